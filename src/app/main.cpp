@@ -1,0 +1,62 @@
+// lanedash: the window game, or with --headless the scripted driver for tests, benchmarks and bots.
+#include <cstdio>
+#include <memory>
+
+#include "app/headless_driver.h"
+#include "app/options.h"
+#include "platform/runtime.h"
+#include "platform/window/window_app.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+std::unique_ptr<PreferenceStore> openStore(const Options& o) {
+  if (o.headless && o.profile.empty()) return std::make_unique<MemoryStore>();
+  std::string path = o.profile.empty() ? defaultProfilePath() : o.profile;
+  StoreOpenResult opened = openSqliteStore(path, [](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  if (!opened.store) std::fprintf(stderr, "lanedash: %s\n", opened.error.c_str());
+  return std::move(opened.store);
+}
+
+struct TraceFile {
+  std::FILE* file = nullptr;
+  bool owned = false;
+  ~TraceFile() {
+    if (owned && file) std::fclose(file);
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  OptionsResult parsed = parseOptions(argc, argv);
+  if (parsed.exitCode >= 0) return parsed.exitCode;
+  const Options& o = parsed.options;
+
+  Script script;
+  if (o.headless) {
+    if (int rc = loadScript(o, script); rc != 0) return rc;
+  }
+  TraceFile trace;
+  if (o.trace == "-") {
+    trace.file = stdout;
+  } else if (!o.trace.empty()) {
+    trace.file = std::fopen(o.trace.c_str(), "wb");
+    trace.owned = true;
+    if (!trace.file) {
+      std::fprintf(stderr, "lanedash: cannot write the trace %s\n", o.trace.c_str());
+      return 2;
+    }
+  }
+  std::unique_ptr<PreferenceStore> store = openStore(o);
+  if (!store) return 2;
+
+  Runtime runtime(*store, o.seed);
+  runtime.trace().setSink(trace.file);
+  installGame(runtime);
+  if (!runtime.hasScene(o.scene)) {
+    std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
+    return 2;
+  }
+  runtime.openScene(o.scene);
+  if (o.headless) return runScript(runtime, script, o.fps);
+  return runWindow(runtime, WindowOptions{o.frames, o.screenshot});
+}

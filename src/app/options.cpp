@@ -1,0 +1,83 @@
+// Option parsing: an unknown option or a bad value prints the usage and exits with 2.
+#include "app/options.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+const char* usageText() {
+  return "usage: lanedash [options]\n"
+         "  --headless          run without window, GL or audio; exits when the script ends\n"
+         "  --seed N            random seed (default 1)\n"
+         "  --profile PATH      profile file (default: in memory when headless,\n"
+         "                      $XDG_DATA_HOME/lanedash/profile.db otherwise)\n"
+         "  --scene NAME        first scene (default \"MenuScene\")\n"
+         "  --script FILE       headless script, - for standard input\n"
+         "  --trace FILE        JSON-lines trace, - for standard output\n"
+         "  --fps N             frames per second of the fixed headless step (default 60)\n"
+         "  --frames N          window: quit after N frames\n"
+         "  --screenshot FILE   window: save the last frame as PNG\n"
+         "  --help              this text\n";
+}
+
+namespace {
+bool parseWhole(std::string_view text, long long low, long long high, long long& out) {
+  if (text.empty()) return false;
+  std::string s(text);
+  char* end = nullptr;
+  errno = 0;
+  long long v = std::strtoll(s.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+OptionsResult usageError(const std::string& message) {
+  std::fprintf(stderr, "lanedash: %s\n%s", message.c_str(), usageText());
+  return {{}, 2};
+}
+}  // namespace
+
+OptionsResult parseOptions(int argc, char** argv) {
+  OptionsResult r;
+  Options& o = r.options;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(usageText(), stdout);
+      return {{}, 0};
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
+                      arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot";
+    if (!takesValue) return usageError("unknown option " + std::string(arg));
+    if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
+    std::string_view value = argv[++i];
+    long long n = 0;
+    if (arg == "--seed") {
+      if (!parseWhole(value, 0, INT64_MAX, n)) return usageError("--seed takes a whole number >= 0, not " + std::string(value));
+      o.seed = static_cast<uint64_t>(n);
+    } else if (arg == "--fps") {
+      if (!parseWhole(value, 1, 1000, n)) return usageError("--fps takes a whole number from 1 to 1000, not " + std::string(value));
+      o.fps = static_cast<int>(n);
+    } else if (arg == "--frames") {
+      if (!parseWhole(value, 0, INT32_MAX, n)) return usageError("--frames takes a whole number >= 0, not " + std::string(value));
+      o.frames = static_cast<int>(n);
+    } else if (arg == "--profile") {
+      o.profile = value;
+    } else if (arg == "--scene") {
+      o.scene = value;
+    } else if (arg == "--script") {
+      o.script = value;
+    } else if (arg == "--trace") {
+      o.trace = value;
+    } else {
+      o.screenshot = value;
+    }
+  }
+  return r;
+}

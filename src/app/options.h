@@ -1,0 +1,25 @@
+// Command-line options of the lanedash executable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Options {
+  bool headless = false;
+  uint64_t seed = 1;
+  std::string profile;  // empty: in memory when headless, the default file otherwise
+  std::string scene = "MenuScene";
+  std::string script;   // empty: no script; "-": standard input
+  std::string trace;    // empty: none; "-": standard output
+  int fps = 60;
+  int frames = -1;      // window: quit after this many frames (-1: run until closed)
+  std::string screenshot;  // window: write the last frame here as PNG
+};
+
+struct OptionsResult {
+  Options options;
+  int exitCode = -1;  // >= 0: stop with this code (help printed, or a usage error)
+};
+
+OptionsResult parseOptions(int argc, char** argv);
+const char* usageText();

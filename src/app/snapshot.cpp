@@ -1,0 +1,170 @@
+// Builds the snapshot from the runtime: clock, scene, statics, components, store, UI, tags.
+#include "app/snapshot.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/script.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+class JsonFields final : public FieldWriter {
+ public:
+  explicit JsonFields(Json& out) : out_(out) {}
+  void field(const char* name, bool v) override { out_[name] = v; }
+  void field(const char* name, int v) override { out_[name] = v; }
+  void field(const char* name, float v) override { out_[name] = static_cast<double>(v); }
+  void field(const char* name, std::string_view v) override { out_[name] = std::string(v); }
+
+ private:
+  Json& out_;
+};
+
+void addComponents(Runtime& rt, Json& out) {
+  // The first active component of each class speaks for it; an inactive one only when no active exists.
+  std::map<std::string, bool> fromActive;
+  for (Component* c : rt.components()) {
+    Json fields = Json::object();
+    JsonFields writer(fields);
+    c->snapshot(writer);
+    if (fields.empty()) continue;
+    bool active = c->isActiveAndEnabled();
+    auto it = fromActive.find(c->className());
+    if (it != fromActive.end() && (it->second || !active)) continue;
+    fromActive[c->className()] = active;
+    out[c->className()] = std::move(fields);
+  }
+}
+
+Json build(Runtime& rt) {
+  Json s;
+  s["frame"] = rt.time().frameCount;
+  s["time"] = rt.time().time;
+  s["scene"] = rt.sceneName();
+  s["sceneIndex"] = rt.sceneIndex();
+  s["timeScale"] = rt.time().timeScale;
+  for (const auto& [name, write] : rt.statics()) {
+    Json fields = Json::object();
+    JsonFields writer(fields);
+    write(writer);
+    s[name] = std::move(fields);
+  }
+  addComponents(rt, s);
+  // An ordered object moves its members as it grows: each part is built whole, then added.
+  Json store = Json::object();
+  for (const auto& [key, value] : rt.store().values()) store[key] = value;
+  s["store"] = std::move(store);
+  Json labels = Json::object();
+  Json buttons = Json::object();
+  std::map<std::string, int> tags;
+  for (const auto& o : rt.objects()) {
+    if (auto* label = o->get<Label>()) labels[o->name()] = label->text();
+    if (auto* button = o->get<Button>()) {
+      buttons[o->name()] = {{"active", o->activeInHierarchy()}, {"enabled", button->interactable}, {"bound", button->bound()}};
+    }
+    if (!o->tag().empty() && o->activeInHierarchy()) ++tags[o->tag()];
+  }
+  s["labels"] = std::move(labels);
+  s["buttons"] = std::move(buttons);
+  s["tags"] = tags;
+  return s;
+}
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  bool quoted = false;
+  for (char c : path) {
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (c == '.' && !quoted) {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  parts.push_back(part);
+  return parts;
+}
+
+const Json* lookup(const Json& root, const std::string& path) {
+  const Json* at = &root;
+  for (const std::string& part : splitPath(path)) {
+    if (at->is_object()) {
+      auto it = at->find(part);
+      if (it == at->end()) return nullptr;
+      at = &*it;
+    } else if (at->is_array()) {
+      char* end = nullptr;
+      unsigned long i = std::strtoul(part.c_str(), &end, 10);
+      if (part.empty() || *end != '\0' || i >= at->size()) return nullptr;
+      at = &(*at)[i];
+    } else {
+      return nullptr;
+    }
+  }
+  return at;
+}
+
+bool compare(double a, double b, const std::string& op) {
+  if (op == "==") return a == b;
+  if (op == "!=") return a != b;
+  if (op == "<") return a < b;
+  if (op == "<=") return a <= b;
+  if (op == ">") return a > b;
+  return a >= b;
+}
+}  // namespace
+
+std::string snapshotJson(Runtime& runtime, const char* event) {
+  Json s = build(runtime);
+  if (!event) return s.dump();
+  Json line;
+  line["event"] = event;
+  line.update(s);
+  return line.dump();
+}
+
+ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::string& op, const std::string& value) {
+  Json s = build(runtime);
+  const Json* found = lookup(s, path);
+  ExpectOutcome r;
+  if (!found) {
+    r.actual = "(missing)";
+    return r;
+  }
+  r.actual = found->dump();
+  bool quoted = value.size() >= 2 && value.front() == '"';
+  if (found->is_number() && !quoted) {
+    char* end = nullptr;
+    errno = 0;
+    double want = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0' || errno != 0) {
+      r.error = "\"" + value + "\" is not a number";
+      return r;
+    }
+    r.passed = compare(found->get<double>(), want, op);
+    return r;
+  }
+  if (op != "==" && op != "!=") {
+    r.error = "only == and != compare " + std::string(found->type_name()) + " values";
+    return r;
+  }
+  bool equal = false;
+  if (found->is_boolean() && !quoted) {
+    equal = (value == "true") == found->get<bool>() && (value == "true" || value == "false");
+  } else if (found->is_string()) {
+    equal = found->get<std::string>() == unquote(value);
+  } else if (found->is_null()) {
+    equal = value == "null";
+  }
+  r.passed = (op == "==") == equal;
+  return r;
+}

@@ -1,0 +1,23 @@
+// Audio sources: a clip that plays and stops; the window's audio device sounds it, the trace records it.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+
+class AudioSource : public Component {
+ public:
+  explicit AudioSource(std::string clip = {}, bool loop = false) : clip(std::move(clip)), loop(loop) {}
+  const char* className() const override { return "AudioSource"; }
+  void awake() override;
+  void play();
+  void stop();
+  bool isPlaying() const { return playing_; }
+
+  std::string clip;
+  bool loop;
+  bool playOnAwake = false;
+
+ private:
+  bool playing_ = false;
+};

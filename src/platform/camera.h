@@ -1,0 +1,18 @@
+// The main camera: its placement is the object's transform; the window renders from it.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+
+class Camera : public Component {
+ public:
+  const char* className() const override { return "Camera"; }
+  void snapshot(FieldWriter& out) const override {
+    Vec3 p = transform().position();
+    out.field("x", p.x);
+    out.field("y", p.y);
+    out.field("z", p.z);
+  }
+  float fieldOfView = 60;
+  float farClip = 400;
+};

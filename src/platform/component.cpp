@@ -1,0 +1,68 @@
+// Component services: named calls, routines and the enabled flag.
+#include "platform/component.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+
+Transform& Component::transform() const { return object_->transform(); }
+Runtime& Component::runtime() const { return object_->runtime(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  bool wasActive = isActiveAndEnabled();
+  enabled_ = enabled;
+  if (!object_->activeInHierarchy() || !awoken_) return;
+  if (enabled && !wasActive) {
+    onEnable();
+    runtime().activeChanged(*object_, true);
+  } else if (!enabled && wasActive) {
+    onDisable();
+    runtime().timers().stopRoutines(*this);
+  }
+}
+
+const Operation* Component::findOperation(std::string_view name) const {
+  for (const Operation& op : operations()) {
+    if (name == op.name) return &op;
+  }
+  return nullptr;
+}
+
+namespace {
+[[noreturn]] void unknownOperation(const Component& c, std::string_view name) {
+  std::fprintf(stderr, "fatal: %s has no operation \"%.*s\"\n", c.className(), static_cast<int>(name.size()),
+               name.data());
+  std::abort();
+}
+}  // namespace
+
+void Component::call(std::string_view operation) {
+  const Operation* op = findOperation(operation);
+  if (!op) unknownOperation(*this, operation);
+  op->call(*this);
+}
+
+void Component::invoke(std::string_view operation, float delay) {
+  const Operation* op = findOperation(operation);
+  if (!op) unknownOperation(*this, operation);
+  runtime().timers().invoke(*this, *op, runtime().time().time + delay, -1);
+}
+
+void Component::invokeRepeating(std::string_view operation, float first, float interval) {
+  const Operation* op = findOperation(operation);
+  if (!op) unknownOperation(*this, operation);
+  runtime().timers().invoke(*this, *op, runtime().time().time + first, interval);
+}
+
+void Component::cancelInvoke(std::string_view operation) { runtime().timers().cancel(*this, operation); }
+
+bool Component::isInvoking(std::string_view operation) const { return runtime().timers().pending(*this, operation); }
+
+void Component::startRoutine(Routine routine) {
+  runtime().timers().startRoutine(*this, std::move(routine), runtime().time().time);
+}

@@ -1,0 +1,95 @@
+// Components: the behaviour attached to scene objects, called by the runtime's frame loop.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "platform/math.h"
+
+class Component;
+class GameObject;
+class Runtime;
+struct Transform;
+
+// An operation that buttons, delayed calls and repeating calls reach by name.
+struct Operation {
+  const char* name;
+  void (*call)(Component&);
+};
+
+template <class C, void (C::*Method)()>
+void callOperation(Component& c) {
+  (static_cast<C&>(c).*Method)();
+}
+
+// Reads a component's state for the snapshot, field by field.
+class FieldWriter {
+ public:
+  virtual ~FieldWriter() = default;
+  virtual void field(const char* name, bool value) = 0;
+  virtual void field(const char* name, int value) = 0;
+  virtual void field(const char* name, float value) = 0;
+  virtual void field(const char* name, std::string_view value) = 0;
+  void field(const char* name, const char* value) { field(name, std::string_view(value)); }
+};
+
+// A resumable routine: each call runs up to its next wait and returns the seconds to wait
+// (scaled time), or kRoutineDone when it has finished.
+using Routine = std::function<float()>;
+inline constexpr float kRoutineDone = -1.0f;
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  // The class name, as the snapshot, button bindings and named calls know it.
+  virtual const char* className() const = 0;
+  virtual std::span<const Operation> operations() const { return {}; }
+  virtual void snapshot(FieldWriter&) const {}
+
+  // Lifecycle, in the order the runtime calls it.
+  virtual void awake() {}                  // creation; every component of a batch before any start
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}                  // first frame
+  virtual void update() {}                 // every frame
+  virtual void lateUpdate() {}             // after all per-frame steps
+  virtual void fixedUpdate() {}            // every physics step
+  virtual void onTriggerEnter(GameObject&) {}
+  virtual void onDestroy() {}
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  Runtime& runtime() const;
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+  bool started() const { return started_; }
+  bool awoken() const { return awoken_; }
+
+  // Named calls in scaled time; the name must be one of operations().
+  void invoke(std::string_view operation, float delay);
+  void invokeRepeating(std::string_view operation, float first, float interval);
+  void cancelInvoke(std::string_view operation);
+  bool isInvoking(std::string_view operation) const;
+  // Runs the routine at once up to its first wait; it ends with this component or its object's deactivation.
+  void startRoutine(Routine routine);
+
+  const Operation* findOperation(std::string_view name) const;
+  // Calls the named operation now; an unknown name is a programming error and stops the process.
+  void call(std::string_view operation);
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool queuedForStart_ = false;
+  bool destroyed_ = false;
+};

@@ -1,0 +1,87 @@
+// Scene objects: name, tag, active flag, parent and children, transform, components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+class GameObject;
+
+struct Transform {
+  explicit Transform(GameObject& owner) : object(owner) {}
+  GameObject& object;
+  Vec3 localPosition{0, 0, 0};
+  Quat localRotation = kNoRotation;
+  Vec3 localScale{1, 1, 1};
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  Quat rotation() const;
+  void setRotation(Quat world);
+  Vec3 lossyScale() const;
+};
+
+class GameObject {
+ public:
+  GameObject(Runtime& runtime, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool surviveLoads() const { return surviveLoads_; }
+  // Kept, with its children, when another scene loads.
+  void setSurviveLoads() { surviveLoads_ = true; }
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void setParent(GameObject* parent);
+  // A direct child by name, active or not.
+  GameObject* child(std::string_view name) const;
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& component = *owned;
+    attach(std::move(owned));
+    return component;
+  }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_) {
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    }
+    return nullptr;
+  }
+  Component* get(std::string_view className) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  Runtime& runtime() const { return runtime_; }
+
+ private:
+  friend class Runtime;
+  void attach(std::unique_ptr<Component> component);
+  void propagateActive(bool becameActive);
+
+  Runtime& runtime_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  bool surviveLoads_ = false;
+  bool pendingDestroy_ = false;
+  bool removing_ = false;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};

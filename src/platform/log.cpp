@@ -1,0 +1,22 @@
+// Development log lines, echoed to stderr and recorded in the trace.
+#include "platform/log.h"
+
+#include <cstdio>
+
+#include "platform/trace.h"
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "debug";
+}
+
+void Log::write(LogLevel level, std::string_view line) {
+  if (echo_) {
+    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(line.size()), line.data());
+  }
+  trace_.event("log", {{"level", logLevelName(level)}, {"text", line}});
+}

@@ -1,0 +1,83 @@
+// Physics volumes: solid and trigger boxes, the kinematic character mover, and the contact pass.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+struct Aabb {
+  Vec3 min{0, 0, 0};
+  Vec3 max{0, 0, 0};
+  bool overlaps(const Aabb& o) const {
+    return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y &&
+           min.z < o.max.z && max.z > o.min.z;
+  }
+  Aabb merged(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+};
+
+// An axis-aligned box on its object (rotation is not applied; scale is). Solid boxes stop movers;
+// trigger boxes report enter contacts with movers.
+class BoxCollider : public Component {
+ public:
+  BoxCollider(Vec3 size, Vec3 center, bool trigger) : size(size), center(center), isTrigger(trigger) {}
+  const char* className() const override { return "BoxCollider"; }
+  void awake() override;
+  void onDisable() override { touching_ = 0; }
+  void onDestroy() override;
+  Aabb bounds() const;
+
+  Vec3 size;
+  Vec3 center;
+  bool isTrigger;
+
+ private:
+  friend class Physics;
+  uint32_t touching_ = 0;  // one bit per mover that overlapped at the last contact pass
+};
+
+// Moves its object by a displacement and stops against solid boxes; reports whether it stands on one.
+class CharacterMover : public Component {
+ public:
+  CharacterMover(Vec3 size, Vec3 center) : size(size), center(center) {}
+  const char* className() const override { return "CharacterMover"; }
+  void awake() override;
+  void onDestroy() override;
+  void move(Vec3 displacement);
+  bool isGrounded() const { return grounded_; }
+  Aabb bounds() const;
+
+  Vec3 size;
+  Vec3 center;
+
+ private:
+  friend class Physics;
+  bool resolveAxis(Vec3& position, int axis, float delta);
+  bool supported(Vec3 position) const;
+
+  bool grounded_ = false;
+  bool hasSwept_ = false;
+  Aabb sweptFrom_;  // the box at the previous contact pass
+  int index_ = -1;
+};
+
+class Physics {
+ public:
+  static constexpr int kMaxMovers = 32;
+  static constexpr float kSkin = 0.001f;
+
+  Physics() { colliders_.reserve(1024); }
+  void add(BoxCollider& c) { colliders_.push_back(&c); }
+  void remove(BoxCollider& c);
+  int add(CharacterMover& m);
+  void remove(CharacterMover& m);
+  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  // One contact pass: every mover's path since the last pass against every active trigger box,
+  // in the order the boxes were made. New overlaps call onTriggerEnter on both objects' components.
+  void contacts();
+
+ private:
+  std::vector<BoxCollider*> colliders_;
+  std::vector<CharacterMover*> movers_;
+};

@@ -1,0 +1,319 @@
+// The frame loop and the object, scene and service bookkeeping around it.
+#include "platform/runtime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+Runtime* gActive = nullptr;
+}  // namespace
+
+Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_(seed) {
+  gActive = this;
+  objects_.reserve(4096);
+  components_.reserve(8192);
+  awakeQueue_.reserve(1024);
+  startQueue_.reserve(1024);
+  removals_.reserve(256);
+  doomed_.reserve(256);
+  store_.setWriteListener([this](std::string_view key, int value) {
+    trace_.event("store", {{"key", key}, {"value", value}});
+  });
+}
+
+Runtime::~Runtime() {
+  for (auto& o : objects_) {
+    if (!o->parent_) destroy(*o);
+  }
+  flushRemovals();
+  store_.setWriteListener(nullptr);
+  if (gActive == this) gActive = nullptr;
+}
+
+Runtime& Runtime::active() {
+  if (!gActive) {
+    std::fputs("fatal: no runtime is running\n", stderr);
+    std::abort();
+  }
+  return *gActive;
+}
+
+// ---- objects
+
+GameObject& Runtime::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *objects_.back();
+  if (parent) o.setParent(parent);
+  return o;
+}
+
+GameObject& Runtime::instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent) {
+  ++creationDepth_;
+  GameObject& root = from(*this);
+  if (parent) root.setParent(parent);
+  root.transform().setPosition(position);
+  root.transform().setRotation(rotation);
+  --creationDepth_;
+  flushCreation();
+  return root;
+}
+
+void Runtime::componentAttached(Component& component) {
+  components_.push_back(&component);
+  awakeQueue_.push_back(&component);
+}
+
+void Runtime::flushCreation() {
+  if (creationDepth_ > 0) return;
+  // Creation steps may create more objects: those join the queue and are created in turn.
+  for (size_t i = 0; i < awakeQueue_.size(); ++i) {
+    Component* c = awakeQueue_[i];
+    c->awoken_ = true;
+    c->awake();
+    if (c->isActiveAndEnabled()) {
+      c->onEnable();
+      c->queuedForStart_ = true;
+      startQueue_.push_back(c);
+    }
+  }
+  awakeQueue_.clear();
+}
+
+void Runtime::activeChanged(GameObject& object, bool becameActive) {
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (!c->awoken_ || !c->enabled_ || c->destroyed_) continue;
+    if (becameActive) {
+      c->onEnable();
+      if (!c->started_ && !c->queuedForStart_) {
+        c->queuedForStart_ = true;
+        startQueue_.push_back(c);
+      }
+    } else {
+      c->onDisable();
+      timers_.stopRoutines(*c);
+    }
+  }
+}
+
+void Runtime::destroy(GameObject& object) {
+  if (object.pendingDestroy_) return;
+  object.pendingDestroy_ = true;
+  removals_.push_back(&object);
+}
+
+GameObject* Runtime::find(std::string_view name) const {
+  for (const auto& o : objects_) {
+    if (o->name_ == name && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+GameObject* Runtime::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_) {
+    if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+int Runtime::countWithTag(std::string_view tag) const {
+  int n = 0;
+  for (const auto& o : objects_) {
+    if (o->tag_ == tag && o->activeInHierarchy()) ++n;
+  }
+  return n;
+}
+
+void Runtime::collectForRemoval(GameObject& object, std::vector<GameObject*>& out) {
+  if (object.removing_) return;
+  object.removing_ = true;
+  object.pendingDestroy_ = true;
+  out.push_back(&object);
+  for (GameObject* c : object.children_) collectForRemoval(*c, out);
+}
+
+void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
+  for (GameObject* o : doomed) {
+    for (const auto& c : o->components()) {
+      if (c->awoken_) c->onDestroy();
+      c->destroyed_ = true;
+      timers_.removeOwner(*c);
+    }
+  }
+  auto isDoomedComponent = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(components_, isDoomedComponent);
+  std::erase_if(startQueue_, isDoomedComponent);
+  std::erase_if(awakeQueue_, isDoomedComponent);
+  for (GameObject* o : doomed) {
+    if (o->parent_ && !o->parent_->pendingDestroy_) std::erase(o->parent_->children_, o);
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+  doomed.clear();
+}
+
+void Runtime::flushRemovals() {
+  if (removals_.empty()) return;
+  for (GameObject* o : removals_) collectForRemoval(*o, doomed_);
+  removals_.clear();
+  destroyNow(doomed_);
+}
+
+// ---- scenes
+
+void Runtime::addScene(SceneDefinition scene) { scenes_.push_back(std::move(scene)); }
+
+bool Runtime::hasScene(std::string_view name) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneDefinition& s) { return s.name == name; });
+}
+
+void Runtime::loadScene(std::string_view name) {
+  for (size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].name == name) {
+      pendingScene_ = static_cast<int>(i);
+      return;
+    }
+  }
+  log_.error("no scene named \"" + std::string(name) + "\"");
+}
+
+void Runtime::loadScene(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes_.size())) {
+    log_.error("no scene with build index " + std::to_string(buildIndex));
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+void Runtime::openScene(std::string_view name) {
+  loadScene(name);
+  switchScene();
+}
+
+const std::string& Runtime::sceneName() const {
+  static const std::string none;
+  return sceneIndex_ < 0 ? none : scenes_[sceneIndex_].name;
+}
+
+void Runtime::switchScene() {
+  if (pendingScene_ < 0) return;
+  int next = pendingScene_;
+  pendingScene_ = -1;
+  for (const auto& o : objects_) {
+    if (!o->parent_ && !o->surviveLoads_) destroy(*o);
+  }
+  flushRemovals();
+  sceneIndex_ = next;
+  trace_.event("scene", {{"name", scenes_[next].name}, {"index", next}});
+  ++creationDepth_;
+  scenes_[next].build(*this);
+  --creationDepth_;
+  flushCreation();
+}
+
+// ---- the frame
+
+void Runtime::runStarts() {
+  // First-frame steps may create objects; their own first frames run in this same pass.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    c->queuedForStart_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+    flushCreation();
+  }
+  startQueue_.clear();
+}
+
+void Runtime::runFixedSteps() {
+  int steps = 0;
+  while (time_.fixedAccumulator >= Time::kFixedStep - 1e-9 && steps < Time::kMaxFixedStepsPerFrame) {
+    time_.fixedAccumulator -= Time::kFixedStep;
+    ++steps;
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = components_[i];
+      if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+    }
+    physics_.contacts();
+  }
+  if (steps == Time::kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;
+}
+
+void Runtime::step(double realDelta) {
+  time_.beginFrame(realDelta);
+  trace_.setClock(time_.frameCount, time_.time);
+  flushCreation();
+  runStarts();
+  runFixedSteps();
+  // Objects made during these steps start next frame: the loops stop at the count they began with.
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->update();
+  }
+  timers_.run(time_.time);
+  count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
+  }
+  flushRemovals();
+  switchScene();
+  checkWatches();
+  input_.endFrame();
+}
+
+// ---- services
+
+void Runtime::quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  trace_.event("quit", {});
+}
+
+void Runtime::openUrl(std::string_view url) {
+  bool web = url.starts_with("http://") || url.starts_with("https://");
+  if (!web) {
+    log_.warning("refused to open \"" + std::string(url) + "\": only http and https addresses open");
+    return;
+  }
+  trace_.event("open", {{"url", url}});
+  if (app_) app_->openUrl(url);
+}
+
+void Runtime::setMaterialVector(std::string_view name, Vec4 value) {
+  for (auto& [n, v] : materials_) {
+    if (n == name) {
+      v = value;
+      return;
+    }
+  }
+  materials_.emplace_back(std::string(name), value);
+}
+
+Vec4 Runtime::materialVector(std::string_view name) const {
+  for (const auto& [n, v] : materials_) {
+    if (n == name) return v;
+  }
+  return Vec4{0, 0, 0, 0};
+}
+
+void Runtime::addStatics(std::string name, std::function<void(FieldWriter&)> write) {
+  statics_.emplace_back(std::move(name), std::move(write));
+}
+
+void Runtime::watch(std::string name, std::function<std::string()> read) {
+  std::string first = read();
+  watches_.push_back({std::move(name), std::move(read), std::move(first)});
+}
+
+void Runtime::checkWatches() {
+  for (Watch& w : watches_) {
+    std::string now = w.read();
+    if (now == w.last) continue;
+    trace_.event("change", {{"name", w.name}, {"value", now}});
+    w.last = std::move(now);
+  }
+}

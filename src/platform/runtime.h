@@ -1,0 +1,141 @@
+// The runtime: scene objects, the frame loop, scenes, and the services the game reaches.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/preference_store.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/timers.h"
+#include "platform/trace.h"
+
+// Builds an object tree; copying a template runs it again.
+using Template = std::function<GameObject&(Runtime&)>;
+
+struct SceneDefinition {
+  std::string name;
+  std::function<void(Runtime&)> build;
+};
+
+// What the machine offers beyond the frame: quitting and the system browser.
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+  virtual void openUrl(std::string_view url) = 0;
+};
+
+class Runtime {
+ public:
+  Runtime(PreferenceStore& store, uint64_t seed);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime the game's process-wide statics reach (one at a time).
+  static Runtime& active();
+
+  // Objects. Creation of a batch (a template, a scene) ends with every new component's creation step.
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr);
+  // Removal takes effect at the end of the frame.
+  void destroy(GameObject& object);
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  int countWithTag(std::string_view tag) const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<Component*>& components() const { return components_; }
+
+  // Scenes, in build order. A load takes effect at the end of the frame.
+  void addScene(SceneDefinition scene);
+  bool hasScene(std::string_view name) const;
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  // Loads at once, before the first frame.
+  void openScene(std::string_view name);
+  int sceneIndex() const { return sceneIndex_; }
+  const std::string& sceneName() const;
+  const std::vector<SceneDefinition>& scenes() const { return scenes_; }
+
+  // One frame of `realDelta` seconds.
+  void step(double realDelta);
+
+  // Services.
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  void setTimeScale(double scale) { time_.timeScale = scale; }
+  Input& input() { return input_; }
+  PreferenceStore& store() { return store_; }
+  Random& random() { return random_; }
+  Trace& trace() { return trace_; }
+  Log& log() { return log_; }
+  Physics& physics() { return physics_; }
+  Timers& timers() { return timers_; }
+  void setAppServices(AppServices* services) { app_ = services; }
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  // http and https only; anything else is refused with a warning.
+  void openUrl(std::string_view url);
+  void setMaterialVector(std::string_view name, Vec4 value);
+  Vec4 materialVector(std::string_view name) const;
+
+  // Process-wide values the snapshot shows under `name` (the game's statics).
+  void addStatics(std::string name, std::function<void(FieldWriter&)> write);
+  const std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>>& statics() const { return statics_; }
+
+  // A value the trace reports whenever it changes (checked after every frame).
+  void watch(std::string name, std::function<std::string()> read);
+  void checkWatches();
+
+  // Calls from GameObject.
+  void componentAttached(Component& component);
+  void activeChanged(GameObject& object, bool becameActive);
+
+ private:
+  void flushCreation();
+  void runStarts();
+  void runFixedSteps();
+  void flushRemovals();
+  void switchScene();
+  void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
+  void destroyNow(std::vector<GameObject*>& doomed);
+
+  PreferenceStore& store_;
+  Trace trace_;
+  Log log_{trace_};
+  Random random_;
+  Time time_;
+  Input input_;
+  Physics physics_;
+  Timers timers_;
+  AppServices* app_ = nullptr;
+  bool quitRequested_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> awakeQueue_;
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> removals_;
+  std::vector<GameObject*> doomed_;
+  int creationDepth_ = 0;
+
+  std::vector<SceneDefinition> scenes_;
+  int sceneIndex_ = -1;
+  int pendingScene_ = -1;
+
+  struct Watch {
+    std::string name;
+    std::function<std::string()> read;
+    std::string last;
+  };
+  std::vector<Watch> watches_;
+  std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>> statics_;
+  std::vector<std::pair<std::string, Vec4>> materials_;
+};

@@ -1,0 +1,37 @@
+// Labels and buttons, and what the trace learns of them.
+#include "platform/ui.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/game_object.h"
+#include "platform/runtime.h"
+
+void Label::setText(std::string_view text) {
+  if (text_ == text) return;
+  text_.assign(text.data(), text.size());
+  if (awoken()) runtime().trace().event("label", {{"name", gameObject().name()}, {"text", text_}});
+}
+
+void Button::bind(Component& target, std::string_view operation) {
+  operation_ = target.findOperation(operation);
+  if (!operation_) {
+    std::fprintf(stderr, "fatal: button %s: %s has no operation \"%.*s\"\n", gameObject().name().c_str(),
+                 target.className(), static_cast<int>(operation.size()), operation.data());
+    std::abort();
+  }
+  target_ = &target;
+  bound_ = std::string(target.className()) + "." + operation_->name;
+}
+
+bool Button::press() {
+  Trace& trace = runtime().trace();
+  const char* refused = !gameObject().activeInHierarchy() ? "hidden" : !interactable ? "disabled" : !target_ ? "unbound" : nullptr;
+  if (refused) {
+    trace.event("click", {{"name", gameObject().name()}, {"ignored", refused}});
+    return false;
+  }
+  trace.event("click", {{"name", gameObject().name()}, {"bound", bound_}});
+  operation_->call(*target_);
+  return true;
+}

@@ -1,0 +1,61 @@
+// User-interface pieces: text labels, buttons and images, laid out on a 1280x720 reference canvas
+// that the window scales to its size.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+// Where an element sits: anchor in [0,1]^2 of the canvas (y up), offset and size in reference pixels.
+struct UiRect {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 offset{0, 0};
+  Vec2 size{200, 60};
+};
+
+class Label : public Component {
+ public:
+  explicit Label(std::string text = {}, UiRect rect = {}) : rect(rect), text_(std::move(text)) {}
+  const char* className() const override { return "Label"; }
+  const std::string& text() const { return text_; }
+  // The trace reports a change of the text.
+  void setText(std::string_view text);
+
+  UiRect rect;
+  float fontSize = 36;
+  Vec4 color{1, 1, 1, 1};
+
+ private:
+  std::string text_;
+};
+
+class Button : public Component {
+ public:
+  explicit Button(UiRect rect = {}) : rect(rect) {}
+  const char* className() const override { return "Button"; }
+  // Binds the press to an operation of `target`; an unknown operation stops the process.
+  void bind(Component& target, std::string_view operation);
+  // "Class.Operation", or empty when unbound.
+  const std::string& bound() const { return bound_; }
+  // A press on a hidden or disabled button does nothing; the trace says so. True when it acted.
+  bool press();
+
+  UiRect rect;
+  bool interactable = true;
+
+ private:
+  Component* target_ = nullptr;
+  const Operation* operation_ = nullptr;
+  std::string bound_;
+};
+
+class Image : public Component {
+ public:
+  explicit Image(std::string sprite = {}, UiRect rect = {}) : sprite(std::move(sprite)), rect(rect) {}
+  const char* className() const override { return "Image"; }
+  std::string sprite;
+  UiRect rect;
+  Vec4 color{1, 1, 1, 1};
+};

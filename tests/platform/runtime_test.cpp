@@ -1,0 +1,201 @@
+// The runtime's lifecycle contract: creation for all before first frames, the phase order,
+// removal at the end of the frame, scene loads, timers and routines under the time scale.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime.h"
+
+namespace {
+constexpr double kDt = 1.0 / 60.0;
+
+struct Recorder : Component {
+  Recorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
+  const char* className() const override { return "Recorder"; }
+  std::span<const Operation> operations() const override {
+    static constexpr Operation ops[] = {{"Ping", &callOperation<Recorder, &Recorder::Ping>}};
+    return ops;
+  }
+  void awake() override { log.push_back(id + ".awake"); }
+  void onEnable() override { log.push_back(id + ".enable"); }
+  void start() override { log.push_back(id + ".start"); }
+  void update() override {
+    if (logFrames) log.push_back(id + ".update");
+  }
+  void lateUpdate() override {
+    if (logFrames) log.push_back(id + ".late");
+  }
+  void onDestroy() override { log.push_back(id + ".destroy"); }
+  void Ping() { log.push_back(id + ".ping@" + std::to_string(runtime().time().frameCount)); }
+
+  std::vector<std::string>& log;
+  std::string id;
+  bool logFrames = false;
+};
+
+struct Fixture : ::testing::Test {
+  MemoryStore store;
+  Runtime rt{store, 1};
+  std::vector<std::string> log;
+};
+}  // namespace
+
+TEST_F(Fixture, CreationRunsForTheWholeSceneBeforeAnyFirstFrame) {
+  rt.addScene({"A", [this](Runtime& r) {
+                 r.create("one").add<Recorder>(log, "one").logFrames = true;
+                 r.create("two").add<Recorder>(log, "two").logFrames = true;
+               }});
+  rt.openScene("A");
+  rt.step(kDt);
+  std::vector<std::string> want = {"one.awake", "one.enable", "two.awake", "two.enable", "one.start", "two.start",
+                                   "one.update", "two.update", "one.late", "two.late"};
+  EXPECT_EQ(log, want);
+}
+
+TEST_F(Fixture, ObjectsMadeDuringAFrameStartNextFrame) {
+  struct Spawner : Component {
+    explicit Spawner(std::vector<std::string>& log) : log(log) {}
+    const char* className() const override { return "Spawner"; }
+    void update() override {
+      if (done) return;
+      done = true;
+      runtime().create("late").add<Recorder>(log, "late").logFrames = true;
+    }
+    std::vector<std::string>& log;
+    bool done = false;
+  };
+  rt.create("spawner").add<Spawner>(log);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{}));
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"late.awake", "late.enable", "late.start", "late.update", "late.late"}));
+}
+
+TEST_F(Fixture, RemovalTakesEffectAtTheEndOfTheFrame) {
+  GameObject& parent = rt.create("parent");
+  rt.create("child", &parent).add<Recorder>(log, "child");
+  rt.step(kDt);
+  rt.destroy(parent);
+  EXPECT_NE(rt.find("child"), nullptr);
+  EXPECT_EQ(log.back(), "child.start");
+  rt.step(kDt);
+  EXPECT_EQ(rt.find("child"), nullptr);
+  EXPECT_EQ(rt.find("parent"), nullptr);
+  EXPECT_EQ(log.back(), "child.destroy");
+}
+
+TEST_F(Fixture, LookUpByNameTagAndChild) {
+  GameObject& a = rt.create("a");
+  a.setTag("Player");
+  GameObject& b = rt.create("b", &a);
+  EXPECT_EQ(rt.find("b"), &b);
+  EXPECT_EQ(rt.findWithTag("Player"), &a);
+  EXPECT_EQ(a.child("b"), &b);
+  EXPECT_EQ(b.child("a"), nullptr);
+  a.setActive(false);
+  EXPECT_EQ(rt.find("b"), nullptr) << "look-up finds active objects only";
+  EXPECT_EQ(a.child("b"), &b) << "a direct child is found whatever its state";
+}
+
+TEST_F(Fixture, TimeScaleZeroFreezesDelayedCallsAndRoutines) {
+  Recorder& r = rt.create("r").add<Recorder>(log, "r");
+  rt.step(kDt);
+  log.clear();
+  r.invoke("Ping", 0.5f);
+  int resumed = 0;
+  r.startRoutine([&resumed, phase = 0]() mutable {
+    if (phase++ == 0) return 0.5f;
+    ++resumed;
+    return kRoutineDone;
+  });
+  rt.setTimeScale(0);
+  for (int i = 0; i < 120; ++i) rt.step(kDt);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(resumed, 0);
+  rt.setTimeScale(1);
+  for (int i = 0; i < 29; ++i) rt.step(kDt);
+  EXPECT_TRUE(log.empty());
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.ping@151"}));
+  EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(Fixture, RepeatingCallsAndCancel) {
+  Recorder& r = rt.create("r").add<Recorder>(log, "r");
+  rt.step(kDt);
+  log.clear();
+  r.invokeRepeating("Ping", 0.1f, 0.5f);
+  EXPECT_TRUE(r.isInvoking("Ping"));
+  for (int i = 0; i < 60; ++i) rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"r.ping@7", "r.ping@37"}));
+  r.cancelInvoke("Ping");
+  EXPECT_FALSE(r.isInvoking("Ping"));
+  for (int i = 0; i < 60; ++i) rt.step(kDt);
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(Fixture, ASceneLoadEndsTimersAndRoutinesButKeepsSurvivorsAndTimeScale) {
+  Recorder* kept = nullptr;
+  Recorder* gone = nullptr;
+  rt.addScene({"A", [&](Runtime& r) {
+                 GameObject& k = r.create("kept");
+                 k.setSurviveLoads();
+                 kept = &k.add<Recorder>(log, "kept");
+                 gone = &r.create("gone").add<Recorder>(log, "gone");
+               }});
+  rt.addScene({"B", [](Runtime& r) { r.create("b"); }});
+  rt.openScene("A");
+  rt.step(kDt);
+  kept->invoke("Ping", 0.1f);
+  gone->invoke("Ping", 0.1f);
+  bool routineRan = false;
+  gone->startRoutine([&routineRan, phase = 0]() mutable {
+    if (phase++ == 0) return 0.1f;
+    routineRan = true;
+    return kRoutineDone;
+  });
+  rt.setTimeScale(0.5);
+  rt.loadScene("B");
+  EXPECT_EQ(rt.sceneName(), "A") << "a load takes effect at the end of the frame";
+  rt.step(kDt);
+  EXPECT_EQ(rt.sceneName(), "B");
+  EXPECT_EQ(rt.find("gone"), nullptr);
+  EXPECT_NE(rt.find("kept"), nullptr);
+  EXPECT_EQ(rt.time().timeScale, 0.5);
+  log.clear();
+  for (int i = 0; i < 30; ++i) rt.step(kDt);
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].rfind("kept.ping", 0), 0u);
+  EXPECT_FALSE(routineRan);
+}
+
+TEST_F(Fixture, ScenesLoadByBuildIndex) {
+  rt.addScene({"A", [](Runtime&) {}});
+  rt.addScene({"B", [](Runtime&) {}});
+  rt.openScene("A");
+  rt.loadScene(1);
+  rt.step(kDt);
+  EXPECT_EQ(rt.sceneName(), "B");
+  EXPECT_EQ(rt.sceneIndex(), 1);
+}
+
+TEST_F(Fixture, DeactivationStopsRoutinesAndActivationStartsOnce) {
+  GameObject& o = rt.create("o");
+  Recorder& r = o.add<Recorder>(log, "o");
+  o.setActive(false);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"o.awake"}));
+  o.setActive(true);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"o.awake", "o.enable", "o.start"}));
+  bool ran = false;
+  r.startRoutine([&ran, phase = 0]() mutable {
+    if (phase++ == 0) return 0.0f;
+    ran = true;
+    return kRoutineDone;
+  });
+  o.setActive(false);
+  rt.step(kDt);
+  EXPECT_FALSE(ran);
+}
