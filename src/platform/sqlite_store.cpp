@@ -36,7 +36,8 @@ int queryInt(sqlite3* db, const char* sql, bool& ok) {
 }
 
 // A profile is a SQLite file that passes its integrity check, carries our application id and has
-// the profile table with its two columns.
+// the profile table with its two columns. A sound file with no tables at all is a profile whose
+// creation was cut short (nothing was ever stored in it), and is used as it is.
 bool isValidProfile(const std::string& path) {
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -50,8 +51,9 @@ bool isValidProfile(const std::string& path) {
     valid = check.ok() && rc == SQLITE_DONE && rows == std::vector<std::string>{"ok"};
   }
   bool ok = false;
-  if (valid) valid = queryInt(db, "PRAGMA application_id", ok) == kApplicationId && ok;
-  if (valid) {
+  bool empty = valid && queryInt(db, "SELECT count(*) FROM sqlite_schema", ok) == 0 && ok;
+  if (valid && !empty) valid = queryInt(db, "PRAGMA application_id", ok) == kApplicationId && ok;
+  if (valid && !empty) {
     Statement columns(db, "SELECT group_concat(name, ',') FROM pragma_table_info('profile')");
     valid = columns.ok() && sqlite3_step(columns.get()) == SQLITE_ROW &&
             sqlite3_column_type(columns.get(), 0) == SQLITE_TEXT &&
@@ -94,9 +96,10 @@ class SqliteStore final : public PreferenceStore {
   }
 
   std::string open(const std::function<void(const std::string&)>& warn) {
-    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") ||
+    // The table and the application id come in one transaction, so a kill leaves both or neither.
+    if (!exec(db_, "PRAGMA journal_mode=WAL") || !exec(db_, "PRAGMA synchronous=NORMAL") || !exec(db_, "BEGIN") ||
         !exec(db_, "CREATE TABLE IF NOT EXISTS profile(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
-        !setApplicationId()) {
+        !setApplicationId() || !exec(db_, "COMMIT")) {
       return "cannot write the profile " + path_ + ": " + sqlite3_errmsg(db_);
     }
     sqlite3_prepare_v2(db_, "INSERT INTO profile(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",

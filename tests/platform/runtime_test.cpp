@@ -35,9 +35,9 @@ struct Recorder : Component {
 };
 
 struct Fixture : ::testing::Test {
+  std::vector<std::string> log;  // outlives the runtime, whose teardown still records
   MemoryStore store;
   Runtime rt{store, 1};
-  std::vector<std::string> log;
 };
 }  // namespace
 
