@@ -1,32 +1,18 @@
-// Scene registration.
+// Scene registration and what the snapshot and trace show of the game's statics.
 #include "scenes/game_scenes.h"
 
-#include "platform/camera.h"
+#include "core/Game.h"
 #include "platform/runtime.h"
-#include "platform/ui.h"
-
-namespace {
-void buildMenuScene(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
-  camera.add<Camera>();
-  camera.transform().localPosition = Vec3{0, 4, -10};
-  GameObject& title = rt.create("Title");
-  title.add<Label>("lanedash", UiRect{{0.5f, 0.8f}, {0, 0}, {600, 120}}).fontSize = 72;
-}
-
-void buildKarakterScene(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
-  camera.add<Camera>();
-}
-
-void buildGamePlay(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
-  camera.add<Camera>();
-}
-}  // namespace
+#include "scenes/game_play_scene.h"
+#include "scenes/menu_scenes.h"
 
 void installGame(Runtime& rt) {
   rt.addScene({"MenuScene", buildMenuScene});
   rt.addScene({"KarakterScene", buildKarakterScene});
   rt.addScene({"Game Play", buildGamePlay});
+  rt.addStatics("Game", [](FieldWriter& out) {
+    out.field("gameState", gameStateName(Game::gameState));
+    out.field("bestScore", Game::bestScore);
+  });
+  rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

@@ -1,0 +1,34 @@
+// The run scene's manager: the tunables every gameplay component reads, and the run's two transitions.
+#pragma once
+
+#include <array>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+class GameManager : public Component {
+ public:
+  static GameManager* instance;
+
+  const char* className() const override { return "GameManager"; }
+  void snapshot(FieldWriter& out) const override;
+  void awake() override { instance = this; }
+  void start() override;
+  void onDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  void StartGame();
+  void GameIsOver();
+
+  Vec4 platformCurveAmount{0, 0, 0, 0};
+  std::array<float, 3> lanePositions{0, 0, 0};
+  float jumpHeight = 40;  // an upward speed, despite its name
+  float gravity = 120;
+  float jetPackHeight = 30;
+  float playerStartSpeed = 40;
+  float speedBoostDueToJetPack = 2;
+  float playerLeftRightSpeed = 8;
+  float gapBetweenCoins = 8;
+  int numberOfUpperCoins = 100;
+};

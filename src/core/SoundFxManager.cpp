@@ -1,0 +1,4 @@
+// The sound holder's instance.
+#include "core/SoundFxManager.h"
+
+SoundFxManager* SoundFxManager::instance = nullptr;

@@ -1,0 +1,36 @@
+// The camera's follow step.
+#include "player/CameraFollowScript.h"
+
+#include <algorithm>
+
+#include "platform/runtime.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
+
+void CameraFollowScript::awake() { currentHeight = transform().position().y; }
+
+void CameraFollowScript::lateUpdate() {
+  GameObject* player = runtime().findWithTag("Player");
+  if (!player) return;
+  target = &player->transform();
+  float dt = static_cast<float>(runtime().time().deltaTime);
+  Vec3 runner = target->position();
+  currentXPos += (runner.x - currentXPos) * std::clamp(horizontalSpeed * dt, 0.0f, 1.0f);
+
+  const PlayerScript& script = *PlayerScript::instance;
+  const PlayerPowerManager& power = *PlayerPowerManager::instance;
+  baseHeight = script.baseHeight;
+  if (script.controller->isGrounded() || power.isJetpackEnabled) baseHeight = runner.y;
+  if (power.isJetPackJustTurnedOff) baseHeight = runner.y;
+  float maxStep = kHeightFollowSpeed * dt;
+  currentBaseHeight += std::clamp(baseHeight - currentBaseHeight, -maxStep, maxStep);
+
+  transform().setPosition(Vec3{currentXPos, currentHeight + currentBaseHeight, runner.z - kDistanceBehind});
+}
+
+void CameraFollowScript::snapshot(FieldWriter& out) const {
+  out.field("currentHeight", currentHeight);
+  out.field("currentXPos", currentXPos);
+  out.field("currentBaseHeight", currentBaseHeight);
+  out.field("baseHeight", baseHeight);
+}

@@ -1,0 +1,24 @@
+// The state of the two timed power-ups, magnet and jetpack.
+#pragma once
+
+#include "platform/component.h"
+
+class PlayerPowerManager : public Component {
+ public:
+  static PlayerPowerManager* instance;
+
+  const char* className() const override { return "PlayerPowerManager"; }
+  void snapshot(FieldWriter& out) const override {
+    out.field("isMagnetEnabled", isMagnetEnabled);
+    out.field("isJetpackEnabled", isJetpackEnabled);
+    out.field("isJetPackJustTurnedOff", isJetPackJustTurnedOff);
+  }
+  void awake() override { instance = this; }
+  void onDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+
+  bool isMagnetEnabled = false;
+  bool isJetpackEnabled = false;
+  bool isJetPackJustTurnedOff = false;
+};

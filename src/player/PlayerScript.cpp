@@ -1,0 +1,172 @@
+// The runner's per-frame movement and its commands.
+#include "player/PlayerScript.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/GameManager.h"
+#include "core/SoundFxManager.h"
+#include "platform/runtime.h"
+#include "player/PlayerPowerManager.h"
+
+PlayerScript* PlayerScript::instance = nullptr;
+
+namespace {
+constexpr float kRollGravity = 1000;
+constexpr float kMaxFallSpeed = 80;
+constexpr float kRollSeconds = 3;
+constexpr float kJetpackClimbFactor = 0.4f;
+}  // namespace
+
+void PlayerScript::awake() {
+  instance = this;
+  myTransform = &transform();
+}
+
+void PlayerScript::start() {
+  previousLane = currentLane;
+  gravity = GameManager::instance->gravity;
+  speed = GameManager::instance->playerStartSpeed;
+  m_Animation = gameObject().get<Animator>();
+}
+
+void PlayerScript::update() {
+  readKeyboard();
+  dispatchKeyboard();
+  if (Game::gameState != GameState::Playing) return;
+  run(static_cast<float>(runtime().time().deltaTime));
+}
+
+void PlayerScript::readKeyboard() {
+  const Input& in = runtime().input();
+  zipla = in.keyWentDown(Key::W) || in.keyWentDown(Key::Up);
+  yuvarlan = in.keyWentDown(Key::S) || in.keyWentDown(Key::Down);
+  solagit = in.keyWentDown(Key::A) || in.keyWentDown(Key::Left);
+  sagagit = in.keyWentDown(Key::D) || in.keyWentDown(Key::Right);
+}
+
+void PlayerScript::dispatchKeyboard() {
+  if (zipla) {
+    UpSwiped();
+  } else if (sagagit) {
+    RightSwiped();
+  } else if (solagit) {
+    LeftSwiped();
+  } else if (yuvarlan) {
+    DownSwiped();
+  }
+}
+
+void PlayerScript::run(float dt) {
+  const GameManager& gm = *GameManager::instance;
+  const PlayerPowerManager& power = *PlayerPowerManager::instance;
+  if (m_Animation) m_Animation->setTrigger("BaslaTrigger");
+  myTransform->setRotation(kNoRotation);
+  isGrounded = controller->isGrounded();
+  if (controller->isGrounded() || power.isJetpackEnabled) baseHeight = myTransform->position().y;
+  if (controller->isGrounded() && !jumpJustPressed) {
+    // The runner's own axes are the world's once its rotation is cleared.
+    float boost = speedBoostDueToJetPack;
+    moveDirection = speed * Vec3{0, boost * static_cast<float>(isJetPackActive) * kJetpackClimbFactor, boost};
+  }
+  jumpJustPressed = false;
+  if (!power.isJetpackEnabled) moveDirection.y -= gravity * dt;
+  moveDirection.y = std::max(-kMaxFallSpeed, moveDirection.y);
+  yPos = moveDirection.y;
+  fitMoverToPose();
+  controller->move(moveDirection * dt);
+
+  Vec3 p = myTransform->position();
+  float t = std::clamp(gm.playerLeftRightSpeed * dt, 0.0f, 1.0f);
+  p.x += (gm.lanePositions[currentLane] - p.x) * t;
+  p.y = std::clamp(p.y, 0.0f, gm.jetPackHeight);
+  myTransform->setPosition(p);
+
+  if (hasJumpedFromGround && controller->isGrounded()) {
+    runtime().log().debug("Has Touched Ground");
+    hasJumpedFromGround = false;
+    if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
+    PlayerPowerManager::instance->isJetPackJustTurnedOff = false;
+    gravity = gm.gravity;
+  }
+}
+
+void PlayerScript::fitMoverToPose() {
+  float height = isRolling ? rollingHeight : standingHeight;
+  controller->size.y = height;
+  controller->center.y = height * 0.5f;
+}
+
+void PlayerScript::playJumpSound() {
+  if (SoundFxManager::instance && SoundFxManager::instance->jumpSound) SoundFxManager::instance->jumpSound->play();
+}
+
+void PlayerScript::UpSwiped() {
+  if (!controller->isGrounded()) return;
+  playJumpSound();
+  jumpJustPressed = true;
+  hasJumpedFromGround = true;
+  moveDirection.y = GameManager::instance->jumpHeight;
+  if (m_Animation) m_Animation->play("zipla");
+}
+
+void PlayerScript::RightSwiped() {
+  if (currentLane == 2) return;
+  playJumpSound();
+  previousLane = currentLane;
+  ++currentLane;
+}
+
+void PlayerScript::LeftSwiped() {
+  if (currentLane == 0) return;
+  playJumpSound();
+  previousLane = currentLane;
+  --currentLane;
+}
+
+void PlayerScript::DownSwiped() {
+  playJumpSound();
+  if (!controller->isGrounded()) gravity = kRollGravity;
+  if (m_Animation) m_Animation->play("kaymaAnim");
+  isRolling = true;
+  runtime().log().debug("isRolling: true");
+  // RollingIptalEt: the roll ends as a protection after three seconds, however long its animation is.
+  startRoutine([this, waited = false]() mutable {
+    if (!waited) {
+      waited = true;
+      return kRollSeconds;
+    }
+    isRolling = false;
+    runtime().log().debug("isRolling: false");
+    return kRoutineDone;
+  });
+}
+
+void PlayerScript::IkinciSans() {
+  currentLane = currentLane == 2 ? 1 : currentLane + 1;
+  previousLane = currentLane;
+}
+
+void PlayerScript::snapshot(FieldWriter& out) const {
+  Vec3 p = transform().position();
+  out.field("x", p.x);
+  out.field("y", p.y);
+  out.field("z", p.z);
+  out.field("currentLane", currentLane);
+  out.field("previousLane", previousLane);
+  out.field("isGrounded", isGrounded);
+  out.field("isRolling", isRolling);
+  out.field("isJetPackActive", isJetPackActive);
+  out.field("isOrbActive", isOrbActive);
+  out.field("isOrbTrueOldumu", isOrbTrueOldumu);
+  out.field("speed", speed);
+  out.field("speedBoostDueToJetPack", speedBoostDueToJetPack);
+  out.field("gravity", gravity);
+  out.field("baseHeight", baseHeight);
+  out.field("yPos", yPos);
+  out.field("hasJumpedFromGround", hasJumpedFromGround);
+  out.field("jumpJustPressed", jumpJustPressed);
+  out.field("moveDirectionY", moveDirection.y);
+  out.field("moveDirectionZ", moveDirection.z);
+  if (m_Animation) out.field("animation", m_Animation->state());
+}

@@ -1,0 +1,67 @@
+// Swipe sectors: left and right within 45 degrees of the axis, up the 90 degrees between them,
+// down from 67.5 to 135 degrees; down-left diagonals between 45 and 67.5 give nothing.
+#include "player/SwipeControl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/Game.h"
+#include "platform/runtime.h"
+#include "player/PlayerScript.h"
+
+float angleFromLeft(Vec2 d) {
+  float lengths = glm::length(d);
+  if (lengths < 1e-15f) return 0;
+  float cosine = std::clamp(glm::dot(d, Vec2{-1, 0}) / lengths, -1.0f, 1.0f);
+  return std::acos(cosine) * 57.29578f;
+}
+
+void SwipeControl::update() {
+  const Input& in = runtime().input();
+  if (in.pointerWentDown()) {
+    touchStartingPos = in.pointerPosition();
+    return;
+  }
+  if (in.pointerWentUp()) evaluateRelease();
+}
+
+void SwipeControl::evaluateRelease() {
+  if (Game::gameState != GameState::Playing) return;
+  touchEndingPos = runtime().input().pointerPosition();
+  Vec2 d = touchEndingPos - touchStartingPos;
+  if (glm::length(d) < kMinSwipePixels) return;
+  float a = angleFromLeft(d);
+  bool up = touchEndingPos.y > touchStartingPos.y;
+  if (a < 45) {
+    Swiped(SwipeDirection::Left);
+  } else if (up && a < 135) {
+    Swiped(SwipeDirection::Up);
+  } else if (!up && a >= 67.5f && a < 135) {
+    Swiped(SwipeDirection::Down);
+  } else if (a >= 135) {
+    Swiped(SwipeDirection::Right);
+  } else {
+    char line[64];
+    std::snprintf(line, sizeof line, "swipe without direction, angle %g", static_cast<double>(a));
+    runtime().log().error(line);
+  }
+}
+
+void SwipeControl::Swiped(SwipeDirection direction) {
+  PlayerScript* runner = PlayerScript::instance;
+  if (!runner) return;
+  switch (direction) {
+    case SwipeDirection::Up: runner->UpSwiped(); break;
+    case SwipeDirection::Left: runner->LeftSwiped(); break;
+    case SwipeDirection::Right: runner->RightSwiped(); break;
+    case SwipeDirection::Down: runner->DownSwiped(); break;
+  }
+}
+
+void SwipeControl::snapshot(FieldWriter& out) const {
+  out.field("touchStartingPosX", touchStartingPos.x);
+  out.field("touchStartingPosY", touchStartingPos.y);
+  out.field("touchEndingPosX", touchEndingPos.x);
+  out.field("touchEndingPosY", touchEndingPos.y);
+}

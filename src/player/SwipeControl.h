@@ -1,0 +1,26 @@
+// Turns each press-and-release of the primary pointer into at most one swipe command for the runner.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+enum class SwipeDirection : int { Up = 0, Left = 1, Right = 2, Down = 3 };
+
+class SwipeControl : public Component {
+ public:
+  static constexpr float kMinSwipePixels = 20;
+
+  const char* className() const override { return "SwipeControl"; }
+  void snapshot(FieldWriter& out) const override;
+  void update() override;
+
+  Vec2 touchStartingPos{0, 0};
+  Vec2 touchEndingPos{0, 0};
+
+ private:
+  void evaluateRelease();
+  void Swiped(SwipeDirection direction);
+};
+
+// The angle in degrees, 0 to 180, between a swipe and the screen's left direction.
+float angleFromLeft(Vec2 swipe);

@@ -1,0 +1,58 @@
+// The real game in-process: the scenes installed, the statics fresh, the trace captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "core/Game.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "scenes/game_scenes.h"
+
+struct GameFixture : ::testing::Test {
+  static constexpr double kDt = 1.0 / 60.0;
+
+  GameFixture() {
+    Game::gameState = GameState::None;
+    Game::bestScore = 0;
+    sink = open_memstream(&traceData, &traceSize);
+    rt.trace().setSink(sink);
+    rt.log().setEcho(false);
+    installGame(rt);
+  }
+  ~GameFixture() override {
+    rt.trace().setSink(nullptr);
+    std::fclose(sink);
+    std::free(traceData);
+  }
+
+  void open(const char* scene) {
+    rt.openScene(scene);
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) rt.step(kDt);
+  }
+  void press(const char* buttonObject) {
+    GameObject* o = rt.find(buttonObject);
+    ASSERT_NE(o, nullptr) << buttonObject;
+    o->get<Button>()->press();
+  }
+  // The trace written since the last call.
+  std::string traceSinceLastRead() {
+    std::fflush(sink);
+    std::string all(traceData, traceSize);
+    std::string fresh = all.substr(readOffset);
+    readOffset = all.size();
+    return fresh;
+  }
+
+  MemoryStore store;
+  Runtime rt{store, 1};
+  std::FILE* sink = nullptr;
+  char* traceData = nullptr;
+  size_t traceSize = 0;
+  size_t readOffset = 0;
+};
