@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
 namespace {
@@ -23,7 +24,10 @@ void BM_RunScene(benchmark::State& state) {
   MemoryStore store;
   Runtime rt(store, 1);
   rt.log().setEcho(false);
-  installGame(rt);
+  GameContent content;
+  std::string error;
+  loadGameContent({}, content, error);
+  installGame(rt, content);
   rt.openScene("Game Play");
   rt.step(kDt);
   rt.find("tapToStart")->get<Button>()->press();

@@ -9,6 +9,7 @@
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
 struct GameFixture : ::testing::Test {
@@ -20,7 +21,9 @@ struct GameFixture : ::testing::Test {
     sink = open_memstream(&traceData, &traceSize);
     rt.trace().setSink(sink);
     rt.log().setEcho(false);
-    installGame(rt);
+    std::string error;
+    EXPECT_TRUE(loadGameContent(blocksFile(), content, error)) << error;
+    installGame(rt, content);
   }
   ~GameFixture() override {
     rt.trace().setSink(nullptr);
@@ -49,6 +52,10 @@ struct GameFixture : ::testing::Test {
     return fresh;
   }
 
+  // A fixture may run its scene on other blocks.
+  virtual std::string blocksFile() const { return {}; }
+
+  GameContent content;
   MemoryStore store;
   Runtime rt{store, 1};
   std::FILE* sink = nullptr;

@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "platform/runtime.h"
 #include "platform/window/window_app.h"
+#include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
 namespace {
@@ -31,6 +32,12 @@ int main(int argc, char** argv) {
   if (parsed.exitCode >= 0) return parsed.exitCode;
   const Options& o = parsed.options;
 
+  GameContent content;
+  std::string error;
+  if (!loadGameContent(o.blocks, content, error)) {
+    std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+    return 2;
+  }
   Script script;
   if (o.headless) {
     if (int rc = loadScript(o, script); rc != 0) return rc;
@@ -51,7 +58,7 @@ int main(int argc, char** argv) {
 
   Runtime runtime(*store, o.seed);
   runtime.trace().setSink(trace.file);
-  installGame(runtime);
+  installGame(runtime, content);
   if (!runtime.hasScene(o.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;

@@ -15,6 +15,7 @@ const char* usageText() {
          "  --scene NAME        first scene (default \"MenuScene\")\n"
          "  --script FILE       headless script, - for standard input\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
+         "  --blocks FILE       block layouts to use in place of the built-in ones\n"
          "  --fps N             frames per second of the fixed headless step (default 60)\n"
          "  --frames N          window: quit after N frames\n"
          "  --screenshot FILE   window: save the last frame as PNG\n"
@@ -53,7 +54,8 @@ OptionsResult parseOptions(int argc, char** argv) {
       continue;
     }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
-                      arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot";
+                      arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
+                      arg == "--blocks";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string_view value = argv[++i];
@@ -75,6 +77,8 @@ OptionsResult parseOptions(int argc, char** argv) {
       o.script = value;
     } else if (arg == "--trace") {
       o.trace = value;
+    } else if (arg == "--blocks") {
+      o.blocks = value;
     } else {
       o.screenshot = value;
     }

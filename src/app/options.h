@@ -11,6 +11,7 @@ struct Options {
   std::string scene = "MenuScene";
   std::string script;   // empty: no script; "-": standard input
   std::string trace;    // empty: none; "-": standard output
+  std::string blocks;   // a block layout file in place of the built-in one
   int fps = 60;
   int frames = -1;      // window: quit after this many frames (-1: run until closed)
   std::string screenshot;  // window: write the last frame here as PNG

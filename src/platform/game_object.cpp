@@ -40,6 +40,11 @@ Vec3 Transform::lossyScale() const {
 GameObject::GameObject(Runtime& runtime, std::string name)
     : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
 
+void GameObject::setTag(std::string tag) {
+  tag_ = std::move(tag);
+  runtime_.hierarchyChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
     if (!o->active_) return false;
@@ -65,6 +70,7 @@ void GameObject::setParent(GameObject* parent) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  runtime_.hierarchyChanged();
 }
 
 GameObject* GameObject::child(std::string_view name) const {

@@ -33,7 +33,7 @@ class GameObject {
 
   const std::string& name() const { return name_; }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
+  void setTag(std::string tag);
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
   void setActive(bool active);

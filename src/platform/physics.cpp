@@ -36,16 +36,41 @@ Aabb CharacterMover::bounds() const {
   return boxAt(t.position(), t.lossyScale(), center, size);
 }
 
-bool CharacterMover::resolveAxis(Vec3& position, int axis, float delta) {
+Aabb BoxCollider::solidAt(float z) const {
+  Aabb box = bounds();
+  if (!ramp) return box;
+  float t = std::clamp((z - box.min.z) / std::max(box.max.z - box.min.z, 1e-6f), 0.0f, 1.0f);
+  box.max.y = box.min.y + (box.max.y - box.min.y) * t;
+  return box;
+}
+
+namespace {
+bool isSolidFor(const BoxCollider& c, const GameObject& self) {
+  return !c.isTrigger && &c.gameObject() != &self && c.isActiveAndEnabled();
+}
+}  // namespace
+
+// Moves along one axis and stops at the first face of a solid it runs into. A solid that already
+// overlapped before the move (the lane glide sets x directly) does not stop it; a low rise (a ramp
+// face) is stepped onto instead.
+bool CharacterMover::resolveAxis(Vec3& position, int axis, float delta, bool& climbed) {
   if (delta == 0) return false;
-  position[axis] += delta;
   Vec3 scale = transform().lossyScale();
+  Aabb before = boxAt(position, scale, center, size);
+  position[axis] += delta;
   bool hit = false;
   for (BoxCollider* c : runtime().physics().colliders()) {
-    if (c->isTrigger || &c->gameObject() == &gameObject() || !c->isActiveAndEnabled()) continue;
-    Aabb solid = c->bounds();
+    if (!isSolidFor(*c, gameObject())) continue;
     Aabb self = boxAt(position, scale, center, size);
-    if (!self.overlaps(solid)) continue;
+    float midZ = (self.min.z + self.max.z) * 0.5f;
+    Aabb solid = c->solidAt(midZ);
+    if (!self.overlaps(solid) || before.overlaps(c->solidAt((before.min.z + before.max.z) * 0.5f))) continue;
+    float rise = solid.max.y - self.min.y;
+    if (axis != 1 && rise <= Physics::kMaxStep) {
+      position.y += rise + Physics::kSkin;
+      climbed = true;
+      continue;
+    }
     hit = true;
     float offsetToMin = self.min[axis] - position[axis];
     float offsetToMax = self.max[axis] - position[axis];
@@ -60,22 +85,23 @@ bool CharacterMover::resolveAxis(Vec3& position, int axis, float delta) {
 
 bool CharacterMover::supported(Vec3 position) const {
   Aabb feet = boxAt(position, transform().lossyScale(), center, size);
+  float midZ = (feet.min.z + feet.max.z) * 0.5f;
   feet.max.y = feet.min.y;
   feet.min.y -= 2 * Physics::kSkin;
   for (BoxCollider* c : runtime().physics().colliders()) {
-    if (c->isTrigger || &c->gameObject() == &gameObject() || !c->isActiveAndEnabled()) continue;
-    if (feet.overlaps(c->bounds())) return true;
+    if (isSolidFor(*c, gameObject()) && feet.overlaps(c->solidAt(midZ))) return true;
   }
   return false;
 }
 
 void CharacterMover::move(Vec3 displacement) {
   Vec3 position = transform().position();
+  bool climbed = false;
   // Height first, so a landing is settled before the sideways and forward parts.
-  bool landed = resolveAxis(position, 1, displacement.y) && displacement.y < 0;
-  resolveAxis(position, 0, displacement.x);
-  resolveAxis(position, 2, displacement.z);
-  grounded_ = displacement.y <= 0 && (landed || supported(position));
+  bool landed = resolveAxis(position, 1, displacement.y, climbed) && displacement.y < 0;
+  resolveAxis(position, 0, displacement.x, climbed);
+  resolveAxis(position, 2, displacement.z, climbed);
+  grounded_ = displacement.y <= 0 && (landed || climbed || supported(position));
   transform().setPosition(position);
 }
 

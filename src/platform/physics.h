@@ -18,7 +18,8 @@ struct Aabb {
 };
 
 // An axis-aligned box on its object (rotation is not applied; scale is). Solid boxes stop movers;
-// trigger boxes report enter contacts with movers.
+// trigger boxes report enter contacts with movers. A ramp is a solid whose top rises along +z from
+// the box's bottom at its near end to its top at its far end; movers walk up it.
 class BoxCollider : public Component {
  public:
   BoxCollider(Vec3 size, Vec3 center, bool trigger) : size(size), center(center), isTrigger(trigger) {}
@@ -27,10 +28,13 @@ class BoxCollider : public Component {
   void onDisable() override { touching_ = 0; }
   void onDestroy() override;
   Aabb bounds() const;
+  // The solid part under a point at forward position z: the whole box, or a ramp's height there.
+  Aabb solidAt(float z) const;
 
   Vec3 size;
   Vec3 center;
   bool isTrigger;
+  bool ramp = false;
 
  private:
   friend class Physics;
@@ -53,7 +57,7 @@ class CharacterMover : public Component {
 
  private:
   friend class Physics;
-  bool resolveAxis(Vec3& position, int axis, float delta);
+  bool resolveAxis(Vec3& position, int axis, float delta, bool& climbed);
   bool supported(Vec3 position) const;
 
   bool grounded_ = false;
@@ -66,6 +70,7 @@ class Physics {
  public:
   static constexpr int kMaxMovers = 32;
   static constexpr float kSkin = 0.001f;
+  static constexpr float kMaxStep = 0.6f;  // a rise a mover walks up instead of being stopped
 
   Physics() { colliders_.reserve(1024); }
   void add(BoxCollider& c) { colliders_.push_back(&c); }

@@ -45,6 +45,7 @@ GameObject& Runtime::create(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   if (parent) o.setParent(parent);
+  hierarchyChanged();
   return o;
 }
 
@@ -81,6 +82,7 @@ void Runtime::flushCreation() {
 }
 
 void Runtime::activeChanged(GameObject& object, bool becameActive) {
+  hierarchyChanged();
   for (const auto& owned : object.components()) {
     Component* c = owned.get();
     if (!c->awoken_ || !c->enabled_ || c->destroyed_) continue;
@@ -111,10 +113,21 @@ GameObject* Runtime::find(std::string_view name) const {
 }
 
 GameObject* Runtime::findWithTag(std::string_view tag) const {
-  for (const auto& o : objects_) {
-    if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+  TagLookup* lookup = nullptr;
+  for (TagLookup& l : tagLookups_) {
+    if (l.tag == tag) lookup = &l;
   }
-  return nullptr;
+  if (!lookup) lookup = &tagLookups_.emplace_back(TagLookup{std::string(tag), nullptr, 0});
+  if (lookup->version == hierarchyVersion_) return lookup->found;
+  lookup->found = nullptr;
+  for (const auto& o : objects_) {
+    if (o->tag_ == tag && o->activeInHierarchy()) {
+      lookup->found = o.get();
+      break;
+    }
+  }
+  lookup->version = hierarchyVersion_;
+  return lookup->found;
 }
 
 int Runtime::countWithTag(std::string_view tag) const {
@@ -150,6 +163,7 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
   doomed.clear();
+  hierarchyChanged();
 }
 
 void Runtime::flushRemovals() {
@@ -283,21 +297,12 @@ void Runtime::openUrl(std::string_view url) {
   if (app_) app_->openUrl(url);
 }
 
-void Runtime::setMaterialVector(std::string_view name, Vec4 value) {
-  for (auto& [n, v] : materials_) {
-    if (n == name) {
-      v = value;
-      return;
-    }
+Material& Runtime::material(std::string_view name) {
+  for (auto& m : materials_) {
+    if (m->name() == name) return *m;
   }
-  materials_.emplace_back(std::string(name), value);
-}
-
-Vec4 Runtime::materialVector(std::string_view name) const {
-  for (const auto& [n, v] : materials_) {
-    if (n == name) return v;
-  }
-  return Vec4{0, 0, 0, 0};
+  materials_.push_back(std::make_unique<Material>(std::string(name)));
+  return *materials_.back();
 }
 
 void Runtime::addStatics(std::string name, std::function<void(FieldWriter&)> write) {

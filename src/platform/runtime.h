@@ -13,6 +13,7 @@
 #include "platform/physics.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
+#include "platform/renderer.h"
 #include "platform/time.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
@@ -83,8 +84,8 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // http and https only; anything else is refused with a warning.
   void openUrl(std::string_view url);
-  void setMaterialVector(std::string_view name, Vec4 value);
-  Vec4 materialVector(std::string_view name) const;
+  // The shared material of that name, made on first use; it lives as long as the runtime.
+  Material& material(std::string_view name);
 
   // Process-wide values the snapshot shows under `name` (the game's statics).
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
@@ -97,6 +98,8 @@ class Runtime {
   // Calls from GameObject.
   void componentAttached(Component& component);
   void activeChanged(GameObject& object, bool becameActive);
+  // Objects came, went, changed tag or active state: look-ups by tag search again.
+  void hierarchyChanged() { ++hierarchyVersion_; }
 
  private:
   void flushCreation();
@@ -130,6 +133,15 @@ class Runtime {
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
 
+  // The first active object of a tag, remembered until the hierarchy changes.
+  struct TagLookup {
+    std::string tag;
+    GameObject* found = nullptr;
+    uint64_t version = 0;
+  };
+  mutable std::vector<TagLookup> tagLookups_;
+  uint64_t hierarchyVersion_ = 1;
+
   struct Watch {
     std::string name;
     std::function<std::string()> read;
@@ -137,5 +149,5 @@ class Runtime {
   };
   std::vector<Watch> watches_;
   std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>> statics_;
-  std::vector<std::pair<std::string, Vec4>> materials_;
+  std::vector<std::unique_ptr<Material>> materials_;
 };

@@ -1,4 +1,61 @@
-// The power manager's instance.
+// Magnet and jetpack on and off.
 #include "player/PlayerPowerManager.h"
 
+#include "core/GameManager.h"
+#include "economy/SeviyeKontrol.h"
+#include "platform/runtime.h"
+#include "player/PlayerScript.h"
+#include "track/MagnetObject.h"
+#include "track/PowerUpGenerator.h"
+#include "track/UpperCoinsScript.h"
+#include "track/scenery.h"
+
 PlayerPowerManager* PlayerPowerManager::instance = nullptr;
+
+std::span<const Operation> PlayerPowerManager::operations() const {
+  static constexpr Operation ops[] = {
+      {"DisableMagnet", &callOperation<PlayerPowerManager, &PlayerPowerManager::DisableMagnet>},
+      {"DisableJetPack", &callOperation<PlayerPowerManager, &PlayerPowerManager::DisableJetPack>},
+  };
+  return ops;
+}
+
+void PlayerPowerManager::EnableMagnet() {
+  if (MagnetObject::instance && MagnetObject::instance->magnetObject) MagnetObject::instance->magnetObject->setActive(true);
+  isMagnetEnabled = true;
+  PlayerScript::instance->Magnet->setActive(true);
+  cancelInvoke("DisableMagnet");
+  invoke("DisableMagnet", static_cast<float>(MagnetSeviyeKontrol::magnetsev));
+}
+
+void PlayerPowerManager::DisableMagnet() {
+  PowerUpGenerator::instance->isPowerOnScreen = false;
+  PlayerScript::instance->Magnet->setActive(false);
+  isMagnetEnabled = false;
+}
+
+void PlayerPowerManager::EnableJetPack() {
+  PlayerScript& runner = *PlayerScript::instance;
+  runner.hasJumpedFromGround = true;
+  runner.speedBoostDueToJetPack = GameManager::instance->speedBoostDueToJetPack;
+  runner.isJetPackActive = 1;
+  isJetpackEnabled = true;
+  cancelInvoke("DisableJetPack");
+  invoke("DisableJetPack", static_cast<float>(JetPackSeviyeKontrol::jetPacksev));
+  startRoutine(UpperCoinsScript::instance->CreateJetpackCoins());
+  if (runner.m_Animation) runner.m_Animation->play("flying");
+  runner.Ucak->setActive(true);
+  if (Plane::instance) Plane::instance->engenOn = true;
+}
+
+void PlayerPowerManager::DisableJetPack() {
+  PlayerScript& runner = *PlayerScript::instance;
+  runner.speedBoostDueToJetPack = 1;
+  PowerUpGenerator::instance->isPowerOnScreen = false;
+  isJetpackEnabled = false;
+  isJetPackJustTurnedOff = true;
+  runner.isJetPackActive = 0;
+  if (runner.m_Animation) runner.m_Animation->play("animKos");
+  runner.Ucak->setActive(false);
+  if (Plane::instance) Plane::instance->engenOn = false;
+}

@@ -13,12 +13,21 @@ class PlayerPowerManager : public Component {
     out.field("isJetpackEnabled", isJetpackEnabled);
     out.field("isJetPackJustTurnedOff", isJetPackJustTurnedOff);
   }
+  std::span<const Operation> operations() const override;
   void awake() override { instance = this; }
   void onDestroy() override {
     if (instance == this) instance = nullptr;
   }
 
+  // Each enable restarts its effect's full time: its level's seconds of scaled time.
+  void EnableMagnet();
+  void EnableJetPack();
+  void DisableJetPack();
+
   bool isMagnetEnabled = false;
   bool isJetpackEnabled = false;
   bool isJetPackJustTurnedOff = false;
+
+ private:
+  void DisableMagnet();
 };

@@ -5,14 +5,23 @@
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
 #include "platform/camera.h"
+#include "economy/counters.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
+#include "scenes/game_content.h"
 #include "scenes/runner_template.h"
+#include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/MainMenuScreen.h"
+#include "track/BlockManager.h"
+#include "track/ObjectPoolingManager.h"
+#include "track/PlatformManager.h"
+#include "track/PowerUpGenerator.h"
+#include "track/UpperCoinsScript.h"
+#include "track/scenery.h"
 
 namespace {
 // ---- scene configuration: what a designer tunes, in one place
@@ -20,11 +29,11 @@ namespace {
 constexpr std::array<float, 3> kLanePositions = {-3.0f, 0.0f, 3.0f};
 constexpr Vec4 kPlatformCurveAmount{0.0f, -0.0015f, 0.0f, 0.0f};
 constexpr Vec3 kSpawnPoint{0, 0, 0};
+constexpr Vec3 kFirstPlatform{0, 0, -20};
+constexpr int kPlatformsInChain = 4;
 constexpr Vec3 kCameraStart{0, 6.5f, -12};
 constexpr float kCameraPitchDegrees = 14;
 constexpr float kCameraHorizontalSpeed = 2;
-// A flat ground under the three lanes, long enough for any run.
-constexpr Vec3 kGroundSize{12, 1, 200000};
 
 struct Sound {
   const char* field;
@@ -43,6 +52,7 @@ const UiRect kTapToStartRect{{0.5f, 0.5f}, {0, 0}, {1280, 720}};
 const UiRect kMenuButtonRect{{0, 0}, {110, 60}, {180, 70}};
 const UiRect kPauseButtonRect{{1, 1}, {-60, -130}, {80, 80}};
 const UiRect kGiftButtonRect{{1, 0}, {-130, 60}, {220, 70}};
+const UiRect kBestRect{{0.5f, 1}, {0, -50}, {420, 50}};
 
 // ---- assembly
 
@@ -83,10 +93,54 @@ void addHud(Runtime& rt) {
   gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonRect);
   gui.pauseButton->setActive(false);
   gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonRect);
+
+  GameObject& best = rt.create("HighScore");
+  best.add<HighScore>().highScoreText = &best.add<Label>("", kBestRect);
+}
+
+void addPools(Runtime& rt, GameObject& magnetField) {
+  GameObject& manager = rt.create("ObjectPoolingManager");
+  ObjectPoolingManager& pools = manager.add<ObjectPoolingManager>();
+  auto pool = [&rt](const char* name, Template from) {
+    ObjectPooling& p = rt.create(name).add<ObjectPooling>();
+    p.objectToPool = std::move(from);
+    return &p;
+  };
+  pools.coinPool = pool("Coin Pool", track::coinTemplate(&magnetField));
+  pools.redTrainPool = pool("Red Train Pool", track::makeRedTrain);
+  pools.greenTrainPool = pool("Green Train Pool", track::makeGreenTrain);
+  pools.slantTrainPool = pool("Slant Train Pool", track::makeSlantTrain);
+  pools.smallBarigadePool = pool("Small Barigade Pool", track::makeSmallBarigade);
+  pools.largeBarigadePool = pool("Large Barigade Pool", track::makeLargeBarigade);
+}
+
+void addTrack(Runtime& rt, const BlockContent& blocks) {
+  GameObject& magnetField = rt.create("MagnetField");
+  magnetField.setActive(false);
+  addPools(rt, magnetField);
+
+  GameObject& track = rt.create("Track");
+  BlockManager& bm = track.add<BlockManager>();
+  bm.firstBlock = track::blockTemplate(blocks.firstBlock);
+  for (const BlockDefinition& b : blocks.blocks) bm.blockPrefabs.push_back(track::blockTemplate(b));
+  for (const BlockDefinition& b : blocks.testBlocks) bm.testBlocks.push_back(track::blockTemplate(b));
+  PlatformManager& chain = track.add<PlatformManager>();
+  chain.startPos = kFirstPlatform;
+  chain.platform = {track::makePlatform};
+  chain.minNoOfPlatform = kPlatformsInChain;
+  PowerUpGenerator& powers = track.add<PowerUpGenerator>();
+  powers.powerUps = {track::makeMagnetPickup, track::makeJetpackPickup, track::makeDiamond};
+  track.add<UpperCoinsScript>();
+
+  // One object carries the world material's bend; every object drawn with it bends alike.
+  GameObject& bend = rt.create("WorldBend");
+  bend.add<MeshRenderer>(Mesh::Box, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
+  bend.get<MeshRenderer>()->visible = false;
+  bend.add<SetShaderOffsets>();
 }
 }  // namespace
 
-void buildGamePlay(Runtime& rt) {
+void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameObject& manager = rt.create("GameManager");
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
@@ -95,8 +149,7 @@ void buildGamePlay(Runtime& rt) {
   manager.add<AndroidScript>();
   addSounds(rt);
 
-  GameObject& ground = rt.create("Ground");
-  ground.add<BoxCollider>(kGroundSize, Vec3{0, -kGroundSize.y / 2, kGroundSize.z / 2 - 100}, false);
+  addTrack(rt, content.blocks);
 
   GameObject& spawn = rt.create("SpawnNoktasi");
   spawn.transform().localPosition = kSpawnPoint;

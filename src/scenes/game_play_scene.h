@@ -2,5 +2,6 @@
 #pragma once
 
 class Runtime;
+struct GameContent;
 
-void buildGamePlay(Runtime& rt);
+void buildGamePlay(Runtime& rt, const GameContent& content);

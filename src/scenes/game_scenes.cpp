@@ -2,17 +2,51 @@
 #include "scenes/game_scenes.h"
 
 #include "core/Game.h"
+#include "economy/SeviyeKontrol.h"
+#include "economy/counters.h"
 #include "platform/runtime.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/menu_scenes.h"
+#include "track/ObjectPoolingManager.h"
 
-void installGame(Runtime& rt) {
-  rt.addScene({"MenuScene", buildMenuScene});
-  rt.addScene({"KarakterScene", buildKarakterScene});
-  rt.addScene({"Game Play", buildGamePlay});
+namespace {
+void loadMirrors() {
+  Game::LoadGameSettings();
+  ToplamAltin::UpdateCoins();
+  ElmasControl::UpdateElmaslar();
+  OrbController::UpdateOrb();
+  // A level that was never stored is the first level, as the level components would write it.
+  PreferenceStore& store = Runtime::active().store();
+  if (store.hasKey(JetPackSeviyeKontrol::JetPackSev)) JetPackSeviyeKontrol::UpdateJetPackSeviye();
+  if (store.hasKey(MagnetSeviyeKontrol::MagnetSev)) MagnetSeviyeKontrol::UpdateMagnetSeviye();
+}
+
+void addStatics(Runtime& rt) {
   rt.addStatics("Game", [](FieldWriter& out) {
     out.field("gameState", gameStateName(Game::gameState));
     out.field("bestScore", Game::bestScore);
   });
+  rt.addStatics("ToplamAltin", [](FieldWriter& out) { out.field("coins", ToplamAltin::coins); });
+  rt.addStatics("ElmasControl", [](FieldWriter& out) { out.field("elmas", ElmasControl::elmas); });
+  rt.addStatics("OrbController", [](FieldWriter& out) { out.field("toplamOrb", OrbController::toplamOrb); });
+  rt.addStatics("JetPackSeviyeKontrol", [](FieldWriter& out) { out.field("jetPacksev", JetPackSeviyeKontrol::jetPacksev); });
+  rt.addStatics("MagnetSeviyeKontrol", [](FieldWriter& out) { out.field("magnetsev", MagnetSeviyeKontrol::magnetsev); });
+  rt.addStatics("pools", [](FieldWriter& out) {
+    const ObjectPoolingManager* m = ObjectPoolingManager::instance;
+    if (!m) return;
+    const std::pair<const char*, const ObjectPooling*> pools[] = {
+        {"coin", m->coinPool},           {"redTrain", m->redTrainPool},       {"greenTrain", m->greenTrainPool},
+        {"slantTrain", m->slantTrainPool}, {"smallBarigade", m->smallBarigadePool}, {"largeBarigade", m->largeBarigadePool}};
+    for (auto [name, pool] : pools) out.field(name, static_cast<int>(pool->objectArrayList.size()));
+  });
+}
+}  // namespace
+
+void installGame(Runtime& rt, const GameContent& content) {
+  rt.addScene({"MenuScene", buildMenuScene});
+  rt.addScene({"KarakterScene", buildKarakterScene});
+  rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
+  addStatics(rt);
+  loadMirrors();
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 class Runtime;
+struct GameContent;
 
-// Registers the scenes and what the snapshot and trace show of the game's process-wide statics.
-void installGame(Runtime& runtime);
+// Registers the scenes and what the snapshot and trace show of the game's statics, and loads every
+// counter, level and the best score from the profile, so no write is ever computed from an
+// unloaded mirror. `content` must outlive the runtime.
+void installGame(Runtime& runtime, const GameContent& content);

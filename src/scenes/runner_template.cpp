@@ -2,7 +2,10 @@
 #include "scenes/runner_template.h"
 
 #include "platform/animator.h"
+#include "platform/renderer.h"
+#include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "track/scenery.h"
 
 namespace {
 // The runner's box: as wide and deep as a person, 2 units tall, 1 when rolling.
@@ -13,6 +16,28 @@ GameObject& hiddenChild(Runtime& rt, GameObject& parent, const char* name) {
   o.setActive(false);
   return o;
 }
+
+MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color, Vec3 offset) {
+  MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
+  r.sharedMaterial = &rt.material("World");
+  return r;
+}
+
+// The plane that carries the runner during the jetpack flight, with its resting and spinning propeller.
+GameObject& addPlane(Runtime& rt, GameObject& runner) {
+  GameObject& ucak = hiddenChild(rt, runner, "Ucak");
+  GameObject& model = rt.create("ucak", &ucak);
+  model.add<ucak_rotation>();
+  look(rt, model, Mesh::Box, Vec3{4.5f, 0.4f, 1.2f}, Vec4{0.9f, 0.9f, 0.95f, 1}, Vec3{0, 0, -0.4f});
+  Plane& plane = ucak.add<Plane>();
+  plane.prop = &rt.create("prop", &ucak);
+  plane.prop->transform().localPosition = Vec3{0, -0.3f, 1.6f};
+  look(rt, *plane.prop, Mesh::Box, Vec3{1.6f, 0.15f, 0.1f}, Vec4{0.2f, 0.2f, 0.2f, 1}, Vec3{0, 0, 0});
+  plane.propBlured = &rt.create("propBlured", &ucak);
+  plane.propBlured->transform().localPosition = Vec3{0, -0.3f, 1.6f};
+  look(rt, *plane.propBlured, Mesh::Coin, Vec3{1.6f, 1.6f, 0.05f}, Vec4{0.6f, 0.6f, 0.6f, 0.5f}, Vec3{0, 0, 0});
+  return ucak;
+}
 }  // namespace
 
 GameObject& makeRunner(Runtime& rt) {
@@ -20,12 +45,16 @@ GameObject& makeRunner(Runtime& rt) {
   runner.setTag("Player");
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   runner.add<Animator>();
+  look(rt, runner, Mesh::Figure, kRunnerSize, Vec4{0.95f, 0.55f, 0.20f, 1}, Vec3{0, 0, 0});
   PlayerScript& script = runner.add<PlayerScript>();
+  runner.add<PlayerCollisionDetector>();
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;
   script.orb = &hiddenChild(rt, runner, "orb");
-  script.Ucak = &hiddenChild(rt, runner, "Ucak");
+  look(rt, *script.orb, Mesh::Diamond, Vec3{2.2f, 2.6f, 2.2f}, Vec4{0.4f, 0.8f, 1.0f, 0.35f}, Vec3{0, 1.1f, 0});
+  script.Ucak = &addPlane(rt, runner);
   script.Magnet = &hiddenChild(rt, runner, "Magnet");
+  look(rt, *script.Magnet, Mesh::Box, Vec3{0.9f, 0.5f, 0.3f}, Vec4{0.85f, 0.15f, 0.25f, 1}, Vec3{0, 2.4f, 0});
   return runner;
 }

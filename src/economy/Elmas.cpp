@@ -1,0 +1,17 @@
+// Diamond credit.
+#include "economy/Elmas.h"
+
+#include "economy/counters.h"
+#include "economy/credit.h"
+#include "platform/runtime.h"
+
+void Elmas::start() {
+  Transform& t = transform();
+  t.localPosition += t.localRotation * Vec3{0, 2, 0};
+}
+
+void Elmas::onTriggerEnter(GameObject& other) {
+  if (other.tag() != "Player") return;
+  runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 1));
+  ElmasControl::UpdateElmaslar();
+}

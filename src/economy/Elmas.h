@@ -1,0 +1,11 @@
+// The diamond pickup: raises the diamond total when the runner touches it.
+#pragma once
+
+#include "platform/component.h"
+
+class Elmas : public Component {
+ public:
+  const char* className() const override { return "Elmas"; }
+  void start() override;
+  void onTriggerEnter(GameObject& other) override;
+};

@@ -1,0 +1,52 @@
+// Counter loads and labels.
+#include "economy/counters.h"
+
+#include <cstdio>
+
+#include "core/Game.h"
+#include "platform/runtime.h"
+
+int ToplamAltin::coins = 0;
+int ElmasControl::elmas = 0;
+int OrbController::toplamOrb = 5;
+
+namespace {
+PreferenceStore& store() { return Runtime::active().store(); }
+
+void logTotal(Runtime& rt, const char* prefix, int value) {
+  char line[48];
+  std::snprintf(line, sizeof line, "%s%d", prefix, value);
+  rt.log().debug(line);
+}
+}  // namespace
+
+void showCounter(Label& label, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, " %d", value);
+  label.setText(text);
+}
+
+void ToplamAltin::UpdateCoins() { coins = store().getInt(Coins); }
+void ToplamAltin::update() { showCounter(*toplamAltinText, coins); }
+
+void ElmasControl::UpdateElmaslar() { elmas = store().getInt(Elmaslar); }
+void ElmasControl::start() {
+  UpdateElmaslar();
+  logTotal(runtime(), "Toplam Elmas: ", elmas);
+}
+void ElmasControl::update() { showCounter(*elmaslarText, elmas); }
+
+void OrbController::UpdateOrb() { toplamOrb = store().getInt(ToplamOrb); }
+void OrbController::start() {
+  UpdateOrb();
+  logTotal(runtime(), "Toplam Orb: ", toplamOrb);
+}
+void OrbController::update() { showCounter(*orbText, toplamOrb); }
+
+void HighScore::start() { Game::bestScore = store().getInt(ProfileKeys::BestScore, bestScore); }
+
+void HighScore::update() {
+  char text[40];
+  std::snprintf(text, sizeof text, "High Score : %d", store().getInt(ProfileKeys::BestScore));
+  highScoreText->setText(text);
+}

@@ -1,0 +1,58 @@
+// The currency counters (gold, diamonds, orbs) with their labels, and the best-score label.
+// Each counter is a process-wide mirror of its profile key; its refresh reloads it from the store.
+#pragma once
+
+#include <string_view>
+
+#include "core/profile_keys.h"
+#include "platform/ui.h"
+
+class ToplamAltin : public Component {
+ public:
+  static constexpr std::string_view Coins = ProfileKeys::Coins;
+  static int coins;
+  static void UpdateCoins();
+
+  const char* className() const override { return "ToplamAltin"; }
+  void start() override { UpdateCoins(); }
+  void update() override;
+  Label* toplamAltinText = nullptr;
+};
+
+class ElmasControl : public Component {
+ public:
+  static constexpr std::string_view Elmaslar = ProfileKeys::Elmas;
+  static int elmas;
+  static void UpdateElmaslar();
+
+  const char* className() const override { return "ElmasControl"; }
+  void start() override;
+  void update() override;
+  Label* elmaslarText = nullptr;
+};
+
+class OrbController : public Component {
+ public:
+  static constexpr std::string_view ToplamOrb = ProfileKeys::ToplamOrb;
+  static int toplamOrb;
+  static void UpdateOrb();
+
+  const char* className() const override { return "OrbController"; }
+  void start() override;
+  void update() override;
+  Label* orbText = nullptr;
+};
+
+class HighScore : public Component {
+ public:
+  const char* className() const override { return "HighScore"; }
+  void start() override;
+  void update() override;
+  Label* highScoreText = nullptr;
+
+ private:
+  int bestScore = 0;
+};
+
+// Shows " N" on a label, the counters' format.
+void showCounter(Label& label, int value);

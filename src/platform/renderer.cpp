@@ -1,0 +1,19 @@
+// Shared material parameters.
+#include "platform/renderer.h"
+
+void Material::setVector(std::string_view parameter, Vec4 value) {
+  for (auto& [name, v] : vectors_) {
+    if (name == parameter) {
+      v = value;
+      return;
+    }
+  }
+  vectors_.emplace_back(std::string(parameter), value);
+}
+
+Vec4 Material::vector(std::string_view parameter) const {
+  for (const auto& [name, v] : vectors_) {
+    if (name == parameter) return v;
+  }
+  return Vec4{0, 0, 0, 0};
+}

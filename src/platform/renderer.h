@@ -1,0 +1,47 @@
+// What the window draws of an object: a mesh from the game's mesh set, its colour, a visible flag,
+// and a shared material whose named vector parameters reach every object drawn with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+class Material {
+ public:
+  explicit Material(std::string name) : name_(std::move(name)) {}
+  const std::string& name() const { return name_; }
+  void setVector(std::string_view parameter, Vec4 value);
+  Vec4 vector(std::string_view parameter) const;
+
+ private:
+  std::string name_;
+  std::vector<std::pair<std::string, Vec4>> vectors_;
+};
+
+enum class Mesh : int {
+  Box,         // a unit cube centred on the origin
+  Ramp,        // a wedge rising along +z
+  Coin,        // a flat disc, standing
+  Diamond,
+  Figure,      // the runner's figure, posed by its animator
+  Count
+};
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer(Mesh mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
+      : mesh(mesh), size(size), color(color), offset(offset) {}
+  const char* className() const override { return "MeshRenderer"; }
+
+  Mesh mesh;
+  Vec3 size;
+  Vec4 color;
+  Vec3 offset;         // centre of the mesh in the object's own axes
+  int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
+  bool visible = true;
+  Material* sharedMaterial = nullptr;
+};

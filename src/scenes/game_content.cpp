@@ -1,0 +1,42 @@
+// Content loading and the passability check of every block.
+#include "scenes/game_content.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "track/block_check.h"
+
+namespace {
+bool checkPassable(const std::string& file, const BlockContent& c, std::string& error) {
+  auto all = {&c.blocks, &c.testBlocks};
+  std::string why;
+  if (!blockIsPassable(c.firstBlock, why)) {
+    error = file + ": " + why;
+    return false;
+  }
+  for (const auto* list : all) {
+    for (const BlockDefinition& b : *list) {
+      if (!blockIsPassable(b, why)) {
+        error = file + ": " + why;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+}  // namespace
+
+bool loadGameContent(const std::string& blocksFile, GameContent& out, std::string& error) {
+  std::string name = "content/blocks.json";
+  std::string text = builtInBlocksJson();
+  if (!blocksFile.empty()) {
+    std::ifstream in(blocksFile, std::ios::binary);
+    if (!in) {
+      error = "cannot read " + blocksFile;
+      return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    name = blocksFile;
+  }
+  return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error);
+}

@@ -1,0 +1,15 @@
+// The game's content files, loaded and validated once at start.
+#pragma once
+
+#include <string>
+
+#include "track/block_content.h"
+
+struct GameContent {
+  BlockContent blocks;
+};
+
+// Loads the built-in content; `blocksFile`, when set, replaces the built-in blocks (a designer
+// trying a layout). False with a message naming file, entry and field when anything is invalid,
+// including a block no runner can get through.
+bool loadGameContent(const std::string& blocksFile, GameContent& out, std::string& error);

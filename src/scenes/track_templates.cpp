@@ -1,0 +1,188 @@
+// Track templates: looks, colliders and tags.
+#include "scenes/track_templates.h"
+
+#include "economy/Elmas.h"
+#include "platform/renderer.h"
+#include "track/BlockScript.h"
+#include "track/CoinScript.h"
+#include "track/GenerateCoinsInBlock.h"
+#include "track/MagnetObject.h"
+#include "track/recycling.h"
+#include "track/scenery.h"
+#include "track/TranslationScript.h"
+
+namespace track {
+namespace {
+constexpr Vec4 kRed{0.80f, 0.16f, 0.14f, 1};
+constexpr Vec4 kGreen{0.16f, 0.62f, 0.26f, 1};
+constexpr Vec4 kSlant{0.85f, 0.62f, 0.18f, 1};
+constexpr Vec4 kBarrier{0.95f, 0.95f, 0.92f, 1};
+constexpr Vec4 kBarrierStripe{0.90f, 0.35f, 0.10f, 1};
+constexpr Vec4 kTrack{0.42f, 0.40f, 0.38f, 1};
+constexpr Vec4 kRail{0.62f, 0.62f, 0.66f, 1};
+constexpr Vec4 kGold{1.0f, 0.80f, 0.15f, 1};
+constexpr Vec4 kDiamond{0.35f, 0.85f, 1.0f, 1};
+constexpr Vec4 kMagnet{0.85f, 0.15f, 0.25f, 1};
+constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
+
+constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
+constexpr float kDeadlyWidth = 2.0f;
+
+MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color, Vec3 offset) {
+  MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
+  r.sharedMaterial = &rt.material("World");
+  return r;
+}
+
+void addRecycling(Runtime& rt, GameObject& root) { rt.create("DestroyObstacle", &root).add<DestroyObstacle>(); }
+
+void addSideVolumes(Runtime& rt, GameObject& root, float height) {
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& v = rt.create("Side Collider", &root);
+    v.setTag("Side Collider");
+    v.transform().localPosition = Vec3{side * kSideVolumeOffset, 0, 0};
+    v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
+  }
+}
+
+GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
+  GameObject& train = rt.create(name);
+  train.setTag("Train");
+  // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
+  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
+  train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
+                         Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
+  look(rt, train, Mesh::Box, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})
+      .pattern = pattern;
+  addSideVolumes(rt, train, kTrainHeight - 0.2f);
+  addRecycling(rt, train);
+  return train;
+}
+
+GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Vec4 color) {
+  GameObject& p = rt.create(name);
+  p.setTag(tag);
+  p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, Vec3{0, 1.2f, 0}, true);
+  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, Vec3{0, 1.2f, 0});
+  RotationScript& spin = p.add<RotationScript>();
+  spin.rotate = true;
+  spin.speed = 3;
+  rt.create("DestroyPowerUp", &p).add<DestroyPowerUp>();
+  return p;
+}
+
+void addScenery(Runtime& rt, GameObject& platform) {
+  const float kHeights[] = {9, 14, 7, 11};
+  for (int i = 0; i < 4; ++i) {
+    float side = i % 2 ? 1.0f : -1.0f;
+    GameObject& b = rt.create("Building", &platform);
+    b.transform().localPosition = Vec3{side * 11.5f, 0, 20.0f + 40.0f * static_cast<float>(i)};
+    look(rt, b, Mesh::Box, Vec3{7, kHeights[i], 24}, Vec4{0.55f + 0.08f * static_cast<float>(i), 0.50f, 0.62f, 1},
+         Vec3{0, kHeights[i] / 2, 0});
+  }
+  GameObject& fan = rt.create("Fan", &platform);
+  fan.transform().localPosition = Vec3{-8, 12, 90};
+  look(rt, fan, Mesh::Box, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
+  RotationScript& spin = fan.add<RotationScript>();
+  spin.rotate = true;
+  spin.speed = 4;
+  GameObject& sign = rt.create("Sign", &platform);
+  sign.transform().localPosition = Vec3{8, 6, 130};
+  look(rt, sign, Mesh::Box, Vec3{2.5f, 1.2f, 0.3f}, kGold, Vec3{0, 0, 0});
+  TranslationScript& swing = sign.add<TranslationScript>();
+  swing.translate = true;
+  swing.angle = 90;
+}
+}  // namespace
+
+GameObject& makePlatform(Runtime& rt) {
+  GameObject& p = rt.create("Platform");
+  p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
+  look(rt, p, Mesh::Box, Vec3{kPlatformWidth, 0.2f, kPlatformLength}, kTrack, Vec3{0, -0.1f, kPlatformLength / 2});
+  for (float x : {-3.0f, 0.0f, 3.0f}) {
+    for (float rail : {-0.7f, 0.7f}) {
+      GameObject& r = rt.create("Rail", &p);
+      r.transform().localPosition = Vec3{x + rail, 0, 0};
+      look(rt, r, Mesh::Box, Vec3{0.15f, 0.12f, kPlatformLength}, kRail, Vec3{0, 0.06f, kPlatformLength / 2});
+    }
+  }
+  rt.create("Spwan Point", &p).transform().localPosition = Vec3{0, 0, kPlatformLength};
+  GameObject& destroyPoint = rt.create("DestroyPoint", &p);
+  destroyPoint.transform().localPosition = Vec3{0, 0, kPlatformLength};
+  destroyPoint.add<DestroyPointOnPlatform>();
+  addScenery(rt, p);
+  return p;
+}
+
+GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", kRed, 1); }
+GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", kGreen, 2); }
+
+GameObject& makeSlantTrain(Runtime& rt) {
+  GameObject& train = rt.create("Slant Train");
+  BoxCollider& ramp =
+      train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
+  ramp.ramp = true;
+  look(rt, train, Mesh::Ramp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2})
+      .pattern = 3;
+  addSideVolumes(rt, train, kTrainHeight - 0.2f);
+  addRecycling(rt, train);
+  return train;
+}
+
+GameObject& makeSmallBarigade(Runtime& rt) {
+  GameObject& b = rt.create("Small Barigade");
+  b.setTag("SmallBarigade");
+  b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
+  look(rt, b, Mesh::Box, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
+  addRecycling(rt, b);
+  return b;
+}
+
+GameObject& makeLargeBarigade(Runtime& rt) {
+  GameObject& b = rt.create("Large Barigade");
+  b.setTag("LargeBarigade");
+  // A rolling runner passes under the bar; the contact rule knows it.
+  b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
+  look(rt, b, Mesh::Box, Vec3{2.6f, 0.9f, 0.4f}, kBarrierStripe, Vec3{0, 2.1f, 0.25f}).pattern = 1;
+  for (float side : {-1.15f, 1.15f}) {
+    GameObject& post = rt.create("Post", &b);
+    look(rt, post, Mesh::Box, Vec3{0.25f, 2.6f, 0.25f}, kBarrier, Vec3{side, 1.3f, 0.25f});
+  }
+  addRecycling(rt, b);
+  return b;
+}
+
+Template coinTemplate(GameObject* magnetField) {
+  return [magnetField](Runtime& rt) -> GameObject& {
+    GameObject& coin = rt.create("Coin");
+    coin.setTag("Coin");
+    coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
+    look(rt, coin, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0});
+    coin.add<CoinScript>();
+    coin.add<MagnetObject>().magnetObject = magnetField;
+    addRecycling(rt, coin);
+    return coin;
+  };
+}
+
+GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", "MagnetPower", Mesh::Box, kMagnet); }
+GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", "JatPackPower", Mesh::Box, kJetpack); }
+
+GameObject& makeDiamond(Runtime& rt) {
+  GameObject& d = pickup(rt, "Diamond", "elmas", Mesh::Diamond, kDiamond);
+  d.add<Elmas>();
+  return d;
+}
+
+Template blockTemplate(const BlockDefinition& block) {
+  return [&block](Runtime& rt) -> GameObject& {
+    GameObject& o = rt.create("Block " + block.name);
+    BlockScript& layout = o.add<BlockScript>();
+    layout.leftLaneItem = &block.lanes[0];
+    layout.centerLaneItem = &block.lanes[1];
+    layout.rightLaneItem = &block.lanes[2];
+    o.add<GenerateCoinsInBlock>();
+    return o;
+  };
+}
+}  // namespace track

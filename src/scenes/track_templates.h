@@ -1,0 +1,28 @@
+// Templates of the track: the platform, obstacles, coin, pickups and blocks.
+#pragma once
+
+#include "platform/runtime.h"
+#include "track/block_content.h"
+
+namespace track {
+// Sizes a designer tunes; the block cell is 20 units long, so obstacles are laid out within it.
+inline constexpr float kPlatformLength = 160;
+inline constexpr float kPlatformWidth = 11;
+inline constexpr float kTrainWidth = 2.6f;
+inline constexpr float kTrainHeight = 3.6f;
+inline constexpr float kCellLength = 20;
+
+GameObject& makePlatform(Runtime& rt);
+GameObject& makeRedTrain(Runtime& rt);
+GameObject& makeGreenTrain(Runtime& rt);
+GameObject& makeSlantTrain(Runtime& rt);
+GameObject& makeSmallBarigade(Runtime& rt);
+GameObject& makeLargeBarigade(Runtime& rt);
+// The coin's magnet object is the scene's magnet field (shown when the magnet starts).
+Template coinTemplate(GameObject* magnetField);
+GameObject& makeMagnetPickup(Runtime& rt);
+GameObject& makeJetpackPickup(Runtime& rt);
+GameObject& makeDiamond(Runtime& rt);
+// A block built from its content; the definition must outlive the scene.
+Template blockTemplate(const BlockDefinition& block);
+}  // namespace track

@@ -1,0 +1,23 @@
+// Block choice.
+#include "track/BlockManager.h"
+
+BlockManager* BlockManager::instance = nullptr;
+
+void BlockManager::awake() {
+  instance = this;
+  blockContainer = &runtime().create("All Blocks");
+}
+
+void BlockManager::GenerateBlock(Vec3 pos) {
+  const Template* next = nullptr;
+  if (!testBlocks.empty()) {
+    next = &testBlocks[count];
+    count = (count + 1) % static_cast<int>(testBlocks.size());
+  } else if (isFirstBlock) {
+    next = &firstBlock;
+    isFirstBlock = false;
+  } else {
+    next = &blockPrefabs[runtime().random().range(0, static_cast<int>(blockPrefabs.size()))];
+  }
+  tempBlock = &runtime().instantiate(*next, pos, kNoRotation, blockContainer);
+}

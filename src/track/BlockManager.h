@@ -1,0 +1,26 @@
+// Chooses the next block: the first block, then random ones, or the test blocks in rotation.
+#pragma once
+
+#include <vector>
+
+#include "platform/runtime.h"
+
+class BlockManager : public Component {
+ public:
+  static BlockManager* instance;
+
+  const char* className() const override { return "BlockManager"; }
+  void awake() override;
+  void onDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+  void GenerateBlock(Vec3 pos);
+
+  Template firstBlock;
+  std::vector<Template> blockPrefabs;
+  std::vector<Template> testBlocks;
+  GameObject* blockContainer = nullptr;
+  int count = 0;
+  GameObject* tempBlock = nullptr;
+  bool isFirstBlock = true;
+};

@@ -1,0 +1,17 @@
+// A pool of copies of one template: hands out an inactive copy, or makes one when all are in use.
+// A copy is in use exactly while it is active; whoever deactivates it gives it back.
+#pragma once
+
+#include <vector>
+
+#include "platform/runtime.h"
+
+class ObjectPooling : public Component {
+ public:
+  const char* className() const override { return "ObjectPooling"; }
+  void awake() override { objectArrayList.reserve(64); }
+  GameObject& GetObject();
+
+  Template objectToPool;
+  std::vector<GameObject*> objectArrayList;
+};

@@ -1,0 +1,28 @@
+// The swing.
+#include "track/TranslationScript.h"
+
+#include <cmath>
+
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+
+void TranslationScript::start() {
+  myTransform = &transform();
+  if (randomDirection && runtime().random().value() < 0.5f) direction = -direction;
+  initialPoint = Vec2{myTransform->localPosition.x, myTransform->localPosition.y};
+  angle = angle * (-3.14159265f / 180.0f);
+}
+
+void TranslationScript::fixedUpdate() {
+  if (!translate) return;
+  radius += speed * static_cast<float>(direction) / 300.0f;
+  if (std::fabs(radius) >= distance) {
+    ++counter;
+    if (startFromBeginning) {
+      if (MeshRenderer* r = gameObject().get<MeshRenderer>()) r->visible = !r->visible && counter % 6 == 0;
+    }
+    direction = -direction;
+  }
+  myTransform->localPosition.x = initialPoint.x + radius * std::cos(angle);
+  myTransform->localPosition.y = initialPoint.y + radius * std::sin(angle);
+}

@@ -1,0 +1,19 @@
+// The jetpack's coin trail high above the track, ahead of the runner.
+#pragma once
+
+#include "platform/component.h"
+
+class UpperCoinsScript : public Component {
+ public:
+  static UpperCoinsScript* instance;
+
+  const char* className() const override { return "UpperCoinsScript"; }
+  void awake() override { instance = this; }
+  void onDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+  // The routine that lays the trail, one coin per pass, 0.02 s of scaled time apart.
+  Routine CreateJetpackCoins();
+  // The x of the trail's next segment: the centre lane after a side lane, a side lane drawn at random after x = 0.
+  float getCoinXPos(float pos);
+};

@@ -1,0 +1,42 @@
+// Recycling of passed platforms, obstacles and power-ups.
+#include "track/recycling.h"
+
+#include "platform/runtime.h"
+#include "track/PlatformManager.h"
+#include "track/PowerUpGenerator.h"
+
+std::span<const Operation> DestroyPointOnPlatform::operations() const {
+  static constexpr Operation ops[] = {
+      {"CheckCameraPosition", &callOperation<DestroyPointOnPlatform, &DestroyPointOnPlatform::CheckCameraPosition>}};
+  return ops;
+}
+
+void DestroyPointOnPlatform::CheckCameraPosition() {
+  if (hasPassedCamera(*this)) PlatformManager::instance->RePosition(*gameObject().parent());
+}
+
+std::span<const Operation> DestroyObstacle::operations() const {
+  static constexpr Operation ops[] = {
+      {"CheckCameraPosition", &callOperation<DestroyObstacle, &DestroyObstacle::CheckCameraPosition>}};
+  return ops;
+}
+
+void DestroyObstacle::CheckCameraPosition() {
+  if (hasPassedCamera(*this)) gameObject().parent()->setActive(false);
+}
+
+std::span<const Operation> DestroyPowerUp::operations() const {
+  static constexpr Operation ops[] = {
+      {"CheckCameraPosition", &callOperation<DestroyPowerUp, &DestroyPowerUp::CheckCameraPosition>}};
+  return ops;
+}
+
+void DestroyPowerUp::CheckCameraPosition() {
+  if (!hasPassedCamera(*this)) return;
+  PowerUpGenerator::instance->isPowerOnScreen = false;
+  runtime().destroy(*gameObject().parent());
+}
+
+void DestroyOnStart::awake() { runtime().destroy(gameObject()); }
+
+void DoNotDistroy::start() { gameObject().setSurviveLoads(); }

@@ -1,0 +1,54 @@
+// Scenery movers and the world bend.
+#include "track/scenery.h"
+
+#include <cstdio>
+
+#include "core/GameManager.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+
+Plane* Plane::instance = nullptr;
+
+namespace {
+Quat turnedLocally(Quat q, Vec3 degrees) {
+  return q * Quat(glm::radians(degrees));
+}
+
+void logRotation(Runtime& rt, Quat q) {
+  Vec3 e = glm::degrees(glm::eulerAngles(q));
+  char line[96];
+  std::snprintf(line, sizeof line, "(%.1f, %.1f, %.1f)", static_cast<double>(e.x), static_cast<double>(e.y),
+                static_cast<double>(e.z));
+  rt.log().debug(line);
+}
+}  // namespace
+
+void SimpleTranslation::update() {
+  Transform& t = transform();
+  t.setPosition(t.position() + direction * speed * static_cast<float>(runtime().time().deltaTime));
+}
+
+void RotationScript::start() { myTransform = &transform(); }
+
+void RotationScript::fixedUpdate() {
+  if (rotate) myTransform->localRotation = turnedLocally(myTransform->localRotation, Vec3{0, 0, speed});
+}
+
+void Plane::update() {
+  prop->setActive(!engenOn);
+  propBlured->setActive(engenOn);
+  if (!engenOn) return;
+  Transform& t = propBlured->transform();
+  t.localRotation = turnedLocally(t.localRotation, Vec3{1000 * static_cast<float>(runtime().time().deltaTime), 0, 0});
+}
+
+void ucak_rotation::start() {
+  logRotation(runtime(), transform().localRotation);
+  transform().localRotation = turnedLocally(transform().localRotation, Vec3{-90, 0, 0});
+  logRotation(runtime(), transform().localRotation);
+}
+
+void SetShaderOffsets::start() {
+  MeshRenderer* r = gameObject().get<MeshRenderer>();
+  if (r && r->sharedMaterial) r->sharedMaterial->setVector("_QOffset", GameManager::instance->platformCurveAmount);
+}
