@@ -29,12 +29,7 @@ struct TempDir {
 
 std::vector<std::string> warnings;
 
-// Built in two steps: g++ 12 warns falsely (-Wrestrict) on a literal + std::to_string.
-std::string keyName(int i) {
-  std::string k = "k";
-  k += std::to_string(i);
-  return k;
-}
+std::string keyName(int i) { return "k" + std::to_string(i); }
 void collect(const std::string& w) { warnings.push_back(w); }
 
 std::unique_ptr<PreferenceStore> openFile(const fs::path& p) {

@@ -1,0 +1,365 @@
+// The endless track: pools, blocks, the platform chain, coins, the magnet pull and power-ups.
+#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "core/GameManager.h"
+#include "game_fixture.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
+#include "track/BlockManager.h"
+#include "track/BlockScript.h"
+#include "track/GenerateCoinsInBlock.h"
+#include "track/ObjectPoolingManager.h"
+#include "track/PlatformManager.h"
+#include "track/PowerUpGenerator.h"
+#include "track/MagnetObject.h"
+#include "track/UpperCoinsScript.h"
+#include "track/block_check.h"
+
+namespace {
+using enum ItemType;
+
+struct Track : GameFixture {
+  // The chain is complete after 0.3 s, so later layouts are the test's own.
+  void SetUp() override {
+    open("Game Play");
+    frames(20);
+  }
+  ObjectPoolingManager& pools() { return *ObjectPoolingManager::instance; }
+  // Lays `block` at `at` (its first frame runs within the next frame) and returns the active objects
+  // of `pool` that it added, by their offset from the block.
+  std::vector<Vec3> lay(const BlockDefinition& block, ObjectPooling& pool, Vec3 at = {0, 0, 5000}) {
+    std::set<GameObject*> before;
+    for (GameObject* o : pool.objectArrayList) {
+      if (o->activeSelf()) before.insert(o);
+    }
+    BlockManager::instance->testBlocks = {blockOf(block)};
+    BlockManager::instance->count = 0;
+    BlockManager::instance->GenerateBlock(at);
+    frames(1);
+    std::vector<Vec3> placed;
+    for (GameObject* o : pool.objectArrayList) {
+      if (o->activeSelf() && !before.count(o)) placed.push_back(o->transform().position() - at);
+    }
+    return placed;
+  }
+  Template blockOf(const BlockDefinition& b) {
+    held.push_back(b);
+    const BlockDefinition& kept = held.back();
+    return [&kept](Runtime& r) -> GameObject& {
+      GameObject& o = r.create("test block");
+      BlockScript& s = o.add<BlockScript>();
+      s.leftLaneItem = &kept.lanes[0];
+      s.centerLaneItem = &kept.lanes[1];
+      s.rightLaneItem = &kept.lanes[2];
+      o.add<GenerateCoinsInBlock>();
+      return o;
+    };
+  }
+  std::deque<BlockDefinition> held;
+};
+
+BlockDefinition block(std::vector<ItemType> l, std::vector<ItemType> c, std::vector<ItemType> r) {
+  return {"test", {std::move(l), std::move(c), std::move(r)}};
+}
+}  // namespace
+
+
+
+TEST_F(Track, APoolGrowsOnlyWhenEveryCopyIsInUseAndReusesTheEarliestFree) {
+  ObjectPooling& pool = rt.create("fresh").add<ObjectPooling>();
+  pool.objectToPool = [](Runtime& r) -> GameObject& { return r.create("thing"); };
+  frames(1);
+  GameObject& first = pool.GetObject();
+  EXPECT_EQ(first.transform().position(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(first.parent(), &pool.gameObject());
+  first.setActive(false);
+  EXPECT_EQ(&pool.GetObject(), &first) << "handed out but not activated: still free";
+  first.setActive(true);
+  GameObject& second = pool.GetObject();
+  second.setActive(true);
+  GameObject& third = pool.GetObject();
+  third.setActive(true);
+  EXPECT_EQ(pool.objectArrayList, (std::vector<GameObject*>{&first, &second, &third}));
+  Quat turned = glm::angleAxis(1.0f, Vec3{0, 1, 0});
+  third.transform().localRotation = turned;
+  third.setActive(false);
+  second.setActive(false);
+  EXPECT_EQ(&pool.GetObject(), &second) << "the earliest free copy wins";
+  second.setActive(true);
+  GameObject& reused = pool.GetObject();
+  EXPECT_EQ(&reused, &third);
+  EXPECT_EQ(reused.transform().localRotation, turned) << "a reused copy keeps its rotation";
+  EXPECT_EQ(pool.objectArrayList.size(), 3u);
+}
+
+TEST_F(Track, BlockChoiceFirstThenRandomOrTestBlocksInRotation) {
+  BlockManager& bm = *BlockManager::instance;
+  EXPECT_FALSE(bm.isFirstBlock) << "the chain's first platform took the first block";
+  EXPECT_EQ(bm.blockContainer->name(), "All Blocks");
+  std::vector<std::string> made;
+  for (int i = 0; i < 3; ++i) {
+    bm.testBlocks.push_back([i](Runtime& r) -> GameObject& { return r.create("t" + std::to_string(i)); });
+  }
+  for (int i = 0; i < 5; ++i) {
+    bm.GenerateBlock(Vec3{0, 0, 0});
+    made.push_back(bm.tempBlock->name());
+    EXPECT_EQ(bm.tempBlock->parent(), bm.blockContainer);
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"t0", "t1", "t2", "t0", "t1"}));
+}
+
+TEST_F(Track, ObstaclesSitAtTheirCellsAndTrainRunsShareOneColour) {
+  struct Case {
+    const char* name;
+    BlockDefinition b;
+    size_t trains;
+    std::vector<float> zOffsets;
+    bool oneColour;
+  };
+  const Case cases[] = {
+      {"a run of three", block({}, {Train, Train, Train}, {}), 3, {20, 40, 60}, true},
+      {"only None", block({None, None}, {None, None}, {None, None}), 0, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlockDefinition b = c.b;
+    for (auto& lane : b.lanes) lane.resize(b.lanes[1].size(), None);
+    std::vector<Vec3> red = lay(b, *pools().redTrainPool);
+    frames(0);
+    std::vector<Vec3> green;
+    for (GameObject* o : pools().greenTrainPool->objectArrayList) {
+      if (o->activeSelf() && o->transform().position().z >= 5000) green.push_back(o->transform().position() - Vec3{0, 0, 5000});
+    }
+    std::vector<Vec3> all = red.empty() ? green : red;
+    EXPECT_EQ(red.size() + green.size(), c.trains);
+    if (c.oneColour) {
+      EXPECT_TRUE(red.empty() || green.empty());
+    }
+    std::vector<float> zs;
+    for (Vec3 p : all) zs.push_back(p.z);
+    std::sort(zs.begin(), zs.end());
+    EXPECT_EQ(zs, c.zOffsets);
+    for (Vec3 p : all) EXPECT_EQ(p.x, 0.0f) << "the centre lane";
+    for (GameObject* o : pools().greenTrainPool->objectArrayList) o->setActive(false);
+    for (GameObject* o : pools().redTrainPool->objectArrayList) o->setActive(false);
+  }
+}
+
+TEST_F(Track, TrainRunsSplitByOtherCellsDrawTheirColoursApartAndMirroringSwapsTheSides) {
+  // Over many blocks both colours meet within one lane only when a cell splits the run, and the
+  // left array lands on either side.
+  bool splitMixed = false, mirrored = false, straight = false;
+  for (int i = 0; i < 40; ++i) {
+    BlockDefinition b = block({Train, SlantTrain, Train}, {None, None, None}, {Barigade, None, None});
+    float z = 6000.0f + 200.0f * static_cast<float>(i);
+    std::vector<Vec3> red = lay(b, *pools().redTrainPool, Vec3{0, 0, z});
+    size_t greenHere = 0;
+    float trainX = 0;
+    for (GameObject* o : pools().greenTrainPool->objectArrayList) {
+      Vec3 p = o->transform().position();
+      if (o->activeSelf() && p.z >= z && p.z < z + 100) {
+        ++greenHere;
+        trainX = p.x;
+      }
+    }
+    if (!red.empty()) trainX = red[0].x;
+    if (!red.empty() && greenHere) splitMixed = true;
+    EXPECT_EQ(red.size() + greenHere, 2u);
+    (trainX > 0 ? mirrored : straight) = true;
+  }
+  EXPECT_TRUE(splitMixed);
+  EXPECT_TRUE(mirrored);
+  EXPECT_TRUE(straight);
+}
+
+TEST_F(Track, CoinRowsFillFreeAndBarricadeCellsWithThreeOrNone) {
+  int rows = 0, empty = 0;
+  for (int i = 0; i < 30; ++i) {
+    float z = 20000.0f + 200.0f * static_cast<float>(i);
+    std::vector<Vec3> coins = lay(block({Barigade}, {Train}, {SlantTrain}), *pools().coinPool, Vec3{0, 0, z});
+    if (coins.empty()) {
+      ++empty;
+      continue;
+    }
+    ++rows;
+    ASSERT_EQ(coins.size(), 3u);
+    std::vector<float> zs;
+    for (Vec3 c : coins) {
+      zs.push_back(c.z);
+      EXPECT_EQ(c.y, 0.0f);
+      EXPECT_NE(c.x, 0.0f) << "never in the train's lane";
+    }
+    std::sort(zs.begin(), zs.end());
+    EXPECT_EQ(zs, (std::vector<float>{23, 31, 39}));
+  }
+  EXPECT_GT(rows, 5);
+  EXPECT_GT(empty, 5);
+}
+
+TEST_F(Track, TheChainMakesFourPlatformsATenthOfASecondApart) {
+  rt.loadScene("Game Play");
+  frames(2);
+  PlatformManager& fresh = *PlatformManager::instance;
+  EXPECT_EQ(fresh.Count, 1) << "the first pass runs within the first frame";
+  frames(5);
+  EXPECT_EQ(fresh.Count, 1);
+  frames(1);
+  EXPECT_EQ(fresh.Count, 2);
+  frames(12);
+  EXPECT_EQ(fresh.Count, 4);
+  ASSERT_EQ(fresh.platformArrayList.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(fresh.platformArrayList[i]->transform().position().z, -20.0f + 160.0f * static_cast<float>(i));
+  }
+  frames(120);
+  EXPECT_EQ(fresh.Count, 4) << "never more";
+}
+
+TEST_F(Track, PassedPlatformsMoveToTheFrontAndPassedObstaclesGoBack) {
+  press("tapToStart");
+  PlayerScript::instance->isOrbActive = false;
+  // Run well past the first platform; contacts are what they are, the chain does not care.
+  PlayerPowerManager::instance->isJetpackEnabled = true;
+  frames(60 * 8);
+  PlatformManager& chain = *PlatformManager::instance;
+  EXPECT_EQ(chain.platformArrayList.size(), 4u);
+  float camera = rt.find("Main Camera")->transform().position().z;
+  float lowest = 1e9f, highest = -1e9f;
+  for (GameObject* p : chain.platformArrayList) {
+    lowest = std::min(lowest, p->transform().position().z);
+    highest = std::max(highest, p->transform().position().z);
+  }
+  EXPECT_GT(lowest + 160.0f, camera - 40.0f * 1.1f) << "no platform lingers more than a check behind";
+  EXPECT_EQ(highest - lowest, 3 * 160.0f) << "the chain stays contiguous";
+  EXPECT_NE(traceSinceLastRead().find("\"event\":\"recycle\""), std::string::npos);
+  for (ObjectPooling* pool : {pools().redTrainPool, pools().greenTrainPool, pools().smallBarigadePool}) {
+    for (GameObject* o : pool->objectArrayList) {
+      if (o->activeSelf()) {
+        EXPECT_GT(o->transform().position().z, camera - 2 * 40.0f * 1.1f);
+      }
+    }
+  }
+}
+
+TEST_F(Track, OnePowerUpAtATime) {
+  PowerUpGenerator& gen = *PowerUpGenerator::instance;
+  int before = rt.countWithTag("MagnetPower") + rt.countWithTag("JatPackPower") + rt.countWithTag("elmas");
+  gen.GenerateRandomPower(Vec3{0, 0, 3000});
+  gen.GenerateRandomPower(Vec3{0, 0, 3100});
+  frames(1);
+  int after = rt.countWithTag("MagnetPower") + rt.countWithTag("JatPackPower") + rt.countWithTag("elmas");
+  EXPECT_EQ(after - before, 1);
+  EXPECT_TRUE(gen.isPowerOnScreen);
+  gen.isPowerOnScreen = false;
+  gen.GenerateRandomPower(Vec3{0, 0, 3200});
+  frames(1);
+  int again = rt.countWithTag("MagnetPower") + rt.countWithTag("JatPackPower") + rt.countWithTag("elmas");
+  EXPECT_EQ(again - before, 2);
+}
+
+TEST_F(Track, TheMagnetPullsCoinsWithinFifteenUnits) {
+  press("tapToStart");
+  frames(2);
+  PlayerPowerManager::instance->isMagnetEnabled = true;
+  Vec3 runner = PlayerScript::instance->transform().position();
+  struct Case {
+    float distance;
+    bool pulled;
+  };
+  for (Case c : {Case{15.0f, true}, Case{15.5f, false}, Case{0.5f, true}}) {
+    GameObject& coin = pools().coinPool->GetObject();
+    coin.transform().setPosition(runner + Vec3{0, c.distance, 0});
+    coin.setActive(true);
+    Vec3 before = coin.transform().position();
+    coin.get<MagnetObject>()->update();
+    Vec3 after = coin.transform().position();
+    if (!c.pulled) {
+      EXPECT_EQ(after, before) << c.distance;
+    } else if (c.distance * 60 < 50) {
+      EXPECT_EQ(after, runner) << "a coin closer than one step lands on the runner";
+    } else {
+      EXPECT_NEAR(glm::distance(after, before), 50.0f / 60.0f, 1e-4) << c.distance;
+    }
+    coin.setActive(false);
+  }
+  PlayerPowerManager::instance->isMagnetEnabled = false;
+  GameObject& still = pools().coinPool->GetObject();
+  Vec3 near = runner + Vec3{0, 3, 0};
+  still.transform().setPosition(near);
+  still.setActive(true);
+  still.get<MagnetObject>()->update();
+  EXPECT_EQ(still.transform().position(), near) << "no pull with the magnet off";
+}
+
+TEST_F(Track, TheJetpackTrailLaysItsCoinsAtTheFlightHeight) {
+  // The runner waits for the tap, so it does not run under the trail and recycle its first coins.
+  size_t before = 0;
+  for (GameObject* o : pools().coinPool->objectArrayList) before += o->activeSelf() && o->transform().position().y == 30.0f;
+  PlayerPowerManager::instance->startRoutine(UpperCoinsScript::instance->CreateJetpackCoins());
+  // One coin per pass, passes 0.02 s apart but at most one a frame: every other frame at 60 Hz.
+  frames(60 * 4);
+  std::vector<Vec3> trail;
+  for (GameObject* o : pools().coinPool->objectArrayList) {
+    if (o->activeSelf() && o->transform().position().y == 30.0f) trail.push_back(o->transform().position());
+  }
+  ASSERT_EQ(trail.size() - before, 100u);
+  std::sort(trail.begin(), trail.end(), [](Vec3 a, Vec3 b) { return a.z < b.z; });
+  for (size_t i = 1; i < trail.size(); ++i) EXPECT_NEAR(trail[i].z - trail[i - 1].z, 8.0f, 1e-3);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(trail[i].x, 0.0f) << "the runner's lane first";
+  EXPECT_NE(trail[9].x, 0.0f) << "coin 10 is in the next segment";
+  EXPECT_EQ(trail[19].x, 0.0f) << "then back to the centre";
+}
+
+TEST(BlockCheck, FindsBlocksNoRunnerGetsThrough) {
+  struct Case {
+    const char* name;
+    BlockDefinition b;
+    bool passable;
+  };
+  const Case cases[] = {
+      {"empty", block({}, {}, {}), true},
+      {"a free lane", block({Train, Train}, {None, None}, {Train, Train}), true},
+      {"a wall of trains", block({Train}, {Train}, {Train}), false},
+      {"a ramp onto the roofs", block({SlantTrain, Train, Train}, {Train, Train, Train}, {Train, Train, Train}), true},
+      {"barricades across", block({Barigade}, {Barigade}, {Barigade}), true},
+      {"a lane change through a train", block({None, Train}, {Train, Train}, {Train, None}), false},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(blockIsPassable(c.b, why), c.passable) << c.name << ": " << why;
+  }
+}
+
+TEST(BlockCheck, EveryShippedBlockCanBePassed) {
+  GameContent content;
+  std::string error;
+  EXPECT_TRUE(loadGameContent({}, content, error)) << error;
+  EXPECT_GE(content.blocks.blocks.size(), 12u);
+}
+
+TEST(BlockContentFile, BadFilesNameTheEntryAndField) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{", "b.json: not valid JSON"},
+      {"{}", "b.json: field \"firstBlock\" is missing"},
+      {R"({"firstBlock": {"name": "a", "left": [], "center": [], "right": []}})",
+       "b.json: field \"blocks\" must be a non-empty array of blocks"},
+      {R"({"firstBlock": {"name": "a", "left": ["None"], "center": ["Tree"], "right": ["None"]}, "blocks": []})",
+       "b.json: firstBlock \"a\": field \"center\" cell 0 is \"Tree\", not one of \"None\", \"Train\", \"SlantTrain\", \"Barigade\""},
+      {R"({"firstBlock": {"name": "a", "left": [], "center": [], "right": []}, "blocks": [{"name": "b", "left": ["None"], "center": [], "right": []}]})",
+       "b.json: blocks[0] \"b\": the lanes \"left\", \"center\" and \"right\" must have the same number of cells"},
+      {R"({"firstBlock": {"left": [], "center": [], "right": []}, "blocks": []})",
+       "b.json: firstBlock: field \"name\" must be a non-empty string"},
+  };
+  for (const Case& c : cases) {
+    BlockContent out;
+    std::string error;
+    EXPECT_FALSE(parseBlockContent("b.json", c.text, out, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+}
