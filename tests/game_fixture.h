@@ -7,17 +7,29 @@
 #include <string>
 
 #include "core/Game.h"
+#include "economy/SeviyeKontrol.h"
+#include "economy/counters.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
+// The process-wide statics as a fresh process has them.
+inline void resetStatics() {
+  Game::gameState = GameState::None;
+  Game::bestScore = 0;
+  ToplamAltin::coins = 0;
+  ElmasControl::elmas = 0;
+  OrbController::toplamOrb = 5;
+  JetPackSeviyeKontrol::jetPacksev = 8;
+  MagnetSeviyeKontrol::magnetsev = 8;
+}
+
 struct GameFixture : ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
 
   GameFixture() {
-    Game::gameState = GameState::None;
-    Game::bestScore = 0;
+    resetStatics();
     sink = open_memstream(&traceData, &traceSize);
     rt.trace().setSink(sink);
     rt.log().setEcho(false);

@@ -1,0 +1,222 @@
+// Contact rules by tag and runner state, and the timed power-up effects.
+#include "core/GameManager.h"
+#include "economy/Elmas.h"
+#include "economy/SeviyeKontrol.h"
+#include "economy/counters.h"
+#include "game_fixture.h"
+#include "player/PlayerCollisionDetector.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
+#include "screens/GamePlayGUI.h"
+#include "track/PowerUpGenerator.h"
+
+namespace {
+enum class State { Running, Rolling, Jetpack, Shield, RollingShield };
+enum class Outcome { Dies, Absorbed, Nothing };
+
+struct Contacts : GameFixture {
+  void SetUp() override {
+    open("Game Play");
+    press("tapToStart");
+    frames(2);
+  }
+  PlayerScript& runner() { return *PlayerScript::instance; }
+  void touch(const char* tag) {
+    GameObject& other = rt.create(std::string("touched ") + tag);
+    other.setTag(tag);
+    runner().gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(other);
+  }
+  void enter(State s) {
+    if (s == State::Rolling || s == State::RollingShield) runner().isRolling = true;
+    if (s == State::Jetpack) PlayerPowerManager::instance->isJetpackEnabled = true;
+    if (s == State::Shield || s == State::RollingShield) {
+      runner().isOrbActive = true;
+      runner().orb->setActive(true);
+    }
+  }
+};
+}  // namespace
+
+TEST_F(Contacts, DeadlyTagsByRunnerState) {
+  struct Case {
+    const char* tag;
+    State state;
+    Outcome outcome;
+    const char* death;
+  };
+  const Case cases[] = {
+      {"Train", State::Running, Outcome::Dies, "deathArka"},
+      {"Train", State::Rolling, Outcome::Dies, "deathArka"},
+      {"Train", State::Jetpack, Outcome::Nothing, ""},
+      {"Train", State::Shield, Outcome::Absorbed, ""},
+      {"LargeBarigade", State::Running, Outcome::Dies, "deathArka"},
+      {"LargeBarigade", State::Rolling, Outcome::Nothing, ""},
+      {"LargeBarigade", State::RollingShield, Outcome::Nothing, ""},
+      {"LargeBarigade", State::Jetpack, Outcome::Nothing, ""},
+      {"LargeBarigade", State::Shield, Outcome::Absorbed, ""},
+      {"SmallBarigade", State::Running, Outcome::Dies, "deathOnTaraf"},
+      {"SmallBarigade", State::Rolling, Outcome::Dies, "deathOnTaraf"},
+      {"SmallBarigade", State::RollingShield, Outcome::Absorbed, ""},
+      {"SmallBarigade", State::Jetpack, Outcome::Nothing, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tag) + " in state " + std::to_string(static_cast<int>(c.state)));
+    Game::gameState = GameState::None;
+    rt.loadScene("Game Play");
+    frames(2);
+    press("tapToStart");
+    frames(2);
+    enter(c.state);
+    bool shieldBefore = runner().isOrbActive;
+    traceSinceLastRead();
+    touch(c.tag);
+    bool died = Game::gameState == GameState::GameOver;
+    EXPECT_EQ(died, c.outcome == Outcome::Dies);
+    if (died) {
+      EXPECT_EQ(runner().m_Animation->state(), c.death);
+      EXPECT_NE(traceSinceLastRead().find("\"name\":\"gameOverSound\",\"action\":\"play\""), std::string::npos);
+    }
+    if (c.outcome == Outcome::Absorbed) {
+      EXPECT_FALSE(runner().isOrbActive);
+      EXPECT_FALSE(runner().orb->activeSelf());
+    } else {
+      EXPECT_EQ(runner().isOrbActive, shieldBefore);
+    }
+  }
+}
+
+TEST_F(Contacts, TheShieldPushesTheRunnerAsideFromATrain) {
+  const std::pair<int, int> lanes[] = {{0, 1}, {1, 2}, {2, 1}};
+  for (auto [from, to] : lanes) {
+    runner().currentLane = from;
+    enter(State::Shield);
+    touch("Train");
+    EXPECT_EQ(runner().currentLane, to);
+    EXPECT_EQ(runner().previousLane, to);
+    touch("Side Collider");
+    EXPECT_EQ(runner().currentLane, to) << "a side bump after the push aside leaves the runner";
+  }
+}
+
+TEST_F(Contacts, OnlyTheFirstDeadlyContactEndsTheRun) {
+  traceSinceLastRead();
+  touch("Train");
+  touch("SmallBarigade");
+  std::string trace = traceSinceLastRead();
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = trace.find(what); at != std::string::npos; at = trace.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\"key\":\"Best Score\""), 1u);
+  EXPECT_EQ(count("\"name\":\"gameMusic\",\"action\":\"stop\""), 1u);
+  EXPECT_EQ(count("\"name\":\"gameOverSound\",\"action\":\"play\""), 2u) << "the sound and the death play again";
+  EXPECT_EQ(runner().m_Animation->state(), "deathOnTaraf");
+}
+
+TEST_F(Contacts, PickupsAndBumps) {
+  runner().previousLane = 0;
+  runner().currentLane = 1;
+  touch("Side Collider");
+  EXPECT_EQ(runner().currentLane, 0);
+
+  touch("Coin");
+  touch("Coin");
+  touch("Coin");
+  EXPECT_EQ(GamePlayGUI::instance->coinsCollected, 3);
+  EXPECT_EQ(rt.find("coinText")->get<Label>()->text(), "3");
+
+  PowerUpGenerator::instance->isPowerOnScreen = true;
+  traceSinceLastRead();
+  touch("elmas");
+  EXPECT_FALSE(PowerUpGenerator::instance->isPowerOnScreen);
+  std::string trace = traceSinceLastRead();
+  EXPECT_NE(trace.find("Elmas Alindi"), std::string::npos);
+  EXPECT_NE(trace.find("\"name\":\"elmasSound\",\"action\":\"play\""), std::string::npos);
+
+  touch("MagnetPower");
+  EXPECT_TRUE(PlayerPowerManager::instance->isMagnetEnabled);
+  EXPECT_TRUE(runner().Magnet->activeSelf());
+  touch("JatPackPower");
+  EXPECT_TRUE(PlayerPowerManager::instance->isJetpackEnabled);
+  EXPECT_EQ(runner().m_Animation->state(), "flying");
+  trace = traceSinceLastRead();
+  EXPECT_NE(trace.find("Miknatis Alindi"), std::string::npos);
+  EXPECT_NE(trace.find("Jatpack Alindi"), std::string::npos);
+
+  touch("Untagged thing");
+  EXPECT_EQ(Game::gameState, GameState::Playing);
+}
+
+TEST_F(Contacts, TheDiamondCountsOnceForTheRunner) {
+  store.setInt("Elmas", 4);
+  ElmasControl::UpdateElmaslar();
+  GameObject& diamond = rt.create("diamond");
+  diamond.setTag("elmas");
+  Elmas& pickup = diamond.add<Elmas>();
+  frames(1);
+  EXPECT_FLOAT_EQ(diamond.transform().position().y, 2.0f) << "it stands 2 units up";
+  GameObject& other = rt.create("not the runner");
+  other.setTag("Coin");
+  pickup.onTriggerEnter(other);
+  EXPECT_EQ(store.getInt("Elmas"), 4);
+  pickup.onTriggerEnter(runner().gameObject());
+  EXPECT_EQ(store.getInt("Elmas"), 5);
+  EXPECT_EQ(ElmasControl::elmas, 5);
+}
+
+TEST_F(Contacts, EffectsLastTheirLevelsSecondsOfPlayAndAPauseStopsTheirClocks) {
+  struct Case {
+    const char* name;
+    int level;
+    bool magnet;
+  };
+  for (Case c : {Case{"magnet 12", 12, true}, Case{"jetpack 18", 18, false}}) {
+    SCOPED_TRACE(c.name);
+    (c.magnet ? MagnetSeviyeKontrol::magnetsev : JetPackSeviyeKontrol::jetPacksev) = c.level;
+    PlayerPowerManager& power = *PlayerPowerManager::instance;
+    auto on = [&] { return c.magnet ? power.isMagnetEnabled : power.isJetpackEnabled; };
+    c.magnet ? power.EnableMagnet() : power.EnableJetPack();
+    frames(60 * 2);
+    rt.setTimeScale(0);
+    frames(600);
+    EXPECT_TRUE(on()) << "paused time does not count";
+    rt.setTimeScale(1);
+    frames(60 * (c.level - 2) - 1);
+    EXPECT_TRUE(on());
+    frames(1);
+    EXPECT_FALSE(on());
+    EXPECT_FALSE(PowerUpGenerator::instance->isPowerOnScreen);
+  }
+}
+
+TEST_F(Contacts, ASecondMagnetRestartsTheFullTime) {
+  MagnetSeviyeKontrol::magnetsev = 12;
+  PlayerPowerManager& power = *PlayerPowerManager::instance;
+  power.EnableMagnet();
+  frames(600);
+  power.EnableMagnet();
+  frames(60 * 12 - 1);
+  EXPECT_TRUE(power.isMagnetEnabled) << "ends at t + 22";
+  frames(1);
+  EXPECT_FALSE(power.isMagnetEnabled);
+}
+
+TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFalls) {
+  PlayerPowerManager::instance->EnableJetPack();
+  frames(120);
+  EXPECT_FLOAT_EQ(runner().transform().position().y, 30.0f);
+  EXPECT_FLOAT_EQ(runner().moveDirection.z, 80.0f);
+  EXPECT_TRUE(runner().Ucak->activeSelf());
+  PlayerPowerManager::instance->DisableJetPack();
+  EXPECT_TRUE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
+  int fall = 0;
+  while (runner().hasJumpedFromGround && fall < 300) {
+    frames(1);
+    ++fall;
+  }
+  EXPECT_LT(fall, 120);
+  EXPECT_FALSE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
+  frames(2);
+  EXPECT_FLOAT_EQ(runner().moveDirection.z, 40.0f) << "back to the run's speed once grounded";
+}
