@@ -12,11 +12,11 @@
 namespace {
 constexpr double kDt = 1.0 / 60.0;
 
-// Lane changes, jumps and rolls on a fixed rhythm.
+// The long run of the track tests: blocks that leave the middle lane free, and a player that stays
+// in it, jumping and rolling on a fixed rhythm.
 void scriptedPlayer(Input& in, int64_t frame) {
-  if (frame % 30 == 0) in.pressKey((frame / 30) % 2 ? Key::A : Key::D);
   if (frame % 90 == 45) in.pressKey(Key::W);
-  if (frame % 200 == 100) in.pressKey(Key::S);
+  if (frame % 400 == 200) in.pressKey(Key::S);
 }
 
 void BM_RunScene(benchmark::State& state) {
@@ -26,29 +26,33 @@ void BM_RunScene(benchmark::State& state) {
   rt.log().setEcho(false);
   GameContent content;
   std::string error;
-  loadGameContent({}, content, error);
+  loadGameContent(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", content, error);
   installGame(rt, content);
   rt.openScene("Game Play");
   rt.step(kDt);
   rt.find("tapToStart")->get<Button>()->press();
   int64_t frame = 0;
-  // Past the first frames and the first roll routine, so the timer list has its working size.
-  for (; frame < 600; ++frame) {
+  // A minute of warm-up: the pools and the timer list reach their working size.
+  for (; frame < 3600; ++frame) {
     scriptedPlayer(rt.input(), frame);
     rt.step(kDt);
   }
   uint64_t allocations = 0;
+  int64_t framesAllocating = 0;
   int64_t measured = 0;
   for (auto _ : state) {
     scriptedPlayer(rt.input(), frame++);
     uint64_t before = heapAllocations();
     rt.step(kDt);
-    allocations += heapAllocations() - before;
+    uint64_t made = heapAllocations() - before;
+    allocations += made;
+    framesAllocating += made ? 1 : 0;
     ++measured;
   }
   state.counters["sim_s_per_wall_s"] = benchmark::Counter(static_cast<double>(measured) * kDt, benchmark::Counter::kIsRate);
   state.counters["allocs_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(measured ? measured : 1);
+  state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
 BENCHMARK(BM_RunScene);
 }  // namespace

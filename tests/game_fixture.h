@@ -28,13 +28,14 @@ inline void resetStatics() {
 struct GameFixture : ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
 
-  GameFixture() {
+  // A fixture may run its scenes on other blocks than the shipped ones.
+  explicit GameFixture(const std::string& blocksFile = {}) {
     resetStatics();
     sink = open_memstream(&traceData, &traceSize);
     rt.trace().setSink(sink);
     rt.log().setEcho(false);
     std::string error;
-    EXPECT_TRUE(loadGameContent(blocksFile(), content, error)) << error;
+    EXPECT_TRUE(loadGameContent(blocksFile, content, error)) << error;
     installGame(rt, content);
   }
   ~GameFixture() override {
@@ -63,9 +64,6 @@ struct GameFixture : ::testing::Test {
     readOffset = all.size();
     return fresh;
   }
-
-  // A fixture may run its scene on other blocks.
-  virtual std::string blocksFile() const { return {}; }
 
   GameContent content;
   MemoryStore store;

@@ -10,8 +10,6 @@
 Transform& Component::transform() const { return object_->transform(); }
 Runtime& Component::runtime() const { return object_->runtime(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   bool wasActive = isActiveAndEnabled();

@@ -1,8 +1,10 @@
 // Components: the behaviour attached to scene objects, called by the runtime's frame loop.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <string_view>
 
 #include "platform/math.h"
@@ -92,4 +94,17 @@ class Component {
   bool started_ = false;
   bool queuedForStart_ = false;
   bool destroyed_ = false;
+  uint8_t steps_ = 0;  // the per-frame steps its class overrides
 };
+
+// The per-frame steps a component class overrides: the frame loop visits a component only in those.
+enum FrameStep : uint8_t { kUpdateStep = 1, kLateUpdateStep = 2, kFixedUpdateStep = 4 };
+template <class T>
+constexpr uint8_t frameStepsOf() {
+  using Empty = void (Component::*)();
+  uint8_t steps = 0;
+  if constexpr (!std::is_same_v<decltype(&T::update), Empty>) steps |= kUpdateStep;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Empty>) steps |= kLateUpdateStep;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Empty>) steps |= kFixedUpdateStep;
+  return steps;
+}

@@ -5,11 +5,19 @@
 
 #include "platform/runtime.h"
 
+// One walk up the parents, each applying its scale, rotation and offset in turn. Most parents
+// (pools, containers) are neither turned nor scaled, and those only add their offset.
 Vec3 Transform::position() const {
-  const GameObject* parent = object.parent();
-  if (!parent) return localPosition;
-  const Transform& p = parent->transform();
-  return p.position() + p.rotation() * (p.lossyScale() * localPosition);
+  Vec3 p = localPosition;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) {
+    const Transform& t = o->transform();
+    if (t.localRotation == kNoRotation && t.localScale == Vec3{1, 1, 1}) {
+      p += t.localPosition;
+    } else {
+      p = t.localPosition + t.localRotation * (t.localScale * p);
+    }
+  }
+  return p;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -23,8 +31,9 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
-  const GameObject* parent = object.parent();
-  return parent ? parent->transform().rotation() * localRotation : localRotation;
+  Quat q = localRotation;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) q = o->transform().localRotation * q;
+  return q;
 }
 
 void Transform::setRotation(Quat world) {
@@ -33,8 +42,9 @@ void Transform::setRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
-  const GameObject* parent = object.parent();
-  return parent ? parent->transform().lossyScale() * localScale : localScale;
+  Vec3 scale = localScale;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) scale *= o->transform().localScale;
+  return scale;
 }
 
 GameObject::GameObject(Runtime& runtime, std::string name)
@@ -45,25 +55,18 @@ void GameObject::setTag(std::string tag) {
   runtime_.hierarchyChanged();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
-}
-
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
-  bool parentActive = !parent_ || parent_->activeInHierarchy();
   active_ = active;
-  if (parentActive) propagateActive(active);
+  refreshActive();
 }
 
-void GameObject::propagateActive(bool becameActive) {
-  runtime_.activeChanged(*this, becameActive);
-  for (GameObject* c : children_) {
-    if (c->active_) c->propagateActive(becameActive);
-  }
+void GameObject::refreshActive() {
+  bool now = active_ && (!parent_ || parent_->inHierarchy_);
+  if (now == inHierarchy_) return;
+  inHierarchy_ = now;
+  runtime_.activeChanged(*this, now);
+  for (GameObject* c : children_) c->refreshActive();
 }
 
 void GameObject::setParent(GameObject* parent) {
@@ -71,6 +74,7 @@ void GameObject::setParent(GameObject* parent) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   runtime_.hierarchyChanged();
+  refreshActive();
 }
 
 GameObject* GameObject::child(std::string_view name) const {

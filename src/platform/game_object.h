@@ -23,6 +23,8 @@ struct Transform {
   Quat rotation() const;
   void setRotation(Quat world);
   Vec3 lossyScale() const;
+  // The world position and scale in one walk up the parents.
+  void placement(Vec3& position, Vec3& scale) const;
 };
 
 class GameObject {
@@ -35,7 +37,7 @@ class GameObject {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag);
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return inHierarchy_; }
   void setActive(bool active);
   bool surviveLoads() const { return surviveLoads_; }
   // Kept, with its children, when another scene loads.
@@ -54,6 +56,7 @@ class GameObject {
   T& add(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
+    component.steps_ = frameStepsOf<T>();
     attach(std::move(owned));
     return component;
   }
@@ -71,12 +74,14 @@ class GameObject {
  private:
   friend class Runtime;
   void attach(std::unique_ptr<Component> component);
-  void propagateActive(bool becameActive);
+  // Keeps the cached hierarchy flag of this object and its children, telling the runtime of changes.
+  void refreshActive();
 
   Runtime& runtime_;
   std::string name_;
   std::string tag_;
   bool active_ = true;
+  bool inHierarchy_ = true;
   bool surviveLoads_ = false;
   bool pendingDestroy_ = false;
   bool removing_ = false;
@@ -85,3 +90,20 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+
+// Inline: the contact pass asks this of every trigger box in every physics step.
+inline void Transform::placement(Vec3& position, Vec3& scale) const {
+  position = localPosition;
+  scale = localScale;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) {
+    const Transform& t = o->transform();
+    if (t.localRotation == kNoRotation && t.localScale == Vec3{1, 1, 1}) {
+      position += t.localPosition;
+      continue;
+    }
+    position = t.localPosition + t.localRotation * (t.localScale * position);
+    scale *= t.localScale;
+  }
+}

@@ -24,16 +24,21 @@ void BoxCollider::awake() { runtime().physics().add(*this); }
 void BoxCollider::onDestroy() { runtime().physics().remove(*this); }
 
 Aabb BoxCollider::bounds() const {
-  const Transform& t = transform();
-  return boxAt(t.position(), t.lossyScale(), center, size);
+  Vec3 position, scale;
+  transform().placement(position, scale);
+  return boxAt(position, scale, center, size);
 }
 
-void CharacterMover::awake() { index_ = runtime().physics().add(*this); }
+void CharacterMover::awake() {
+  index_ = runtime().physics().add(*this);
+  nearby_.reserve(256);
+}
 void CharacterMover::onDestroy() { runtime().physics().remove(*this); }
 
 Aabb CharacterMover::bounds() const {
-  const Transform& t = transform();
-  return boxAt(t.position(), t.lossyScale(), center, size);
+  Vec3 position, scale;
+  transform().placement(position, scale);
+  return boxAt(position, scale, center, size);
 }
 
 Aabb BoxCollider::solidAt(float z) const {
@@ -46,7 +51,7 @@ Aabb BoxCollider::solidAt(float z) const {
 
 namespace {
 bool isSolidFor(const BoxCollider& c, const GameObject& self) {
-  return !c.isTrigger && &c.gameObject() != &self && c.isActiveAndEnabled();
+  return &c.gameObject() != &self && c.isActiveAndEnabled();
 }
 }  // namespace
 
@@ -59,8 +64,7 @@ bool CharacterMover::resolveAxis(Vec3& position, int axis, float delta, bool& cl
   Aabb before = boxAt(position, scale, center, size);
   position[axis] += delta;
   bool hit = false;
-  for (BoxCollider* c : runtime().physics().colliders()) {
-    if (!isSolidFor(*c, gameObject())) continue;
+  for (const BoxCollider* c : nearby_) {
     Aabb self = boxAt(position, scale, center, size);
     float midZ = (self.min.z + self.max.z) * 0.5f;
     Aabb solid = c->solidAt(midZ);
@@ -88,14 +92,28 @@ bool CharacterMover::supported(Vec3 position) const {
   float midZ = (feet.min.z + feet.max.z) * 0.5f;
   feet.max.y = feet.min.y;
   feet.min.y -= 2 * Physics::kSkin;
-  for (BoxCollider* c : runtime().physics().colliders()) {
-    if (isSolidFor(*c, gameObject()) && feet.overlaps(c->solidAt(midZ))) return true;
+  for (const BoxCollider* c : nearby_) {
+    if (feet.overlaps(c->solidAt(midZ))) return true;
   }
   return false;
 }
 
+// One pass over every box per move; the axis steps then look only at these. The reach covers the
+// whole displacement, the climbs it may make and the ground probe below.
+void CharacterMover::gatherNearbySolids(Vec3 from, Vec3 displacement) {
+  Aabb start = boxAt(from, transform().lossyScale(), center, size);
+  Aabb reach = start.merged({start.min + displacement, start.max + displacement});
+  reach.min -= Vec3{Physics::kSkin, 4 * Physics::kSkin, Physics::kSkin};
+  reach.max += Vec3{Physics::kSkin, 3 * Physics::kMaxStep, Physics::kSkin};
+  nearby_.clear();
+  for (const BoxCollider* c : runtime().physics().solids()) {
+    if (isSolidFor(*c, gameObject()) && reach.overlaps(c->bounds())) nearby_.push_back(c);
+  }
+}
+
 void CharacterMover::move(Vec3 displacement) {
   Vec3 position = transform().position();
+  gatherNearbySolids(position, displacement);
   bool climbed = false;
   // Height first, so a landing is settled before the sideways and forward parts.
   bool landed = resolveAxis(position, 1, displacement.y, climbed) && displacement.y < 0;
@@ -105,7 +123,7 @@ void CharacterMover::move(Vec3 displacement) {
   transform().setPosition(position);
 }
 
-void Physics::remove(BoxCollider& c) { std::erase(colliders_, &c); }
+void Physics::remove(BoxCollider& c) { std::erase(c.isTrigger ? triggers_ : solids_, &c); }
 
 int Physics::add(CharacterMover& m) {
   movers_.push_back(&m);
@@ -124,10 +142,10 @@ void Physics::contacts() {
     mover->hasSwept_ = true;
     uint32_t bit = 1u << mover->index_;
     // Callbacks may add boxes; those take part from the next pass.
-    size_t count = colliders_.size();
-    for (size_t i = 0; i < count && i < colliders_.size(); ++i) {
-      BoxCollider* trigger = colliders_[i];
-      if (!trigger->isTrigger || !trigger->isActiveAndEnabled()) continue;
+    size_t count = triggers_.size();
+    for (size_t i = 0; i < count && i < triggers_.size(); ++i) {
+      BoxCollider* trigger = triggers_[i];
+      if (!trigger->isActiveAndEnabled()) continue;
       bool overlapping = path.overlaps(trigger->bounds());
       bool was = (trigger->touching_ & bit) != 0;
       trigger->touching_ = overlapping ? (trigger->touching_ | bit) : (trigger->touching_ & ~bit);

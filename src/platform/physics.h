@@ -33,7 +33,7 @@ class BoxCollider : public Component {
 
   Vec3 size;
   Vec3 center;
-  bool isTrigger;
+  const bool isTrigger;
   bool ramp = false;
 
  private:
@@ -59,11 +59,13 @@ class CharacterMover : public Component {
   friend class Physics;
   bool resolveAxis(Vec3& position, int axis, float delta, bool& climbed);
   bool supported(Vec3 position) const;
+  void gatherNearbySolids(Vec3 from, Vec3 displacement);
 
   bool grounded_ = false;
   bool hasSwept_ = false;
   Aabb sweptFrom_;  // the box at the previous contact pass
   int index_ = -1;
+  std::vector<const BoxCollider*> nearby_;  // the solids one move can touch
 };
 
 class Physics {
@@ -72,17 +74,22 @@ class Physics {
   static constexpr float kSkin = 0.001f;
   static constexpr float kMaxStep = 0.6f;  // a rise a mover walks up instead of being stopped
 
-  Physics() { colliders_.reserve(1024); }
-  void add(BoxCollider& c) { colliders_.push_back(&c); }
+  Physics() {
+    solids_.reserve(1024);
+    triggers_.reserve(1024);
+  }
+  void add(BoxCollider& c) { (c.isTrigger ? triggers_ : solids_).push_back(&c); }
   void remove(BoxCollider& c);
   int add(CharacterMover& m);
   void remove(CharacterMover& m);
-  const std::vector<BoxCollider*>& colliders() const { return colliders_; }
+  const std::vector<BoxCollider*>& solids() const { return solids_; }
+  const std::vector<BoxCollider*>& triggers() const { return triggers_; }
   // One contact pass: every mover's path since the last pass against every active trigger box,
   // in the order the boxes were made. New overlaps call onTriggerEnter on both objects' components.
   void contacts();
 
  private:
-  std::vector<BoxCollider*> colliders_;
+  std::vector<BoxCollider*> solids_;    // in the order they were made
+  std::vector<BoxCollider*> triggers_;  // in the order they were made
   std::vector<CharacterMover*> movers_;
 };

@@ -13,6 +13,7 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_
   gActive = this;
   objects_.reserve(4096);
   components_.reserve(8192);
+  for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) list->reserve(1024);
   awakeQueue_.reserve(1024);
   startQueue_.reserve(1024);
   removals_.reserve(256);
@@ -62,6 +63,9 @@ GameObject& Runtime::instantiate(const Template& from, Vec3 position, Quat rotat
 
 void Runtime::componentAttached(Component& component) {
   components_.push_back(&component);
+  if (component.steps_ & kUpdateStep) updaters_.push_back(&component);
+  if (component.steps_ & kLateUpdateStep) lateUpdaters_.push_back(&component);
+  if (component.steps_ & kFixedUpdateStep) fixedUpdaters_.push_back(&component);
   awakeQueue_.push_back(&component);
 }
 
@@ -155,7 +159,7 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
     }
   }
   auto isDoomedComponent = [](const Component* c) { return c->destroyed_; };
-  std::erase_if(components_, isDoomedComponent);
+  for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, isDoomedComponent);
   std::erase_if(startQueue_, isDoomedComponent);
   std::erase_if(awakeQueue_, isDoomedComponent);
   for (GameObject* o : doomed) {
@@ -245,9 +249,9 @@ void Runtime::runFixedSteps() {
   while (time_.fixedAccumulator >= Time::kFixedStep - 1e-9 && steps < Time::kMaxFixedStepsPerFrame) {
     time_.fixedAccumulator -= Time::kFixedStep;
     ++steps;
-    size_t count = components_.size();
+    size_t count = fixedUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
+      Component* c = fixedUpdaters_[i];
       if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
     }
     physics_.contacts();
@@ -262,15 +266,15 @@ void Runtime::step(double realDelta) {
   runStarts();
   runFixedSteps();
   // Objects made during these steps start next frame: the loops stop at the count they began with.
-  size_t count = components_.size();
+  size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->update();
   }
   timers_.run(time_.time);
-  count = components_.size();
+  count = lateUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdaters_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
   flushRemovals();

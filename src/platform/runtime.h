@@ -123,6 +123,10 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The components that have each per-frame step, in creation order.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> lateUpdaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> awakeQueue_;
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> removals_;

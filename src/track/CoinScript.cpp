@@ -3,8 +3,21 @@
 
 #include "platform/runtime.h"
 
+namespace {
+// Every coin turns by the same step within a frame, so the step is worked out once per frame length.
+Quat turnFor(double deltaTime) {
+  static double cachedDelta = -1;
+  static Quat turn = kNoRotation;
+  if (deltaTime != cachedDelta) {
+    cachedDelta = deltaTime;
+    float degrees = CoinScript::kDegreesPerSecond * static_cast<float>(deltaTime);
+    turn = glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+  }
+  return turn;
+}
+}  // namespace
+
 void CoinScript::update() {
-  float degrees = kDegreesPerSecond * static_cast<float>(runtime().time().deltaTime);
   Transform& t = transform();
-  t.localRotation = t.localRotation * glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+  t.localRotation = t.localRotation * turnFor(runtime().time().deltaTime);
 }

@@ -363,3 +363,64 @@ TEST(BlockContentFile, BadFilesNameTheEntryAndField) {
     EXPECT_EQ(error, c.error);
   }
 }
+
+namespace {
+// The scripted player of the long run: it stays in the middle lane, which these blocks leave free,
+// and jumps and rolls on a fixed rhythm.
+struct LongRun : GameFixture {
+  LongRun() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json") {}
+  std::vector<ObjectPooling*> all() {
+    ObjectPoolingManager& p = *ObjectPoolingManager::instance;
+    return {p.coinPool, p.redTrainPool, p.greenTrainPool, p.slantTrainPool, p.smallBarigadePool, p.largeBarigadePool};
+  }
+  // Plays `seconds` and checks once a second that every copy in use is on the track: ahead of the
+  // camera, or passed by less than two checks' worth of the fastest run (the jetpack's).
+  void play(int seconds) {
+    for (int s = 0; s < seconds; ++s) {
+      for (int i = 0; i < 60; ++i, ++frame) {
+        if (frame % 90 == 45) rt.input().pressKey(Key::W);
+        if (frame % 400 == 200) rt.input().pressKey(Key::S);
+        rt.step(kDt);
+      }
+      float camera = rt.find("Main Camera")->transform().position().z;
+      for (ObjectPooling* pool : all()) {
+        for (GameObject* o : pool->objectArrayList) {
+          if (!o->activeSelf()) continue;
+          ASSERT_GT(o->transform().position().z, camera - 2 * 80.0f) << o->name() << " left in use";
+        }
+      }
+    }
+  }
+  std::vector<size_t> poolSizes() {
+    std::vector<size_t> sizes;
+    for (ObjectPooling* pool : all()) sizes.push_back(pool->objectArrayList.size());
+    return sizes;
+  }
+  int64_t frame = 0;
+};
+}  // namespace
+
+// Pools grow only at a new peak of copies in use at once: with random mirrors, train colours and
+// power-ups, a rare peak may still come late, but a copy that was never given back would make its
+// pool grow with every block, many times over in nine minutes.
+TEST_F(LongRun, TenMinutesInTheFreeLaneKeepFourPlatformsAndGiveEveryCopyBack) {
+  open("Game Play");
+  press("tapToStart");
+  play(60);
+  std::vector<size_t> afterAMinute = poolSizes();
+  traceSinceLastRead();
+  play(9 * 60);
+  EXPECT_EQ(Game::gameState, GameState::Playing) << "the runner is still alive";
+  EXPECT_GT(PlayerScript::instance->transform().position().z, 10 * 60 * 40.0f);
+  EXPECT_EQ(PlatformManager::instance->platformArrayList.size(), 4u);
+  EXPECT_EQ(PlatformManager::instance->Count, 4);
+  std::vector<size_t> sizes = poolSizes();
+  for (size_t i = 0; i < sizes.size(); ++i) EXPECT_LE(sizes[i], 2 * afterAMinute[i] + 4) << "pool " << i;
+  std::string trace = traceSinceLastRead();
+  size_t recycles = 0;
+  for (size_t at = trace.find("\"event\":\"recycle\""); at != std::string::npos;
+       at = trace.find("\"event\":\"recycle\"", at + 1)) {
+    ++recycles;
+  }
+  EXPECT_GE(recycles, 9u * 60u * 40u / 160u) << "at least one move per platform length run";
+}
