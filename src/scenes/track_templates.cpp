@@ -59,11 +59,13 @@ GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
   return train;
 }
 
-GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Vec4 color) {
+// A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
+GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Vec4 color, float drop = 0) {
   GameObject& p = rt.create(name);
   p.setTag(tag);
-  p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, Vec3{0, 1.2f, 0}, true);
-  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, Vec3{0, 1.2f, 0});
+  Vec3 centre{0, 1.2f - drop, 0};
+  p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
+  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, centre);
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
@@ -169,7 +171,8 @@ GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", "M
 GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", "JatPackPower", Mesh::Box, kJetpack); }
 
 GameObject& makeDiamond(Runtime& rt) {
-  GameObject& d = pickup(rt, "Diamond", "elmas", Mesh::Diamond, kDiamond);
+  // The diamond rises 2 units on its first frame, to where the other pickups float.
+  GameObject& d = pickup(rt, "Diamond", "elmas", Mesh::Diamond, kDiamond, 2);
   d.add<Elmas>();
   return d;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "app/script.h"
@@ -111,4 +112,37 @@ TEST(Driver, TheSameScriptGivesTheSameTraceByteForByte) {
   EXPECT_EQ(a.exitCode, 0) << a.out;
   EXPECT_FALSE(a.out.empty());
   EXPECT_EQ(a.out, b.out);
+}
+
+// A player's run through the real binary: the pickups in the runner's lane, then the deadly train.
+TEST(Driver, PickupsThenATrainLeaveTheirTraceInOrder) {
+  std::string trace = ::testing::TempDir() + "lanedash_pickups.jsonl";
+  std::string dir = LANEDASH_TESTS_DIR;
+  Outcome run = lanedash("--headless --seed 9 --scene 'Game Play' --blocks " + dir +
+                             "/fixtures/blocks_pickups_then_train.json --trace " + trace + " --script " + dir +
+                             "/e2e/pickups_then_train.txt",
+                         "");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  std::ifstream in(trace);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(trace.c_str());
+  const char* inOrder[] = {
+      "\"text\":\"Elmas Alindi\"",
+      "\"event\":\"store\",\"key\":\"Elmas\",\"value\":1",
+      "\"text\":\"Miknatis Alindi\"",
+      "\"event\":\"store\",\"key\":\"Best Score\",\"value\":3877",
+      "\"state\":\"deathArka\"",
+      "\"name\":\"Game.gameState\",\"value\":\"GameOver\"",
+  };
+  size_t at = 0;
+  for (const char* line : inOrder) {
+    size_t found = all.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " missing, or out of order";
+    at = found;
+  }
+  size_t bestScoreWrites = 0;
+  for (size_t p = all.find("\"key\":\"Best Score\""); p != std::string::npos; p = all.find("\"key\":\"Best Score\"", p + 1)) {
+    ++bestScoreWrites;
+  }
+  EXPECT_EQ(bestScoreWrites, 1u);
 }
