@@ -108,6 +108,16 @@ class Executor {
         rt_.checkWatches();
         break;
       }
+      case K::Ad: {
+        AdNetwork& ads = rt_.ads();
+        if (!(c.down ? ads.finish() : ads.close())) {
+          std::fprintf(stderr, "%sno ad on screen\n", where(c).c_str());
+          rt_.trace().flush();
+          return 1;
+        }
+        rt_.checkWatches();
+        break;
+      }
       case K::Expect: {
         ExpectOutcome r = checkExpect(rt_, c.name, c.op, c.value);
         if (!r.error.empty()) {

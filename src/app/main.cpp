@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
   Runtime runtime(*store, o.seed);
   runtime.trace().setSink(trace.file);
+  runtime.ads().configure(o.ads);
   installGame(runtime, content);
   if (!runtime.hasScene(o.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());

@@ -17,6 +17,8 @@ const char* usageText() {
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
          "  --fps N             frames per second of the fixed headless step (default 60)\n"
+         "  --ads MODE          simulated ads: fill (default), nofill, or fail (loads, fails to show)\n"
+         "  --ad-latency S      seconds from an ad request to its answer (default 0.5)\n"
          "  --frames N          window: quit after N frames\n"
          "  --screenshot FILE   window: save the last frame as PNG\n"
          "  --help              this text\n";
@@ -30,6 +32,17 @@ bool parseWhole(std::string_view text, long long low, long long high, long long&
   errno = 0;
   long long v = std::strtoll(s.c_str(), &end, 10);
   if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+  out = v;
+  return true;
+}
+
+// Seconds as a decimal number: strtod reads a locale's decimal point, so only digits and '.' pass.
+bool parseSeconds(std::string_view text, double& out) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+  std::string s(text);
+  char* end = nullptr;
+  double v = std::strtod(s.c_str(), &end);
+  if (*end != '\0' || !(v >= 0 && v <= 3600)) return false;
   out = v;
   return true;
 }
@@ -55,7 +68,7 @@ OptionsResult parseOptions(int argc, char** argv) {
     }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
-                      arg == "--blocks";
+                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string_view value = argv[++i];
@@ -79,6 +92,18 @@ OptionsResult parseOptions(int argc, char** argv) {
       o.trace = value;
     } else if (arg == "--blocks") {
       o.blocks = value;
+    } else if (arg == "--ads") {
+      if (value == "fill") {
+        o.ads.fill = AdSettings::Fill::Fill;
+      } else if (value == "nofill") {
+        o.ads.fill = AdSettings::Fill::NoFill;
+      } else if (value == "fail") {
+        o.ads.fill = AdSettings::Fill::FailToShow;
+      } else {
+        return usageError("--ads takes fill, nofill or fail, not " + std::string(value));
+      }
+    } else if (arg == "--ad-latency") {
+      if (!parseSeconds(value, o.ads.latency)) return usageError("--ad-latency takes seconds from 0 to 3600, not " + std::string(value));
     } else {
       o.screenshot = value;
     }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ads.h"
+
 struct Options {
   bool headless = false;
   uint64_t seed = 1;
@@ -15,6 +17,7 @@ struct Options {
   int fps = 60;
   int frames = -1;      // window: quit after this many frames (-1: run until closed)
   std::string screenshot;  // window: write the last frame here as PNG
+  AdSettings ads;          // how the simulated ad network answers
 };
 
 struct OptionsResult {

@@ -142,6 +142,13 @@ struct LineParser {
       }
       return fail("unknown comparison \"" + c.op + "\" (== != < <= > >=)");
     }
+    if (cmd == "ad") {
+      c.kind = K::Ad;
+      if (!arity(1, 1)) return false;
+      if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not \"" + w[1] + "\"");
+      c.down = w[1] == "finish";
+      return true;
+    }
     if (cmd == "dump") {
       c.kind = K::Dump;
       return arity(0, 0);

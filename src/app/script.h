@@ -8,7 +8,7 @@
 #include "platform/input.h"
 
 struct ScriptCommand {
-  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Click, Expect, Dump };
+  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Click, Ad, Expect, Dump };
   Kind kind = Kind::Frames;
   int line = 0;
   int count = 0;               // frames, swipe frames, touch id
@@ -16,7 +16,7 @@ struct ScriptCommand {
   Key key = Key::W;
   float coords[4] = {0, 0, 0, 0};
   TouchPhase phase = TouchPhase::Began;
-  bool down = false;           // pointer down (true) or up
+  bool down = false;           // pointer down (true) or up; ad finish (true) or close
   std::string name;            // click target, expect path
   std::string op;              // expect operator
   std::string value;           // expect value, as written

@@ -161,7 +161,13 @@ ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::
   if (found->is_boolean() && !quoted) {
     equal = (value == "true") == found->get<bool>() && (value == "true" || value == "false");
   } else if (found->is_string()) {
-    equal = found->get<std::string>() == unquote(value);
+    // A quoted value is a JSON string literal, so "\n" and the other escapes work.
+    Json want = quoted ? Json::parse(value, nullptr, false) : Json(value);
+    if (!want.is_string()) {
+      r.error = value + " is not a valid quoted string";
+      return r;
+    }
+    equal = found->get<std::string>() == want.get<std::string>();
   } else if (found->is_null()) {
     equal = value == "null";
   }

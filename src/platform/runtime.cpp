@@ -156,6 +156,7 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
       if (c->awoken_) c->onDestroy();
       c->destroyed_ = true;
       timers_.removeOwner(*c);
+      ads_.forget(*c);
     }
   }
   auto isDoomedComponent = [](const Component* c) { return c->destroyed_; };
@@ -272,6 +273,7 @@ void Runtime::step(double realDelta) {
     if (c->started_ && c->isActiveAndEnabled()) c->update();
   }
   timers_.run(time_.time);
+  ads_.update(time_.unscaledTime);
   count = lateUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = lateUpdaters_[i];

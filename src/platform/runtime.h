@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -78,6 +79,7 @@ class Runtime {
   Trace& trace() { return trace_; }
   Log& log() { return log_; }
   Physics& physics() { return physics_; }
+  AdNetwork& ads() { return ads_; }
   Timers& timers() { return timers_; }
   void setAppServices(AppServices* services) { app_ = services; }
   void quit();
@@ -113,6 +115,7 @@ class Runtime {
   PreferenceStore& store_;
   Trace trace_;
   Log log_{trace_};
+  AdNetwork ads_{trace_};
   Random random_;
   Time time_;
   Input input_;

@@ -10,7 +10,9 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
+#include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
 #include "screens/GamePlayGUI.h"
@@ -69,18 +71,14 @@ void addSounds(Runtime& rt) {
   fx.gameMusic->playOnAwake = true;
 }
 
-GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect) {
-  GameObject& o = rt.create(name);
-  o.add<Button>(rect);
-  o.add<Label>(text, rect);
-  return o;
-}
-
-void addHud(Runtime& rt) {
+// The pre-run and in-run controls; the in-run ones live in "OyunPanel", which the game-over
+// reveal hides.
+GamePlayGUI& addHud(Runtime& rt) {
   GameObject& hud = rt.create("GamePlayGUI");
   GamePlayGUI& gui = hud.add<GamePlayGUI>();
-  gui.scoreText = &rt.create("scoreText").add<Label>("0", kScoreRect);
-  gui.coinText = &rt.create("coinText").add<Label>("0", kCoinRect);
+  GameObject& inRun = rt.create("OyunPanel");
+  gui.scoreText = &addLabel(rt, "scoreText", "0", kScoreRect, &inRun);
+  gui.coinText = &addLabel(rt, "coinText", "0", kCoinRect, &inRun);
 
   GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kTapToStartRect);
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
@@ -90,12 +88,13 @@ void addHud(Runtime& rt) {
   menu.get<Button>()->bind(menu.add<MainMenuScreen>(), "MenuButton");
   gui.menuButton = &menu;
 
-  gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonRect);
+  gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonRect, &inRun);
   gui.pauseButton->setActive(false);
   gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonRect);
 
   GameObject& best = rt.create("HighScore");
   best.add<HighScore>().highScoreText = &best.add<Label>("", kBestRect);
+  return gui;
 }
 
 void addPools(Runtime& rt, GameObject& magnetField) {
@@ -165,5 +164,5 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   camera.add<Camera>();
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  addHud(rt);
+  addRunScreens(rt, addHud(rt));
 }

@@ -1,6 +1,8 @@
 // "MenuScene" and "KarakterScene".
 #include "scenes/menu_scenes.h"
 
+#include "ads/RewardedAdHandler.h"
+#include "economy/Orb.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/camera.h"
@@ -9,33 +11,13 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PanelToggle.h"
+#include "scenes/screen_parts.h"
 
 namespace {
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
   camera.transform().localPosition = Vec3{0, 4, -10};
   camera.add<Camera>();
-}
-
-GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
-                      UiRect rect, GameObject* parent = nullptr) {
-  GameObject& o = rt.create(name, parent);
-  o.add<Button>(rect).bind(target, operation);
-  o.add<Label>(text, rect);
-  return o;
-}
-
-Label& addLabel(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent = nullptr) {
-  return rt.create(name, parent).add<Label>(text, rect);
-}
-
-// The gold, diamond and orb totals and the best score, along the top of a screen.
-void addCounters(Runtime& rt) {
-  GameObject& counters = rt.create("Counters");
-  counters.add<ToplamAltin>().toplamAltinText = &addLabel(rt, "toplamAltinText", "", UiRect{{0, 1}, {140, -45}, {240, 60}});
-  counters.add<ElmasControl>().elmaslarText = &addLabel(rt, "elmaslarText", "", UiRect{{0, 1}, {380, -45}, {200, 60}});
-  counters.add<OrbController>().orbText = &addLabel(rt, "orbText", "", UiRect{{0, 1}, {580, -45}, {180, 60}});
-  counters.add<HighScore>().highScoreText = &addLabel(rt, "highScoreText", "", UiRect{{1, 1}, {-230, -45}, {420, 60}});
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu;
@@ -68,6 +50,43 @@ void addUpgradePanel(Runtime& rt) {
   addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -200}, {320, 80}});
   panel.setActive(false);
 }
+// The orb market: orbs for gold on the first panel, for diamonds on the second.
+void addMarketPanel(Runtime& rt) {
+  GameObject& market = rt.create("Market");
+  Market& shop = market.add<Market>();
+  const UiRect panelRect{{0.5f, 0.5f}, {0, -20}, {900, 400}};
+  GameObject& first = addImage(rt, "MarketPanel", "panel", panelRect);
+  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelRect);
+  shop.MarketPanel = &first;
+  shop.IkinciMarketPanel = &second;
+  addLabel(rt, "MarketGoldText", "1 orb for 500 gold", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &first);
+  addButton(rt, "OrbGoldButton", "Buy", shop, "Orb_Al_Altin_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &first);
+  addButton(rt, "ToDiamondsButton", "Diamonds >", shop, "IkinciMarketiGoster", UiRect{{0.5f, 0.5f}, {300, -130}, {240, 64}}, &first);
+  addLabel(rt, "MarketDiamondText", "5 orbs for 3 diamonds", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &second);
+  addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &second);
+  addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {-300, -130}, {240, 64}}, &second);
+  for (GameObject* panel : {&first, &second}) {
+    addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
+  }
+  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 70}});
+  first.setActive(false);
+  second.setActive(false);
+}
+
+// The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own small log.
+void addMenuAds(Runtime& rt) {
+  GameObject& ads = rt.create("MenuAds");
+  odullureklam& gold = ads.add<odullureklam>();
+  gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
+  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {170, 40}, {320, 60}});
+  gold.logkaydim->fontSize = 16;
+  odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
+  diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
+  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-170, 40}, {320, 60}});
+  diamonds.logkaydim->fontSize = 16;
+  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {170, 120}, {300, 70}});
+  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-170, 120}, {300, 70}});
+}
 }  // namespace
 
 void buildMenuScene(Runtime& rt) {
@@ -78,9 +97,11 @@ void buildMenuScene(Runtime& rt) {
   addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}).fontSize = 72;
   addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 20}, {320, 90}});
   addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -90}, {320, 80}});
-  addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{0.5f, 0.5f}, {0, -310}, {320, 70}});
+  addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 200}, {180, 64}});
   addCounters(rt);
   addUpgradePanel(rt);
+  addMarketPanel(rt);
+  addMenuAds(rt);
 }
 
 void buildKarakterScene(Runtime& rt) {

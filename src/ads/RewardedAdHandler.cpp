@@ -1,0 +1,85 @@
+// Rewarded ad handlers.
+#include "ads/RewardedAdHandler.h"
+
+#include <cstdio>
+
+#include "ads/ad_log.h"
+#include "economy/Orb.h"
+#include "economy/counters.h"
+#include "economy/credit.h"
+#include "platform/runtime.h"
+#include "screens/GameOverPopupScript.h"
+
+odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
+odullureklamOrb* odullureklamOrb::instance = nullptr;
+
+std::span<const Operation> RewardedAdHandler::operations() const {
+  static constexpr Operation ops[] = {
+      {"RequestOdulluReklam", &callOperation<RewardedAdHandler, &RewardedAdHandler::RequestOdulluReklam>},
+      {"OdulluReklamgoster", &callOperation<RewardedAdHandler, &RewardedAdHandler::OdulluReklamgoster>}};
+  return ops;
+}
+
+void RewardedAdHandler::RequestOdulluReklam() {
+  Reklamid = AndroidOdulluReklamKimligi;
+  OdulluReklamim = runtime().ads().createRewarded(Reklamid, this);
+  OdulluReklamim->onLoaded = [this] { yuklendimi(); };
+  OdulluReklamim->onOpening = [this] { acildi(); };
+  OdulluReklamim->onFailedToShow = [this](const AdError& e) { acildimi(e); };
+  OdulluReklamim->onUserEarnedReward = [this](const AdReward& r) { videoyuizlediOduluHaketti(r); };
+  OdulluReklamim->onClosed = [this] { kapatildi(); };
+  OdulluReklamim->load(AdRequest{});
+}
+
+void RewardedAdHandler::OdulluReklamgoster() {
+  if (isLoaded()) OdulluReklamim->show();
+}
+
+void RewardedAdHandler::log(std::string_view text) {
+  if (logkaydim) appendAdLog(*logkaydim, text);
+}
+
+void RewardedAdHandler::yuklendimi() {
+  if (logkaydim) logkaydim->setText("Reklam yüklendi\n");
+}
+
+void RewardedAdHandler::acildi() { log("Reklam Açıldı\n"); }
+
+void RewardedAdHandler::acildimi(const AdError&) { log("Reklam açılamadı\n"); }
+
+void RewardedAdHandler::videoyuizlediOduluHaketti(const AdReward& reward) {
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%.15g", reward.amount);
+  log("Ödülün türü " + reward.type + " Ödülün Miktarı " + amount + " \n");
+  grantReward();
+}
+
+void RewardedAdHandler::kapatildi() { log("Reklam kapatıldı\n"); }
+
+namespace {
+void grantGold(Runtime& rt, int amount) {
+  ToplamAltin::coins = creditTotal(ToplamAltin::coins, amount);
+  rt.store().setInt(ToplamAltin::Coins, ToplamAltin::coins);
+  ToplamAltin::UpdateCoins();
+}
+}  // namespace
+
+void odullureklam::grantReward() { grantGold(runtime(), 500); }
+
+void OdulluReklam500Altin::grantReward() { grantGold(runtime(), 500); }
+
+void odullureklam5Elmas::grantReward() {
+  runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 5));
+  ElmasControl::UpdateElmaslar();
+}
+
+void odullureklamOrb::grantReward() {
+  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
+  OrbController::UpdateOrb();
+  if (ShowAdForOrb::instance) ShowAdForOrb::instance->AdsPanel->setActive(false);
+  runtime().setTimeScale(1);
+}
+
+void OdulluReklamRandom::grantReward() {
+  if (GameOverPopupScript::instance) GameOverPopupScript::instance->HediyePanel->setActive(true);
+}

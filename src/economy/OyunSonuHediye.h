@@ -1,0 +1,33 @@
+// The gift chest: opened by a tap, it gives one random gold or diamond reward in two draws, a tier
+// and then a reward within the tier, and shows the reward's picture.
+#pragma once
+
+#include "platform/audio_source.h"
+#include "platform/game_object.h"
+
+class OyunSonuHediye : public Component {
+ public:
+  const char* className() const override { return "OyunSonuHediye"; }
+  std::span<const Operation> operations() const override;
+  void SandikAc();
+  void Algoritma1();
+  void Algoritma2();
+  void Algoritma3();
+
+  AudioSource* sandikSesi = nullptr;
+  GameObject* kapaliSandik = nullptr;
+  GameObject* acikSandik = nullptr;
+  GameObject* ElmasResim2 = nullptr;
+  GameObject* ElmasResim3 = nullptr;
+  GameObject* ElmasResim5 = nullptr;
+  GameObject* ElmasResim8 = nullptr;
+  GameObject* AltinResim100 = nullptr;
+  GameObject* AltinResim150 = nullptr;
+  GameObject* AltinResim250 = nullptr;
+  GameObject* AltinResim500 = nullptr;
+  GameObject* AltinResim750 = nullptr;
+
+ private:
+  void gold(GameObject* picture, int amount);
+  void diamonds(GameObject* picture, int amount);
+};

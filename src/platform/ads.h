@@ -1,0 +1,117 @@
+// The mobile ad service as the game sees it: rewarded and interstitial ads for a unit identifier,
+// loaded with a request, shown full screen, reporting their course by events on the frame thread.
+// On desktop and in the browser it is a simulated network serving house ads: an overlay with a
+// countdown and a close button. Watched to the end, a rewarded ad gives its reward before it
+// closes; closed early, it gives none.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Component;
+class Trace;
+
+struct AdError {
+  std::string message;
+};
+
+struct AdReward {
+  std::string type;
+  double amount = 0;
+};
+
+// An ad request. The game sends requests without options.
+struct AdRequest {};
+
+enum class AdFormat { Rewarded, Interstitial };
+
+// How the simulated network answers.
+struct AdSettings {
+  enum class Fill { Fill, NoFill, FailToShow };
+  Fill fill = Fill::Fill;
+  double latency = 0.5;       // seconds from a load to its answer
+  double countdown = 5.0;     // seconds an ad must be watched
+};
+
+class AdNetwork;
+
+// One ad object. Its events are plain subscriptions; the game subscribes once after creation.
+class Ad : public std::enable_shared_from_this<Ad> {
+ public:
+  Ad(AdNetwork& network, AdFormat format, std::string unitId, const Component* owner)
+      : network_(network), format_(format), unitId_(std::move(unitId)), owner_(owner) {}
+  Ad(const Ad&) = delete;
+  Ad& operator=(const Ad&) = delete;
+
+  void load(const AdRequest& request);
+  bool isLoaded() const { return loaded_; }
+  void show();
+
+  AdFormat format() const { return format_; }
+  const std::string& unitId() const { return unitId_; }
+
+  std::function<void()> onLoaded;
+  std::function<void(const AdError&)> onFailedToLoad;
+  std::function<void()> onOpening;
+  std::function<void(const AdError&)> onFailedToShow;
+  std::function<void(const AdReward&)> onUserEarnedReward;  // rewarded ads only
+  std::function<void()> onClosed;
+
+ private:
+  friend class AdNetwork;
+  AdNetwork& network_;
+  AdFormat format_;
+  std::string unitId_;
+  const Component* owner_;  // its events stop when this component ends
+  bool loaded_ = false;
+};
+
+// The ad on screen, as the overlay draws it.
+struct AdOnScreen {
+  AdFormat format;
+  std::string unitId;
+  double secondsLeft;  // of the countdown; 0 once watched to the end
+};
+
+class AdNetwork {
+ public:
+  explicit AdNetwork(Trace& trace) : trace_(trace) { pending_.reserve(16); }
+  void configure(const AdSettings& settings) { settings_ = settings; }
+  const AdSettings& settings() const { return settings_; }
+
+  std::shared_ptr<Ad> createRewarded(std::string unitId, const Component* owner);
+  std::shared_ptr<Ad> createInterstitial(std::string unitId, const Component* owner);
+
+  // Delivers the events that are due; called once a frame with the unscaled clock.
+  void update(double now);
+  // The ad shown now, if any.
+  const AdOnScreen* onScreen() const { return showing_ ? &screen_ : nullptr; }
+  // The player watches the shown ad to the end, or closes it; false when no ad is on screen.
+  bool finish();
+  bool close();
+  // Drops every event bound for this component: it has ended.
+  void forget(const Component& owner);
+
+ private:
+  friend class Ad;
+  enum class Event { Loaded, FailedToLoad, Opening, FailedToShow, Reward, Closed };
+  struct Pending {
+    std::shared_ptr<Ad> ad;
+    Event event;
+    double due;
+  };
+  void load(Ad& ad);
+  void show(Ad& ad);
+  void post(Ad& ad, Event event, double due);
+  void deliver(Ad& ad, Event event);
+
+  Trace& trace_;
+  AdSettings settings_;
+  double now_ = 0;
+  std::vector<Pending> pending_;
+  std::shared_ptr<Ad> showing_;
+  AdOnScreen screen_{AdFormat::Rewarded, {}, 0};
+  bool rewardGiven_ = false;
+};

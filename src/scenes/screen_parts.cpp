@@ -1,0 +1,36 @@
+// Screen building blocks.
+#include "scenes/screen_parts.h"
+
+#include "economy/counters.h"
+
+GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent) {
+  GameObject& o = rt.create(name, parent);
+  o.add<Button>(rect);
+  o.add<Label>(text, rect);
+  return o;
+}
+
+GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
+                      UiRect rect, GameObject* parent) {
+  GameObject& o = addButton(rt, name, text, rect, parent);
+  o.get<Button>()->bind(target, operation);
+  return o;
+}
+
+Label& addLabel(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent) {
+  return rt.create(name, parent).add<Label>(text, rect);
+}
+
+GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject* parent) {
+  GameObject& o = rt.create(name, parent);
+  o.add<Image>(sprite, rect);
+  return o;
+}
+
+void addCounters(Runtime& rt) {
+  GameObject& counters = rt.create("Counters");
+  counters.add<ToplamAltin>().toplamAltinText = &addLabel(rt, "toplamAltinText", "", UiRect{{0, 1}, {140, -45}, {240, 60}});
+  counters.add<ElmasControl>().elmaslarText = &addLabel(rt, "elmaslarText", "", UiRect{{0, 1}, {380, -45}, {200, 60}});
+  counters.add<OrbController>().orbText = &addLabel(rt, "orbText", "", UiRect{{0, 1}, {580, -45}, {180, 60}});
+  counters.add<HighScore>().highScoreText = &addLabel(rt, "highScoreText", "", UiRect{{1, 1}, {-230, -45}, {420, 60}});
+}

@@ -1,0 +1,14 @@
+// The small building blocks of every screen: labelled buttons, labels, images, the counters row.
+#pragma once
+
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+// A button with its label; bound to `operation` of `target` when one is given.
+GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent = nullptr);
+GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
+                      UiRect rect, GameObject* parent = nullptr);
+Label& addLabel(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent = nullptr);
+GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject* parent = nullptr);
+// The gold, diamond and orb totals and the best score, along the top of a screen.
+void addCounters(Runtime& rt);

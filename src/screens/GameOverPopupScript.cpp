@@ -1,0 +1,62 @@
+// Game-over panel.
+#include "screens/GameOverPopupScript.h"
+
+#include "core/Game.h"
+#include "core/profile_keys.h"
+#include "economy/Orb.h"
+#include "economy/counters.h"
+#include "economy/credit.h"
+#include "platform/runtime.h"
+#include "screens/GamePlayGUI.h"
+#include "screens/Pause.h"
+
+GameOverPopupScript* GameOverPopupScript::instance = nullptr;
+
+std::span<const Operation> GameOverPopupScript::operations() const {
+  static constexpr Operation ops[] = {
+      {"RestartGame", &callOperation<GameOverPopupScript, &GameOverPopupScript::RestartGame>},
+      {"ChangeToMainMenu", &callOperation<GameOverPopupScript, &GameOverPopupScript::ChangeToMainMenu>},
+      {"ChangeToKarakterMenu", &callOperation<GameOverPopupScript, &GameOverPopupScript::ChangeToKarakterMenu>}};
+  return ops;
+}
+
+void GameOverPopupScript::start() {
+  displayPosition = Vec3{-50, 0, 0};
+  transform().setPosition(displayPosition);
+}
+
+// Runs on every frame of the wait, so one reveal routine starts per frame; each writes the same
+// total, since the gold counter changes only when a routine finishes.
+void GameOverPopupScript::update() {
+  if (Game::gameState != GameState::GameOver) return;
+  Orb::instance->orbButton->setActive(false);
+  Pause::instance->pauseButton->setActive(false);
+  runtime().store().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, GamePlayGUI::instance->coinsCollected));
+  startRoutine(GameOverPanelGoster(kRevealDelay));
+}
+
+Routine GameOverPopupScript::GameOverPanelGoster(float saniye) {
+  return [this, saniye, waited = false]() mutable {
+    if (!waited) {
+      waited = true;
+      return saniye;
+    }
+    oyunPanel->setActive(false);
+    gizliPanelGameOver->setActive(true);
+    gameOverPanel->setActive(true);
+    showCounter(*scoreText, GamePlayGUI::instance->score);
+    showCounter(*coinText, GamePlayGUI::instance->coinsCollected);
+    ToplamAltin::UpdateCoins();
+    Game::gameState = GameState::Start;
+    return kRoutineDone;
+  };
+}
+
+void GameOverPopupScript::RestartGame() {
+  runtime().loadScene(runtime().sceneIndex());
+  runtime().setTimeScale(1);
+}
+
+void GameOverPopupScript::ChangeToMainMenu() { runtime().loadScene("MenuScene"); }
+
+void GameOverPopupScript::ChangeToKarakterMenu() { runtime().loadScene("KarakterScene"); }

@@ -1,0 +1,288 @@
+// The ad network and the ad handlers: event sequences, log texts, rewards, the interstitial's
+// request cycle and retry delay, and the orb button, offer and market.
+#include <functional>
+#include <memory>
+
+#include "ads/RewardedAdHandler.h"
+#include "ads/ad_log.h"
+#include "ads/gecisreklami.h"
+#include "economy/Orb.h"
+#include "economy/counters.h"
+#include "game_fixture.h"
+#include "player/PlayerCollisionDetector.h"
+#include "player/PlayerScript.h"
+
+namespace {
+constexpr const char* kLoaded = "Reklam yüklendi\n";
+constexpr const char* kOpened = "Reklam Açıldı\n";
+constexpr const char* kFailedToShow = "Reklam açılamadı\n";
+constexpr const char* kReward = "Ödülün türü Reward Ödülün Miktarı 1 \n";
+constexpr const char* kClosed = "Reklam kapatıldı\n";
+
+// Handlers on their own object in an empty scene, with their log labels.
+struct Ads : GameFixture {
+  void SetUp() override { open("KarakterScene"); }
+  template <class Handler>
+  Handler& handler() {
+    GameObject& o = rt.create("handler");
+    Handler& h = o.add<Handler>();
+    h.logkaydim = &o.add<Label>();
+    return h;
+  }
+  void seconds(double s) { frames(static_cast<int>(s / kDt + 0.5)); }
+  size_t count(const std::string& text) {
+    std::string all = traceSinceLastRead();
+    size_t n = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+}  // namespace
+
+TEST_F(Ads, EachRewardedHandlerGrantsItsOwnRewardOnceWatchedToTheEnd) {
+  struct Case {
+    std::function<RewardedAdHandler&(Ads&)> make;
+    const char* key;
+    int gain;
+  };
+  const Case cases[] = {
+      {[](Ads& t) -> RewardedAdHandler& { return t.handler<odullureklam>(); }, "Coins", 500},
+      {[](Ads& t) -> RewardedAdHandler& { return t.handler<OdulluReklam500Altin>(); }, "Coins", 500},
+      {[](Ads& t) -> RewardedAdHandler& { return t.handler<odullureklam5Elmas>(); }, "Elmas", 5},
+      {[](Ads& t) -> RewardedAdHandler& { return t.handler<odullureklamOrb>(); }, "ToplamOrb", 1},
+  };
+  for (const Case& c : cases) {
+    store.setInt(c.key, 7);
+    ToplamAltin::UpdateCoins();
+    ElmasControl::UpdateElmaslar();
+    OrbController::UpdateOrb();
+    RewardedAdHandler& h = c.make(*this);
+    frames(1);
+    h.OdulluReklamgoster();
+    EXPECT_EQ(rt.ads().onScreen(), nullptr) << c.key << ": not loaded yet, nothing shown";
+    seconds(0.6);
+    EXPECT_EQ(h.logkaydim->text(), kLoaded);
+    h.OdulluReklamgoster();
+    frames(1);
+    ASSERT_NE(rt.ads().onScreen(), nullptr);
+    EXPECT_EQ(store.getInt(c.key), 7) << "no reward before the end";
+    seconds(5.1);
+    EXPECT_EQ(store.getInt(c.key), 7 + c.gain) << c.key << ": the countdown's end is the reward";
+    rt.ads().close();
+    EXPECT_EQ(store.getInt(c.key), 7 + c.gain) << c.key << ": once";
+    EXPECT_EQ(h.logkaydim->text(), std::string(kLoaded) + kOpened + kReward + kClosed);
+  }
+}
+
+TEST_F(Ads, EventSequencesOfOneShowing) {
+  struct Case {
+    const char* name;
+    AdSettings::Fill fill;
+    bool finish;  // watch to the end, or close early
+    std::string log;
+    int gold;
+  };
+  const Case cases[] = {
+      {"watched", AdSettings::Fill::Fill, true, std::string(kLoaded) + kOpened + kReward + kClosed, 500},
+      {"closed early", AdSettings::Fill::Fill, false, std::string(kLoaded) + kOpened + kClosed, 0},
+      {"fails to show", AdSettings::Fill::FailToShow, true, std::string(kLoaded) + kFailedToShow, 0},
+      {"no fill", AdSettings::Fill::NoFill, true, "", 0},
+  };
+  for (const Case& c : cases) {
+    store.setInt("Coins", 0);
+    ToplamAltin::UpdateCoins();
+    rt.ads().configure({c.fill, 0.5, 5});
+    odullureklam& h = handler<odullureklam>();
+    seconds(1);
+    h.OdulluReklamgoster();
+    frames(1);
+    if (c.finish) {
+      rt.ads().finish();
+    } else {
+      seconds(2);
+      rt.ads().close();
+    }
+    frames(1);
+    EXPECT_EQ(h.logkaydim->text(), c.log) << c.name;
+    EXPECT_EQ(store.getInt("Coins"), c.gold) << c.name;
+    EXPECT_EQ(rt.ads().onScreen(), nullptr) << c.name;
+  }
+}
+
+TEST_F(Ads, ARewardedHandlerRequestsOnlyOnItsFirstFrame) {
+  odullureklam& h = handler<odullureklam>();
+  frames(40);
+  h.OdulluReklamgoster();
+  frames(1);
+  rt.ads().finish();
+  traceSinceLastRead();
+  seconds(10);
+  h.OdulluReklamgoster();
+  EXPECT_EQ(count("\"what\":\"request\""), 0u);
+  EXPECT_EQ(rt.ads().onScreen(), nullptr);
+}
+
+TEST_F(Ads, AnEndedHandlerHearsNothingMore) {
+  odullureklam& h = handler<odullureklam>();
+  frames(1);
+  rt.destroy(h.gameObject());
+  seconds(1);
+  EXPECT_EQ(count("\"what\":\"loaded\""), 0u) << "the pending answer went with its handler";
+}
+
+TEST_F(Ads, TheInterstitialKeepsItselfSupplied) {
+  gecisreklami& ad = handler<gecisreklami>();
+  frames(1);
+  EXPECT_EQ(count("\"format\":\"interstitial\",\"what\":\"request\""), 1u);
+  seconds(1);
+  ad.GameOver();
+  frames(1);
+  ASSERT_NE(rt.ads().onScreen(), nullptr);
+  rt.ads().finish();
+  EXPECT_EQ(count("\"format\":\"interstitial\",\"what\":\"request\""), 1u) << "a closed ad asks for the next";
+  EXPECT_EQ(ad.logkaydim->text(), std::string(kLoaded) + kOpened + kClosed);
+  seconds(1);
+  traceSinceLastRead();
+  rt.ads().configure({AdSettings::Fill::NoFill, 0.5, 5});
+  gecisreklami& empty = handler<gecisreklami>();
+  frames(1);
+  traceSinceLastRead();
+  empty.ReklamiAc();
+  EXPECT_EQ(count("\"what\":\"request\""), 2u) << "nothing loaded: the show asks, then ReklamiAc asks again";
+}
+
+TEST_F(Ads, AFailedInterstitialLoadIsRetriedAfterADoublingDelayEvenWhenPaused) {
+  rt.ads().configure({AdSettings::Fill::NoFill, 0.5, 5});
+  rt.setTimeScale(0);
+  traceSinceLastRead();
+  gecisreklami& ad = handler<gecisreklami>();
+  // A request on the first frame, its answer 0.5 s later; then a retry 1, 2, 4, ..., 60 s after
+  // each answer.
+  std::vector<double> requestTimes;
+  for (int i = 0; i < 60 * 240; ++i) {
+    rt.step(kDt);
+    if (count("\"what\":\"request\"")) requestTimes.push_back(rt.time().unscaledTime);
+  }
+  const double wantGaps[] = {1.5, 2.5, 4.5, 8.5, 16.5, 32.5, 60.5};
+  ASSERT_GE(requestTimes.size(), std::size(wantGaps) + 1);
+  for (size_t i = 0; i < std::size(wantGaps); ++i) {
+    EXPECT_NEAR(requestTimes[i + 1] - requestTimes[i], wantGaps[i], 2 * kDt) << "retry " << i;
+  }
+  EXPECT_EQ(ad.logkaydim->text().find("Reklam yüklenemedi\n"), 0u);
+  rt.ads().configure({AdSettings::Fill::Fill, 0.5, 5});
+  seconds(70);
+  EXPECT_TRUE(ad.logkaydim->text() == kLoaded) << "a load ends the retries";
+  rt.ads().configure({AdSettings::Fill::NoFill, 0.5, 5});
+  ad.RequestGecis();
+  traceSinceLastRead();
+  seconds(1.6);
+  EXPECT_EQ(count("\"what\":\"request\""), 1u) << "the delay starts again from 1 s";
+  rt.setTimeScale(1);
+}
+
+TEST(AdLog, KeepsItsLastTwentyLines) {
+  MemoryStore store;
+  Runtime rt(store, 1);
+  Label& label = rt.create("log").add<Label>();
+  for (int i = 0; i < 30; ++i) appendAdLog(label, "line " + std::to_string(i) + "\n");
+  std::string want;
+  for (int i = 10; i < 30; ++i) want += "line " + std::to_string(i) + "\n";
+  EXPECT_EQ(label.text(), want);
+  appendAdLog(label, "Ödülün türü x Ödülün Miktarı 1 \n");
+  EXPECT_EQ(label.text().substr(0, 8), "line 11\n");
+}
+
+namespace {
+// The run scene with a stored orb count, the run started.
+struct Orbs : GameFixture {
+  void start(int orbs) {
+    store.setInt("ToplamOrb", orbs);
+    open("Game Play");
+    press("tapToStart");
+    frames(2);
+  }
+  PlayerScript& runner() { return *PlayerScript::instance; }
+  void hit(const char* tag) {
+    GameObject& other = rt.create(std::string("touched ") + tag);
+    other.setTag(tag);
+    runner().gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(other);
+  }
+};
+}  // namespace
+
+TEST_F(Orbs, AnOrbRaisesAShieldThatAbsorbsExactlyOneDeadlyContact) {
+  start(1);
+  runner().currentLane = 2;
+  press("OrbButton");
+  EXPECT_TRUE(runner().isOrbActive);
+  EXPECT_TRUE(runner().isOrbTrueOldumu);
+  EXPECT_TRUE(runner().orb->activeSelf());
+  EXPECT_FALSE(rt.find("OrbButton")) << "hidden after a use";
+  EXPECT_EQ(store.getInt("ToplamOrb"), 0);
+  hit("Train");
+  EXPECT_EQ(Game::gameState, GameState::Playing);
+  EXPECT_EQ(runner().currentLane, 1) << "pushed aside from lane 2";
+  EXPECT_FALSE(runner().isOrbActive);
+  hit("SmallBarigade");
+  EXPECT_EQ(Game::gameState, GameState::GameOver);
+}
+
+TEST_F(Orbs, WithNoOrbTheButtonFreezesTheRunBehindTheOffer) {
+  start(0);
+  press("OrbButton");
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_TRUE(rt.find("AdsPanel"));
+  EXPECT_FALSE(runner().isOrbActive);
+  EXPECT_EQ(store.getInt("ToplamOrb"), 0);
+  press("CloseAdsPanelButton");
+  EXPECT_EQ(rt.time().timeScale, 1);
+  EXPECT_FALSE(rt.find("AdsPanel"));
+}
+
+TEST_F(Orbs, PauseHidesTheOrbButtonAndResumeShowsItOnlyIfNoOrbWasUsed) {
+  start(1);
+  press("pauseButton");
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_FALSE(rt.find("OrbButton"));
+  press("playButton");
+  EXPECT_EQ(rt.time().timeScale, 1);
+  ASSERT_TRUE(rt.find("OrbButton"));
+  press("OrbButton");
+  press("pauseButton");
+  press("playButton");
+  EXPECT_FALSE(rt.find("OrbButton"));
+  EXPECT_EQ(Game::gameState, GameState::Playing) << "a pause changes no state";
+}
+
+TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
+  struct Case {
+    const char* button;
+    int coins, elmas;
+    int wantCoins, wantElmas, wantOrbs;
+  };
+  const Case cases[] = {
+      {"OrbGoldButton", 500, 0, 0, 0, 1},   {"OrbGoldButton", 499, 9, 499, 9, 0},
+      {"OrbDiamondButton", 0, 3, 0, 0, 5},  {"OrbDiamondButton", 800, 2, 800, 2, 0},
+  };
+  for (const Case& c : cases) {
+    store.setInt("Coins", c.coins);
+    store.setInt("Elmas", c.elmas);
+    store.setInt("ToplamOrb", 0);
+    open("MenuScene");
+    press("MarketButton");
+    press("ToDiamondsButton");
+    EXPECT_FALSE(rt.find("MarketPanel"));
+    ASSERT_TRUE(rt.find("IkinciMarketPanel"));
+    press("ToGoldButton");
+    ASSERT_TRUE(rt.find("MarketPanel"));
+    if (std::string(c.button) == "OrbDiamondButton") press("ToDiamondsButton");
+    press(c.button);
+    EXPECT_EQ(store.getInt("Coins"), c.wantCoins) << c.button << " " << c.coins;
+    EXPECT_EQ(store.getInt("Elmas"), c.wantElmas) << c.button << " " << c.elmas;
+    EXPECT_EQ(store.getInt("ToplamOrb"), c.wantOrbs) << c.button;
+    EXPECT_EQ(OrbController::toplamOrb, c.wantOrbs);
+    press("MarketCloseButton");
+    EXPECT_FALSE(rt.find("MarketPanel"));
+    EXPECT_FALSE(rt.find("IkinciMarketPanel"));
+  }
+}
