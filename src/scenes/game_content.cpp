@@ -38,5 +38,6 @@ bool loadGameContent(const std::string& blocksFile, GameContent& out, std::strin
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     name = blocksFile;
   }
-  return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error);
+  return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error) &&
+         parseCharacters("content/characters.json", builtInCharactersJson(), out.characters, error);
 }

@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include <vector>
+
+#include "screens/character_content.h"
 #include "track/block_content.h"
 
 struct GameContent {
   BlockContent blocks;
+  std::vector<CharacterDefinition> characters;
 };
 
 // Loads the built-in content; `blocksFile`, when set, replaces the built-in blocks (a designer

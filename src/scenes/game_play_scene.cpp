@@ -31,6 +31,7 @@ namespace {
 constexpr std::array<float, 3> kLanePositions = {-3.0f, 0.0f, 3.0f};
 constexpr Vec4 kPlatformCurveAmount{0.0f, -0.0015f, 0.0f, 0.0f};
 constexpr Vec3 kSpawnPoint{0, 0, 0};
+constexpr Vec3 kGameOverFigure{-50, 0, 4};
 constexpr Vec3 kFirstPlatform{0, 0, -20};
 constexpr int kPlatformsInChain = 4;
 constexpr Vec3 kCameraStart{0, 6.5f, -12};
@@ -153,8 +154,14 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameObject& spawn = rt.create("SpawnNoktasi");
   spawn.transform().localPosition = kSpawnPoint;
   GenelAyarlar& characters = manager.add<GenelAyarlar>();
-  characters.Karakterler = {makeRunner};
+  characters.Karakterler = runnerTemplates(content.characters);
   characters.SpawnNoktasi = &spawn;
+  // The game-over screen's figure stands beside the panel's display position, off the track.
+  GameObject& display = rt.create("GameOverSpawnNoktasi");
+  display.transform().localPosition = kGameOverFigure;
+  GameOverKarakterKontrol& shown = manager.add<GameOverKarakterKontrol>();
+  shown.Karakterler = modelTemplates(content.characters);
+  shown.SpawnNoktasi = &display;
 
   rt.create("SwipeControl").add<SwipeControl>();
 

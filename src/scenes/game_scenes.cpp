@@ -6,6 +6,7 @@
 #include "economy/counters.h"
 #include "platform/runtime.h"
 #include "scenes/game_play_scene.h"
+#include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
 #include "track/ObjectPoolingManager.h"
 
@@ -43,8 +44,8 @@ void addStatics(Runtime& rt) {
 }  // namespace
 
 void installGame(Runtime& rt, const GameContent& content) {
-  rt.addScene({"MenuScene", buildMenuScene});
-  rt.addScene({"KarakterScene", buildKarakterScene});
+  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters); }});
+  rt.addScene({"KarakterScene", [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
   rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
   addStatics(rt);
   loadMirrors();

@@ -3,6 +3,7 @@
 
 #include "ads/RewardedAdHandler.h"
 #include "economy/Orb.h"
+#include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/camera.h"
@@ -11,7 +12,9 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PanelToggle.h"
+#include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
+#include "screens/KarakterSecim.h"
 
 namespace {
 void addCamera(Runtime& rt) {
@@ -87,9 +90,43 @@ void addMenuAds(Runtime& rt) {
   addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {170, 120}, {300, 70}});
   addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-170, 120}, {300, 70}});
 }
+// The figures of a character screen, one per character, all hidden: the screen shows one.
+std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
+  std::vector<GameObject*> models;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    GameObject& m = makeCharacterModel(rt, characters[i], static_cast<int>(i));
+    if (parent) m.setParent(parent);
+    m.transform().localRotation = glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0});
+    m.setActive(false);
+    models.push_back(&m);
+  }
+  return models;
+}
+
+// The character shop, a panel of the menu: its figures stand in front of the menu's camera.
+void addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
+  GameObject& panel = rt.create("ShopPanel");
+  GameObject& stage = rt.create("ShopStage", &panel);
+  stage.transform().localPosition = Vec3{0, 0, -2};
+  ShopManager& shop = panel.add<ShopManager>();
+  for (size_t i = 0; i < characters.size(); ++i) {
+    shop.characters.push_back({characters[i].name, static_cast<int>(i), characters[i].price, characters[i].price != 0});
+  }
+  shop.shopCharacters = addModels(rt, characters, &stage);
+  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}}, &panel);
+  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}}, &panel);
+  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
+  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", UiRect{{0.5f, 0.5f}, {0, -200}, {260, 80}}, &panel);
+  shop.buyButton = buy.get<Button>();
+  addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
+  panel.setActive(false);
+  PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
+  toggle.panel = &panel;
+  addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}});
+}
 }  // namespace
 
-void buildMenuScene(Runtime& rt) {
+void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
   addCamera(rt);
   GameObject& menu = rt.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -102,13 +139,24 @@ void buildMenuScene(Runtime& rt) {
   addUpgradePanel(rt);
   addMarketPanel(rt);
   addMenuAds(rt);
+  addShopPanel(rt, characters);
 }
 
-void buildKarakterScene(Runtime& rt) {
+// The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice.
+void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
   addCamera(rt);
   GameObject& scene = rt.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
   addButton(rt, "MenuButton", "Back", screen, "MenuButton", UiRect{{0, 1}, {120, -60}, {200, 70}});
   addCounters(rt);
+  KarakterSecim& carousel = scene.add<KarakterSecim>();
+  GameObject& stage = rt.create("KarakterStage");
+  stage.transform().localPosition = Vec3{0, 0, -2};
+  carousel.Karakterler = addModels(rt, characters, &stage);
+  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
+  carousel.AltinText = rt.find("toplamAltinText")->get<Label>();
+  addButton(rt, "GeriButton", "<", carousel, "geri", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}});
+  addButton(rt, "IleriButton", ">", carousel, "ileri", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}});
+  addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}});
 }

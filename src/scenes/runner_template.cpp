@@ -5,6 +5,7 @@
 #include "platform/renderer.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "screens/KarakterSecim.h"
 #include "track/scenery.h"
 
 namespace {
@@ -38,14 +39,45 @@ GameObject& addPlane(Runtime& rt, GameObject& runner) {
   look(rt, *plane.propBlured, Mesh::Coin, Vec3{1.6f, 1.6f, 0.05f}, Vec4{0.6f, 0.6f, 0.6f, 0.5f}, Vec3{0, 0, 0});
   return ucak;
 }
+
+// The figure: body in the character's colour, a backpack in its accent.
+void addFigure(Runtime& rt, GameObject& o, const CharacterDefinition& character) {
+  o.add<Animator>();
+  look(rt, o, Mesh::Figure, kRunnerSize, character.body, Vec3{0, 0, 0});
+  GameObject& pack = rt.create("backpack", &o);
+  look(rt, pack, Mesh::Box, Vec3{0.55f, 0.7f, 0.3f}, character.accent, Vec3{0, 1.25f, -0.35f});
+}
 }  // namespace
 
-GameObject& makeRunner(Runtime& rt) {
+GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index) {
+  GameObject& model = rt.create(character.name);
+  addFigure(rt, model, character);
+  KarakterBilgileri& info = model.add<KarakterBilgileri>();
+  info.karakterAdi = character.name;
+  info.karakterIndex = index;
+  info.karakterFiyati = std::to_string(character.price);
+  return model;
+}
+
+std::vector<Template> runnerTemplates(const std::vector<CharacterDefinition>& characters) {
+  std::vector<Template> out;
+  for (const CharacterDefinition& c : characters) out.push_back([c](Runtime& rt) -> GameObject& { return makeRunner(rt, c); });
+  return out;
+}
+
+std::vector<Template> modelTemplates(const std::vector<CharacterDefinition>& characters) {
+  std::vector<Template> out;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    out.push_back([c = characters[i], i](Runtime& rt) -> GameObject& { return makeCharacterModel(rt, c, static_cast<int>(i)); });
+  }
+  return out;
+}
+
+GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   GameObject& runner = rt.create("Player");
   runner.setTag("Player");
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
-  runner.add<Animator>();
-  look(rt, runner, Mesh::Figure, kRunnerSize, Vec4{0.95f, 0.55f, 0.20f, 1}, Vec3{0, 0, 0});
+  addFigure(rt, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
   runner.add<PlayerCollisionDetector>();
   script.controller = &mover;

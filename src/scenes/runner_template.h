@@ -2,5 +2,12 @@
 #pragma once
 
 #include "platform/runtime.h"
+#include "screens/character_content.h"
 
-GameObject& makeRunner(Runtime& rt);
+// The runner of one character.
+GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character);
+// A character's figure for the screens that show it: the carousel, the shop, the game-over screen.
+GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index);
+// One template per character, in the characters' order: every character list is built from this.
+std::vector<Template> runnerTemplates(const std::vector<CharacterDefinition>& characters);
+std::vector<Template> modelTemplates(const std::vector<CharacterDefinition>& characters);

@@ -13,3 +13,12 @@ class GenelAyarlar : public Component {
   std::vector<Template> Karakterler;
   GameObject* SpawnNoktasi = nullptr;
 };
+
+// Places a copy of the chosen character for the game-over screen when its scene starts.
+class GameOverKarakterKontrol : public Component {
+ public:
+  const char* className() const override { return "GameOverKarakterKontrol"; }
+  void start() override;
+  std::vector<Template> Karakterler;
+  GameObject* SpawnNoktasi = nullptr;
+};

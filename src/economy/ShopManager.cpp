@@ -1,0 +1,82 @@
+// Character shop.
+#include "economy/ShopManager.h"
+
+#include "core/profile_keys.h"
+#include "economy/counters.h"
+#include "economy/credit.h"
+#include "platform/runtime.h"
+#include "screens/KarakterSecim.h"
+
+std::span<const Operation> ShopManager::operations() const {
+  static constexpr Operation ops[] = {
+      {"ChangeNextCharacter", &callOperation<ShopManager, &ShopManager::ChangeNextCharacter>},
+      {"ChangePreviousCharacter", &callOperation<ShopManager, &ShopManager::ChangePreviousCharacter>},
+      {"UnlockWithGems", &callOperation<ShopManager, &ShopManager::UnlockWithGems>},
+      {"PlayGame", &callOperation<ShopManager, &ShopManager::PlayGame>}};
+  return ops;
+}
+
+void ShopManager::start() {
+  PreferenceStore& store = runtime().store();
+  for (ShopElement& e : characters) {
+    if (e.price != 0) e.isLocked = store.getInt(e.name, 1) == 1;
+  }
+  characterIndex = store.getInt(ProfileKeys::SecilenKarakter);
+  // A stored index outside the list (a removed character, a hand-edited profile) shows character 0.
+  if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) characterIndex = 0;
+  for (GameObject* model : shopCharacters) model->setActive(false);
+  shopCharacters[static_cast<size_t>(characterIndex)]->setActive(true);
+  KarakterAd->setText(shopCharacters[static_cast<size_t>(characterIndex)]->get<KarakterBilgileri>()->karakterAdi);
+  UpdateUI();
+}
+
+void ShopManager::UpdateUI() {
+  const ShopElement& e = characters[static_cast<size_t>(characterIndex)];
+  GameObject& button = buyButton->gameObject();
+  if (!e.isLocked) {
+    button.setActive(false);
+    return;
+  }
+  button.setActive(true);
+  Label* price = button.get<Label>();
+  for (size_t i = 0; !price && i < button.children().size(); ++i) price = button.children()[i]->get<Label>();
+  if (price) price->setText(std::to_string(e.price));
+  buyButton->interactable = runtime().store().getInt(ProfileKeys::Coins) >= e.price;
+}
+
+void ShopManager::browse(int index) {
+  shopCharacters[static_cast<size_t>(characterIndex)]->setActive(false);
+  characterIndex = index;
+  GameObject& shown = *shopCharacters[static_cast<size_t>(characterIndex)];
+  shown.setActive(true);
+  KarakterAd->setText(shown.get<KarakterBilgileri>()->karakterAdi);
+  UpdateUI();
+  if (!characters[static_cast<size_t>(characterIndex)].isLocked) {
+    runtime().store().setInt(ProfileKeys::SecilenKarakter, characterIndex);
+  }
+}
+
+void ShopManager::ChangeNextCharacter() {
+  int count = static_cast<int>(characters.size());
+  browse(characterIndex + 1 == count ? 0 : characterIndex + 1);
+}
+
+void ShopManager::ChangePreviousCharacter() {
+  int count = static_cast<int>(characters.size());
+  browse(characterIndex == 0 ? count - 1 : characterIndex - 1);
+}
+
+void ShopManager::UnlockWithGems() {
+  ShopElement& e = characters[static_cast<size_t>(characterIndex)];
+  PreferenceStore& store = runtime().store();
+  int gold = store.getInt(ProfileKeys::Coins);
+  if (gold < e.price) return;
+  store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
+  e.isLocked = false;
+  store.setInt(e.name, 0);
+  store.setInt(ProfileKeys::SecilenKarakter, characterIndex);
+  UpdateUI();
+  ToplamAltin::UpdateCoins();
+}
+
+void ShopManager::PlayGame() { runtime().loadScene("MenuScene"); }

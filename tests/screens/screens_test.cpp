@@ -1,0 +1,257 @@
+// Characters as content, the carousel, the shop, the runner spawn, the game-over panel and the chest.
+#include <map>
+
+#include "economy/OyunSonuHediye.h"
+#include "economy/counters.h"
+#include "economy/ShopManager.h"
+#include "game_fixture.h"
+#include "player/PlayerCollisionDetector.h"
+#include "player/PlayerScript.h"
+#include "screens/GamePlayGUI.h"
+#include "screens/GenelAyarlar.h"
+#include "screens/KarakterSecim.h"
+
+namespace {
+struct Screens : GameFixture {
+  GameObject* any(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  void tap(const std::string& name) { any(name)->get<Button>()->press(); }
+  template <class C>
+  C& component() {
+    for (Component* c : rt.components()) {
+      if (auto* typed = dynamic_cast<C*>(c)) return *typed;
+    }
+    throw std::runtime_error("missing component");
+  }
+  std::string shownModel(const std::vector<GameObject*>& models) {
+    std::string shown;
+    for (GameObject* m : models) {
+      if (m->activeSelf()) shown += m->name();
+    }
+    return shown;
+  }
+  void drag(Vec2 from, Vec2 to, bool lift = true) {
+    rt.input().touch(0, TouchPhase::Began, from);
+    frames(1);
+    rt.input().touch(0, TouchPhase::Moved, to);
+    frames(1);
+    if (lift) {
+      rt.input().touch(0, TouchPhase::Ended, to);
+      frames(1);
+    }
+  }
+};
+}  // namespace
+
+TEST(CharacterContent, BadFilesNameTheEntryAndField) {
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const char* ok = R"("price": 0, "body": [1, 1, 1], "accent": [0, 0, 0])";
+  const std::string a = std::string(R"({"characters": [{"name": "A", )") + ok + "}";
+  const Case cases[] = {
+      {"{", "c.json: not valid JSON"},
+      {R"({"characters": []})", "c.json: field \"characters\" must be a non-empty array of characters"},
+      {R"({"characters": [{"name": "Coins", "price": 0, "body": [1,1,1], "accent": [0,0,0]}]})",
+       "c.json: characters[0]: field \"name\" \"Coins\" is a fixed profile key; choose another name"},
+      {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
+      {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"price\" of \"B\" must be a whole number of gold from 0 to 2147483647"},
+      {(a + R"(, {"name": "B", "price": 5, "body": [1,2,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"body\" of \"B\" must be three numbers from 0 to 1"},
+      {R"({"characters": [{"name": "A", "price": 10, "body": [1,1,1], "accent": [0,0,0]}]})",
+       "c.json: characters[0] \"A\": the first character must be free (price 0), a fresh profile runs with it"},
+  };
+  for (const Case& c : cases) {
+    std::vector<CharacterDefinition> out;
+    std::string error;
+    EXPECT_FALSE(parseCharacters("c.json", c.text, out, error)) << c.text;
+    EXPECT_EQ(error, c.error);
+  }
+  std::vector<CharacterDefinition> shipped;
+  std::string error;
+  EXPECT_TRUE(parseCharacters("characters.json", builtInCharactersJson(), shipped, error)) << error;
+  EXPECT_GE(shipped.size(), 3u);
+}
+
+TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
+  open("Game Play");
+  EXPECT_EQ(component<GenelAyarlar>().Karakterler.size(), content.characters.size());
+  EXPECT_EQ(component<GameOverKarakterKontrol>().Karakterler.size(), content.characters.size());
+  open("KarakterScene");
+  KarakterSecim& carousel = component<KarakterSecim>();
+  ASSERT_EQ(carousel.Karakterler.size(), content.characters.size());
+  open("MenuScene");
+  ShopManager& shop = component<ShopManager>();
+  ASSERT_EQ(shop.characters.size(), content.characters.size());
+  for (size_t i = 0; i < content.characters.size(); ++i) {
+    EXPECT_EQ(shop.characters[i].name, content.characters[i].name);
+    EXPECT_EQ(shop.characters[i].price, content.characters[i].price);
+    EXPECT_EQ(shop.shopCharacters[i]->get<KarakterBilgileri>()->karakterAdi, content.characters[i].name);
+  }
+}
+
+TEST_F(Screens, AStoredCharacterOutsideTheListRunsCharacterZeroAndWritesNothing) {
+  for (int stored : {-1, 99}) {
+    store.setInt("SecilenKarakter", stored);
+    traceSinceLastRead();
+    open("Game Play");
+    ASSERT_NE(PlayerScript::instance, nullptr);
+    EXPECT_EQ(store.getInt("SecilenKarakter"), stored);
+    EXPECT_EQ(traceSinceLastRead().find("\"key\":\"SecilenKarakter\""), std::string::npos);
+    open("MenuScene");
+    EXPECT_EQ(component<ShopManager>().characterIndex, 0);
+    EXPECT_EQ(store.getInt("SecilenKarakter"), stored);
+  }
+}
+
+TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
+  open("KarakterScene");
+  KarakterSecim& c = component<KarakterSecim>();
+  const auto& names = content.characters;
+  int last = static_cast<int>(names.size()) - 1;
+  EXPECT_EQ(shownModel(c.Karakterler), names[0].name);
+  tap("GeriButton");
+  EXPECT_EQ(c.aktifKarakterIndex, last) << "back from 0 wraps to the end";
+  tap("IleriButton");
+  EXPECT_EQ(c.aktifKarakterIndex, 0) << "next from the end wraps to 0";
+  struct Case {
+    Vec2 to;
+    int want;
+  };
+  const Case cases[] = {
+      {{640 - 126, 360}, 1},  // finger left: next
+      {{640 - 125, 360}, 0},  // exactly 125: nothing
+      {{640 + 126, 360}, last},
+      {{740, 560}, 0},        // mostly up: consumed, no step
+  };
+  for (const Case& k : cases) {
+    while (c.aktifKarakterIndex != 0) tap("IleriButton");
+    drag({640, 360}, k.to);
+    EXPECT_EQ(c.aktifKarakterIndex, k.want) << k.to.x << "," << k.to.y;
+    EXPECT_EQ(any("KarakterAd")->get<Label>()->text(), names[static_cast<size_t>(k.want)].name);
+  }
+  drag({640, 360}, {400, 360}, false);
+  rt.input().touch(0, TouchPhase::Moved, {100, 360});
+  frames(1);
+  EXPECT_EQ(c.aktifKarakterIndex, 1) << "holding after a swipe steps no further";
+  rt.input().touch(0, TouchPhase::Ended, {100, 360});
+  frames(1);
+  tap("BaslaButton");
+  EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
+  frames(1);
+  EXPECT_EQ(rt.sceneName(), "MenuScene");
+}
+
+TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
+  ASSERT_GE(content.characters.size(), 2u);
+  int price = content.characters[1].price;
+  store.setInt("Coins", price - 1);
+  open("MenuScene");
+  tap("ShopButton");
+  frames(1);
+  ShopManager& shop = component<ShopManager>();
+  EXPECT_FALSE(shop.characters[0].isLocked);
+  EXPECT_TRUE(shop.characters[1].isLocked);
+  EXPECT_FALSE(any("ShopBuyButton")->activeSelf()) << "character 0 is free";
+  tap("ShopNextButton");
+  EXPECT_EQ(any("ShopKarakterAd")->get<Label>()->text(), content.characters[1].name);
+  ASSERT_TRUE(any("ShopBuyButton")->activeSelf());
+  EXPECT_EQ(any("ShopBuyButton")->get<Label>()->text(), std::to_string(price));
+  EXPECT_FALSE(shop.buyButton->interactable) << "one gold short";
+  shop.UnlockWithGems();
+  EXPECT_EQ(store.getInt("Coins"), price - 1);
+  EXPECT_EQ(store.getInt("SecilenKarakter"), 0) << "browsing onto a locked character selects nothing";
+
+  store.setInt("Coins", price);
+  open("MenuScene");
+  tap("ShopButton");
+  frames(1);
+  tap("ShopNextButton");
+  EXPECT_TRUE(component<ShopManager>().buyButton->interactable);
+  tap("ShopBuyButton");
+  EXPECT_EQ(store.getInt("Coins"), 0);
+  EXPECT_EQ(store.getInt(content.characters[1].name, 1), 0);
+  EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
+  EXPECT_FALSE(any("ShopBuyButton")->activeSelf());
+  frames(1);
+  EXPECT_EQ(any("toplamAltinText")->get<Label>()->text(), " 0");
+
+  open("MenuScene");
+  tap("ShopButton");
+  frames(1);
+  EXPECT_FALSE(component<ShopManager>().characters[1].isLocked) << "stays unlocked";
+  EXPECT_EQ(component<ShopManager>().characterIndex, 1);
+}
+
+TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
+  store.setInt("Coins", 40);
+  ToplamAltin::UpdateCoins();  // as the process start does
+  open("Game Play");
+  press("tapToStart");
+  frames(2);
+  GamePlayGUI::instance->OnCoinCollected();
+  GamePlayGUI::instance->OnCoinCollected();
+  GameObject& train = rt.create("train");
+  train.setTag("Train");
+  PlayerScript::instance->gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(train);
+  frames(1);
+  EXPECT_EQ(store.getInt("Coins"), 42);
+  EXPECT_FALSE(any("pauseButton")->activeSelf());
+  EXPECT_FALSE(any("OrbButton")->activeSelf());
+  frames(170);
+  EXPECT_FALSE(any("gameOverPanel")->activeSelf()) << "not before 3 s";
+  frames(12);
+  ASSERT_TRUE(any("gameOverPanel")->activeSelf());
+  EXPECT_FALSE(any("OyunPanel")->activeSelf());
+  EXPECT_EQ(any("GameOverCoinText")->get<Label>()->text(), " 2");
+  EXPECT_EQ(any("GameOverScoreText")->get<Label>()->text(), " " + std::to_string(GamePlayGUI::instance->score));
+  EXPECT_EQ(Game::gameState, GameState::Start);
+  EXPECT_EQ(ToplamAltin::coins, 42);
+  frames(200);
+  EXPECT_EQ(store.getInt("Coins"), 42) << "banked once";
+  rt.setTimeScale(0);
+  tap("RestartButton");
+  frames(1);
+  EXPECT_EQ(rt.sceneName(), "Game Play");
+  EXPECT_EQ(rt.time().timeScale, 1);
+}
+
+TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
+  open("Game Play");
+  OyunSonuHediye& chest = component<OyunSonuHediye>();
+  GameObject* pictures[] = {chest.AltinResim100, chest.AltinResim150, chest.AltinResim250,
+                            chest.AltinResim500, chest.AltinResim750, chest.ElmasResim2,
+                            chest.ElmasResim3,   chest.ElmasResim5,   chest.ElmasResim8};
+  std::map<std::string, int> seen;
+  constexpr int kOpenings = 24000;
+  for (int i = 0; i < kOpenings; ++i) {
+    int gold = store.getInt("Coins"), elmas = store.getInt("Elmas");
+    chest.SandikAc();
+    int shown = 0;
+    for (GameObject* p : pictures) {
+      if (!p->activeSelf()) continue;
+      ++shown;
+      p->setActive(false);
+    }
+    ASSERT_EQ(shown, 1);
+    int dGold = store.getInt("Coins") - gold, dElmas = store.getInt("Elmas") - elmas;
+    ASSERT_TRUE((dGold > 0) != (dElmas > 0));
+    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dElmas) + " diamonds"];
+  }
+  const std::pair<const char*, int> twelveHundredths[] = {
+      {"100 gold", 242}, {"2 diamonds", 198}, {"150 gold", 110}, {"250 gold", 100}, {"3 diamonds", 100},
+      {"5 diamonds", 180}, {"500 gold", 99}, {"750 gold", 90}, {"8 diamonds", 81}};
+  for (auto [reward, parts] : twelveHundredths) {
+    double want = kOpenings * parts / 1200.0;
+    EXPECT_NEAR(seen[reward], want, 5 * std::sqrt(want)) << reward;
+  }
+  EXPECT_TRUE(chest.acikSandik->activeSelf());
+  EXPECT_FALSE(chest.kapaliSandik->activeSelf());
+}
