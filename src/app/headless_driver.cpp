@@ -39,13 +39,14 @@ int loadScript(const Options& options, Script& script) {
 namespace {
 class Executor {
  public:
-  Executor(Runtime& rt, const Script& script, int fps) : rt_(rt), script_(script), dt_(1.0 / fps), fps_(fps) {}
+  Executor(Runtime& rt, const Script& script, int fps, FrameRunner frame)
+      : rt_(rt), script_(script), dt_(1.0 / fps), fps_(fps), frame_(std::move(frame)) {}
 
   int run() {
     for (const ScriptCommand& c : script_.commands) {
       int rc = execute(c);
       if (rc >= 0) return rc;
-      if (rt_.quitRequested()) break;
+      if (stopped()) break;
     }
     rt_.trace().flush();
     return 0;
@@ -55,8 +56,11 @@ class Executor {
   using K = ScriptCommand::Kind;
 
   void frames(int n) {
-    for (int i = 0; i < n && !rt_.quitRequested(); ++i) rt_.step(dt_);
+    for (int i = 0; i < n && !stopped(); ++i) step();
   }
+
+  void step() { open_ = frame_(dt_) && open_; }
+  bool stopped() const { return rt_.quitRequested() || !open_; }
 
   std::string where(const ScriptCommand& c) const { return script_.file + ":" + std::to_string(c.line) + ": "; }
 
@@ -74,7 +78,7 @@ class Executor {
   void swipe(const ScriptCommand& c) {
     Vec2 from{c.coords[0], c.coords[1]}, to{c.coords[2], c.coords[3]};
     Input& in = rt_.input();
-    for (int i = 0; i < c.count && !rt_.quitRequested(); ++i) {
+    for (int i = 0; i < c.count && !stopped(); ++i) {
       if (i == 0) in.touch(0, TouchPhase::Began, from);
       if (i == c.count - 1) {
         in.touch(0, TouchPhase::Ended, to);
@@ -82,7 +86,7 @@ class Executor {
         float t = static_cast<float>(i) / static_cast<float>(c.count - 1);
         in.touch(0, TouchPhase::Moved, from + (to - from) * t);
       }
-      rt_.step(dt_);
+      step();
     }
   }
 
@@ -147,7 +151,15 @@ class Executor {
   const Script& script_;
   double dt_;
   int fps_;
+  FrameRunner frame_;
+  bool open_ = true;
 };
 }  // namespace
 
-int runScript(Runtime& runtime, const Script& script, int fps) { return Executor(runtime, script, fps).run(); }
+int runScript(Runtime& runtime, const Script& script, int fps, FrameRunner frame) {
+  if (!frame) frame = [&runtime](double dt) {
+    runtime.step(dt);
+    return true;
+  };
+  return Executor(runtime, script, fps, std::move(frame)).run();
+}

@@ -1,6 +1,8 @@
 // The headless driver: runs a script against the game with a fixed frame step, no window, no audio.
 #pragma once
 
+#include <functional>
+
 #include "app/options.h"
 #include "app/script.h"
 
@@ -10,4 +12,7 @@ class Runtime;
 int loadScript(const Options& options, Script& script);
 // Runs the script from the scene already open. 0 when it ends (or the game quits), 1 when an
 // expect fails, 2 for a script error found while running (an unknown button).
-int runScript(Runtime& runtime, const Script& script, int fps);
+// `frame` runs one frame of `dt` seconds (the window draws it too) and returns false to stop; by
+// default the runtime steps alone.
+using FrameRunner = std::function<bool(double dt)>;
+int runScript(Runtime& runtime, const Script& script, int fps, FrameRunner frame = nullptr);

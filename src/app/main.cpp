@@ -39,9 +39,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   Script script;
-  if (o.headless) {
-    if (int rc = loadScript(o, script); rc != 0) return rc;
-  }
+  if (int rc = loadScript(o, script); rc != 0) return rc;
   TraceFile trace;
   if (o.trace == "-") {
     trace.file = stdout;
@@ -66,5 +64,11 @@ int main(int argc, char** argv) {
   }
   runtime.openScene(o.scene);
   if (o.headless) return runScript(runtime, script, o.fps);
-  return runWindow(runtime, WindowOptions{o.frames, o.screenshot});
+  Window window(runtime, WindowOptions{o.frames, o.screenshot, o.screenshotsAt, o.stats});
+  if (!window.open()) return 2;
+  // A script in the window runs one fixed step per drawn frame, so its shots are repeatable.
+  if (!o.script.empty()) return runScript(runtime, script, o.fps, [&window](double dt) { return window.frame(dt); });
+  window.run();
+  runtime.trace().flush();
+  return 0;
 }

@@ -21,6 +21,8 @@ const char* usageText() {
          "  --ad-latency S      seconds from an ad request to its answer (default 0.5)\n"
          "  --frames N          window: quit after N frames\n"
          "  --screenshot FILE   window: save the last frame as PNG\n"
+         "  --screenshot-at N:FILE  window: save frame N as PNG (repeatable)\n"
+         "  --stats             window: print frames per second, draw calls and CPU time\n"
          "  --help              this text\n";
 }
 
@@ -66,9 +68,13 @@ OptionsResult parseOptions(int argc, char** argv) {
       o.headless = true;
       continue;
     }
+    if (arg == "--stats") {
+      o.stats = true;
+      continue;
+    }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
-                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency";
+                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string_view value = argv[++i];
@@ -102,6 +108,12 @@ OptionsResult parseOptions(int argc, char** argv) {
       } else {
         return usageError("--ads takes fill, nofill or fail, not " + std::string(value));
       }
+    } else if (arg == "--screenshot-at") {
+      size_t colon = value.find(':');
+      if (colon == std::string_view::npos || colon + 1 == value.size() || !parseWhole(value.substr(0, colon), 0, INT32_MAX, n)) {
+        return usageError("--screenshot-at takes FRAME:FILE, not " + std::string(value));
+      }
+      o.screenshotsAt.emplace_back(static_cast<int>(n), std::string(value.substr(colon + 1)));
     } else if (arg == "--ad-latency") {
       if (!parseSeconds(value, o.ads.latency)) return usageError("--ad-latency takes seconds from 0 to 3600, not " + std::string(value));
     } else {

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ads.h"
 
@@ -17,6 +19,8 @@ struct Options {
   int fps = 60;
   int frames = -1;      // window: quit after this many frames (-1: run until closed)
   std::string screenshot;  // window: write the last frame here as PNG
+  std::vector<std::pair<int, std::string>> screenshotsAt;  // window: frame N as PNG
+  bool stats = false;      // window: frames per second, draw calls and CPU time each second
   AdSettings ads;          // how the simulated ad network answers
 };
 

@@ -74,6 +74,7 @@ void Input::touch(int id, TouchPhase phase, Vec2 position) {
 
 void Input::endFrame() {
   keys_.fill(false);
+  inBackground_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
   int kept = 0;

@@ -34,6 +34,8 @@ class Input {
   void pointerUp(Vec2 position);
   // A finger; the first finger down also drives the primary pointer.
   void touch(int id, TouchPhase phase, Vec2 position);
+  // The app is in the background this frame (the window lost focus, the tab was hidden).
+  void setInBackground() { inBackground_ = true; }
 
   // What the frame reads.
   bool keyWentDown(Key key) const { return keys_[static_cast<int>(key)]; }
@@ -41,6 +43,7 @@ class Input {
   bool pointerWentUp() const { return pointerWentUp_; }
   bool pointerHeld() const { return pointerHeld_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
+  bool inBackground() const { return inBackground_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 
   // After the frame: went-down flags clear, ended touches leave the list, the rest become stationary.
@@ -53,6 +56,7 @@ class Input {
   bool pointerWentDown_ = false;
   bool pointerWentUp_ = false;
   bool pointerHeld_ = false;
+  bool inBackground_ = false;
   Vec2 pointerPosition_{0, 0};
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};

@@ -1,6 +1,13 @@
 // Shared material parameters.
 #include "platform/renderer.h"
 
+#include <algorithm>
+
+#include "platform/runtime.h"
+
+void MeshRenderer::awake() { runtime().meshRenderers().push_back(this); }
+void MeshRenderer::onDestroy() { std::erase(runtime().meshRenderers(), this); }
+
 void Material::setVector(std::string_view parameter, Vec4 value) {
   for (auto& [name, v] : vectors_) {
     if (name == parameter) {

@@ -36,6 +36,8 @@ class MeshRenderer : public Component {
   MeshRenderer(Mesh mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
       : mesh(mesh), size(size), color(color), offset(offset) {}
   const char* className() const override { return "MeshRenderer"; }
+  void awake() override;
+  void onDestroy() override;
 
   Mesh mesh;
   Vec3 size;

@@ -13,6 +13,8 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_
   gActive = this;
   objects_.reserve(4096);
   components_.reserve(8192);
+  meshRenderers_.reserve(4096);
+  uiElements_.reserve(512);
   for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) list->reserve(1024);
   awakeQueue_.reserve(1024);
   startQueue_.reserve(1024);

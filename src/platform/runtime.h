@@ -88,6 +88,9 @@ class Runtime {
   void openUrl(std::string_view url);
   // The shared material of that name, made on first use; it lives as long as the runtime.
   Material& material(std::string_view name);
+  // What the window draws, in creation order: kept by the drawn components themselves.
+  std::vector<MeshRenderer*>& meshRenderers() { return meshRenderers_; }
+  std::vector<Component*>& uiElements() { return uiElements_; }
 
   // Process-wide values the snapshot shows under `name` (the game's statics).
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
@@ -126,6 +129,8 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<MeshRenderer*> meshRenderers_;
+  std::vector<Component*> uiElements_;
   // The components that have each per-frame step, in creation order.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;

@@ -1,11 +1,15 @@
 // Labels and buttons, and what the trace learns of them.
 #include "platform/ui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+
+void registerUi(Component& element) { element.runtime().uiElements().push_back(&element); }
+void unregisterUi(Component& element) { std::erase(element.runtime().uiElements(), &element); }
 
 void Label::setText(std::string_view text) {
   if (text_ == text) return;

@@ -8,6 +8,10 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
+// The window draws every element that registered, in creation order.
+void registerUi(Component& element);
+void unregisterUi(Component& element);
+
 // Where an element sits: anchor in [0,1]^2 of the canvas (y up), offset and size in reference pixels.
 struct UiRect {
   Vec2 anchor{0.5f, 0.5f};
@@ -19,6 +23,8 @@ class Label : public Component {
  public:
   explicit Label(std::string text = {}, UiRect rect = {}) : rect(rect), text_(std::move(text)) {}
   const char* className() const override { return "Label"; }
+  void awake() override { registerUi(*this); }
+  void onDestroy() override { unregisterUi(*this); }
   const std::string& text() const { return text_; }
   // The trace reports a change of the text.
   void setText(std::string_view text);
@@ -35,6 +41,8 @@ class Button : public Component {
  public:
   explicit Button(UiRect rect = {}) : rect(rect) {}
   const char* className() const override { return "Button"; }
+  void awake() override { registerUi(*this); }
+  void onDestroy() override { unregisterUi(*this); }
   // Binds the press to an operation of `target`; an unknown operation stops the process.
   void bind(Component& target, std::string_view operation);
   // "Class.Operation", or empty when unbound.
@@ -55,6 +63,8 @@ class Image : public Component {
  public:
   explicit Image(std::string sprite = {}, UiRect rect = {}) : sprite(std::move(sprite)), rect(rect) {}
   const char* className() const override { return "Image"; }
+  void awake() override { registerUi(*this); }
+  void onDestroy() override { unregisterUi(*this); }
   std::string sprite;
   UiRect rect;
   Vec4 color{1, 1, 1, 1};

@@ -17,6 +17,9 @@
 #include "screens/KarakterSecim.h"
 
 namespace {
+// Where the character screens stand their figure: a little below eye height, in front of the camera.
+constexpr Vec3 kStage{0, 2.5f, -5.5f};
+
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
   camera.transform().localPosition = Vec3{0, 4, -10};
@@ -107,7 +110,7 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
 void addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
   GameObject& panel = rt.create("ShopPanel");
   GameObject& stage = rt.create("ShopStage", &panel);
-  stage.transform().localPosition = Vec3{0, 0, -2};
+  stage.transform().localPosition = kStage;
   ShopManager& shop = panel.add<ShopManager>();
   for (size_t i = 0; i < characters.size(); ++i) {
     shop.characters.push_back({characters[i].name, static_cast<int>(i), characters[i].price, characters[i].price != 0});
@@ -148,11 +151,11 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& scene = rt.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
-  addButton(rt, "MenuButton", "Back", screen, "MenuButton", UiRect{{0, 1}, {120, -60}, {200, 70}});
+  addButton(rt, "MenuButton", "Back", screen, "MenuButton", UiRect{{0, 0}, {130, 70}, {200, 70}});
   addCounters(rt);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
   GameObject& stage = rt.create("KarakterStage");
-  stage.transform().localPosition = Vec3{0, 0, -2};
+  stage.transform().localPosition = kStage;
   carousel.Karakterler = addModels(rt, characters, &stage);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
   carousel.AltinText = rt.find("toplamAltinText")->get<Label>();

@@ -29,6 +29,8 @@ GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiRect r
 
 void addCounters(Runtime& rt) {
   GameObject& counters = rt.create("Counters");
+  const std::pair<const char*, float> kIcons[] = {{"coin-icon", 60}, {"diamond-icon", 320}, {"orb-icon", 520}};
+  for (auto [sprite, x] : kIcons) addImage(rt, sprite, sprite, UiRect{{0, 1}, {x, -45}, {34, 34}}, &counters);
   counters.add<ToplamAltin>().toplamAltinText = &addLabel(rt, "toplamAltinText", "", UiRect{{0, 1}, {140, -45}, {240, 60}});
   counters.add<ElmasControl>().elmaslarText = &addLabel(rt, "elmaslarText", "", UiRect{{0, 1}, {380, -45}, {200, 60}});
   counters.add<OrbController>().orbText = &addLabel(rt, "orbText", "", UiRect{{0, 1}, {580, -45}, {180, 60}});

@@ -21,6 +21,9 @@ constexpr Vec4 kBarrierStripe{0.90f, 0.35f, 0.10f, 1};
 constexpr Vec4 kTrack{0.42f, 0.40f, 0.38f, 1};
 constexpr Vec4 kRail{0.62f, 0.62f, 0.66f, 1};
 constexpr Vec4 kGold{1.0f, 0.80f, 0.15f, 1};
+constexpr Vec4 kGround{0.47f, 0.64f, 0.36f, 1};
+constexpr int kWindowsPattern = 2;
+constexpr int kGlowPattern = 3;  // lit from within: coins and pickups read from afar
 constexpr Vec4 kDiamond{0.35f, 0.85f, 1.0f, 1};
 constexpr Vec4 kMagnet{0.85f, 0.15f, 0.25f, 1};
 constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
@@ -65,7 +68,7 @@ GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Ve
   p.setTag(tag);
   Vec3 centre{0, 1.2f - drop, 0};
   p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
-  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, centre);
+  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, centre).pattern = kGlowPattern;
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
@@ -74,23 +77,31 @@ GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Ve
 }
 
 void addScenery(Runtime& rt, GameObject& platform) {
-  const float kHeights[] = {9, 14, 7, 11};
-  for (int i = 0; i < 4; ++i) {
-    float side = i % 2 ? 1.0f : -1.0f;
+  GameObject& ground = rt.create("Ground", &platform);
+  look(rt, ground, Mesh::Box, Vec3{90, 0.4f, kPlatformLength}, kGround, Vec3{0, -0.45f, kPlatformLength / 2});
+  struct Building {
+    float x, z, width, height;
+    Vec4 color;
+  };
+  const Building kBuildings[] = {
+      {-19, 18, 9, 16, {0.86f, 0.62f, 0.46f, 1}}, {18, 40, 8, 22, {0.62f, 0.70f, 0.82f, 1}},
+      {-18, 66, 8, 11, {0.90f, 0.80f, 0.56f, 1}}, {20, 92, 10, 14, {0.78f, 0.52f, 0.50f, 1}},
+      {-20, 120, 10, 24, {0.60f, 0.66f, 0.72f, 1}}, {18, 146, 8, 12, {0.92f, 0.72f, 0.50f, 1}},
+  };
+  for (const Building& k : kBuildings) {
     GameObject& b = rt.create("Building", &platform);
-    b.transform().localPosition = Vec3{side * 11.5f, 0, 20.0f + 40.0f * static_cast<float>(i)};
-    look(rt, b, Mesh::Box, Vec3{7, kHeights[i], 24}, Vec4{0.55f + 0.08f * static_cast<float>(i), 0.50f, 0.62f, 1},
-         Vec3{0, kHeights[i] / 2, 0});
+    b.transform().localPosition = Vec3{k.x, 0, k.z};
+    look(rt, b, Mesh::Box, Vec3{k.width, k.height, 18}, k.color, Vec3{0, k.height / 2, 0}).pattern = kWindowsPattern;
   }
   GameObject& fan = rt.create("Fan", &platform);
-  fan.transform().localPosition = Vec3{-8, 12, 90};
+  fan.transform().localPosition = Vec3{-10, 12, 90};
   look(rt, fan, Mesh::Box, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
   RotationScript& spin = fan.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 4;
   GameObject& sign = rt.create("Sign", &platform);
-  sign.transform().localPosition = Vec3{8, 6, 130};
-  look(rt, sign, Mesh::Box, Vec3{2.5f, 1.2f, 0.3f}, kGold, Vec3{0, 0, 0});
+  sign.transform().localPosition = Vec3{10, 7, 130};
+  look(rt, sign, Mesh::Box, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
   TranslationScript& swing = sign.add<TranslationScript>();
   swing.translate = true;
   swing.angle = 90;
@@ -159,7 +170,7 @@ Template coinTemplate(GameObject* magnetField) {
     GameObject& coin = rt.create("Coin");
     coin.setTag("Coin");
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
-    look(rt, coin, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0});
+    look(rt, coin, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
     coin.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
     addRecycling(rt, coin);

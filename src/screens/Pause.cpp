@@ -13,6 +13,10 @@ std::span<const Operation> Pause::operations() const {
   return ops;
 }
 
+void Pause::update() {
+  if (runtime().input().inBackground() && pauseButton->activeInHierarchy()) OyunuDuraklat();
+}
+
 void Pause::OyunuDuraklat() {
   pauseButton->setActive(false);
   playButton->setActive(true);

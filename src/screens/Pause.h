@@ -12,6 +12,8 @@ class Pause : public Component {
   void onDestroy() override {
     if (instance == this) instance = nullptr;
   }
+  // A run that goes to the background pauses itself, as a phone game does.
+  void update() override;
   void OyunuDuraklat();
   void OyunuDevamEttir();
 

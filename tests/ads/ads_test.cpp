@@ -286,3 +286,17 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
     EXPECT_FALSE(rt.find("IkinciMarketPanel"));
   }
 }
+
+TEST_F(Orbs, ARunThatGoesToTheBackgroundPausesItself) {
+  open("Game Play");
+  rt.input().setInBackground();
+  frames(1);
+  EXPECT_EQ(rt.time().timeScale, 1) << "before the run there is nothing to pause";
+  press("tapToStart");
+  frames(2);
+  rt.input().setInBackground();
+  frames(1);
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_TRUE(rt.find("playButton"));
+  EXPECT_EQ(Game::gameState, GameState::Playing);
+}

@@ -8,17 +8,22 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/ui.h"
+#include "platform/window/gl_renderer.h"
 
 extern char** environ;
 
 namespace {
 // A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
 constexpr double kMaxFrameTime = 0.1;
+// A press that moves further than this is a swipe, not a click.
+constexpr float kClickSlop = 20;
 
 struct DesktopServices final : AppServices {
   // The address goes to xdg-open as one argument; no shell ever sees it.
@@ -33,59 +38,8 @@ struct DesktopServices final : AppServices {
   }
 };
 
-struct WindowState {
-  Runtime* runtime = nullptr;
-  bool mouseDown = false;
-  int height = 720;
-};
-
-Vec2 toScreen(const WindowState& s, double x, double y) {
-  // GLFW counts y down from the top; the game counts it up from the bottom.
-  return Vec2{static_cast<float>(x), static_cast<float>(s.height - y)};
-}
-
-void onKey(GLFWwindow* w, int key, int, int action, int) {
-  if (action != GLFW_PRESS) return;
-  auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
-  Input& in = s->runtime->input();
-  switch (key) {
-    case GLFW_KEY_W: in.pressKey(Key::W); break;
-    case GLFW_KEY_A: in.pressKey(Key::A); break;
-    case GLFW_KEY_S: in.pressKey(Key::S); break;
-    case GLFW_KEY_D: in.pressKey(Key::D); break;
-    case GLFW_KEY_UP: in.pressKey(Key::Up); break;
-    case GLFW_KEY_DOWN: in.pressKey(Key::Down); break;
-    case GLFW_KEY_LEFT: in.pressKey(Key::Left); break;
-    case GLFW_KEY_RIGHT: in.pressKey(Key::Right); break;
-    case GLFW_KEY_ESCAPE: in.pressKey(Key::Escape); break;
-    default: break;
-  }
-}
-
-void onMouseButton(GLFWwindow* w, int button, int action, int) {
-  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
-  auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
-  double x = 0, y = 0;
-  glfwGetCursorPos(w, &x, &y);
-  s->mouseDown = action == GLFW_PRESS;
-  // A mouse drag is the first finger.
-  s->runtime->input().touch(0, s->mouseDown ? TouchPhase::Began : TouchPhase::Ended, toScreen(*s, x, y));
-}
-
-void onCursor(GLFWwindow* w, double x, double y) {
-  auto* s = static_cast<WindowState*>(glfwGetWindowUserPointer(w));
-  if (s->mouseDown) s->runtime->input().touch(0, TouchPhase::Moved, toScreen(*s, x, y));
-}
-
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
-void render(Runtime& rt, int width, int height) {
-  glViewport(0, 0, width, height);
-  // Sky toward the horizon; the 3D scene and UI are drawn over it.
-  float shade = rt.sceneIndex() == 2 ? 0.55f : 0.35f;
-  glClearColor(0.35f, shade, 0.85f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
 void saveScreenshot(const std::string& path, int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -97,56 +51,164 @@ void saveScreenshot(const std::string& path, int width, int height) {
 }
 }  // namespace
 
-int runWindow(Runtime& runtime, const WindowOptions& options) {
-  glfwSetErrorCallback(onError);
-  if (!glfwInit()) {
-    std::fputs("lanedash: cannot open a window (is there a display? try --headless)\n", stderr);
-    return 2;
-  }
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_DEPTH_BITS, 24);
-  GLFWwindow* window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
-  if (!window) {
-    glfwTerminate();
-    std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
-    return 2;
-  }
-  glfwMakeContextCurrent(window);
-  glfwSwapInterval(1);
-
+struct Window::Impl {
+  Runtime& rt;
+  WindowOptions options;
+  GLFWwindow* window = nullptr;
+  GlRenderer renderer;
   DesktopServices services;
-  runtime.setAppServices(&services);
-  WindowState state;
-  state.runtime = &runtime;
-  glfwSetWindowUserPointer(window, &state);
-  glfwSetKeyCallback(window, onKey);
-  glfwSetMouseButtonCallback(window, onMouseButton);
-  glfwSetCursorPosCallback(window, onCursor);
+  PointerState pointer;
+  Vec2 pressedAt{0, 0};
+  Button* pressed = nullptr;
+  int width = 1280, height = 720, frameCount = 0;
+  bool focused = true;
+  // Statistics of the last second.
+  double statsStart = 0, cpuSeconds = 0;
+  int statsFrames = 0, drawCalls = 0;
 
-  double previous = glfwGetTime();
-  for (int frame = 0; !glfwWindowShouldClose(window) && !runtime.quitRequested(); ++frame) {
-    if (options.frames >= 0 && frame >= options.frames) break;
+  Impl(Runtime& runtime, WindowOptions o) : rt(runtime), options(std::move(o)) {}
+
+  static Impl& of(GLFWwindow* w) { return *static_cast<Impl*>(glfwGetWindowUserPointer(w)); }
+
+  // GLFW counts y down from the top in window coordinates; the game counts framebuffer pixels up.
+  Vec2 toScreen(double x, double y) const {
+    int ww = 1, wh = 1;
+    glfwGetWindowSize(window, &ww, &wh);
+    float sx = static_cast<float>(width) / static_cast<float>(std::max(ww, 1));
+    float sy = static_cast<float>(height) / static_cast<float>(std::max(wh, 1));
+    return Vec2{static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
+  }
+
+  void key(int key, int action) {
+    if (action != GLFW_PRESS) return;
+    if (rt.ads().onScreen()) {
+      // While an ad covers the screen the back key closes it, as on a phone.
+      if (key == GLFW_KEY_ESCAPE) rt.ads().close();
+      return;
+    }
+    static constexpr std::pair<int, Key> kKeys[] = {
+        {GLFW_KEY_W, Key::W},       {GLFW_KEY_A, Key::A},         {GLFW_KEY_S, Key::S},
+        {GLFW_KEY_D, Key::D},       {GLFW_KEY_UP, Key::Up},       {GLFW_KEY_DOWN, Key::Down},
+        {GLFW_KEY_LEFT, Key::Left}, {GLFW_KEY_RIGHT, Key::Right}, {GLFW_KEY_ESCAPE, Key::Escape}};
+    for (auto [glfwKey, k] : kKeys) {
+      if (glfwKey == key) rt.input().pressKey(k);
+    }
+  }
+
+  // A mouse drag is the first finger; a press and release on one button without a swipe clicks it.
+  void mouseButton(int button, int action) {
+    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+    pointer.down = action == GLFW_PRESS;
+    if (rt.ads().onScreen()) {
+      if (!pointer.down && GlRenderer::onAdCloseButton(pointer.position, width, height)) rt.ads().close();
+      return;
+    }
+    rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
+    if (pointer.down) {
+      pressedAt = pointer.position;
+      pressed = GlRenderer::buttonAt(rt, pointer.position, width, height);
+      return;
+    }
+    Button* released = GlRenderer::buttonAt(rt, pointer.position, width, height);
+    if (pressed && released == pressed && glm::distance(pressedAt, pointer.position) <= kClickSlop) pressed->press();
+    pressed = nullptr;
+  }
+
+  void cursor(double x, double y) {
+    pointer.position = toScreen(x, y);
+    if (pointer.down && !rt.ads().onScreen()) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+  }
+
+  bool open() {
+    glfwSetErrorCallback(onError);
+    if (!glfwInit()) {
+      std::fputs("lanedash: cannot open a window (is there a display? try --headless)\n", stderr);
+      return false;
+    }
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
+    if (!window) {
+      std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
+      return false;
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+    std::string error;
+    if (!renderer.init(error)) {
+      std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+      return false;
+    }
+    rt.setAppServices(&services);
+    glfwSetWindowUserPointer(window, this);
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
+    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).focused = focused != 0; });
+    statsStart = glfwGetTime();
+    return true;
+  }
+
+  bool frame(double dt) {
     glfwPollEvents();
-    double now = glfwGetTime();
-    double dt = std::clamp(now - previous, 0.0, kMaxFrameTime);
-    previous = now;
-    int width = 0, height = 0, windowWidth = 0;
-    glfwGetWindowSize(window, &windowWidth, &state.height);
+    if (glfwWindowShouldClose(window)) return false;
+    // Going to the background, as a phone game does when another app comes up.
+    if (!focused) rt.input().setInBackground();
+    auto cpuStart = std::chrono::steady_clock::now();
     glfwGetFramebufferSize(window, &width, &height);
-    runtime.step(dt);
-    render(runtime, width, height);
-    bool last = options.frames >= 0 && frame + 1 == options.frames;
+    rt.step(dt);
+    FrameStats stats = renderer.draw(rt, width, height, pointer);
+    cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - cpuStart).count();
+    drawCalls += stats.drawCalls;
+    ++statsFrames;
+    for (const auto& [at, path] : options.screenshotsAt) {
+      if (at == frameCount) saveScreenshot(path, width, height);
+    }
+    bool last = options.frames >= 0 && frameCount + 1 == options.frames;
     if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot, width, height);
     glfwSwapBuffers(window);
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
+    ++frameCount;
+    printStats();
+    return true;
   }
-  runtime.setAppServices(nullptr);
-  glfwDestroyWindow(window);
-  glfwTerminate();
-  runtime.trace().flush();
-  return 0;
-}
+
+  void printStats() {
+    double now = glfwGetTime();
+    if (!options.stats || now - statsStart < 1.0) return;
+    double frames = std::max(statsFrames, 1);
+    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame\n", statsFrames / (now - statsStart), drawCalls / frames,
+                1000.0 * cpuSeconds / frames);
+    std::fflush(stdout);
+    statsStart = now;
+    statsFrames = drawCalls = 0;
+    cpuSeconds = 0;
+  }
+
+  void run() {
+    double previous = glfwGetTime();
+    while (!rt.quitRequested() && (options.frames < 0 || frameCount < options.frames)) {
+      double now = glfwGetTime();
+      double dt = std::clamp(now - previous, 0.0, kMaxFrameTime);
+      previous = now;
+      if (!frame(dt)) break;
+    }
+  }
+
+  ~Impl() {
+    rt.setAppServices(nullptr);
+    if (window) glfwDestroyWindow(window);
+    glfwTerminate();
+  }
+};
+
+Window::Window(Runtime& runtime, WindowOptions options) : impl_(std::make_unique<Impl>(runtime, std::move(options))) {}
+Window::~Window() = default;
+bool Window::open() { return impl_->open(); }
+bool Window::frame(double dt) { return impl_->frame(dt); }
+void Window::run() { impl_->run(); }

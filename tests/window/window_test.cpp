@@ -1,0 +1,66 @@
+// The game in a real window under Xvfb: a scripted session's shots must show a menu with text, a
+// run with trains and coins, the game-over panel and a character, not a blank or broken frame.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+struct Shot {
+  int width = 0, height = 0;
+  unsigned char* pixels = nullptr;
+  explicit Shot(const std::string& path) { pixels = stbi_load(path.c_str(), &width, &height, nullptr, 3); }
+  ~Shot() { stbi_image_free(pixels); }
+  // The share of pixels, within a part of the frame (fractions, y down), that pass the test.
+  double share(const std::function<bool(float r, float g, float b)>& test, float x0 = 0, float y0 = 0, float x1 = 1,
+               float y1 = 1) const {
+    long hits = 0, all = 0;
+    for (int y = static_cast<int>(y0 * height); y < static_cast<int>(y1 * height); ++y) {
+      for (int x = static_cast<int>(x0 * width); x < static_cast<int>(x1 * width); ++x) {
+        const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 3;
+        hits += test(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f) ? 1 : 0;
+        ++all;
+      }
+    }
+    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0;
+  }
+};
+
+bool white(float r, float g, float b) { return r > 0.9f && g > 0.9f && b > 0.9f; }
+bool trainRed(float r, float g, float b) { return r > 0.45f && r > 2.2f * g && r > 2.2f * b; }
+bool gold(float r, float g, float b) { return r > 0.75f && g > 0.55f && b < 0.35f && r > g; }
+bool buttonBlue(float r, float g, float b) { return b > 0.7f && b > r * 1.6f && g > 0.3f; }
+bool darkPanel(float r, float g, float b) { return r < 0.35f && g < 0.35f && b < 0.45f; }
+bool anyBody(float r, float, float b) { return r > 0.6f && r > b * 1.5f; }
+}  // namespace
+
+TEST(Window, AScriptedSessionDrawsEveryScreen) {
+  std::string dir = ::testing::TempDir();
+  std::string tests = LANEDASH_TESTS_DIR;
+  // Mesa's modules unload at exit and look like leaks to a sanitizer build.
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) + " --script " + tests +
+                    "/window/session.txt --blocks " + tests + "/fixtures/blocks_middle_free.json --profile " + dir +
+                    "window_profile.db --screenshot-at 10:" + dir + "w_menu.png --screenshot-at 50:" + dir +
+                    "w_chars.png --screenshot-at 715:" + dir + "w_run.png --screenshot-at 1130:" + dir +
+                    "w_over.png > " + dir + "window.log 2>&1";
+  std::remove((dir + "window_profile.db").c_str());
+  int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\nsee " << dir << "window.log";
+
+  Shot menu(dir + "w_menu.png"), chars(dir + "w_chars.png"), run(dir + "w_run.png"), over(dir + "w_over.png");
+  for (const Shot* s : {&menu, &chars, &run, &over}) {
+    ASSERT_NE(s->pixels, nullptr);
+    EXPECT_EQ(s->width, 1280);
+  }
+  EXPECT_GT(menu.share(white), 0.01) << "the menu's text";
+  EXPECT_GT(menu.share(buttonBlue), 0.05) << "the menu's buttons";
+  EXPECT_GT(run.share(trainRed), 0.02) << "trains in the run";
+  EXPECT_GT(run.share(gold), 0.001) << "coins in the run";
+  EXPECT_GT(run.share([](float r, float g, float b) { return g > r && g > b && g > 0.5f; }), 0.05) << "the ground";
+  EXPECT_GT(over.share(darkPanel, 0.3f, 0.3f, 0.7f, 0.7f), 0.3) << "the game-over panel";
+  EXPECT_GT(over.share(white, 0.3f, 0.2f, 0.7f, 0.8f), 0.01) << "its text";
+  EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.05) << "a character in the carousel";
+}
