@@ -62,10 +62,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;
   }
-  runtime.openScene(o.scene);
-  if (o.headless) return runScript(runtime, script, o.fps);
+  if (o.headless) {
+    runtime.openScene(o.scene);
+    return runScript(runtime, script, o.fps);
+  }
+  // The window first, so the first scene's sounds reach its sound device.
   Window window(runtime, WindowOptions{o.frames, o.screenshot, o.screenshotsAt, o.stats});
   if (!window.open()) return 2;
+  runtime.openScene(o.scene);
   // A script in the window runs one fixed step per drawn frame, so its shots are repeatable.
   if (!o.script.empty()) return runScript(runtime, script, o.fps, [&window](double dt) { return window.frame(dt); });
   window.run();

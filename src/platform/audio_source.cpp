@@ -8,12 +8,18 @@ void AudioSource::awake() {
   if (playOnAwake) play();
 }
 
+void AudioSource::onDestroy() {
+  if (AppServices* app = runtime().appServices()) app->stopSound(*this);
+}
+
 void AudioSource::play() {
   playing_ = true;
   runtime().trace().event("sound", {{"name", gameObject().name()}, {"action", "play"}});
+  if (AppServices* app = runtime().appServices()) app->playSound(*this);
 }
 
 void AudioSource::stop() {
   playing_ = false;
   runtime().trace().event("sound", {{"name", gameObject().name()}, {"action", "stop"}});
+  if (AppServices* app = runtime().appServices()) app->stopSound(*this);
 }

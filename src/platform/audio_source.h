@@ -10,6 +10,7 @@ class AudioSource : public Component {
   explicit AudioSource(std::string clip = {}, bool loop = false) : clip(std::move(clip)), loop(loop) {}
   const char* className() const override { return "AudioSource"; }
   void awake() override;
+  void onDestroy() override;
   void play();
   void stop();
   bool isPlaying() const { return playing_; }

@@ -28,10 +28,15 @@ struct SceneDefinition {
 };
 
 // What the machine offers beyond the frame: quitting and the system browser.
+class AudioSource;
+
+// What a front end offers beyond drawing: the browser for links, and a sound device.
 class AppServices {
  public:
   virtual ~AppServices() = default;
   virtual void openUrl(std::string_view url) = 0;
+  virtual void playSound(const AudioSource& source) = 0;
+  virtual void stopSound(const AudioSource& source) = 0;
 };
 
 class Runtime {
@@ -86,6 +91,7 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // http and https only; anything else is refused with a warning.
   void openUrl(std::string_view url);
+  AppServices* appServices() const { return app_; }
   // The shared material of that name, made on first use; it lives as long as the runtime.
   Material& material(std::string_view name);
   // What the window draws, in creation order: kept by the drawn components themselves.

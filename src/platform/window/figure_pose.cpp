@@ -38,10 +38,10 @@ std::array<FigurePart, kFigureParts> poseFigure(std::string_view state, std::str
   } else if (state == "zipla") {
     l = {-0.9f, -0.4f, -2.6f, -2.4f};
   } else if (state == "kaymaAnim") {
-    // Curled up and tumbling, at half height.
-    root = glm::translate(root, Vec3{0, 0.25f, 0});
+    // Curled up and tumbling, within the rolling box of half height.
+    root = glm::translate(root, Vec3{0, 0.26f, 0});
+    root = glm::scale(root, Vec3{0.9f, 0.45f, 0.9f});
     root = glm::rotate(root, stateTime * 10.0f, Vec3{1, 0, 0});
-    root = glm::scale(root, Vec3{0.9f, 0.5f, 0.9f});
     root = glm::translate(root, Vec3{0, -0.5f, 0});
     l = {-1.6f, -1.6f, -1.2f, -1.2f};
   } else if (state == "flying") {

@@ -16,6 +16,7 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window/gl_renderer.h"
+#include "platform/window/openal_audio.h"
 
 extern char** environ;
 
@@ -26,6 +27,8 @@ constexpr double kMaxFrameTime = 0.1;
 constexpr float kClickSlop = 20;
 
 struct DesktopServices final : AppServices {
+  OpenAlAudio audio;
+
   // The address goes to xdg-open as one argument; no shell ever sees it.
   void openUrl(std::string_view url) override {
     std::string address(url);
@@ -36,6 +39,8 @@ struct DesktopServices final : AppServices {
       std::fprintf(stderr, "[warning] could not start xdg-open for %s\n", address.c_str());
     }
   }
+  void playSound(const AudioSource& source) override { audio.play(source); }
+  void stopSound(const AudioSource& source) override { audio.stop(source); }
 };
 
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
