@@ -9,6 +9,8 @@
 #include "core/Game.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "player/PlayerCollisionDetector.h"
+#include "player/PlayerScript.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "scenes/game_content.h"
@@ -55,6 +57,12 @@ struct GameFixture : ::testing::Test {
     GameObject* o = rt.find(buttonObject);
     ASSERT_NE(o, nullptr) << buttonObject;
     o->get<Button>()->press();
+  }
+  // The runner meets an object with this tag, as its contact rules see it.
+  void runnerTouches(const char* tag) {
+    GameObject& other = rt.create(std::string("touched ") + tag);
+    other.setTag(tag);
+    PlayerScript::instance->gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(other);
   }
   // The trace written since the last call.
   std::string traceSinceLastRead() {

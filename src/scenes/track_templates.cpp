@@ -135,8 +135,7 @@ GameObject& makeSlantTrain(Runtime& rt) {
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(rt, train, Mesh::Ramp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2})
-      .pattern = 3;
+  look(rt, train, Mesh::Ramp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
   return train;

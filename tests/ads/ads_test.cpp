@@ -202,11 +202,6 @@ struct Orbs : GameFixture {
     frames(2);
   }
   PlayerScript& runner() { return *PlayerScript::instance; }
-  void hit(const char* tag) {
-    GameObject& other = rt.create(std::string("touched ") + tag);
-    other.setTag(tag);
-    runner().gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(other);
-  }
 };
 }  // namespace
 
@@ -219,11 +214,11 @@ TEST_F(Orbs, AnOrbRaisesAShieldThatAbsorbsExactlyOneDeadlyContact) {
   EXPECT_TRUE(runner().orb->activeSelf());
   EXPECT_FALSE(rt.find("OrbButton")) << "hidden after a use";
   EXPECT_EQ(store.getInt("ToplamOrb"), 0);
-  hit("Train");
+  runnerTouches("Train");
   EXPECT_EQ(Game::gameState, GameState::Playing);
   EXPECT_EQ(runner().currentLane, 1) << "pushed aside from lane 2";
   EXPECT_FALSE(runner().isOrbActive);
-  hit("SmallBarigade");
+  runnerTouches("SmallBarigade");
   EXPECT_EQ(Game::gameState, GameState::GameOver);
 }
 

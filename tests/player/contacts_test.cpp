@@ -21,11 +21,7 @@ struct Contacts : GameFixture {
     frames(2);
   }
   PlayerScript& runner() { return *PlayerScript::instance; }
-  void touch(const char* tag) {
-    GameObject& other = rt.create(std::string("touched ") + tag);
-    other.setTag(tag);
-    runner().gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(other);
-  }
+  void touch(const char* tag) { runnerTouches(tag); }
   void enter(State s) {
     if (s == State::Rolling || s == State::RollingShield) runner().isRolling = true;
     if (s == State::Jetpack) PlayerPowerManager::instance->isJetpackEnabled = true;

@@ -198,9 +198,7 @@ TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   frames(2);
   GamePlayGUI::instance->OnCoinCollected();
   GamePlayGUI::instance->OnCoinCollected();
-  GameObject& train = rt.create("train");
-  train.setTag("Train");
-  PlayerScript::instance->gameObject().get<PlayerCollisionDetector>()->onTriggerEnter(train);
+  runnerTouches("Train");
   frames(1);
   EXPECT_EQ(store.getInt("Coins"), 42);
   EXPECT_FALSE(any("pauseButton")->activeSelf());
