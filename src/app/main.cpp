@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/bot.h"
 #include "app/headless_driver.h"
 #include "app/options.h"
 #include "platform/runtime.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   }
   if (o.headless) {
     runtime.openScene(o.scene);
+    if (o.bot) return runBot(runtime, o.frames >= 0 ? o.frames : int64_t{3600} * o.fps, o.fps);
     return runScript(runtime, script, o.fps);
   }
   // The window first, so the first scene's sounds reach its sound device.

@@ -14,12 +14,13 @@ const char* usageText() {
          "                      $XDG_DATA_HOME/lanedash/profile.db otherwise)\n"
          "  --scene NAME        first scene (default \"MenuScene\")\n"
          "  --script FILE       headless script, - for standard input\n"
+         "  --bot               headless: the autopilot plays for --frames frames (default an hour)\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
          "  --fps N             frames per second of the fixed headless step (default 60)\n"
          "  --ads MODE          simulated ads: fill (default), nofill, or fail (loads, fails to show)\n"
          "  --ad-latency S      seconds from an ad request to its answer (default 0.5)\n"
-         "  --frames N          window: quit after N frames\n"
+         "  --frames N          quit after N frames (window, bot)\n"
          "  --screenshot FILE   window: save the last frame as PNG\n"
          "  --screenshot-at N:FILE  window: save frame N as PNG (repeatable)\n"
          "  --stats             window: print frames per second, draw calls and CPU time\n"
@@ -66,6 +67,10 @@ OptionsResult parseOptions(int argc, char** argv) {
     }
     if (arg == "--headless") {
       o.headless = true;
+      continue;
+    }
+    if (arg == "--bot") {
+      o.bot = true;
       continue;
     }
     if (arg == "--stats") {

@@ -10,6 +10,7 @@
 
 struct Options {
   bool headless = false;
+  bool bot = false;         // headless: the autopilot plays for --frames frames
   uint64_t seed = 1;
   std::string profile;  // empty: in memory when headless, the default file otherwise
   std::string scene = "MenuScene";
@@ -17,7 +18,7 @@ struct Options {
   std::string trace;    // empty: none; "-": standard output
   std::string blocks;   // a block layout file in place of the built-in one
   int fps = 60;
-  int frames = -1;      // window: quit after this many frames (-1: run until closed)
+  int frames = -1;      // quit after this many frames (-1: window until closed; bot: one hour)
   std::string screenshot;  // window: write the last frame here as PNG
   std::vector<std::pair<int, std::string>> screenshotsAt;  // window: frame N as PNG
   bool stats = false;      // window: frames per second, draw calls and CPU time each second

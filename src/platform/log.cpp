@@ -15,6 +15,7 @@ const char* logLevelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view line) {
+  if (level == LogLevel::Error) ++errorLines_;
   if (echo_) {
     std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(line.size()), line.data());
   }

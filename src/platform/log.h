@@ -15,10 +15,13 @@ class Log {
   void error(std::string_view line) { write(LogLevel::Error, line); }
   void write(LogLevel level, std::string_view line);
   void setEcho(bool echo) { echo_ = echo; }
+  // Error-level lines written so far: only the swipe detector's are expected.
+  int errorLines() const { return errorLines_; }
 
  private:
   Trace& trace_;
   bool echo_ = true;
+  int errorLines_ = 0;
 };
 
 const char* logLevelName(LogLevel level);

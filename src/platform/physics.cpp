@@ -2,6 +2,8 @@
 #include "platform/physics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/runtime.h"
@@ -19,6 +21,26 @@ void dispatchEnter(GameObject& self, GameObject& other) {
   }
 }
 }  // namespace
+
+bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target) {
+  Vec3 half = glm::max(from.max - from.min, to.max - to.min) * 0.5f;
+  Vec3 start = (from.min + from.max) * 0.5f;
+  Vec3 delta = (to.min + to.max) * 0.5f - start;
+  Vec3 low = target.min - half, high = target.max + half;
+  float enter = 0, leave = 1;
+  for (int a = 0; a < 3; ++a) {
+    if (std::abs(delta[a]) < 1e-7f) {
+      if (start[a] <= low[a] || start[a] >= high[a]) return false;
+      continue;
+    }
+    float t0 = (low[a] - start[a]) / delta[a], t1 = (high[a] - start[a]) / delta[a];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter >= leave) return false;
+  }
+  return true;
+}
 
 void BoxCollider::awake() { runtime().physics().add(*this); }
 void BoxCollider::onDestroy() { runtime().physics().remove(*this); }
@@ -137,7 +159,7 @@ void Physics::contacts() {
     CharacterMover* mover = movers_[mi];
     if (!mover->isActiveAndEnabled()) continue;
     Aabb now = mover->bounds();
-    Aabb path = mover->hasSwept_ ? now.merged(mover->sweptFrom_) : now;
+    Aabb from = mover->hasSwept_ ? mover->sweptFrom_ : now;
     mover->sweptFrom_ = now;
     mover->hasSwept_ = true;
     uint32_t bit = 1u << mover->index_;
@@ -146,7 +168,7 @@ void Physics::contacts() {
     for (size_t i = 0; i < count && i < triggers_.size(); ++i) {
       BoxCollider* trigger = triggers_[i];
       if (!trigger->isActiveAndEnabled()) continue;
-      bool overlapping = path.overlaps(trigger->bounds());
+      bool overlapping = sweptOverlaps(from, now, trigger->bounds());
       bool was = (trigger->touching_ & bit) != 0;
       trigger->touching_ = overlapping ? (trigger->touching_ | bit) : (trigger->touching_ & ~bit);
       if (!overlapping || was) continue;

@@ -17,6 +17,11 @@ struct Aabb {
   Aabb merged(const Aabb& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
 };
 
+// Whether a box moving in a straight line from `from` to `to` overlaps `target` on the way. The
+// moving box keeps the larger of its two sizes. A box of the two ends' hull would also cover the
+// corners the path never crosses: a runner coming up a ramp would touch what stands at its top.
+bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target);
+
 // An axis-aligned box on its object (rotation is not applied; scale is). Solid boxes stop movers;
 // trigger boxes report enter contacts with movers. A ramp is a solid whose top rises along +z from
 // the box's bottom at its near end to its top at its far end; movers walk up it.

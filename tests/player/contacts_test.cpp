@@ -216,3 +216,24 @@ TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFalls) {
   frames(2);
   EXPECT_FLOAT_EQ(runner().moveDirection.z, 40.0f) << "back to the run's speed once grounded";
 }
+
+namespace {
+struct Ramp : GameFixture {
+  Ramp() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_ramp.json") {}
+};
+}  // namespace
+
+// A fixed step moves the runner along the slope; the box around both ends of a step would reach
+// into the train at the top of the ramp, the path itself does not.
+TEST_F(Ramp, TheRampLeadsOntoTheRoofsWithoutTouchingTheTrainAtItsTop) {
+  open("Game Play");
+  press("tapToStart");
+  float highest = 0;
+  for (int i = 0; i < 60 * 8; ++i) {
+    frames(1);
+    highest = std::max(highest, PlayerScript::instance->transform().position().y);
+  }
+  EXPECT_EQ(Game::gameState, GameState::Playing);
+  EXPECT_GT(highest, 3.5f) << "up on the roofs";
+  EXPECT_GT(PlayerScript::instance->transform().position().z, 300.0f);
+}

@@ -1,0 +1,33 @@
+// The autopilot: plays the game through its own input path. It reads the track ahead (trains,
+// ramps, barricades by lane), changes lane, jumps and rolls with the keys, starts runs with the
+// start prompt and, after a death, restarts from the game-over panel. A test tool for soaks.
+#pragma once
+
+#include <cstdint>
+
+class Runtime;
+
+struct BotReport {
+  int runs = 0;            // runs that ended
+  double runSeconds = 0;   // summed over the ended runs
+  long long score = 0;     // summed over the ended runs
+  int bestScore = 0;
+};
+
+class Bot {
+ public:
+  // Called before each frame: presses what the frame should see.
+  void beforeFrame(Runtime& rt);
+  const BotReport& report() const { return report_; }
+
+ private:
+  void drive(Runtime& rt);
+  bool wasPlaying_ = false;
+  double runStart_ = 0;
+  int cooldownFrames_ = 0;
+  BotReport report_;
+};
+
+// Plays `frames` frames of `1/fps` seconds and prints the report; 0, or 1 when the game logged an
+// error line other than the swipe detector's.
+int runBot(Runtime& rt, int64_t frames, int fps);
