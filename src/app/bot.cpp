@@ -103,7 +103,11 @@ void Bot::beforeFrame(Runtime& rt) {
     report_.score += GamePlayGUI::instance->score;
     report_.bestScore = std::max(report_.bestScore, GamePlayGUI::instance->score);
   }
-  if (!wasPlaying_ && playing) runStart_ = rt.time().time;
+  if (!wasPlaying_ && playing) {
+    runStart_ = rt.time().time;
+    report_.fewestObjects = std::min(report_.fewestObjects, rt.objects().size());
+    report_.mostObjects = std::max(report_.mostObjects, rt.objects().size());
+  }
   wasPlaying_ = playing;
   if (rt.sceneName() != "Game Play") {
     if (Button* play = activeButton(rt, "PlayButton")) play->press();
@@ -114,6 +118,8 @@ void Bot::beforeFrame(Runtime& rt) {
   if (Game::gameState == GameState::Start) {
     // A fresh scene waits for the first tap; a finished run shows its panel.
     if (Button* again = activeButton(rt, "RestartButton")) {
+      // The panel has banked the run's coins, those picked up after the fatal contact included.
+      report_.coins += GamePlayGUI::instance->coinsCollected;
       again->press();
     } else if (Button* tap = activeButton(rt, "tapToStart")) {
       tap->press();
@@ -183,8 +189,9 @@ int runBot(Runtime& rt, int64_t frames, int fps) {
   int errors = rt.log().errorLines() - errorsBefore;
   const BotReport& r = bot.report();
   double runs = std::max(r.runs, 1);
-  std::printf("bot: %d runs in %.0f s, average run %.1f s, average score %.0f, best %d, error lines %d\n", r.runs,
-              static_cast<double>(frames) * dt, r.runSeconds / runs, static_cast<double>(r.score) / runs, r.bestScore,
-              errors);
+  std::printf("bot: %d runs in %.0f s, average run %.1f s, average score %.0f, best %d, error lines %d, "
+              "objects at run start %zu to %zu\n",
+              r.runs, static_cast<double>(frames) * dt, r.runSeconds / runs, static_cast<double>(r.score) / runs,
+              r.bestScore, errors, r.fewestObjects, r.mostObjects);
   return errors ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 // start prompt and, after a death, restarts from the game-over panel. A test tool for soaks.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 class Runtime;
@@ -11,7 +12,10 @@ struct BotReport {
   int runs = 0;            // runs that ended
   double runSeconds = 0;   // summed over the ended runs
   long long score = 0;     // summed over the ended runs
+  long long coins = 0;     // banked by the game-over panels
   int bestScore = 0;
+  // Scene objects on the first frame of each run: the same every run when nothing leaks.
+  size_t fewestObjects = SIZE_MAX, mostObjects = 0;
 };
 
 class Bot {
