@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 120
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,8 +27,19 @@ test-sanitize: deps
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
+# Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content and the test scripts; new
+# inputs collect under build/fuzz/corpus.
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEDASH_FUZZ=ON -DLANEDASH_BENCH=OFF
+	cmake --build $(FUZZ) -j $(JOBS)
+	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
+	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile -max_total_time=$(FUZZ_SECONDS)
+
 bench: build
-	$(RELEASE)/bench/lanedash_bench
+	scripts/bench-report.sh $(RELEASE)
 
 clean:
 	rm -rf build

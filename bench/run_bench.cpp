@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "app/bot.h"
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -55,4 +56,42 @@ void BM_RunScene(benchmark::State& state) {
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
 BENCHMARK(BM_RunScene);
+}  // namespace
+
+namespace {
+// The autopilot over many runs, scene reloads included: simulated time per wall time, and heap
+// allocations per frame during runs (a reload builds a scene, so its frames are counted apart).
+void BM_BotRuns(benchmark::State& state) {
+  Game::gameState = GameState::None;
+  MemoryStore store;
+  Runtime rt(store, 1);
+  rt.log().setEcho(false);
+  GameContent content;
+  std::string error;
+  loadGameContent({}, content, error);
+  installGame(rt, content);
+  rt.openScene("MenuScene");
+  Bot bot;
+  for (int i = 0; i < 3600; ++i) {
+    bot.beforeFrame(rt);
+    rt.step(kDt);
+  }
+  uint64_t runAllocations = 0;
+  int64_t frames = 0, runFrames = 0;
+  for (auto _ : state) {
+    bot.beforeFrame(rt);
+    bool playing = Game::gameState == GameState::Playing;
+    uint64_t before = heapAllocations();
+    rt.step(kDt);
+    if (playing && Game::gameState == GameState::Playing) {
+      runAllocations += heapAllocations() - before;
+      ++runFrames;
+    }
+    ++frames;
+  }
+  state.counters["sim_s_per_wall_s"] = benchmark::Counter(static_cast<double>(frames) * kDt, benchmark::Counter::kIsRate);
+  state.counters["allocs_per_run_frame"] = static_cast<double>(runAllocations) / static_cast<double>(runFrames ? runFrames : 1);
+  state.counters["runs"] = bot.report().runs;
+}
+BENCHMARK(BM_BotRuns)->MinTime(3);
 }  // namespace

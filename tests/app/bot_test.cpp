@@ -1,11 +1,23 @@
 // The autopilot's soak: many runs in a row with nothing growing, no error lines, and the profile
 // holding exactly what the runs earned.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 #include "app/bot.h"
 #include "game_fixture.h"
+#include "platform/preference_store.h"
+
+extern char** environ;
 
 namespace {
 // Resident memory of this process in bytes.
@@ -39,4 +51,49 @@ TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   // Coins of a run reach the profile at its game over; a run still going at the end adds none.
   EXPECT_EQ(store.getInt("Coins"), r.coins);
   EXPECT_GT(r.runSeconds / r.runs, 20.0) << "the bot survives a while";
+}
+
+namespace {
+// The last value the trace reports written for `key`, or -1.
+int lastTraced(const std::string& trace, const std::string& key) {
+  std::string mark = "\"event\":\"store\",\"key\":\"" + key + "\",\"value\":";
+  size_t at = trace.rfind(mark);
+  return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + mark.size());
+}
+}  // namespace
+
+// A bot session on a file profile, killed at a random moment, 200 times: every profile opens as it
+// is, and no write the trace reported done is missing. The bot only ever earns, so a stored total
+// is never below its last reported write.
+TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
+  std::mt19937 random(7);
+  std::string dir = ::testing::TempDir() + "lanedash_crash_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  for (int round = 0; round < 200; ++round) {
+    std::string profile = dir + "/profile.db", trace = dir + "/trace.jsonl";
+    std::string seed = std::to_string(round);
+    const char* argv[] = {LANEDASH_BINARY, "--headless", "--bot", "--frames", "100000000", "--seed", seed.c_str(),
+                          "--profile", profile.c_str(), "--trace", trace.c_str(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, LANEDASH_BINARY, &quiet, nullptr, const_cast<char**>(argv), environ), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    usleep(std::uniform_int_distribution<int>(20000, 250000)(random));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream in(trace);
+    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> warnings;
+    StoreOpenResult opened = openSqliteStore(profile, [&](const std::string& w) { warnings.push_back(w); });
+    ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.error;
+    EXPECT_TRUE(warnings.empty()) << "round " << round << ": " << warnings.front();
+    for (const char* key : {"Coins", "Best Score"}) {
+      EXPECT_GE(opened.store->getInt(key, -1), lastTraced(written, key)) << "round " << round << " " << key;
+    }
+  }
+  std::filesystem::remove_all(dir);
 }

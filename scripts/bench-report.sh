@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# `make bench`: every benchmark in one run, then one table of the figures and their targets.
+set -euo pipefail
+build=${1:-build/release}
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"$build/bench/lanedash_bench" --benchmark_format=json --benchmark_out="$json" --benchmark_out_format=json > /dev/null
+
+# A counter of one benchmark from the JSON report.
+counter() {
+  grep -A40 "\"name\": \"$1" "$json" | grep -m1 "\"$2\"" | sed 's/.*: *\([0-9.e+-]*\).*/\1/' | awk '{printf "%.4g", $1}'
+}
+
+# Start to first frame, headless: the best of ten starts that run one frame.
+start_ms=$(for _ in 1 2 3 4 5 6 7 8 9 10; do
+  s=$(date +%s%N)
+  printf 'frames 1\n' | "$build/lanedash" --headless --script - > /dev/null 2>&1
+  e=$(date +%s%N)
+  echo $(( (e - s) / 1000 ))
+done | sort -n | head -1)
+
+# A rendered run under Xvfb: the window prints its figures each second; the last line counts.
+window=$(printf 'frames 5\nclick GameStart.OyunuBaslat\nseconds 6\n' > /tmp/lanedash-bench.txt
+  xvfb-run -a -s "-screen 0 1280x720x24" "$build/lanedash" --scene "Game Play" --script /tmp/lanedash-bench.txt \
+    --blocks tests/fixtures/blocks_middle_free.json --stats 2>/dev/null | tail -1)
+draws=$(echo "$window" | sed 's/.*draw calls \([0-9.]*\).*/\1/')
+cpu=$(echo "$window" | sed 's/.*cpu \([0-9.]*\) ms.*/\1/')
+
+web="not built (make web)"
+if [ -f build/web/lanedash.wasm ]; then
+  web="$(cat build/web/lanedash.wasm build/web/lanedash.js build/web/index.html | gzip -9 | wc -c) bytes gz"
+fi
+
+printf '\n%-52s %-22s %s\n' "figure" "measured" "target"
+printf '%-52s %-22s %s\n' "run scene, simulated s per wall s (scripted run)" "$(counter BM_RunScene sim_s_per_wall_s)" ">= 5000"
+printf '%-52s %-22s %s\n' "bot runs, simulated s per wall s" "$(counter BM_BotRuns sim_s_per_wall_s)" ">= 5000"
+printf '%-52s %-22s %s\n' "heap allocations per steady run frame" "$(counter BM_RunScene allocs_per_frame)" "0"
+printf '%-52s %-22s %s\n' "frames that allocated (of the measured run frames)" "$(counter BM_RunScene frames_allocating)" "0"
+printf '%-52s %-22s %s\n' "runtime frame step, 1000 objects, allocations" "$(counter BM_FrameStep1000Objects allocs_per_frame)" "0"
+printf '%-52s %-22s %s\n' "draw calls per rendered run frame" "$draws" "<= 60"
+printf '%-52s %-22s %s\n' "CPU per rendered frame, ms (software GL under Xvfb)" "$cpu" "< 1"
+printf '%-52s %-22s %s\n' "start to first frame, headless, ms" "$(awk "BEGIN{print $start_ms/1000}")" "< 50"
+printf '%-52s %-22s %s\n' "web bundle, gzip of .wasm + .js + .html" "$web" "<= 600 KB"
