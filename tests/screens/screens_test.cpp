@@ -221,6 +221,31 @@ TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   EXPECT_EQ(rt.time().timeScale, 1);
 }
 
+TEST_F(Screens, SceneChangesSetTheTimeScaleOnlyWhereTheyShould) {
+  struct Case {
+    const char* scene;
+    const char* button;
+    const char* to;
+    double after;  // the time scale in the new scene, from 0 before the press
+  };
+  const Case cases[] = {
+      {"MenuScene", "PlayButton", "Game Play", 1},
+      {"MenuScene", "KarakterButton", "KarakterScene", 1},  // the carousel's first frame sets it
+      {"KarakterScene", "MenuButton", "MenuScene", 0},
+      {"KarakterScene", "BaslaButton", "MenuScene", 0},
+      {"Game Play", "menuButton", "MenuScene", 0},
+  };
+  for (const Case& c : cases) {
+    open(c.scene);
+    rt.setTimeScale(0);
+    tap(c.button);
+    frames(2);
+    EXPECT_EQ(rt.sceneName(), c.to) << c.button;
+    EXPECT_EQ(rt.time().timeScale, c.after) << c.scene << " " << c.button;
+  }
+  rt.setTimeScale(1);
+}
+
 TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   open("Game Play");
   OyunSonuHediye& chest = component<OyunSonuHediye>();
@@ -228,7 +253,7 @@ TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
                             chest.AltinResim500, chest.AltinResim750, chest.ElmasResim2,
                             chest.ElmasResim3,   chest.ElmasResim5,   chest.ElmasResim8};
   std::map<std::string, int> seen;
-  constexpr int kOpenings = 24000;
+  constexpr int kOpenings = 1000000;
   for (int i = 0; i < kOpenings; ++i) {
     int gold = store.getInt("Coins"), elmas = store.getInt("Elmas");
     chest.SandikAc();
@@ -241,6 +266,8 @@ TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
     ASSERT_EQ(shown, 1);
     int dGold = store.getInt("Coins") - gold, dElmas = store.getInt("Elmas") - elmas;
     ASSERT_TRUE((dGold > 0) != (dElmas > 0));
+    // Totals far from the 32-bit limit, so every opening adds its full amount.
+    if (store.getInt("Coins") > 1000000000) store.setInt("Coins", 0);
     ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dElmas) + " diamonds"];
   }
   const std::pair<const char*, int> twelveHundredths[] = {
@@ -248,7 +275,7 @@ TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
       {"5 diamonds", 180}, {"500 gold", 99}, {"750 gold", 90}, {"8 diamonds", 81}};
   for (auto [reward, parts] : twelveHundredths) {
     double want = kOpenings * parts / 1200.0;
-    EXPECT_NEAR(seen[reward], want, 5 * std::sqrt(want)) << reward;
+    EXPECT_NEAR(seen[reward], want, 0.01 * want) << reward << ": within 1% of its odds";
   }
   EXPECT_TRUE(chest.acikSandik->activeSelf());
   EXPECT_FALSE(chest.kapaliSandik->activeSelf());
