@@ -40,7 +40,10 @@ int queryInt(sqlite3* db, const char* sql, bool& ok) {
 // creation was cut short (nothing was ever stored in it), and is used as it is.
 bool isValidProfile(const std::string& path) {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  // Read-write: a process killed after a commit leaves it in the write-ahead log, and only a
+  // connection that may write can recover the log (a read-only one fails and the sound file
+  // would be judged broken).
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   bool valid = rc == SQLITE_OK;
   if (valid) {
     Statement check(db, "PRAGMA quick_check");

@@ -45,7 +45,10 @@ TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   const BotReport& r = bot.report();
   ASSERT_GE(r.runs, 5);
   EXPECT_EQ(rt.log().errorLines(), 0);
+#ifndef __SANITIZE_ADDRESS__
+  // A sanitizer build keeps freed memory in quarantine: its resident size tells nothing.
   EXPECT_LT(residentBytes() - afterFirstRun, 1 << 20) << "resident memory after the first run";
+#endif
   EXPECT_LE(r.mostObjects, 400u) << "objects at a run's start stay bounded";
   EXPECT_EQ(store.getInt("Best Score"), r.bestScore);
   // Coins of a run reach the profile at its game over; a run still going at the end adds none.

@@ -255,3 +255,4 @@ TEST(SqliteStore, EveryReturnedWriteSurvivesKill9) {
     }
   }
 }
+
