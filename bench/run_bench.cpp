@@ -20,16 +20,24 @@ void scriptedPlayer(Input& in, int64_t frame) {
   if (frame % 400 == 200) in.pressKey(Key::S);
 }
 
-void BM_RunScene(benchmark::State& state) {
-  Game::gameState = GameState::None;
+// The game installed on a fresh in-memory profile, its first scene open.
+struct BenchGame {
+  BenchGame(const std::string& blocks, const char* scene) {
+    Game::gameState = GameState::None;
+    rt.log().setEcho(false);
+    std::string error;
+    loadGameContent(blocks, content, error);
+    installGame(rt, content);
+    rt.openScene(scene);
+  }
   MemoryStore store;
-  Runtime rt(store, 1);
-  rt.log().setEcho(false);
+  Runtime rt{store, 1};
   GameContent content;
-  std::string error;
-  loadGameContent(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", content, error);
-  installGame(rt, content);
-  rt.openScene("Game Play");
+};
+
+void BM_RunScene(benchmark::State& state) {
+  BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
+  Runtime& rt = game.rt;
   rt.step(kDt);
   rt.find("tapToStart")->get<Button>()->press();
   int64_t frame = 0;
@@ -56,21 +64,11 @@ void BM_RunScene(benchmark::State& state) {
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
 BENCHMARK(BM_RunScene);
-}  // namespace
-
-namespace {
 // The autopilot over many runs, scene reloads included: simulated time per wall time, and heap
 // allocations per frame during runs (a reload builds a scene, so its frames are counted apart).
 void BM_BotRuns(benchmark::State& state) {
-  Game::gameState = GameState::None;
-  MemoryStore store;
-  Runtime rt(store, 1);
-  rt.log().setEcho(false);
-  GameContent content;
-  std::string error;
-  loadGameContent({}, content, error);
-  installGame(rt, content);
-  rt.openScene("MenuScene");
+  BenchGame game({}, "MenuScene");
+  Runtime& rt = game.rt;
   Bot bot;
   for (int i = 0; i < 3600; ++i) {
     bot.beforeFrame(rt);
