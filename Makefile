@@ -3,9 +3,11 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
 FUZZ := build/fuzz
+WEB := build/web
+WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 120
 
-.PHONY: deps build run test test-sanitize fuzz bench clean
+.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +39,19 @@ fuzz: deps
 	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile -max_total_time=$(FUZZ_SECONDS)
+
+# The browser build: build/web/index.html with lanedash.js and lanedash.wasm.
+web:
+	@scripts/install-web-deps.sh
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+
+web-serve: web
+	node web/test/serve.mjs $(WEB) $(WEB_PORT)
+
+# Plays the browser build in headless chromium with touch.
+web-test: web
+	node web/test/web_test.mjs $(WEB)
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)

@@ -148,6 +148,10 @@ void OpenAlAudio::play(const AudioSource& s) {
   alSourcePlay(id);
 }
 
+void OpenAlAudio::mute(bool muted) {
+  if (impl_->context) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
 void OpenAlAudio::stop(const AudioSource& s) {
   if (!impl_->context) return;
   for (auto it = impl_->sources.begin(); it != impl_->sources.end(); ++it) {

@@ -17,6 +17,8 @@ class OpenAlAudio {
 
   void play(const AudioSource& source);
   void stop(const AudioSource& source);
+  // Silences everything (the app went to the background) or brings the sound back.
+  void mute(bool muted);
 
  private:
   struct Impl;

@@ -3,9 +3,14 @@
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
-#include <spawn.h>
 #include <stb_image_write.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#else
+#include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +23,9 @@
 #include "platform/window/gl_renderer.h"
 #include "platform/window/openal_audio.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace {
 // A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
@@ -26,9 +33,22 @@ constexpr double kMaxFrameTime = 0.1;
 // A press that moves further than this is a swipe, not a click.
 constexpr float kClickSlop = 20;
 
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// Browsers start sound only after a touch or a click.
+EM_JS(void, resumeAudio, (), {
+  if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
+});
+// clang-format on
+#endif
+
 struct DesktopServices final : AppServices {
   OpenAlAudio audio;
 
+#ifdef __EMSCRIPTEN__
+  void openUrl(std::string_view url) override { openInNewTab(std::string(url).c_str()); }
+#else
   // The address goes to xdg-open as one argument; no shell ever sees it.
   void openUrl(std::string_view url) override {
     std::string address(url);
@@ -39,6 +59,7 @@ struct DesktopServices final : AppServices {
       std::fprintf(stderr, "[warning] could not start xdg-open for %s\n", address.c_str());
     }
   }
+#endif
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
 };
@@ -131,7 +152,9 @@ struct Window::Impl {
       return false;
     }
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+#ifndef __EMSCRIPTEN__
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+#endif
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
@@ -154,9 +177,69 @@ struct Window::Impl {
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).focused = focused != 0; });
+#ifdef __EMSCRIPTEN__
+    listenToTheBrowser();
+#endif
     statsStart = glfwGetTime();
     return true;
   }
+
+#ifdef __EMSCRIPTEN__
+  // Fingers on the canvas are the runtime's touches; the first one also presses buttons, like the
+  // mouse. A hidden tab is a phone game in the background: the run pauses at once and the sound goes.
+  void listenToTheBrowser() {
+    auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
+      static_cast<Impl*>(self)->touch(type, *e);
+      return EM_TRUE;
+    };
+    emscripten_set_touchstart_callback("#canvas", this, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback("#canvas", this, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback("#canvas", this, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback("#canvas", this, EM_TRUE, onTouch);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+      static_cast<Impl*>(self)->visibility(e->hidden != 0);
+      return EM_TRUE;
+    });
+    emscripten_set_mousedown_callback("#canvas", nullptr, EM_FALSE, [](int, const EmscriptenMouseEvent*, void*) -> EM_BOOL {
+      resumeAudio();
+      return EM_FALSE;
+    });
+  }
+
+  void touch(int type, const EmscriptenTouchEvent& e) {
+    double cssWidth = 1, cssHeight = 1;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    for (int i = 0; i < e.numTouches; ++i) {
+      const EmscriptenTouchPoint& t = e.touches[i];
+      if (!t.isChanged) continue;
+      Vec2 at{static_cast<float>(t.targetX * width / cssWidth), static_cast<float>(height - t.targetY * height / cssHeight)};
+      TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
+                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
+                         : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
+                                                              : TouchPhase::Canceled;
+      if (phase == TouchPhase::Ended) resumeAudio();
+      if (t.identifier == firstFinger_ || (firstFinger_ < 0 && phase == TouchPhase::Began)) {
+        firstFinger_ = phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? -1 : t.identifier;
+        pointer.position = at;
+        if (phase != TouchPhase::Moved) {
+          mouseButton(GLFW_MOUSE_BUTTON_LEFT, phase == TouchPhase::Began ? GLFW_PRESS : GLFW_RELEASE);
+          continue;
+        }
+      }
+      if (!rt.ads().onScreen()) rt.input().touch(t.identifier, phase, at);
+    }
+  }
+
+  void visibility(bool hidden) {
+    focused = !hidden;
+    services.audio.mute(hidden);
+    if (!hidden) return;
+    rt.input().setInBackground();
+    rt.step(0);
+  }
+
+  long firstFinger_ = -1;
+#endif
 
   bool frame(double dt) {
     glfwPollEvents();
@@ -176,8 +259,10 @@ struct Window::Impl {
     bool last = options.frames >= 0 && frameCount + 1 == options.frames;
     if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot, width, height);
     glfwSwapBuffers(window);
+#ifndef __EMSCRIPTEN__
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
     }
+#endif
     ++frameCount;
     printStats();
     return true;

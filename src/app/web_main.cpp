@@ -1,0 +1,57 @@
+// lanedash in the browser: the same game and window front end, the profile in local storage, the
+// frame loop driven by the browser, and a read-only state hook for tests.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/snapshot.h"
+#include "platform/runtime.h"
+#include "platform/web/local_storage_store.h"
+#include "platform/window/window_app.h"
+#include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+struct WebGame {
+  GameContent content;
+  std::unique_ptr<PreferenceStore> store;
+  std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<Window> window;
+  double previous = 0;
+  std::string state;
+};
+WebGame* game = nullptr;
+
+void frame() {
+  double now = emscripten_get_now() / 1000.0;
+  double dt = game->previous > 0 ? now - game->previous : 0;
+  game->previous = now;
+  // A stall (a tab brought back, a slow phone) must not move the runner through an obstacle.
+  game->window->frame(dt > 0.1 ? 0.1 : dt);
+}
+}  // namespace
+
+// The game's snapshot as JSON, for the page's tests; it changes nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
+  game->state = snapshotJson(*game->runtime, "state");
+  return game->state.c_str();
+}
+
+int main() {
+  game = new WebGame;
+  std::string error;
+  if (!loadGameContent({}, game->content, error)) {
+    std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+    return 2;
+  }
+  game->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  game->runtime = std::make_unique<Runtime>(*game->store, static_cast<uint64_t>(emscripten_get_now()));
+  installGame(*game->runtime, game->content);
+  game->window = std::make_unique<Window>(*game->runtime, WindowOptions{});
+  if (!game->window->open()) return 2;
+  game->runtime->openScene("MenuScene");
+  emscripten_set_main_loop(frame, 0, 0);
+  return 0;
+}

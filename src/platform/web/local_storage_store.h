@@ -1,0 +1,15 @@
+// The browser's profile: the page's local storage, one item per key under "lanedash.", written at
+// each set-int (local storage writes are synchronous). A value that is not a 32-bit integer reads
+// as absent with a warning, as on the desktop.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/preference_store.h"
+
+std::unique_ptr<PreferenceStore> openLocalStorageStore(const std::function<void(const std::string&)>& warn);
+
+// Whether `text` is a whole decimal number in the 32-bit range; `value` holds it when it is.
+bool parseStoredInt(const std::string& text, int& value);
