@@ -12,6 +12,7 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PanelToggle.h"
+#include "screens/Pause.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
@@ -19,6 +20,8 @@
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
+// The link button's address.
+constexpr const char* kWebsite = "https://lanedash.example/";
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
@@ -137,7 +140,10 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}).fontSize = 72;
   addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 20}, {320, 90}});
   addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -90}, {320, 80}});
-  addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 200}, {180, 64}});
+  addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}});
+  OpenURL& link = menu.add<OpenURL>();
+  link.websiteAddress = kWebsite;
+  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}});
   addCounters(rt);
   addUpgradePanel(rt);
   addMarketPanel(rt);

@@ -4,6 +4,7 @@
 #include "economy/counters.h"
 
 GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent) {
+  rect.size = glm::max(rect.size, Vec2{kMinButtonSize, kMinButtonSize});
   GameObject& o = rt.create(name, parent);
   o.add<Button>(rect);
   o.add<Label>(text, rect);

@@ -4,7 +4,12 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
-// A button with its label; bound to `operation` of `target` when one is given.
+// The least width and height of a button on the reference canvas: 44 CSS pixels on a phone held
+// sideways (390 CSS pixels for the canvas's 720).
+inline constexpr float kMinButtonSize = 84;
+
+// A button with its label, at least kMinButtonSize each way; bound to `operation` of `target`
+// when one is given.
 GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent = nullptr);
 GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
                       UiRect rect, GameObject* parent = nullptr);

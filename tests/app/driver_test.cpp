@@ -116,7 +116,7 @@ TEST(Driver, TheSameScriptGivesTheSameTraceByteForByte) {
 
 // A player's run through the real binary: the pickups in the runner's lane, then the deadly train.
 TEST(Driver, PickupsThenATrainLeaveTheirTraceInOrder) {
-  std::string trace = ::testing::TempDir() + "lanedash_pickups.jsonl";
+  std::string trace = ::testing::TempDir() + "lanedash_pickups_" + std::to_string(getpid()) + ".jsonl";
   std::string dir = LANEDASH_TESTS_DIR;
   Outcome run = lanedash("--headless --seed 9 --scene 'Game Play' --blocks " + dir +
                              "/fixtures/blocks_pickups_then_train.json --trace " + trace + " --script " + dir +

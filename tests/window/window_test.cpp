@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -38,7 +40,9 @@ bool anyBody(float r, float, float b) { return r > 0.6f && r > b * 1.5f; }
 }  // namespace
 
 TEST(Window, AScriptedSessionDrawsEveryScreen) {
-  std::string dir = ::testing::TempDir();
+  // A folder of its own: another test run on the machine may be drawing at the same time.
+  std::string dir = ::testing::TempDir() + "lanedash_window_" + std::to_string(getpid()) + "/";
+  std::filesystem::create_directories(dir);
   std::string tests = LANEDASH_TESTS_DIR;
   // Mesa's modules unload at exit and look like leaks to a sanitizer build.
   std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) + " --script " + tests +
@@ -63,4 +67,5 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   EXPECT_GT(over.share(darkPanel, 0.3f, 0.3f, 0.7f, 0.7f), 0.3) << "the game-over panel";
   EXPECT_GT(over.share(white, 0.3f, 0.2f, 0.7f, 0.8f), 0.01) << "its text";
   EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.05) << "a character in the carousel";
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);  // the shots stay when something failed
 }

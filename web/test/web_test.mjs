@@ -77,8 +77,10 @@ await swipe(640, 450, 440, 450);
 const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
 check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
 
-const shot = await page.locator('#canvas').screenshot();
-const colours = await page.evaluate(async (png) => {
+// Distinct colours in a sample of the canvas's pixels: a blank or broken frame has a handful.
+async function drawnColours() {
+  const shot = await page.locator('#canvas').screenshot();
+  return page.evaluate(async (png) => {
   const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
   const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
   const g = canvas.getContext('2d', { willReadFrequently: true });
@@ -87,8 +89,21 @@ const colours = await page.evaluate(async (png) => {
   const seen = new Set();
   for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
   return seen.size;
-}, [...shot]);
+  }, [...shot]);
+}
+const colours = await drawnColours();
 check('the canvas shows a drawn frame', colours > 50, `${colours} colours`);
+
+const before = await state();
+await page.evaluate(() => window.lostContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'));
+await page.evaluate(() => window.lostContext.loseContext());
+await page.waitForTimeout(400);
+await page.evaluate(() => window.lostContext.restoreContext());
+await page.waitForTimeout(600);
+const after = await state();
+const redrawn = await drawnColours();
+check('a lost WebGL context comes back with the run and the profile', after.frame > before.frame && after.scene === before.scene &&
+      redrawn > 50 && JSON.stringify(after.store) === JSON.stringify(before.store), `${redrawn} colours`);
 
 await page.evaluate(() => {
   Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
@@ -110,11 +125,21 @@ const over = await until('game over', (s) => s.Game.gameState === 'Start' && s.s
 check('the run ends and its best score is stored', !!over);
 const best = over ? over.store['Best Score'] : -1;
 
+// Values that are not 32-bit integers read as absent with a warning; the rest of the profile stays.
+await page.evaluate(() => {
+  localStorage.setItem('lanedash.Elmas', 'abc');
+  localStorage.setItem('lanedash.ToplamOrb', '99999999999');
+});
 await page.close();
+const warnings = [];
+context.on('console', (m) => warnings.push(m.text()));
 await openPage();
 const again = await until('reloaded', (s) => s.scene === 'MenuScene' && s.frame > 5);
 check('after a reload the profile keeps the best score', !!again && again.store['Best Score'] === best,
       again ? `${again.store['Best Score']} vs ${best}` : 'no state');
+check('broken stored values read as absent, with a warning', !!again && !('Elmas' in again.store) &&
+      !('ToplamOrb' in again.store) && warnings.some((w) => w.includes('"Elmas" is not a 32-bit integer')),
+      again ? JSON.stringify(again.store) : '');
 check('no page errors', errors.length === 0, errors.join('; '));
 
 console.log(`${passed} passed, ${failed} failed`);

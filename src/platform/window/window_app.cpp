@@ -81,7 +81,8 @@ struct Window::Impl {
   Runtime& rt;
   WindowOptions options;
   GLFWwindow* window = nullptr;
-  GlRenderer renderer;
+  std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>();
+  bool contextLost = false;
   DesktopServices services;
   PointerState pointer;
   Vec2 pressedAt{0, 0};
@@ -167,7 +168,7 @@ struct Window::Impl {
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
     std::string error;
-    if (!renderer.init(error)) {
+    if (!renderer->init(error)) {
       std::fprintf(stderr, "lanedash: %s\n", error.c_str());
       return false;
     }
@@ -203,6 +204,20 @@ struct Window::Impl {
     emscripten_set_mousedown_callback("#canvas", nullptr, EM_FALSE, [](int, const EmscriptenMouseEvent*, void*) -> EM_BOOL {
       resumeAudio();
       return EM_FALSE;
+    });
+    // A lost context (a phone reclaiming the GPU) stops the drawing; the game runs on, and the
+    // restored context gets every GL object made anew.
+    emscripten_set_webglcontextlost_callback("#canvas", this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+      static_cast<Impl*>(self)->contextLost = true;
+      return EM_TRUE;
+    });
+    emscripten_set_webglcontextrestored_callback("#canvas", this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+      Impl& w = *static_cast<Impl*>(self);
+      std::string error;
+      w.renderer = std::make_unique<GlRenderer>();
+      w.contextLost = !w.renderer->init(error);
+      if (w.contextLost) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+      return EM_TRUE;
     });
   }
 
@@ -249,7 +264,7 @@ struct Window::Impl {
     auto cpuStart = std::chrono::steady_clock::now();
     glfwGetFramebufferSize(window, &width, &height);
     rt.step(dt);
-    FrameStats stats = renderer.draw(rt, width, height, pointer);
+    FrameStats stats = contextLost ? FrameStats{} : renderer->draw(rt, width, height, pointer);
     cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - cpuStart).count();
     drawCalls += stats.drawCalls;
     ++statsFrames;
