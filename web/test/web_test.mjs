@@ -4,6 +4,11 @@ import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2] || 'build/web';
+// Nothing here should take long; a hung browser must not hang CI.
+setTimeout(() => {
+  console.log(`FAIL the test did not finish within 4 minutes${closedByItself ? ' (the browser closed a page by itself)' : ''}`);
+  process.exit(closedByItself ? 3 : 1);
+}, 240000).unref();
 const server = await serve(dir, 0);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await chromium.launch({
@@ -13,11 +18,15 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
 const errors = [];
 let page, cdp;
+// Headless chromium on a software GPU now and then closes a page by itself; such a run is told
+// apart (exit code 3) so that the caller may run it once more.
+let closing = false, closedByItself = false;
 // A page of the game; the profile lives in the context's local storage, so a new page is a reload.
 async function openPage() {
   page = await context.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('crash', () => errors.push('the page crashed'));
+  page.on('close', () => { if (!closing) closedByItself = true; });
   cdp = await context.newCDPSession(page);
   await page.goto(url);
 }
@@ -73,6 +82,24 @@ await tap(640, 500);
 const running = await until('playing', (s) => s.Game.gameState === 'Playing');
 check('a tap starts the run', !!running);
 
+// Hidden while the run is on its first, empty stretch.
+await page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+  document.dispatchEvent(new Event('visibilitychange'));
+});
+const paused = await state();
+check('hiding the page pauses the run', paused.timeScale === 0 && paused.Game.gameState === 'Playing', `timeScale ${paused.timeScale}`);
+await page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
+  document.dispatchEvent(new Event('visibilitychange'));
+});
+await tap(1220, 130);  // the resume button, where the pause button was
+const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
+check('the resume button goes on with the run', !!resumed);
+
+
 await swipe(640, 450, 440, 450);
 const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
 check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
@@ -105,22 +132,6 @@ const redrawn = await drawnColours();
 check('a lost WebGL context comes back with the run and the profile', after.frame > before.frame && after.scene === before.scene &&
       redrawn > 50 && JSON.stringify(after.store) === JSON.stringify(before.store), `${redrawn} colours`);
 
-await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-  document.dispatchEvent(new Event('visibilitychange'));
-});
-const paused = await state();
-check('hiding the page pauses the run', paused.timeScale === 0 && paused.Game.gameState === 'Playing', `timeScale ${paused.timeScale}`);
-await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
-  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
-  document.dispatchEvent(new Event('visibilitychange'));
-});
-await tap(1220, 130);  // the resume button, where the pause button was
-const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
-check('the resume button goes on with the run', !!resumed);
-
 const over = await until('game over', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90);
 check('the run ends and its best score is stored', !!over);
 const best = over ? over.store['Best Score'] : -1;
@@ -130,7 +141,9 @@ await page.evaluate(() => {
   localStorage.setItem('lanedash.Elmas', 'abc');
   localStorage.setItem('lanedash.ToplamOrb', '99999999999');
 });
+closing = true;
 await page.close();
+closing = false;
 const warnings = [];
 context.on('console', (m) => warnings.push(m.text()));
 await openPage();
@@ -143,6 +156,8 @@ check('broken stored values read as absent, with a warning', !!again && !('Elmas
 check('no page errors', errors.length === 0, errors.join('; '));
 
 console.log(`${passed} passed, ${failed} failed`);
+if (failed && closedByItself) console.log('the browser closed a page by itself during this run');
+closing = true;
 await browser.close();
 server.close();
-process.exit(failed ? 1 : 0);
+process.exit(failed ? (closedByItself ? 3 : 1) : 0);
