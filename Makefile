@@ -49,10 +49,9 @@ web:
 web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
-# Plays the browser build in headless chromium with touch; once more when the browser itself
-# closed the page (exit code 3), never for a failed check.
+# Plays the browser build in headless chromium with touch.
 web-test: web
-	node web/test/web_test.mjs $(WEB) || { [ $$? -eq 3 ] && node web/test/web_test.mjs $(WEB); }
+	node web/test/web_test.mjs $(WEB)
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)

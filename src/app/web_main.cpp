@@ -22,6 +22,7 @@ struct WebGame {
   double previous = 0;
   std::string state;
 };
+// Set once the game is fully up; the page may ask for the state while the module is still starting.
 WebGame* game = nullptr;
 
 void frame() {
@@ -35,23 +36,25 @@ void frame() {
 
 // The game's snapshot as JSON, for the page's tests; it changes nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
+  if (!game) return "null";
   game->state = snapshotJson(*game->runtime, "state");
   return game->state.c_str();
 }
 
 int main() {
-  game = new WebGame;
+  auto* web = new WebGame;
   std::string error;
-  if (!loadGameContent({}, game->content, error)) {
+  if (!loadGameContent({}, web->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     return 2;
   }
-  game->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
-  game->runtime = std::make_unique<Runtime>(*game->store, static_cast<uint64_t>(emscripten_get_now()));
-  installGame(*game->runtime, game->content);
-  game->window = std::make_unique<Window>(*game->runtime, WindowOptions{});
-  if (!game->window->open()) return 2;
-  game->runtime->openScene("MenuScene");
+  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
+  installGame(*web->runtime, web->content);
+  web->window = std::make_unique<Window>(*web->runtime, WindowOptions{});
+  if (!web->window->open()) return 2;
+  web->runtime->openScene("MenuScene");
+  game = web;
   emscripten_set_main_loop(frame, 0, 0);
   return 0;
 }

@@ -6,9 +6,9 @@ import { serve } from './serve.mjs';
 const dir = process.argv[2] || 'build/web';
 // Nothing here should take long; a hung browser must not hang CI.
 setTimeout(() => {
-  console.log(`FAIL the test did not finish within 4 minutes${closedByItself ? ' (the browser closed a page by itself)' : ''}`);
-  process.exit(closedByItself ? 3 : 1);
-}, 240000).unref();
+  console.log('FAIL the test did not finish within 3 minutes');
+  process.exit(1);
+}, 180000).unref();
 const server = await serve(dir, 0);
 const url = `http://127.0.0.1:${server.address().port}/index.html`;
 const browser = await chromium.launch({
@@ -18,15 +18,11 @@ const browser = await chromium.launch({
 const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
 const errors = [];
 let page, cdp;
-// Headless chromium on a software GPU now and then closes a page by itself; such a run is told
-// apart (exit code 3) so that the caller may run it once more.
-let closing = false, closedByItself = false;
 // A page of the game; the profile lives in the context's local storage, so a new page is a reload.
 async function openPage() {
   page = await context.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('crash', () => errors.push('the page crashed'));
-  page.on('close', () => { if (!closing) closedByItself = true; });
   cdp = await context.newCDPSession(page);
   await page.goto(url);
 }
@@ -42,9 +38,10 @@ async function until(what, test, seconds = 20) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     try {
+      // null while the game is still starting
       const s = await state();
-      if (test(s)) return s;
-      lastProblem = `${what}: scene ${s.scene}, frame ${s.frame}, state ${s.Game.gameState}`;
+      if (s && test(s)) return s;
+      lastProblem = s ? `${what}: scene ${s.scene}, frame ${s.frame}, state ${s.Game.gameState}` : `${what}: still starting`;
     } catch (e) {
       lastProblem = `${what}: ${e.message}`;
     }
@@ -141,9 +138,7 @@ await page.evaluate(() => {
   localStorage.setItem('lanedash.Elmas', 'abc');
   localStorage.setItem('lanedash.ToplamOrb', '99999999999');
 });
-closing = true;
 await page.close();
-closing = false;
 const warnings = [];
 context.on('console', (m) => warnings.push(m.text()));
 await openPage();
@@ -156,8 +151,6 @@ check('broken stored values read as absent, with a warning', !!again && !('Elmas
 check('no page errors', errors.length === 0, errors.join('; '));
 
 console.log(`${passed} passed, ${failed} failed`);
-if (failed && closedByItself) console.log('the browser closed a page by itself during this run');
-closing = true;
 await browser.close();
 server.close();
-process.exit(failed ? (closedByItself ? 3 : 1) : 0);
+process.exit(failed ? 1 : 0);
