@@ -27,13 +27,14 @@ struct SceneDefinition {
   std::function<void(Runtime&)> build;
 };
 
-// What the machine offers beyond the frame: quitting and the system browser.
 class AudioSource;
 
 // What a front end offers beyond drawing: the browser for links, and a sound device.
 class AppServices {
  public:
   virtual ~AppServices() = default;
+  // A browser tab cannot close itself.
+  virtual bool canQuit() const { return true; }
   virtual void openUrl(std::string_view url) = 0;
   virtual void playSound(const AudioSource& source) = 0;
   virtual void stopSound(const AudioSource& source) = 0;

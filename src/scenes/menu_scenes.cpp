@@ -56,7 +56,7 @@ void addUpgradePanel(Runtime& rt) {
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
   addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
-  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -200}, {320, 80}});
+  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}});
   panel.setActive(false);
 }
 // The orb market: orbs for gold on the first panel, for diamonds on the second.
@@ -77,7 +77,7 @@ void addMarketPanel(Runtime& rt) {
   for (GameObject* panel : {&first, &second}) {
     addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
   }
-  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 70}});
+  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}});
   first.setActive(false);
   second.setActive(false);
 }
@@ -87,14 +87,14 @@ void addMenuAds(Runtime& rt) {
   GameObject& ads = rt.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {170, 40}, {320, 60}});
+  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {190, 40}, {340, 60}});
   gold.logkaydim->fontSize = 16;
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-170, 40}, {320, 60}});
+  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-190, 40}, {340, 60}});
   diamonds.logkaydim->fontSize = 16;
-  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {170, 120}, {300, 70}});
-  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-170, 120}, {300, 70}});
+  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}});
+  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-190, 120}, {340, 70}});
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
 std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
@@ -138,9 +138,11 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
   menu.add<AndroidScript>();
   addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}).fontSize = 72;
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 20}, {320, 90}});
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -90}, {320, 80}});
-  addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}});
+  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}});
+  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}});
+  if (!rt.appServices() || rt.appServices()->canQuit()) {
+    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}});
+  }
   OpenURL& link = menu.add<OpenURL>();
   link.websiteAddress = kWebsite;
   addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}});

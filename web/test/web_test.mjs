@@ -71,6 +71,7 @@ async function swipe(x0, y0, x1, y1) {
 await openPage();
 const menu = await until('menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
 check('the game starts in the menu', !!menu);
+check('a browser tab offers no Quit button', !!menu && !!menu.buttons.PlayButton && !menu.buttons.QuitGameButton);
 
 await tap(640, 340);  // Play
 const ready = await until('run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');

@@ -48,6 +48,7 @@ struct DesktopServices final : AppServices {
 
 #ifdef __EMSCRIPTEN__
   void openUrl(std::string_view url) override { openInNewTab(std::string(url).c_str()); }
+  bool canQuit() const override { return false; }
 #else
   // The address goes to xdg-open as one argument; no shell ever sees it.
   void openUrl(std::string_view url) override {
