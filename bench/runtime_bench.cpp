@@ -8,9 +8,9 @@ namespace {
 struct Spinner : Component {
   const char* className() const override { return "Spinner"; }
   void update() override {
-    Vec3 p = transform().localPosition;
+    Vec3 p = transform().localPosition();
     p.x += static_cast<float>(runtime().time().deltaTime);
-    transform().localPosition = p;
+    transform().setLocalPosition(p);
   }
 };
 

@@ -7,7 +7,7 @@
 
 void Elmas::start() {
   Transform& t = transform();
-  t.localPosition += t.localRotation * Vec3{0, 2, 0};
+  t.setLocalPosition(t.localPosition() + t.localRotation() * Vec3{0, 2, 0});
 }
 
 void Elmas::onTriggerEnter(GameObject& other) {

@@ -8,13 +8,13 @@
 // One walk up the parents, each applying its scale, rotation and offset in turn. Most parents
 // (pools, containers) are neither turned nor scaled, and those only add their offset.
 Vec3 Transform::position() const {
-  Vec3 p = localPosition;
+  Vec3 p = localPosition_;
   for (const GameObject* o = object.parent(); o; o = o->parent()) {
     const Transform& t = o->transform();
-    if (t.localRotation == kNoRotation && t.localScale == Vec3{1, 1, 1}) {
-      p += t.localPosition;
+    if (t.localRotation_ == kNoRotation && t.localScale_ == Vec3{1, 1, 1}) {
+      p += t.localPosition_;
     } else {
-      p = t.localPosition + t.localRotation * (t.localScale * p);
+      p = t.localPosition_ + t.localRotation_ * (t.localScale_ * p);
     }
   }
   return p;
@@ -23,27 +23,27 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const GameObject* parent = object.parent();
   if (!parent) {
-    localPosition = world;
+    setLocalPosition(world);
     return;
   }
   const Transform& p = parent->transform();
-  localPosition = (glm::inverse(p.rotation()) * (world - p.position())) / p.lossyScale();
+  setLocalPosition((glm::inverse(p.rotation()) * (world - p.position())) / p.lossyScale());
 }
 
 Quat Transform::rotation() const {
-  Quat q = localRotation;
-  for (const GameObject* o = object.parent(); o; o = o->parent()) q = o->transform().localRotation * q;
+  Quat q = localRotation_;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) q = o->transform().localRotation_ * q;
   return q;
 }
 
 void Transform::setRotation(Quat world) {
   const GameObject* parent = object.parent();
-  localRotation = parent ? glm::inverse(parent->transform().rotation()) * world : world;
+  setLocalRotation(parent ? glm::inverse(parent->transform().rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 scale = localScale;
-  for (const GameObject* o = object.parent(); o; o = o->parent()) scale *= o->transform().localScale;
+  Vec3 scale = localScale_;
+  for (const GameObject* o = object.parent(); o; o = o->parent()) scale *= o->transform().localScale_;
   return scale;
 }
 
@@ -75,6 +75,12 @@ void GameObject::setParent(GameObject* parent) {
   if (parent_) parent_->children_.push_back(this);
   runtime_.hierarchyChanged();
   refreshActive();
+  placementChanged(true);
+}
+
+void GameObject::placementChanged(bool self) {
+  if (self && colliders_ > 0) runtime_.physics().moved(*this);
+  for (GameObject* c : children_) c->placementChanged(true);
 }
 
 GameObject* GameObject::child(std::string_view name) const {

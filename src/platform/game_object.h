@@ -11,12 +11,18 @@
 
 class GameObject;
 
-struct Transform {
+// Every change of a local value goes through a setter, so the physics learns which boxes moved.
+class Transform {
+ public:
   explicit Transform(GameObject& owner) : object(owner) {}
   GameObject& object;
-  Vec3 localPosition{0, 0, 0};
-  Quat localRotation = kNoRotation;
-  Vec3 localScale{1, 1, 1};
+
+  Vec3 localPosition() const { return localPosition_; }
+  Quat localRotation() const { return localRotation_; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalPosition(Vec3 local);
+  void setLocalRotation(Quat local);
+  void setLocalScale(Vec3 local);
 
   Vec3 position() const;
   void setPosition(Vec3 world);
@@ -25,6 +31,11 @@ struct Transform {
   Vec3 lossyScale() const;
   // The world position and scale in one walk up the parents.
   void placement(Vec3& position, Vec3& scale) const;
+
+ private:
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_ = kNoRotation;
+  Vec3 localScale_{1, 1, 1};
 };
 
 class GameObject {
@@ -49,6 +60,8 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   const std::vector<GameObject*>& children() const { return children_; }
   void setParent(GameObject* parent);
+  // This object (unless only its own turn changed: boxes do not turn) and everything under it moved.
+  void placementChanged(bool self);
   // A direct child by name, active or not.
   GameObject* child(std::string_view name) const;
 
@@ -76,6 +89,8 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   // Keeps the cached hierarchy flag of this object and its children, telling the runtime of changes.
   void refreshActive();
+  friend class BoxCollider;
+  int colliders_ = 0;  // box colliders on this object, so a move tells the physics only when it matters
 
   Runtime& runtime_;
   std::string name_;
@@ -93,17 +108,34 @@ class GameObject {
 
 inline bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 
+inline void Transform::setLocalPosition(Vec3 local) {
+  localPosition_ = local;
+  object.placementChanged(true);
+}
+
+// Inline: every coin turns each frame, and a box does not turn with its object; only the boxes
+// below it move.
+inline void Transform::setLocalRotation(Quat local) {
+  localRotation_ = local;
+  if (!object.children().empty()) object.placementChanged(false);
+}
+
+inline void Transform::setLocalScale(Vec3 local) {
+  localScale_ = local;
+  object.placementChanged(true);
+}
+
 // Inline: the contact pass asks this of every trigger box in every physics step.
 inline void Transform::placement(Vec3& position, Vec3& scale) const {
-  position = localPosition;
-  scale = localScale;
+  position = localPosition_;
+  scale = localScale_;
   for (const GameObject* o = object.parent(); o; o = o->parent()) {
     const Transform& t = o->transform();
-    if (t.localRotation == kNoRotation && t.localScale == Vec3{1, 1, 1}) {
-      position += t.localPosition;
+    if (t.localRotation_ == kNoRotation && t.localScale_ == Vec3{1, 1, 1}) {
+      position += t.localPosition_;
       continue;
     }
-    position = t.localPosition + t.localRotation * (t.localScale * position);
-    scale *= t.localScale;
+    position = t.localPosition_ + t.localRotation_ * (t.localScale_ * position);
+    scale *= t.localScale_;
   }
 }

@@ -22,6 +22,15 @@ void dispatchEnter(GameObject& self, GameObject& other) {
 }
 }  // namespace
 
+namespace {
+// Everything the moving box of sweptOverlaps covers on its way.
+Aabb sweptHull(const Aabb& from, const Aabb& to) {
+  Vec3 half = glm::max(from.max - from.min, to.max - to.min) * 0.5f;
+  Vec3 start = (from.min + from.max) * 0.5f, end = (to.min + to.max) * 0.5f;
+  return {glm::min(start, end) - half, glm::max(start, end) + half};
+}
+}  // namespace
+
 bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target) {
   Vec3 half = glm::max(from.max - from.min, to.max - to.min) * 0.5f;
   Vec3 start = (from.min + from.max) * 0.5f;
@@ -42,10 +51,26 @@ bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target) {
   return true;
 }
 
-void BoxCollider::awake() { runtime().physics().add(*this); }
-void BoxCollider::onDestroy() { runtime().physics().remove(*this); }
+void BoxCollider::awake() {
+  ++gameObject().colliders_;
+  runtime().physics().add(*this);
+}
+
+void BoxCollider::onDestroy() {
+  --gameObject().colliders_;
+  runtime().physics().remove(*this);
+}
+
+void BoxCollider::onDisable() {
+  Physics& physics = runtime().physics();
+  physics.listOf(*this).touching[static_cast<size_t>(slot_)] = 0;
+}
 
 Aabb BoxCollider::bounds() const {
+  return moved_ ? worldBounds() : runtime().physics().listOf(*this).boxes[static_cast<size_t>(slot_)];
+}
+
+Aabb BoxCollider::worldBounds() const {
   Vec3 position, scale;
   transform().placement(position, scale);
   return boxAt(position, scale, center, size);
@@ -128,9 +153,8 @@ void CharacterMover::gatherNearbySolids(Vec3 from, Vec3 displacement) {
   reach.min -= Vec3{Physics::kSkin, 4 * Physics::kSkin, Physics::kSkin};
   reach.max += Vec3{Physics::kSkin, 3 * Physics::kMaxStep, Physics::kSkin};
   nearby_.clear();
-  for (const BoxCollider* c : runtime().physics().solids()) {
-    if (isSolidFor(*c, gameObject()) && reach.overlaps(c->bounds())) nearby_.push_back(c);
-  }
+  runtime().physics().solidsIn(reach, nearby_);
+  std::erase_if(nearby_, [this](const BoxCollider* c) { return !isSolidFor(*c, gameObject()); });
 }
 
 void CharacterMover::move(Vec3 displacement) {
@@ -145,7 +169,53 @@ void CharacterMover::move(Vec3 displacement) {
   transform().setPosition(position);
 }
 
-void Physics::remove(BoxCollider& c) { std::erase(c.isTrigger ? triggers_ : solids_, &c); }
+Physics::Physics() {
+  for (List* list : {&solids_, &triggers_}) {
+    list->colliders.reserve(1024);
+    list->boxes.reserve(1024);
+    list->touching.reserve(1024);
+  }
+  moved_.reserve(1024);
+}
+
+void Physics::add(BoxCollider& c) {
+  List& list = listOf(c);
+  c.slot_ = static_cast<int>(list.colliders.size());
+  list.colliders.push_back(&c);
+  list.boxes.emplace_back();
+  list.touching.push_back(0);
+  markMoved(c);
+}
+
+void Physics::remove(BoxCollider& c) {
+  List& list = listOf(c);
+  auto at = static_cast<std::ptrdiff_t>(c.slot_);
+  list.colliders.erase(list.colliders.begin() + at);
+  list.boxes.erase(list.boxes.begin() + at);
+  list.touching.erase(list.touching.begin() + at);
+  for (size_t i = static_cast<size_t>(at); i < list.colliders.size(); ++i) list.colliders[i]->slot_ = static_cast<int>(i);
+  if (c.moved_) std::erase(moved_, &c);
+}
+
+void Physics::moved(GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (auto* box = dynamic_cast<BoxCollider*>(component.get())) markMoved(*box);
+  }
+}
+
+void Physics::markMoved(BoxCollider& c) {
+  if (c.moved_) return;
+  c.moved_ = true;
+  moved_.push_back(&c);
+}
+
+void Physics::refresh() {
+  for (BoxCollider* c : moved_) {
+    listOf(*c).boxes[static_cast<size_t>(c->slot_)] = c->worldBounds();
+    c->moved_ = false;
+  }
+  moved_.clear();
+}
 
 int Physics::add(CharacterMover& m) {
   movers_.push_back(&m);
@@ -154,7 +224,15 @@ int Physics::add(CharacterMover& m) {
 
 void Physics::remove(CharacterMover& m) { std::erase(movers_, &m); }
 
+void Physics::solidsIn(const Aabb& reach, std::vector<const BoxCollider*>& out) {
+  refresh();
+  for (size_t i = 0; i < solids_.boxes.size(); ++i) {
+    if (reach.overlaps(solids_.boxes[i])) out.push_back(solids_.colliders[i]);
+  }
+}
+
 void Physics::contacts() {
+  refresh();
   for (size_t mi = 0; mi < movers_.size(); ++mi) {
     CharacterMover* mover = movers_[mi];
     if (!mover->isActiveAndEnabled()) continue;
@@ -162,20 +240,30 @@ void Physics::contacts() {
     Aabb from = mover->hasSwept_ ? mover->sweptFrom_ : now;
     mover->sweptFrom_ = now;
     mover->hasSwept_ = true;
+    // Most boxes lie far outside the path's hull.
+    Aabb hull = sweptHull(from, now);
     uint32_t bit = 1u << mover->index_;
     // Callbacks may add boxes; those take part from the next pass.
-    size_t count = triggers_.size();
-    for (size_t i = 0; i < count && i < triggers_.size(); ++i) {
-      BoxCollider* trigger = triggers_[i];
+    size_t count = triggers_.colliders.size();
+    for (size_t i = 0; i < count && i < triggers_.colliders.size(); ++i) {
+      uint32_t& touching = triggers_.touching[i];
+      const Aabb& box = triggers_.boxes[i];
+      if (!hull.overlaps(box)) {
+        touching &= ~bit;
+        continue;
+      }
+      BoxCollider* trigger = triggers_.colliders[i];
       if (!trigger->isActiveAndEnabled()) continue;
-      bool overlapping = sweptOverlaps(from, now, trigger->bounds());
-      bool was = (trigger->touching_ & bit) != 0;
-      trigger->touching_ = overlapping ? (trigger->touching_ | bit) : (trigger->touching_ & ~bit);
+      bool overlapping = sweptOverlaps(from, now, box);
+      bool was = (touching & bit) != 0;
+      touching = overlapping ? (touching | bit) : (touching & ~bit);
       if (!overlapping || was) continue;
       GameObject& a = mover->gameObject();
       GameObject& b = trigger->gameObject();
       dispatchEnter(a, b);
       dispatchEnter(b, a);
+      // What the callbacks moved counts for the rest of the pass.
+      refresh();
     }
   }
 }

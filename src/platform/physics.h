@@ -30,20 +30,22 @@ class BoxCollider : public Component {
   BoxCollider(Vec3 size, Vec3 center, bool trigger) : size(size), center(center), isTrigger(trigger) {}
   const char* className() const override { return "BoxCollider"; }
   void awake() override;
-  void onDisable() override { touching_ = 0; }
+  void onDisable() override;
   void onDestroy() override;
   Aabb bounds() const;
   // The solid part under a point at forward position z: the whole box, or a ramp's height there.
   Aabb solidAt(float z) const;
 
-  Vec3 size;
-  Vec3 center;
+  const Vec3 size;
+  const Vec3 center;
   const bool isTrigger;
   bool ramp = false;
 
  private:
   friend class Physics;
-  uint32_t touching_ = 0;  // one bit per mover that overlapped at the last contact pass
+  Aabb worldBounds() const;
+  int slot_ = -1;       // its place in the physics' list of solids or triggers
+  bool moved_ = false;  // its box in that list waits for the next refresh
 };
 
 // Moves its object by a displacement and stops against solid boxes; reports whether it stands on one.
@@ -73,28 +75,43 @@ class CharacterMover : public Component {
   std::vector<const BoxCollider*> nearby_;  // the solids one move can touch
 };
 
+// The world box of every collider is kept in a list beside the colliders and worked out again only
+// when its object (or a parent) moved, so a pass over hundreds of boxes reads one flat array.
 class Physics {
  public:
   static constexpr int kMaxMovers = 32;
   static constexpr float kSkin = 0.001f;
   static constexpr float kMaxStep = 0.6f;  // a rise a mover walks up instead of being stopped
 
-  Physics() {
-    solids_.reserve(1024);
-    triggers_.reserve(1024);
-  }
-  void add(BoxCollider& c) { (c.isTrigger ? triggers_ : solids_).push_back(&c); }
+  Physics();
+  void add(BoxCollider& c);
   void remove(BoxCollider& c);
   int add(CharacterMover& m);
   void remove(CharacterMover& m);
-  const std::vector<BoxCollider*>& solids() const { return solids_; }
-  const std::vector<BoxCollider*>& triggers() const { return triggers_; }
+  // The boxes on this object have moved.
+  void moved(GameObject& object);
+  const std::vector<BoxCollider*>& solids() const { return solids_.colliders; }
+  const std::vector<BoxCollider*>& triggers() const { return triggers_.colliders; }
+  // The solids whose boxes overlap `reach`, in the order they were made.
+  void solidsIn(const Aabb& reach, std::vector<const BoxCollider*>& out);
   // One contact pass: every mover's path since the last pass against every active trigger box,
   // in the order the boxes were made. New overlaps call onTriggerEnter on both objects' components.
   void contacts();
 
  private:
-  std::vector<BoxCollider*> solids_;    // in the order they were made
-  std::vector<BoxCollider*> triggers_;  // in the order they were made
+  friend class BoxCollider;
+  struct List {
+    std::vector<BoxCollider*> colliders;  // in the order they were made
+    std::vector<Aabb> boxes;
+    std::vector<uint32_t> touching;  // one bit per mover that overlapped at the last contact pass
+  };
+  List& listOf(const BoxCollider& c) { return c.isTrigger ? triggers_ : solids_; }
+  const List& listOf(const BoxCollider& c) const { return c.isTrigger ? triggers_ : solids_; }
+  void markMoved(BoxCollider& c);
+  void refresh();
+
+  List solids_;
+  List triggers_;
+  std::vector<BoxCollider*> moved_;
   std::vector<CharacterMover*> movers_;
 };

@@ -152,13 +152,13 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   addTrack(rt, content.blocks);
 
   GameObject& spawn = rt.create("SpawnNoktasi");
-  spawn.transform().localPosition = kSpawnPoint;
+  spawn.transform().setLocalPosition(kSpawnPoint);
   GenelAyarlar& characters = manager.add<GenelAyarlar>();
   characters.Karakterler = runnerTemplates(content.characters);
   characters.SpawnNoktasi = &spawn;
   // The game-over screen's figure stands beside the panel's display position, off the track.
   GameObject& display = rt.create("GameOverSpawnNoktasi");
-  display.transform().localPosition = kGameOverFigure;
+  display.transform().setLocalPosition(kGameOverFigure);
   GameOverKarakterKontrol& shown = manager.add<GameOverKarakterKontrol>();
   shown.Karakterler = modelTemplates(content.characters);
   shown.SpawnNoktasi = &display;
@@ -166,8 +166,8 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   rt.create("SwipeControl").add<SwipeControl>();
 
   GameObject& camera = rt.create("Main Camera");
-  camera.transform().localPosition = kCameraStart;
-  camera.transform().localRotation = glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0});
+  camera.transform().setLocalPosition(kCameraStart);
+  camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
   camera.add<Camera>();
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 

@@ -25,7 +25,7 @@ constexpr const char* kWebsite = "https://lanedash.example/";
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
-  camera.transform().localPosition = Vec3{0, 4, -10};
+  camera.transform().setLocalPosition(Vec3{0, 4, -10});
   camera.add<Camera>();
 }
 
@@ -102,7 +102,7 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject& m = makeCharacterModel(rt, characters[i], static_cast<int>(i));
     if (parent) m.setParent(parent);
-    m.transform().localRotation = glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0});
+    m.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
     m.setActive(false);
     models.push_back(&m);
   }
@@ -113,7 +113,7 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
 void addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
   GameObject& panel = rt.create("ShopPanel");
   GameObject& stage = rt.create("ShopStage", &panel);
-  stage.transform().localPosition = kStage;
+  stage.transform().setLocalPosition(kStage);
   ShopManager& shop = panel.add<ShopManager>();
   for (size_t i = 0; i < characters.size(); ++i) {
     shop.characters.push_back({characters[i].name, static_cast<int>(i), characters[i].price, characters[i].price != 0});
@@ -163,7 +163,7 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   addCounters(rt);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
   GameObject& stage = rt.create("KarakterStage");
-  stage.transform().localPosition = kStage;
+  stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
   carousel.AltinText = rt.find("toplamAltinText")->get<Label>();

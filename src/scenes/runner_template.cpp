@@ -32,10 +32,10 @@ GameObject& addPlane(Runtime& rt, GameObject& runner) {
   look(rt, model, Mesh::Box, Vec3{4.5f, 0.4f, 1.2f}, Vec4{0.9f, 0.9f, 0.95f, 1}, Vec3{0, 0, -0.4f});
   Plane& plane = ucak.add<Plane>();
   plane.prop = &rt.create("prop", &ucak);
-  plane.prop->transform().localPosition = Vec3{0, -0.3f, 1.6f};
+  plane.prop->transform().setLocalPosition(Vec3{0, -0.3f, 1.6f});
   look(rt, *plane.prop, Mesh::Box, Vec3{1.6f, 0.15f, 0.1f}, Vec4{0.2f, 0.2f, 0.2f, 1}, Vec3{0, 0, 0});
   plane.propBlured = &rt.create("propBlured", &ucak);
-  plane.propBlured->transform().localPosition = Vec3{0, -0.3f, 1.6f};
+  plane.propBlured->transform().setLocalPosition(Vec3{0, -0.3f, 1.6f});
   look(rt, *plane.propBlured, Mesh::Coin, Vec3{1.6f, 1.6f, 0.05f}, Vec4{0.6f, 0.6f, 0.6f, 0.5f}, Vec3{0, 0, 0});
   return ucak;
 }

@@ -43,7 +43,7 @@ void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& v = rt.create("Side Collider", &root);
     v.setTag("Side Collider");
-    v.transform().localPosition = Vec3{side * kSideVolumeOffset, 0, 0};
+    v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
 }
@@ -90,17 +90,17 @@ void addScenery(Runtime& rt, GameObject& platform) {
   };
   for (const Building& k : kBuildings) {
     GameObject& b = rt.create("Building", &platform);
-    b.transform().localPosition = Vec3{k.x, 0, k.z};
+    b.transform().setLocalPosition(Vec3{k.x, 0, k.z});
     look(rt, b, Mesh::Box, Vec3{k.width, k.height, 18}, k.color, Vec3{0, k.height / 2, 0}).pattern = kWindowsPattern;
   }
   GameObject& fan = rt.create("Fan", &platform);
-  fan.transform().localPosition = Vec3{-10, 12, 90};
+  fan.transform().setLocalPosition(Vec3{-10, 12, 90});
   look(rt, fan, Mesh::Box, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
   RotationScript& spin = fan.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 4;
   GameObject& sign = rt.create("Sign", &platform);
-  sign.transform().localPosition = Vec3{10, 7, 130};
+  sign.transform().setLocalPosition(Vec3{10, 7, 130});
   look(rt, sign, Mesh::Box, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
   TranslationScript& swing = sign.add<TranslationScript>();
   swing.translate = true;
@@ -115,13 +115,13 @@ GameObject& makePlatform(Runtime& rt) {
   for (float x : {-3.0f, 0.0f, 3.0f}) {
     for (float rail : {-0.7f, 0.7f}) {
       GameObject& r = rt.create("Rail", &p);
-      r.transform().localPosition = Vec3{x + rail, 0, 0};
+      r.transform().setLocalPosition(Vec3{x + rail, 0, 0});
       look(rt, r, Mesh::Box, Vec3{0.15f, 0.12f, kPlatformLength}, kRail, Vec3{0, 0.06f, kPlatformLength / 2});
     }
   }
-  rt.create("Spwan Point", &p).transform().localPosition = Vec3{0, 0, kPlatformLength};
+  rt.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   GameObject& destroyPoint = rt.create("DestroyPoint", &p);
-  destroyPoint.transform().localPosition = Vec3{0, 0, kPlatformLength};
+  destroyPoint.transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   destroyPoint.add<DestroyPointOnPlatform>();
   addScenery(rt, p);
   return p;

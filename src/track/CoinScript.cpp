@@ -19,5 +19,5 @@ Quat turnFor(double deltaTime) {
 
 void CoinScript::update() {
   Transform& t = transform();
-  t.localRotation = t.localRotation * turnFor(runtime().time().deltaTime);
+  t.setLocalRotation(t.localRotation() * turnFor(runtime().time().deltaTime));
 }

@@ -9,7 +9,7 @@
 void TranslationScript::start() {
   myTransform = &transform();
   if (randomDirection && runtime().random().value() < 0.5f) direction = -direction;
-  initialPoint = Vec2{myTransform->localPosition.x, myTransform->localPosition.y};
+  initialPoint = Vec2{myTransform->localPosition().x, myTransform->localPosition().y};
   angle = angle * (-3.14159265f / 180.0f);
 }
 
@@ -23,6 +23,8 @@ void TranslationScript::fixedUpdate() {
     }
     direction = -direction;
   }
-  myTransform->localPosition.x = initialPoint.x + radius * std::cos(angle);
-  myTransform->localPosition.y = initialPoint.y + radius * std::sin(angle);
+  Vec3 p = myTransform->localPosition();
+  p.x = initialPoint.x + radius * std::cos(angle);
+  p.y = initialPoint.y + radius * std::sin(angle);
+  myTransform->setLocalPosition(p);
 }

@@ -31,7 +31,7 @@ void SimpleTranslation::update() {
 void RotationScript::start() { myTransform = &transform(); }
 
 void RotationScript::fixedUpdate() {
-  if (rotate) myTransform->localRotation = turnedLocally(myTransform->localRotation, Vec3{0, 0, speed});
+  if (rotate) myTransform->setLocalRotation(turnedLocally(myTransform->localRotation(), Vec3{0, 0, speed}));
 }
 
 void Plane::update() {
@@ -39,13 +39,13 @@ void Plane::update() {
   propBlured->setActive(engenOn);
   if (!engenOn) return;
   Transform& t = propBlured->transform();
-  t.localRotation = turnedLocally(t.localRotation, Vec3{1000 * static_cast<float>(runtime().time().deltaTime), 0, 0});
+  t.setLocalRotation(turnedLocally(t.localRotation(), Vec3{1000 * static_cast<float>(runtime().time().deltaTime), 0, 0}));
 }
 
 void ucak_rotation::start() {
-  logRotation(runtime(), transform().localRotation);
-  transform().localRotation = turnedLocally(transform().localRotation, Vec3{-90, 0, 0});
-  logRotation(runtime(), transform().localRotation);
+  logRotation(runtime(), transform().localRotation());
+  transform().setLocalRotation(turnedLocally(transform().localRotation(), Vec3{-90, 0, 0}));
+  logRotation(runtime(), transform().localRotation());
 }
 
 void SetShaderOffsets::start() {

@@ -2,9 +2,12 @@
 // removal at the end of the frame, scene loads, timers and routines under the time scale.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/physics.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -198,4 +201,63 @@ TEST_F(Fixture, DeactivationStopsRoutinesAndActivationStartsOnce) {
   o.setActive(false);
   rt.step(kDt);
   EXPECT_FALSE(ran);
+}
+
+// The physics keeps world boxes between passes; every way of moving an object or a parent must
+// reach them.
+TEST_F(Fixture, AKeptBoxFollowsEveryMoveOfItsObjectAndItsParents) {
+  GameObject& root = rt.create("root");
+  GameObject& mid = rt.create("mid", &root);
+  GameObject& leaf = rt.create("leaf", &mid);
+  GameObject& other = rt.create("other");
+  BoxCollider& box = leaf.add<BoxCollider>(Vec3{1, 2, 3}, Vec3{0, 1, 0}, true);
+  rt.step(kDt);
+  const Quat quarterTurn = glm::angleAxis(glm::radians(90.0f), Vec3{0, 1, 0});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"its own offset", [&] { leaf.transform().setLocalPosition({1, 0, 0}); }},
+      {"its parent's offset", [&] { mid.transform().setLocalPosition({0, 2, 0}); }},
+      {"a turn of the root", [&] { root.transform().setLocalRotation(quarterTurn); }},
+      {"a scale of the root", [&] { root.transform().setLocalScale({2, 2, 2}); }},
+      {"a world position", [&] { leaf.transform().setPosition({5, 5, 5}); }},
+      {"a new parent", [&] { mid.setParent(&other); }},
+      {"a move of the new parent", [&] { other.transform().setPosition({-7, 0, 3}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    rt.physics().contacts();  // the kept boxes are brought up to date at each pass
+    change();
+    rt.physics().contacts();
+    Vec3 position, scale;
+    leaf.transform().placement(position, scale);
+    Aabb kept = box.bounds();
+    Vec3 centre = (kept.min + kept.max) * 0.5f, size = kept.max - kept.min;
+    Vec3 wantCentre = position + Vec3{0, 1, 0} * scale, wantSize = glm::abs(Vec3{1, 2, 3} * scale);
+    for (int a = 0; a < 3; ++a) {
+      EXPECT_NEAR(centre[a], wantCentre[a], 1e-4f) << what << ", axis " << a;
+      EXPECT_NEAR(size[a], wantSize[a], 1e-4f) << what << ", axis " << a;
+    }
+  }
+}
+
+struct Entries : Component {
+  explicit Entries(int& count) : count(count) {}
+  const char* className() const override { return "Entries"; }
+  void onTriggerEnter(GameObject&) override { ++count; }
+  int& count;
+};
+
+TEST_F(Fixture, AMoverTouchesATriggerWhereItsParentMovedIt) {
+  GameObject& holder = rt.create("holder");
+  GameObject& pickup = rt.create("pickup", &holder);
+  pickup.add<BoxCollider>(Vec3{1, 1, 1}, Vec3{0, 0, 0}, true);
+  int entered = 0;
+  pickup.add<Entries>(entered);
+  GameObject& runner = rt.create("runner");
+  runner.transform().setPosition({0, 0, -20});
+  CharacterMover& mover = runner.add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+  rt.step(kDt);
+  rt.physics().contacts();
+  holder.transform().setLocalPosition({0, 0, -30});
+  mover.move({0, 0, -12});
+  rt.physics().contacts();
+  EXPECT_EQ(entered, 1) << "the path from z -20 to -32 crosses the pickup's new place at -30";
 }

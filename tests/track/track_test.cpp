@@ -83,14 +83,14 @@ TEST_F(Track, APoolGrowsOnlyWhenEveryCopyIsInUseAndReusesTheEarliestFree) {
   third.setActive(true);
   EXPECT_EQ(pool.objectArrayList, (std::vector<GameObject*>{&first, &second, &third}));
   Quat turned = glm::angleAxis(1.0f, Vec3{0, 1, 0});
-  third.transform().localRotation = turned;
+  third.transform().setLocalRotation(turned);
   third.setActive(false);
   second.setActive(false);
   EXPECT_EQ(&pool.GetObject(), &second) << "the earliest free copy wins";
   second.setActive(true);
   GameObject& reused = pool.GetObject();
   EXPECT_EQ(&reused, &third);
-  EXPECT_EQ(reused.transform().localRotation, turned) << "a reused copy keeps its rotation";
+  EXPECT_EQ(reused.transform().localRotation(), turned) << "a reused copy keeps its rotation";
   EXPECT_EQ(pool.objectArrayList.size(), 3u);
 }
 
