@@ -70,17 +70,27 @@ void GameObject::refreshActive() {
 }
 
 void GameObject::setParent(GameObject* parent) {
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    parent_->addBoxes(-boxesBelow_);
+  }
   parent_ = parent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    parent_->addBoxes(boxesBelow_);
+  }
   runtime_.hierarchyChanged();
   refreshActive();
   placementChanged(true);
 }
 
-void GameObject::placementChanged(bool self) {
-  if (self && colliders_ > 0) runtime_.physics().moved(*this);
+void GameObject::tellPhysics(bool self) {
+  if (self && boxes_ > 0) runtime_.physics().moved(*this);
   for (GameObject* c : children_) c->placementChanged(true);
+}
+
+void GameObject::addBoxes(int n) {
+  for (GameObject* o = this; o; o = o->parent_) o->boxesBelow_ += n;
 }
 
 GameObject* GameObject::child(std::string_view name) const {

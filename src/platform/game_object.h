@@ -61,7 +61,9 @@ class GameObject {
   const std::vector<GameObject*>& children() const { return children_; }
   void setParent(GameObject* parent);
   // This object (unless only its own turn changed: boxes do not turn) and everything under it moved.
-  void placementChanged(bool self);
+  void placementChanged(bool self) {
+    if (boxesBelow_ > (self ? 0 : boxes_)) tellPhysics(self);
+  }
   // A direct child by name, active or not.
   GameObject* child(std::string_view name) const;
 
@@ -89,8 +91,13 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   // Keeps the cached hierarchy flag of this object and its children, telling the runtime of changes.
   void refreshActive();
+  void tellPhysics(bool self);
   friend class BoxCollider;
-  int colliders_ = 0;  // box colliders on this object, so a move tells the physics only when it matters
+  // Counts the box on this object and its parents.
+  void addBoxes(int n);
+  // Box colliders on this object, and on it and everything under it: a move walks only where boxes are.
+  int boxes_ = 0;
+  int boxesBelow_ = 0;
 
   Runtime& runtime_;
   std::string name_;
@@ -117,7 +124,7 @@ inline void Transform::setLocalPosition(Vec3 local) {
 // below it move.
 inline void Transform::setLocalRotation(Quat local) {
   localRotation_ = local;
-  if (!object.children().empty()) object.placementChanged(false);
+  object.placementChanged(false);
 }
 
 inline void Transform::setLocalScale(Vec3 local) {

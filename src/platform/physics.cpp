@@ -52,12 +52,14 @@ bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target) {
 }
 
 void BoxCollider::awake() {
-  ++gameObject().colliders_;
+  ++gameObject().boxes_;
+  gameObject().addBoxes(1);
   runtime().physics().add(*this);
 }
 
 void BoxCollider::onDestroy() {
-  --gameObject().colliders_;
+  --gameObject().boxes_;
+  gameObject().addBoxes(-1);
   runtime().physics().remove(*this);
 }
 

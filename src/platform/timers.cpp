@@ -15,12 +15,14 @@ void Timers::invoke(Component& owner, const Operation& op, double due, double in
   e.due = due;
   e.interval = interval;
   entries_.push_back(std::move(e));
+  nextDue_ = std::min(nextDue_, due);
 }
 
 void Timers::cancel(const Component& owner, std::string_view opName) {
   for (Entry& e : entries_) {
     if (e.owner == &owner && e.op && opName == e.op->name) e.done = true;
   }
+  nextDue_ = -kNever;
 }
 
 bool Timers::pending(const Component& owner, std::string_view opName) const {
@@ -37,12 +39,14 @@ void Timers::startRoutine(Component& owner, Routine routine, double now) {
   e.routine = std::move(routine);
   e.due = now + wait;
   entries_.push_back(std::move(e));
+  nextDue_ = std::min(nextDue_, now + wait);
 }
 
 void Timers::removeOwner(const Component& owner) {
   for (Entry& e : entries_) {
     if (e.owner == &owner) e.done = true;
   }
+  nextDue_ = -kNever;
   if (!running_) std::erase_if(entries_, [](const Entry& e) { return e.done; });
 }
 
@@ -50,9 +54,11 @@ void Timers::stopRoutines(const Component& owner) {
   for (Entry& e : entries_) {
     if (e.owner == &owner && !e.op) e.done = true;
   }
+  nextDue_ = -kNever;
 }
 
 void Timers::run(double now) {
+  if (now + kDueTolerance < nextDue_) return;
   running_ = true;
   size_t count = entries_.size();
   for (size_t i = 0; i < count; ++i) {
@@ -80,4 +86,6 @@ void Timers::run(double now) {
   }
   running_ = false;
   std::erase_if(entries_, [](const Entry& e) { return e.done; });
+  nextDue_ = kNever;
+  for (const Entry& e : entries_) nextDue_ = std::min(nextDue_, e.due);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,10 @@ class Timers {
     double interval = -1;  // < 0: runs once
     bool done = false;
   };
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
   std::vector<Entry> entries_;
+  // Nothing is due before this, so most frames skip the list; an ended entry sets it back so the
+  // next pass clears it out.
+  double nextDue_ = kNever;
   bool running_ = false;
 };
