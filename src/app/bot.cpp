@@ -16,7 +16,8 @@
 #include "track/ObjectPoolingManager.h"
 
 namespace {
-constexpr float kLookAhead = 60;       // how far ahead a lane is read
+constexpr float kLookAhead = 60;       // a lane free this far is as good as free
+constexpr float kHorizon = 200;        // obstacles farther ahead are not read
 constexpr float kCell = 20;            // a train's length
 constexpr float kRoofHeight = 3.0f;    // above this the runner is on the roofs
 constexpr float kJumpAt = 9;           // a small barricade this close: jump
@@ -40,8 +41,8 @@ int laneOf(float x) {
   return best;
 }
 
-// The active obstacles of the pools, nearest first.
-int gather(std::array<Obstacle, 256>& out) {
+// The active obstacles of the pools from just behind `z` to the horizon, nearest first.
+int gather(std::array<Obstacle, 256>& out, float z) {
   const ObjectPoolingManager& p = *ObjectPoolingManager::instance;
   const std::pair<ObjectPooling*, Kind> pools[] = {{p.redTrainPool, Kind::Train},     {p.greenTrainPool, Kind::Train},
                                                    {p.slantTrainPool, Kind::Ramp},    {p.smallBarigadePool, Kind::Low},
@@ -51,6 +52,7 @@ int gather(std::array<Obstacle, 256>& out) {
     for (GameObject* o : pool->objectArrayList) {
       if (!o->activeSelf() || n == static_cast<int>(out.size())) continue;
       Vec3 at = o->transform().position();
+      if (at.z + kCell < z - 2 || at.z > z + kHorizon) continue;
       out[static_cast<size_t>(n++)] = {laneOf(at.x), at.z, kind};
     }
   }
@@ -139,7 +141,7 @@ void Bot::drive(Runtime& rt) {
   Vec3 at = runner.transform().position();
   bool onRoof = at.y > kRoofHeight;
   std::array<Obstacle, 256> obstacles;
-  int n = gather(obstacles);
+  int n = gather(obstacles, at.z);
   int lane = runner.currentLane;
   Input& in = rt.input();
   float here = freeDistance(obstacles, n, lane, at.z, onRoof);
