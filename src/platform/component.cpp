@@ -7,13 +7,11 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 
-Transform& Component::transform() const { return object_->transform(); }
-Runtime& Component::runtime() const { return object_->runtime(); }
-
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   bool wasActive = isActiveAndEnabled();
   enabled_ = enabled;
+  refreshLive();
   if (!object_->activeInHierarchy() || !awoken_) return;
   if (enabled && !wasActive) {
     onEnable();

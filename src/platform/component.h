@@ -69,7 +69,7 @@ class Component {
   Runtime& runtime() const;
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const { return live_; }
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
 
@@ -94,6 +94,10 @@ class Component {
   bool started_ = false;
   bool queuedForStart_ = false;
   bool destroyed_ = false;
+  // Enabled, not removed, and its object active in the hierarchy: kept up to date at each of those
+  // changes, so the frame loop reads only the component.
+  bool live_ = false;
+  void refreshLive();
   uint8_t steps_ = 0;  // the per-frame steps its class overrides
 };
 

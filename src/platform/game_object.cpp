@@ -65,6 +65,7 @@ void GameObject::refreshActive() {
   bool now = active_ && (!parent_ || parent_->inHierarchy_);
   if (now == inHierarchy_) return;
   inHierarchy_ = now;
+  for (const auto& c : components_) c->refreshLive();
   runtime_.activeChanged(*this, now);
   for (GameObject* c : children_) c->refreshActive();
 }
@@ -109,6 +110,7 @@ Component* GameObject::get(std::string_view className) const {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
+  component->refreshLive();
   components_.push_back(std::move(component));
   runtime_.componentAttached(*components_.back());
 }

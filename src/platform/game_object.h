@@ -113,7 +113,9 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-inline bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && object_->activeInHierarchy(); }
+inline Transform& Component::transform() const { return object_->transform(); }
+inline Runtime& Component::runtime() const { return object_->runtime(); }
+inline void Component::refreshLive() { live_ = enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 
 inline void Transform::setLocalPosition(Vec3 local) {
   localPosition_ = local;

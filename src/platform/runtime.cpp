@@ -157,6 +157,7 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
     for (const auto& c : o->components()) {
       if (c->awoken_) c->onDestroy();
       c->destroyed_ = true;
+      c->refreshLive();
       timers_.removeOwner(*c);
       ads_.forget(*c);
     }
