@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/window/frame_builder.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
@@ -64,6 +65,47 @@ void BM_RunScene(benchmark::State& state) {
   state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
 }
 BENCHMARK(BM_RunScene);
+
+// The CPU side of a rendered frame of the run: the scene's instances, the camera and the UI laid
+// out for a 1280x720 window, with no GPU call. The game step is timed apart.
+void BM_RenderBuild(benchmark::State& state) {
+  BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
+  Runtime& rt = game.rt;
+  FrameBuilder builder;
+  std::vector<unsigned char> atlas;
+  std::string error;
+  if (!builder.loadFont(atlas, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  rt.step(kDt);
+  rt.find("tapToStart")->get<Button>()->press();
+  int64_t frame = 0;
+  for (; frame < 3600; ++frame) {
+    scriptedPlayer(rt.input(), frame);
+    rt.step(kDt);
+  }
+  uint64_t allocations = 0;
+  int64_t measured = 0;
+  size_t instances = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scriptedPlayer(rt.input(), frame++);
+    rt.step(kDt);
+    state.ResumeTiming();
+    uint64_t before = heapAllocations();
+    builder.build(rt, 1280, 720, PointerState{});
+    allocations += heapAllocations() - before;
+    instances = 0;
+    for (int m = 0; m < static_cast<int>(Mesh::Count); ++m) instances += builder.instances(static_cast<Mesh>(m)).size();
+    ++measured;
+  }
+  state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(measured) * 1e-3,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(measured ? measured : 1);
+  state.counters["instances"] = static_cast<double>(instances);
+}
+BENCHMARK(BM_RenderBuild);
 // The autopilot over many runs, scene reloads included: simulated time per wall time, and heap
 // allocations per frame during runs (a reload builds a scene, so its frames are counted apart).
 void BM_BotRuns(benchmark::State& state) {

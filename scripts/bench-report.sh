@@ -25,6 +25,7 @@ window=$(printf 'frames 5\nclick GameStart.OyunuBaslat\nseconds 6\n' > /tmp/lane
     --blocks tests/fixtures/blocks_middle_free.json --stats 2>/dev/null | tail -1)
 draws=$(echo "$window" | sed 's/.*draw calls \([0-9.]*\).*/\1/')
 cpu=$(echo "$window" | sed 's/.*cpu \([0-9.]*\) ms.*/\1/')
+split=$(echo "$window" | sed 's/.*(\(.*\)).*/\1/')
 
 web="not built (make web)"
 if [ -f build/web/lanedash.wasm ]; then
@@ -38,6 +39,9 @@ printf '%-52s %-22s %s\n' "heap allocations per steady run frame" "$(counter BM_
 printf '%-52s %-22s %s\n' "frames that allocated (of the measured run frames)" "$(counter BM_RunScene frames_allocating)" "0"
 printf '%-52s %-22s %s\n' "runtime frame step, 1000 objects, allocations" "$(counter BM_FrameStep1000Objects allocs_per_frame)" "0"
 printf '%-52s %-22s %s\n' "draw calls per rendered run frame" "$draws" "<= 60"
-printf '%-52s %-22s %s\n' "CPU per rendered frame, ms (software GL under Xvfb)" "$cpu" "< 1"
+printf '%-52s %-22s %s\n' "render layout CPU per run frame, ms (no GL)" "$(counter BM_RenderBuild ms_per_frame)" "< 1"
+printf '%-52s %-22s %s\n' "render layout allocations per frame" "$(counter BM_RenderBuild allocs_per_frame)" "0"
+printf '%-52s %-22s %s\n' "main-thread CPU per rendered frame, ms (Xvfb)" "$cpu" "< 1"
+printf '%-52s %s\n' "  of which, ms (gl: Mesa's software pipeline)" "$split"
 printf '%-52s %-22s %s\n' "start to first frame, headless, ms" "$(awk "BEGIN{print $start_ms/1000}")" "< 50"
 printf '%-52s %-22s %s\n' "web bundle, gzip of .wasm + .js + .html" "$web" "<= 600 KB"

@@ -12,7 +12,7 @@
 class Component;
 class GameObject;
 class Runtime;
-struct Transform;
+class Transform;
 
 // An operation that buttons, delayed calls and repeating calls reach by name.
 struct Operation {

@@ -4,7 +4,7 @@
 
 #include "platform/component.h"
 
-struct Transform;
+class Transform;
 
 class CameraFollowScript : public Component {
  public:

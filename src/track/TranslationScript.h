@@ -4,7 +4,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
-struct Transform;
+class Transform;
 
 class TranslationScript : public Component {
  public:

@@ -5,7 +5,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
-struct Transform;
+class Transform;
 class GameObject;
 
 class SimpleTranslation : public Component {

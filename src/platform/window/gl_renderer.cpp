@@ -1,42 +1,17 @@
-// OpenGL ES 3 scene and UI drawing.
+// OpenGL ES 3 drawing of the frames the builder lays out.
 #include "platform/window/gl_renderer.h"
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
-#include <stb_truetype.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <iterator>
 #include <vector>
 
-#include "platform/animator.h"
-#include "platform/camera.h"
-#include "platform/renderer.h"
-#include "platform/runtime.h"
-#include "platform/ui.h"
-#include "platform/window/figure_pose.h"
+#include "platform/window/frame_builder.h"
 
 namespace {
-// ---- look
-
-constexpr Vec3 kSkyTop{0.30f, 0.55f, 0.92f};
-constexpr Vec3 kSkyHorizon{0.86f, 0.90f, 0.96f};
-constexpr Vec3 kMenuSkyTop{0.16f, 0.18f, 0.42f};
-constexpr Vec3 kMenuSkyBottom{0.45f, 0.30f, 0.55f};
-constexpr float kFogStart = 90, kFogEnd = 360;
-constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
-constexpr float kBakedFontPixels = 40;
-constexpr int kAtlasSize = 1024;
-constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
-constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
-constexpr Vec4 kPanel{0.07f, 0.09f, 0.17f, 0.88f};
-const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 // ---- shaders
 
 const char* const kSceneVertex = R"(#version 300 es
@@ -219,60 +194,21 @@ std::vector<Vertex> diamondMesh() {
   return v;
 }
 
-// ---- instances
-
-struct Instance {
-  Mat4 model;
-  Vec4 color;
-  float pattern;
-};
+// ---- buffers
 
 struct MeshBuffers {
   GLuint vao = 0, vertices = 0, instances = 0;
   GLsizei vertexCount = 0;
-  size_t capacity = 0;
-  std::vector<Instance> batch;
+  size_t capacity = 0;  // instances the buffer holds
 };
 
-struct UiVertex {
-  Vec2 position;
-  Vec2 uv;
-  Vec4 color;
-};
-
-
-// Layout of the reference canvas on the window: anchors follow the window, sizes scale with it.
-struct Canvas {
-  float width, height, scale;
-  Canvas(int w, int h)
-      : width(static_cast<float>(w)), height(static_cast<float>(h)),
-        scale(std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight)) {}
-  // Lower-left corner and size in window pixels.
-  void place(const UiRect& r, Vec2& corner, Vec2& size) const {
-    size = r.size * scale;
-    Vec2 centre{r.anchor.x * width + r.offset.x * scale, r.anchor.y * height + r.offset.y * scale};
-    corner = centre - size * 0.5f;
-  }
-};
-
-bool inside(Vec2 p, Vec2 corner, Vec2 size) {
-  return p.x >= corner.x && p.y >= corner.y && p.x <= corner.x + size.x && p.y <= corner.y + size.y;
-}
-
-const UiRect kAdClose{{1, 1}, {-90, -70}, {140, 80}};
-
-// Decodes one UTF-8 sequence at `i`, moving `i` past it; a broken byte reads as '?'.
-unsigned nextCodepoint(const std::string& s, size_t& i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned c = byte(i++);
-  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  if (c >= 0x80 && extra == 0) return '?';
-  unsigned code = extra == 0 ? c : c & (0x3Fu >> extra);
-  for (int k = 0; k < extra; ++k) {
-    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return '?';
-    code = (code << 6) | (byte(i++) & 0x3F);
-  }
-  return code;
+// Uploads `items` into the bound array buffer. The buffer is given fresh storage each time, so the
+// driver need not wait for the frame still drawing from the old one.
+template <class T>
+void upload(const std::vector<T>& items, size_t& capacity) {
+  capacity = std::max(capacity, items.capacity());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(T)), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data());
 }
 }  // namespace
 
@@ -280,40 +216,16 @@ struct GlRenderer::Impl {
   GLuint sceneProgram = 0, uiProgram = 0, atlas = 0, uiVao = 0, uiBuffer = 0;
   size_t uiCapacity = 0;
   MeshBuffers meshes[static_cast<int>(Mesh::Count)];
-  std::vector<UiVertex> ui;
-  // Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
-  stbtt_packedchar ascii[95];
-  stbtt_packedchar latin[224];
-  Vec2 white{0, 0};
+  FrameBuilder builder;
 
   bool loadFont(std::string& error) {
-    std::ifstream in(kFontPath, std::ios::binary);
-    std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (ttf.empty()) {
-      error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
-      return false;
-    }
-    std::vector<unsigned char> pixels(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
-    stbtt_pack_context pack;
-    stbtt_PackBegin(&pack, pixels.data(), kAtlasSize, kAtlasPackedRows, kAtlasSize, 1, nullptr);
-    stbtt_PackSetOversampling(&pack, 2, 1);
-    stbtt_pack_range ranges[2] = {};
-    ranges[0] = {kBakedFontPixels, 32, nullptr, 95, ascii, 0, 0};
-    ranges[1] = {kBakedFontPixels, 160, nullptr, 224, latin, 0, 0};
-    int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
-    stbtt_PackEnd(&pack);
-    if (!packed) {
-      error = "the font's glyphs do not fit the atlas";
-      return false;
-    }
-    for (int y = kAtlasSize - 4; y < kAtlasSize; ++y) {
-      for (int x = 0; x < 4; ++x) pixels[static_cast<size_t>(y) * kAtlasSize + x] = 255;
-    }
-    white = Vec2{2.0f / kAtlasSize, (kAtlasSize - 2.0f) / kAtlasSize};
+    std::vector<unsigned char> pixels;
+    if (!builder.loadFont(pixels, error)) return false;
+    constexpr int size = FrameBuilder::kAtlasSize;
     glGenTextures(1, &atlas);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return true;
@@ -340,7 +252,6 @@ struct GlRenderer::Impl {
       glVertexAttribDivisor(at, 1);
     }
     m.vertexCount = static_cast<GLsizei>(vertices.size());
-    m.batch.reserve(1024);
   }
 
   void makeUiBuffer() {
@@ -354,203 +265,37 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(sizeof(Vec2)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(2 * sizeof(Vec2)));
-    ui.reserve(16384);
   }
 
-  // ---- scene
-
-  void add(Mesh kind, const Mat4& model, Vec4 color, int pattern) {
-    meshes[static_cast<int>(kind)].batch.push_back({model, color, static_cast<float>(pattern)});
-  }
-
-  void collect(Runtime& rt, float clock) {
-    for (MeshBuffers& m : meshes) m.batch.clear();
-    for (MeshRenderer* r : rt.meshRenderers()) {
-      if (!r->visible || !r->isActiveAndEnabled()) continue;
-      const Transform& t = r->transform();
-      Vec3 position, scale;
-      t.placement(position, scale);
-      Quat rotation = t.rotation();
-      Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
-      if (r->mesh != Mesh::Figure) {
-        add(r->mesh, glm::scale(m, scale * r->size), r->color, r->pattern);
-        continue;
-      }
-      // The figure's frame has its feet at the origin and a height of 1.
-      Mat4 frame = glm::scale(m, scale * r->size);
-      const Animator* a = r->gameObject().get<Animator>();
-      std::string_view state = a ? std::string_view(a->state()) : std::string_view();
-      std::string_view trigger = a ? std::string_view(a->lastTrigger()) : std::string_view();
-      for (const FigurePart& part : poseFigure(state, trigger, a ? a->stateTime() : 0, clock, r->color)) {
-        add(Mesh::Box, frame * part.transform, part.color, 0);
-      }
-    }
-  }
-
-  FrameStats drawScene(Runtime& rt, int width, int height) {
-    FrameStats stats;
-    GameObject* cameraObject = rt.find("Main Camera");
-    if (!cameraObject) return stats;
-    const Camera* camera = cameraObject->get<Camera>();
-    collect(rt, static_cast<float>(rt.time().unscaledTime));
-    Vec3 eye = cameraObject->transform().position();
-    Quat turn = cameraObject->transform().rotation();
-    Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
-    // The world's x grows to the right on screen: mirror the right-handed view.
-    view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
-    float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-    float fov = camera ? camera->fieldOfView : 60.0f;
-    float farClip = camera ? camera->farClip : 400.0f;
-    Mat4 viewProj = glm::perspective(glm::radians(fov), aspect, 0.3f, farClip) * view;
-    Vec4 bend = rt.material("World").vector("_QOffset");
-    Vec3 fog = rt.sceneIndex() == 2 ? kSkyHorizon : kMenuSkyBottom;
-
+  void drawScene(FrameStats& stats) {
+    const SceneView& view = builder.view();
+    if (!view.visible) return;
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(sceneProgram);
-    glUniformMatrix4fv(glGetUniformLocation(sceneProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(glGetUniformLocation(sceneProgram, "uCamera"), 1, glm::value_ptr(eye));
-    glUniform4fv(glGetUniformLocation(sceneProgram, "uBend"), 1, glm::value_ptr(bend));
-    glUniform3fv(glGetUniformLocation(sceneProgram, "uFog"), 1, glm::value_ptr(fog));
-    glUniform2f(glGetUniformLocation(sceneProgram, "uFogRange"), kFogStart, kFogEnd);
-    for (MeshBuffers& m : meshes) {
-      if (m.batch.empty()) continue;
+    glUniformMatrix4fv(glGetUniformLocation(sceneProgram, "uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform3fv(glGetUniformLocation(sceneProgram, "uCamera"), 1, glm::value_ptr(view.eye));
+    glUniform4fv(glGetUniformLocation(sceneProgram, "uBend"), 1, glm::value_ptr(view.bend));
+    glUniform3fv(glGetUniformLocation(sceneProgram, "uFog"), 1, glm::value_ptr(view.fog));
+    glUniform2f(glGetUniformLocation(sceneProgram, "uFogRange"), view.fogRange.x, view.fogRange.y);
+    for (int kind = 0; kind < static_cast<int>(Mesh::Count); ++kind) {
+      const std::vector<Instance>& batch = builder.instances(static_cast<Mesh>(kind));
+      if (batch.empty()) continue;
+      MeshBuffers& m = meshes[kind];
       glBindVertexArray(m.vao);
       glBindBuffer(GL_ARRAY_BUFFER, m.instances);
-      size_t bytes = m.batch.size() * sizeof(Instance);
-      if (m.batch.size() > m.capacity) {
-        m.capacity = m.batch.capacity();
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.capacity * sizeof(Instance)), nullptr, GL_DYNAMIC_DRAW);
-      }
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m.batch.data());
-      glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(m.batch.size()));
+      upload(batch, m.capacity);
+      glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(batch.size()));
       ++stats.drawCalls;
-      stats.instances += static_cast<int>(m.batch.size());
+      stats.instances += static_cast<int>(batch.size());
     }
     glDisable(GL_DEPTH_TEST);
-    return stats;
   }
 
-  // ---- UI
-
-  void rect(Vec2 corner, Vec2 size, Vec4 color) { gradient(corner, size, color, color); }
-
-  void gradient(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) {
-    Vec2 a = corner, b = corner + size;
-    UiVertex v[4] = {{{a.x, a.y}, white, bottom}, {{b.x, a.y}, white, bottom}, {{b.x, b.y}, white, top}, {{a.x, b.y}, white, top}};
-    for (int i : {0, 1, 2, 0, 2, 3}) ui.push_back(v[i]);
-  }
-
-  const stbtt_packedchar* glyph(unsigned code) const {
-    if (code >= 32 && code < 127) return &ascii[code - 32];
-    if (code >= 160 && code < 384) return &latin[code - 160];
-    return &ascii['?' - 32];
-  }
-
-  float lineWidth(const std::string& text, size_t from, size_t to, float px) const {
-    float w = 0;
-    for (size_t i = from; i < to;) w += glyph(nextCodepoint(text, i))->xadvance;
-    return w * px / kBakedFontPixels;
-  }
-
-  // Text centred in its box, line by line; window pixels with y up.
-  void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
-    int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
-    if (!s.empty() && s.back() == '\n') --lines;
-    float lineHeight = px * 1.2f;
-    float top = corner.y + size.y * 0.5f + lineHeight * static_cast<float>(lines) * 0.5f;
-    size_t start = 0;
-    for (int line = 0; line < lines; ++line) {
-      size_t end = s.find('\n', start);
-      if (end == std::string::npos) end = s.size();
-      float baseline = top - lineHeight * static_cast<float>(line) - px * 0.95f;
-      float x = corner.x + (size.x - lineWidth(s, start, end, px)) * 0.5f;
-      glyphs(s, start, end, Vec2{x, baseline}, px, color);
-      start = end + 1;
-    }
-  }
-
-  void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color) {
-    float k = px / kBakedFontPixels;
-    for (size_t i = from; i < to;) {
-      const stbtt_packedchar& g = *glyph(nextCodepoint(s, i));
-      Vec2 a{pen.x + g.xoff * k, pen.y - g.yoff2 * k}, b{pen.x + g.xoff2 * k, pen.y - g.yoff * k};
-      Vec2 uvA{g.x0 / float(kAtlasSize), g.y1 / float(kAtlasSize)}, uvB{g.x1 / float(kAtlasSize), g.y0 / float(kAtlasSize)};
-      UiVertex v[4] = {{{a.x, a.y}, uvA, color}, {{b.x, a.y}, {uvB.x, uvA.y}, color}, {b, uvB, color}, {{a.x, b.y}, {uvA.x, uvB.y}, color}};
-      for (int j : {0, 1, 2, 0, 2, 3}) ui.push_back(v[j]);
-      pen.x += g.xadvance * k;
-    }
-  }
-
-  void shadowedText(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
-    text(s, corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * color.a});
-    text(s, corner, size, px, color);
-  }
-
-  static Vec4 imageColor(const Image& image) {
-    if (image.sprite == "panel") return kPanel;
-    if (image.sprite == "shade") return Vec4{0, 0, 0, 0.45f};
-    if (image.sprite == "level") return Vec4{0.98f, 0.78f, 0.2f, 1};
-    if (image.sprite == "chest-open") return Vec4{0.72f, 0.45f, 0.18f, 1};
-    if (image.sprite == "coin-icon") return Vec4{1.0f, 0.80f, 0.15f, 1};
-    if (image.sprite == "diamond-icon") return Vec4{0.35f, 0.85f, 1.0f, 1};
-    if (image.sprite == "orb-icon") return Vec4{0.55f, 0.75f, 1.0f, 1};
-    return image.color;
-  }
-
-  void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer) {
-    bool hover = inside(pointer.position, corner, size);
-    Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
-    c.a = kButton.a;
-    rect(corner + Vec2{0, -4}, size, Vec4{0.03f, 0.12f, 0.3f, 0.8f});
-    gradient(corner, size, c * 0.85f, c);
-  }
-
-  void drawUi(Runtime& rt, int width, int height, const PointerState& pointer, FrameStats& stats) {
-    Canvas canvas(width, height);
-    Vec2 corner, size;
-    for (Component* element : rt.uiElements()) {
-      if (!element->isActiveAndEnabled()) continue;
-      if (auto* image = dynamic_cast<Image*>(element)) {
-        canvas.place(image->rect, corner, size);
-        rect(corner, size, imageColor(*image));
-      } else if (auto* b = dynamic_cast<Button*>(element)) {
-        canvas.place(b->rect, corner, size);
-        // The full-screen start prompt is a press anywhere, not a drawn button.
-        if (b->rect.size.x < kReferenceWidth * 0.9f) button(b->interactable, corner, size, pointer);
-      } else if (auto* label = static_cast<Label*>(element); !label->text().empty()) {
-        canvas.place(label->rect, corner, size);
-        shadowedText(label->text(), corner, size, label->fontSize * canvas.scale, label->color);
-      }
-    }
-    if (const AdOnScreen* ad = rt.ads().onScreen()) adOverlay(*ad, canvas, pointer);
-    flushUi(width, height, stats);
-  }
-
-  // The house ad: full screen, a countdown, and a close button that is always there.
-  void adOverlay(const AdOnScreen& ad, const Canvas& canvas, const PointerState& pointer) {
-    rect(Vec2{0, 0}, Vec2{canvas.width, canvas.height}, Vec4{0.05f, 0.05f, 0.1f, 0.96f});
-    Vec2 whole{canvas.width, canvas.height};
-    bool rewarded = ad.format == AdFormat::Rewarded;
-    text("lanedash", Vec2{0, canvas.height * 0.15f}, whole, 96 * canvas.scale, Vec4{0.98f, 0.78f, 0.2f, 1});
-    text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * canvas.scale, Vec4{1, 1, 1, 1});
-    char line[64];
-    if (ad.secondsLeft > 0) {
-      std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad.secondsLeft)));
-    } else {
-      std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
-    }
-    text(line, Vec2{0, -canvas.height * 0.2f}, whole, 36 * canvas.scale, Vec4{0.8f, 0.85f, 1, 1});
-    Vec2 corner, size;
-    canvas.place(kAdClose, corner, size);
-    button(true, corner, size, pointer);
-    text("Close", corner, size, 32 * canvas.scale, Vec4{1, 1, 1, 1});
-  }
-
-  void flushUi(int width, int height, FrameStats& stats) {
-    if (ui.empty()) return;
+  void drawUi(const std::vector<UiVertex>& vertices, int width, int height, FrameStats& stats) {
+    if (vertices.empty()) return;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(uiProgram);
@@ -560,21 +305,9 @@ struct GlRenderer::Impl {
     glUniform1i(glGetUniformLocation(uiProgram, "uAtlas"), 0);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
-    if (ui.size() > uiCapacity) {
-      uiCapacity = ui.capacity();
-      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiCapacity * sizeof(UiVertex)), nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ui.size() * sizeof(UiVertex)), ui.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(ui.size()));
+    upload(vertices, uiCapacity);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++stats.drawCalls;
-    ui.clear();
-  }
-
-  void sky(Runtime& rt, int width, int height, FrameStats& stats) {
-    bool run = rt.sceneIndex() == 2;
-    Vec3 top = run ? kSkyTop : kMenuSkyTop, bottom = run ? kSkyHorizon : kMenuSkyBottom;
-    gradient(Vec2{0, 0}, Vec2{static_cast<float>(width), static_cast<float>(height)}, Vec4(bottom, 1), Vec4(top, 1));
-    flushUi(width, height, stats);
   }
 };
 
@@ -595,40 +328,17 @@ bool GlRenderer::init(std::string& error) {
   return true;
 }
 
-FrameStats GlRenderer::draw(Runtime& rt, int width, int height, const PointerState& pointer) {
+void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer) {
+  impl_->builder.build(rt, width, height, pointer);
+}
+
+FrameStats GlRenderer::draw(int width, int height) {
+  FrameStats stats;
   glViewport(0, 0, width, height);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  FrameStats stats;
-  impl_->sky(rt, width, height, stats);
-  FrameStats scene = impl_->drawScene(rt, width, height);
-  stats.drawCalls += scene.drawCalls;
-  stats.instances = scene.instances;
-  impl_->drawUi(rt, width, height, pointer, stats);
+  impl_->drawUi(impl_->builder.sky(), width, height, stats);
+  impl_->drawScene(stats);
+  impl_->drawUi(impl_->builder.ui(), width, height, stats);
   return stats;
-}
-
-Button* GlRenderer::buttonAt(Runtime& rt, Vec2 position, int width, int height) {
-  Canvas canvas(width, height);
-  const auto& elements = rt.uiElements();
-  // The topmost element under the pointer takes the click: a panel shields what lies beneath it.
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (!(*it)->isActiveAndEnabled()) continue;
-    const UiRect* rect = nullptr;
-    auto* b = dynamic_cast<Button*>(*it);
-    if (b) rect = &b->rect;
-    if (auto* image = dynamic_cast<Image*>(*it)) rect = &image->rect;
-    if (!rect) continue;
-    Vec2 corner, size;
-    canvas.place(*rect, corner, size);
-    if (inside(position, corner, size)) return b;
-  }
-  return nullptr;
-}
-
-bool GlRenderer::onAdCloseButton(Vec2 position, int width, int height) {
-  Canvas canvas(width, height);
-  Vec2 corner, size;
-  canvas.place(kAdClose, corner, size);
-  return inside(position, corner, size);
 }

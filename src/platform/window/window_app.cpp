@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,17 @@ struct DesktopServices final : AppServices {
   void stopSound(const AudioSource& source) override { audio.stop(source); }
 };
 
+// The CPU time this thread has used; a browser offers only the wall clock.
+double threadCpuSeconds() {
+#ifdef __EMSCRIPTEN__
+  return emscripten_get_now() / 1000.0;
+#else
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+#endif
+}
+
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
 void saveScreenshot(const std::string& path, int width, int height) {
@@ -91,7 +103,7 @@ struct Window::Impl {
   int width = 1280, height = 720, frameCount = 0;
   bool focused = true;
   // Statistics of the last second.
-  double statsStart = 0, cpuSeconds = 0;
+  double statsStart = 0, cpuSeconds = 0, stepSeconds = 0, buildSeconds = 0;
   int statsFrames = 0, drawCalls = 0;
 
   Impl(Runtime& runtime, WindowOptions o) : rt(runtime), options(std::move(o)) {}
@@ -128,16 +140,16 @@ struct Window::Impl {
     if (button != GLFW_MOUSE_BUTTON_LEFT) return;
     pointer.down = action == GLFW_PRESS;
     if (rt.ads().onScreen()) {
-      if (!pointer.down && GlRenderer::onAdCloseButton(pointer.position, width, height)) rt.ads().close();
+      if (!pointer.down && FrameBuilder::onAdCloseButton(pointer.position, width, height)) rt.ads().close();
       return;
     }
     rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
     if (pointer.down) {
       pressedAt = pointer.position;
-      pressed = GlRenderer::buttonAt(rt, pointer.position, width, height);
+      pressed = FrameBuilder::buttonAt(rt, pointer.position, width, height);
       return;
     }
-    Button* released = GlRenderer::buttonAt(rt, pointer.position, width, height);
+    Button* released = FrameBuilder::buttonAt(rt, pointer.position, width, height);
     if (pressed && released == pressed && glm::distance(pressedAt, pointer.position) <= kClickSlop) pressed->press();
     pressed = nullptr;
   }
@@ -179,6 +191,12 @@ struct Window::Impl {
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).focused = focused != 0; });
+    // Asking for the size each frame would be a round trip to the display server.
+    glfwGetFramebufferSize(window, &width, &height);
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int fw, int fh) {
+      of(w).width = fw;
+      of(w).height = fh;
+    });
 #ifdef __EMSCRIPTEN__
     listenToTheBrowser();
 #endif
@@ -262,11 +280,17 @@ struct Window::Impl {
     if (glfwWindowShouldClose(window)) return false;
     // Going to the background, as a phone game does when another app comes up.
     if (!focused) rt.input().setInBackground();
-    auto cpuStart = std::chrono::steady_clock::now();
-    glfwGetFramebufferSize(window, &width, &height);
+    double start = threadCpuSeconds();
     rt.step(dt);
-    FrameStats stats = contextLost ? FrameStats{} : renderer->draw(rt, width, height, pointer);
-    cpuSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - cpuStart).count();
+    double stepped = threadCpuSeconds();
+    FrameStats stats;
+    if (!contextLost) {
+      renderer->layout(rt, width, height, pointer);
+      buildSeconds += threadCpuSeconds() - stepped;
+      stats = renderer->draw(width, height);
+    }
+    cpuSeconds += threadCpuSeconds() - start;
+    stepSeconds += stepped - start;
     drawCalls += stats.drawCalls;
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
@@ -288,12 +312,15 @@ struct Window::Impl {
     double now = glfwGetTime();
     if (!options.stats || now - statsStart < 1.0) return;
     double frames = std::max(statsFrames, 1);
-    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame\n", statsFrames / (now - statsStart), drawCalls / frames,
-                1000.0 * cpuSeconds / frames);
+    // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
+    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * cpuSeconds / frames,
+                1000.0 * stepSeconds / frames, 1000.0 * buildSeconds / frames,
+                1000.0 * (cpuSeconds - stepSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;
     statsFrames = drawCalls = 0;
-    cpuSeconds = 0;
+    cpuSeconds = stepSeconds = buildSeconds = 0;
   }
 
   void run() {

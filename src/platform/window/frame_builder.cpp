@@ -1,0 +1,314 @@
+// The frame's content, built on the CPU: instances per mesh, the camera, the sky and the UI.
+#include "platform/window/frame_builder.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
+#include <iterator>
+
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "platform/window/figure_pose.h"
+
+namespace {
+// ---- look
+
+constexpr Vec3 kSkyTop{0.30f, 0.55f, 0.92f};
+constexpr Vec3 kSkyHorizon{0.86f, 0.90f, 0.96f};
+constexpr Vec3 kMenuSkyTop{0.16f, 0.18f, 0.42f};
+constexpr Vec3 kMenuSkyBottom{0.45f, 0.30f, 0.55f};
+constexpr float kFogStart = 90, kFogEnd = 360;
+constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+constexpr float kBakedFontPixels = 40;
+constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
+constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
+constexpr Vec4 kPanel{0.07f, 0.09f, 0.17f, 0.88f};
+const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Layout of the reference canvas on the window: anchors follow the window, sizes scale with it.
+struct Canvas {
+  float width, height, scale;
+  Canvas(int w, int h)
+      : width(static_cast<float>(w)), height(static_cast<float>(h)),
+        scale(std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight)) {}
+  // Lower-left corner and size in window pixels.
+  void place(const UiRect& r, Vec2& corner, Vec2& size) const {
+    size = r.size * scale;
+    Vec2 centre{r.anchor.x * width + r.offset.x * scale, r.anchor.y * height + r.offset.y * scale};
+    corner = centre - size * 0.5f;
+  }
+};
+
+bool inside(Vec2 p, Vec2 corner, Vec2 size) {
+  return p.x >= corner.x && p.y >= corner.y && p.x <= corner.x + size.x && p.y <= corner.y + size.y;
+}
+
+const UiRect kAdClose{{1, 1}, {-90, -70}, {140, 80}};
+
+// Decodes one UTF-8 sequence at `i`, moving `i` past it; a broken byte reads as '?'.
+unsigned nextCodepoint(const std::string& s, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned c = byte(i++);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  if (c >= 0x80 && extra == 0) return '?';
+  unsigned code = extra == 0 ? c : c & (0x3Fu >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return '?';
+    code = (code << 6) | (byte(i++) & 0x3F);
+  }
+  return code;
+}
+
+Vec4 imageColor(const Image& image) {
+  if (image.sprite == "panel") return kPanel;
+  if (image.sprite == "shade") return Vec4{0, 0, 0, 0.45f};
+  if (image.sprite == "level") return Vec4{0.98f, 0.78f, 0.2f, 1};
+  if (image.sprite == "chest-open") return Vec4{0.72f, 0.45f, 0.18f, 1};
+  if (image.sprite == "coin-icon") return Vec4{1.0f, 0.80f, 0.15f, 1};
+  if (image.sprite == "diamond-icon") return Vec4{0.35f, 0.85f, 1.0f, 1};
+  if (image.sprite == "orb-icon") return Vec4{0.55f, 0.75f, 1.0f, 1};
+  return image.color;
+}
+}  // namespace
+
+// Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
+struct FrameBuilder::Font {
+  stbtt_packedchar ascii[95];
+  stbtt_packedchar latin[224];
+  Vec2 white{0, 0};
+
+  const stbtt_packedchar& glyph(unsigned code) const {
+    if (code >= 32 && code < 127) return ascii[code - 32];
+    if (code >= 160 && code < 384) return latin[code - 160];
+    return ascii['?' - 32];
+  }
+
+  float lineWidth(const std::string& text, size_t from, size_t to, float px) const {
+    float w = 0;
+    for (size_t i = from; i < to;) w += glyph(nextCodepoint(text, i)).xadvance;
+    return w * px / kBakedFontPixels;
+  }
+};
+
+FrameBuilder::FrameBuilder() : font_(std::make_unique<Font>()) {
+  sky_.reserve(6);
+  ui_.reserve(16384);
+  for (auto& list : instances_) list.reserve(1024);
+}
+
+FrameBuilder::~FrameBuilder() = default;
+
+bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& error) {
+  std::ifstream in(kFontPath, std::ios::binary);
+  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (ttf.empty()) {
+    error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
+    return false;
+  }
+  atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, atlas.data(), kAtlasSize, kAtlasPackedRows, kAtlasSize, 1, nullptr);
+  stbtt_PackSetOversampling(&pack, 2, 1);
+  stbtt_pack_range ranges[2] = {};
+  ranges[0] = {kBakedFontPixels, 32, nullptr, 95, font_->ascii, 0, 0};
+  ranges[1] = {kBakedFontPixels, 160, nullptr, 224, font_->latin, 0, 0};
+  int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
+  stbtt_PackEnd(&pack);
+  if (!packed) {
+    error = "the font's glyphs do not fit the atlas";
+    return false;
+  }
+  for (int y = kAtlasSize - 4; y < kAtlasSize; ++y) {
+    for (int x = 0; x < 4; ++x) atlas[static_cast<size_t>(y) * kAtlasSize + x] = 255;
+  }
+  font_->white = Vec2{2.0f / kAtlasSize, (kAtlasSize - 2.0f) / kAtlasSize};
+  return true;
+}
+
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer) {
+  look(rt, width, height);
+  collect(rt);
+  buildUi(rt, width, height, pointer);
+}
+
+// ---- scene
+
+// The sky behind everything and the camera in front of it.
+void FrameBuilder::look(Runtime& rt, int width, int height) {
+  bool run = rt.sceneIndex() == 2;
+  Vec3 top = run ? kSkyTop : kMenuSkyTop, bottom = run ? kSkyHorizon : kMenuSkyBottom;
+  sky_.clear();
+  rect(sky_, Vec2{0, 0}, Vec2{static_cast<float>(width), static_cast<float>(height)}, Vec4(bottom, 1), Vec4(top, 1));
+  view_ = SceneView{};
+  GameObject* cameraObject = rt.find("Main Camera");
+  if (!cameraObject) return;
+  const Camera* camera = cameraObject->get<Camera>();
+  Vec3 eye = cameraObject->transform().position();
+  Quat turn = cameraObject->transform().rotation();
+  Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
+  // The world's x grows to the right on screen: mirror the right-handed view.
+  view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
+  float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  float fov = camera ? camera->fieldOfView : 60.0f;
+  float farClip = camera ? camera->farClip : 400.0f;
+  view_.visible = true;
+  view_.viewProj = glm::perspective(glm::radians(fov), aspect, 0.3f, farClip) * view;
+  view_.eye = eye;
+  view_.bend = rt.material("World").vector("_QOffset");
+  view_.fog = run ? kSkyHorizon : kMenuSkyBottom;
+  view_.fogRange = Vec2{kFogStart, kFogEnd};
+}
+
+void FrameBuilder::collect(Runtime& rt) {
+  for (auto& list : instances_) list.clear();
+  if (!view_.visible) return;
+  auto add = [this](Mesh kind, const Mat4& model, Vec4 color, int pattern) {
+    instances_[static_cast<size_t>(kind)].push_back({model, color, static_cast<float>(pattern)});
+  };
+  float clock = static_cast<float>(rt.time().unscaledTime);
+  for (MeshRenderer* r : rt.meshRenderers()) {
+    if (!r->visible || !r->isActiveAndEnabled()) continue;
+    const Transform& t = r->transform();
+    Vec3 position, scale;
+    t.placement(position, scale);
+    Quat rotation = t.rotation();
+    Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
+    if (r->mesh != Mesh::Figure) {
+      add(r->mesh, glm::scale(m, scale * r->size), r->color, r->pattern);
+      continue;
+    }
+    // The figure's frame has its feet at the origin and a height of 1.
+    Mat4 frame = glm::scale(m, scale * r->size);
+    const Animator* a = r->gameObject().get<Animator>();
+    std::string_view state = a ? std::string_view(a->state()) : std::string_view();
+    std::string_view trigger = a ? std::string_view(a->lastTrigger()) : std::string_view();
+    for (const FigurePart& part : poseFigure(state, trigger, a ? a->stateTime() : 0, clock, r->color)) {
+      add(Mesh::Box, frame * part.transform, part.color, 0);
+    }
+  }
+}
+
+// ---- UI
+
+void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const {
+  Vec2 a = corner, b = corner + size, white = font_->white;
+  UiVertex v[4] = {{{a.x, a.y}, white, bottom}, {{b.x, a.y}, white, bottom}, {{b.x, b.y}, white, top}, {{a.x, b.y}, white, top}};
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
+}
+
+// Text centred in its box, line by line; window pixels with y up.
+void FrameBuilder::text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
+  int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+  if (!s.empty() && s.back() == '\n') --lines;
+  float lineHeight = px * 1.2f;
+  float top = corner.y + size.y * 0.5f + lineHeight * static_cast<float>(lines) * 0.5f;
+  size_t start = 0;
+  for (int line = 0; line < lines; ++line) {
+    size_t end = s.find('\n', start);
+    if (end == std::string::npos) end = s.size();
+    float baseline = top - lineHeight * static_cast<float>(line) - px * 0.95f;
+    float x = corner.x + (size.x - font_->lineWidth(s, start, end, px)) * 0.5f;
+    glyphs(s, start, end, Vec2{x, baseline}, px, color);
+    start = end + 1;
+  }
+}
+
+void FrameBuilder::glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color) {
+  float k = px / kBakedFontPixels;
+  for (size_t i = from; i < to;) {
+    const stbtt_packedchar& g = font_->glyph(nextCodepoint(s, i));
+    Vec2 a{pen.x + g.xoff * k, pen.y - g.yoff2 * k}, b{pen.x + g.xoff2 * k, pen.y - g.yoff * k};
+    Vec2 uvA{g.x0 / float(kAtlasSize), g.y1 / float(kAtlasSize)}, uvB{g.x1 / float(kAtlasSize), g.y0 / float(kAtlasSize)};
+    UiVertex v[4] = {{{a.x, a.y}, uvA, color}, {{b.x, a.y}, {uvB.x, uvA.y}, color}, {b, uvB, color}, {{a.x, b.y}, {uvA.x, uvB.y}, color}};
+    for (int j : {0, 1, 2, 0, 2, 3}) ui_.push_back(v[j]);
+    pen.x += g.xadvance * k;
+  }
+}
+
+void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer) {
+  bool hover = inside(pointer.position, corner, size);
+  Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
+  c.a = kButton.a;
+  Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
+  rect(ui_, corner + Vec2{0, -4}, size, shadow, shadow);
+  rect(ui_, corner, size, c * 0.85f, c);
+}
+
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer) {
+  ui_.clear();
+  Canvas canvas(width, height);
+  Vec2 corner, size;
+  for (Component* element : rt.uiElements()) {
+    if (!element->isActiveAndEnabled()) continue;
+    if (auto* image = dynamic_cast<Image*>(element)) {
+      canvas.place(image->rect, corner, size);
+      Vec4 c = imageColor(*image);
+      rect(ui_, corner, size, c, c);
+    } else if (auto* b = dynamic_cast<Button*>(element)) {
+      canvas.place(b->rect, corner, size);
+      // The full-screen start prompt is a press anywhere, not a drawn button.
+      if (b->rect.size.x < kReferenceWidth * 0.9f) button(b->interactable, corner, size, pointer);
+    } else if (auto* label = static_cast<Label*>(element); !label->text().empty()) {
+      canvas.place(label->rect, corner, size);
+      float px = label->fontSize * canvas.scale;
+      text(label->text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * label->color.a});
+      text(label->text(), corner, size, px, label->color);
+    }
+  }
+  adOverlay(rt, width, height, pointer);
+}
+
+// The house ad: full screen, a countdown, and a close button that is always there.
+void FrameBuilder::adOverlay(Runtime& rt, int width, int height, const PointerState& pointer) {
+  const AdOnScreen* ad = rt.ads().onScreen();
+  if (!ad) return;
+  Canvas canvas(width, height);
+  Vec4 backdrop{0.05f, 0.05f, 0.1f, 0.96f};
+  rect(ui_, Vec2{0, 0}, Vec2{canvas.width, canvas.height}, backdrop, backdrop);
+  Vec2 whole{canvas.width, canvas.height};
+  bool rewarded = ad->format == AdFormat::Rewarded;
+  text("lanedash", Vec2{0, canvas.height * 0.15f}, whole, 96 * canvas.scale, Vec4{0.98f, 0.78f, 0.2f, 1});
+  text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * canvas.scale, Vec4{1, 1, 1, 1});
+  char line[64];
+  if (ad->secondsLeft > 0) {
+    std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
+  } else {
+    std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
+  }
+  text(line, Vec2{0, -canvas.height * 0.2f}, whole, 36 * canvas.scale, Vec4{0.8f, 0.85f, 1, 1});
+  Vec2 corner, size;
+  canvas.place(kAdClose, corner, size);
+  button(true, corner, size, pointer);
+  text("Close", corner, size, 32 * canvas.scale, Vec4{1, 1, 1, 1});
+}
+
+Button* FrameBuilder::buttonAt(Runtime& rt, Vec2 position, int width, int height) {
+  Canvas canvas(width, height);
+  const auto& elements = rt.uiElements();
+  // The topmost element under the pointer takes the click: a panel shields what lies beneath it.
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    if (!(*it)->isActiveAndEnabled()) continue;
+    const UiRect* rect = nullptr;
+    auto* b = dynamic_cast<Button*>(*it);
+    if (b) rect = &b->rect;
+    if (auto* image = dynamic_cast<Image*>(*it)) rect = &image->rect;
+    if (!rect) continue;
+    Vec2 corner, size;
+    canvas.place(*rect, corner, size);
+    if (inside(position, corner, size)) return b;
+  }
+  return nullptr;
+}
+
+bool FrameBuilder::onAdCloseButton(Vec2 position, int width, int height) {
+  Canvas canvas(width, height);
+  Vec2 corner, size;
+  canvas.place(kAdClose, corner, size);
+  return inside(position, corner, size);
+}

@@ -1,0 +1,83 @@
+// What one frame shows, worked out on the CPU without any GPU call: the sky, one instance list per
+// mesh, the camera, and the UI's triangles. The GL renderer only uploads and draws these.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/renderer.h"
+
+class Runtime;
+class Button;
+
+// Where the pointer is, for hover and press looks.
+struct PointerState {
+  Vec2 position{-1, -1};  // window pixels, y up
+  bool down = false;
+};
+
+struct Instance {
+  Mat4 model;
+  Vec4 color;
+  float pattern;
+};
+
+struct UiVertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+struct SceneView {
+  bool visible = false;  // false without a camera
+  Mat4 viewProj{1};
+  Vec3 eye{0, 0, 0};
+  Vec4 bend{0, 0, 0, 0};
+  Vec3 fog{0, 0, 0};
+  Vec2 fogRange{0, 0};
+};
+
+class FrameBuilder {
+ public:
+  static constexpr int kAtlasSize = 1024;
+
+  FrameBuilder();
+  ~FrameBuilder();
+  FrameBuilder(const FrameBuilder&) = delete;
+  FrameBuilder& operator=(const FrameBuilder&) = delete;
+
+  // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
+  // font cannot be read or its glyphs do not fit.
+  bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
+  void build(Runtime& rt, int width, int height, const PointerState& pointer);
+
+  const std::vector<UiVertex>& sky() const { return sky_; }
+  const SceneView& view() const { return view_; }
+  const std::vector<Instance>& instances(Mesh mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  const std::vector<UiVertex>& ui() const { return ui_; }
+
+  // The topmost active button under a window position (y up), for clicks.
+  static Button* buttonAt(Runtime& rt, Vec2 position, int width, int height);
+  // The ad overlay's close button, in window pixels.
+  static bool onAdCloseButton(Vec2 position, int width, int height);
+
+ private:
+  struct Font;
+  void collect(Runtime& rt);
+  void look(Runtime& rt, int width, int height);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer);
+  void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
+  void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
+  void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
+  void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
+  void adOverlay(Runtime& rt, int width, int height, const PointerState& pointer);
+
+  std::unique_ptr<Font> font_;
+  std::vector<UiVertex> sky_;
+  SceneView view_;
+  std::array<std::vector<Instance>, static_cast<size_t>(Mesh::Count)> instances_;
+  std::vector<UiVertex> ui_;
+};
