@@ -171,7 +171,7 @@ std::vector<Vertex> rampMesh() {
 // A disc facing z, as coins stand facing the runner.
 std::vector<Vertex> coinMesh() {
   std::vector<Vertex> v;
-  const int n = 20;
+  const int n = 16;
   const float r = 0.5f, h = 0.5f;
   for (int i = 0; i < n; ++i) {
     float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
@@ -181,6 +181,23 @@ std::vector<Vertex> coinMesh() {
     quad(v, p0 + Vec3{0, 0, -h}, p0 + Vec3{0, 0, h}, p1 + Vec3{0, 0, h}, p1 + Vec3{0, 0, -h});
   }
   return v;
+}
+
+// The same triangles with each distinct vertex stored once, so it is shaded once per instance.
+struct IndexedMesh {
+  std::vector<Vertex> vertices;
+  std::vector<GLushort> indices;
+};
+
+IndexedMesh weld(const std::vector<Vertex>& triangles) {
+  IndexedMesh mesh;
+  for (const Vertex& v : triangles) {
+    auto same = [&v](const Vertex& o) { return o.position == v.position && o.normal == v.normal; };
+    auto at = std::find_if(mesh.vertices.begin(), mesh.vertices.end(), same);
+    if (at == mesh.vertices.end()) at = mesh.vertices.insert(mesh.vertices.end(), v);
+    mesh.indices.push_back(static_cast<GLushort>(at - mesh.vertices.begin()));
+  }
+  return mesh;
 }
 
 std::vector<Vertex> diamondMesh() {
@@ -197,8 +214,8 @@ std::vector<Vertex> diamondMesh() {
 // ---- buffers
 
 struct MeshBuffers {
-  GLuint vao = 0, vertices = 0, instances = 0;
-  GLsizei vertexCount = 0;
+  GLuint vao = 0, vertices = 0, indices = 0, instances = 0;
+  GLsizei indexCount = 0;
   size_t capacity = 0;  // instances the buffer holds
 };
 
@@ -231,13 +248,19 @@ struct GlRenderer::Impl {
     return true;
   }
 
-  void makeMesh(Mesh kind, const std::vector<Vertex>& vertices) {
+  void makeMesh(Mesh kind, const std::vector<Vertex>& triangles) {
     MeshBuffers& m = meshes[static_cast<int>(kind)];
+    IndexedMesh mesh = weld(triangles);
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(GLushort)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
@@ -251,7 +274,7 @@ struct GlRenderer::Impl {
       glVertexAttribPointer(at, width, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(sizeof(Vec4) * i));
       glVertexAttribDivisor(at, 1);
     }
-    m.vertexCount = static_cast<GLsizei>(vertices.size());
+    m.indexCount = static_cast<GLsizei>(mesh.indices.size());
   }
 
   void makeUiBuffer() {
@@ -287,7 +310,7 @@ struct GlRenderer::Impl {
       glBindVertexArray(m.vao);
       glBindBuffer(GL_ARRAY_BUFFER, m.instances);
       upload(batch, m.capacity);
-      glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(batch.size()));
+      glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(batch.size()));
       ++stats.drawCalls;
       stats.instances += static_cast<int>(batch.size());
     }
