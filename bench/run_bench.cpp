@@ -36,17 +36,23 @@ struct BenchGame {
   GameContent content;
 };
 
-void BM_RunScene(benchmark::State& state) {
-  BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
-  Runtime& rt = game.rt;
+// Taps to start and plays a minute of warm-up, in which the pools and the timer list reach their
+// working size; returns the next frame's number.
+int64_t startScriptedRun(Runtime& rt) {
   rt.step(kDt);
   rt.find("tapToStart")->get<Button>()->press();
   int64_t frame = 0;
-  // A minute of warm-up: the pools and the timer list reach their working size.
   for (; frame < 3600; ++frame) {
     scriptedPlayer(rt.input(), frame);
     rt.step(kDt);
   }
+  return frame;
+}
+
+void BM_RunScene(benchmark::State& state) {
+  BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
+  Runtime& rt = game.rt;
+  int64_t frame = startScriptedRun(rt);
   uint64_t allocations = 0;
   int64_t framesAllocating = 0;
   int64_t measured = 0;
@@ -78,13 +84,7 @@ void BM_RenderBuild(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  rt.step(kDt);
-  rt.find("tapToStart")->get<Button>()->press();
-  int64_t frame = 0;
-  for (; frame < 3600; ++frame) {
-    scriptedPlayer(rt.input(), frame);
-    rt.step(kDt);
-  }
+  int64_t frame = startScriptedRun(rt);
   uint64_t allocations = 0;
   int64_t measured = 0;
   size_t instances = 0;
