@@ -110,17 +110,17 @@ void addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   popup.oyunPanel = rt.find("OyunPanel");
   popup.gizliPanelGameOver = &addImage(rt, "gizliPanelGameOver", "shade", UiRect{{0.5f, 0.5f}, {0, 0}, {1280, 720}});
   popup.gizliPanelGameOver->setActive(false);
-  GameObject& panel = addImage(rt, "gameOverPanel", "panel", kCentrePanel);
+  GameObject& panel = addImage(rt, "gameOverPanel", "panel", centred(0, 0, 760, 470));
   popup.gameOverPanel = &panel;
-  addLabel(rt, "GameOverTitle", "Game over", centred(0, 150, 600, 70), &panel).fontSize = 56;
-  addLabel(rt, "GameOverScoreTitle", "Score", centred(-140, 70, 240, 50), &panel);
-  popup.scoreText = &addLabel(rt, "GameOverScoreText", "", centred(140, 70, 240, 50), &panel);
-  addLabel(rt, "GameOverCoinTitle", "Coins", centred(-140, 10, 240, 50), &panel);
-  popup.coinText = &addLabel(rt, "GameOverCoinText", "", centred(140, 10, 240, 50), &panel);
-  addButton(rt, "RestartButton", "Run again", popup, "RestartGame", centred(0, -75, 300, 80), &panel);
-  addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", centred(-250, -170, 220, 64), &panel);
-  addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu", centred(250, -170, 220, 64), &panel);
-  addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -170, 200, 64), &panel);
+  addLabel(rt, "GameOverTitle", "Game over", centred(0, 175, 600, 70), &panel).fontSize = 56;
+  addLabel(rt, "GameOverScoreTitle", "Score", centred(-140, 100, 240, 50), &panel);
+  popup.scoreText = &addLabel(rt, "GameOverScoreText", "", centred(140, 100, 240, 50), &panel);
+  addLabel(rt, "GameOverCoinTitle", "Coins", centred(-140, 45, 240, 50), &panel);
+  popup.coinText = &addLabel(rt, "GameOverCoinText", "", centred(140, 45, 240, 50), &panel);
+  addButton(rt, "RestartButton", "Run again", popup, "RestartGame", centred(0, -50, 300, 84), &panel);
+  addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", centred(-250, -160, 220, 84), &panel);
+  addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu", centred(250, -160, 220, 84), &panel);
+  addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -160, 200, 84), &panel);
   panel.setActive(false);
   popup.HediyePanel = &addChest(rt);
 }
