@@ -47,7 +47,7 @@ void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char*
             UiRect{{0.5f, 0.5f}, {360, y}, {200, 64}}, &panel);
 }
 
-void addUpgradePanel(Runtime& rt) {
+GameObject& addUpgradePanel(Runtime& rt, GameObject& controls) {
   GameObject& panel = rt.create("UpgradePanel");
   panel.add<Image>("panel", UiRect{{0.5f, 0.5f}, {0, -20}, {1000, 420}});
   addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60);
@@ -56,11 +56,12 @@ void addUpgradePanel(Runtime& rt) {
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
   addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
-  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}});
+  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
   panel.setActive(false);
+  return panel;
 }
 // The orb market: orbs for gold on the first panel, for diamonds on the second.
-void addMarketPanel(Runtime& rt) {
+void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
   const UiRect panelRect{{0.5f, 0.5f}, {0, -20}, {900, 400}};
@@ -77,24 +78,27 @@ void addMarketPanel(Runtime& rt) {
   for (GameObject* panel : {&first, &second}) {
     addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
   }
-  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}});
+  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
   first.setActive(false);
   second.setActive(false);
+  cover.panels.push_back(&first);
+  cover.panels.push_back(&second);
 }
 
 // The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own small log.
-void addMenuAds(Runtime& rt) {
+void addMenuAds(Runtime& rt, GameObject& controls) {
   GameObject& ads = rt.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {190, 40}, {340, 60}});
+  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {190, 40}, {340, 60}}, &controls);
   gold.logkaydim->fontSize = 16;
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-190, 40}, {340, 60}});
+  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-190, 40}, {340, 60}}, &controls);
   diamonds.logkaydim->fontSize = 16;
-  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}});
-  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-190, 120}, {340, 70}});
+  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}}, &controls);
+  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-190, 120}, {340, 70}},
+            &controls);
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
 std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
@@ -110,7 +114,7 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
 }
 
 // The character shop, a panel of the menu: its figures stand in front of the menu's camera.
-void addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
+GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
   GameObject& panel = rt.create("ShopPanel");
   GameObject& stage = rt.create("ShopStage", &panel);
   stage.transform().setLocalPosition(kStage);
@@ -128,7 +132,8 @@ void addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& character
   panel.setActive(false);
   PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}});
+  addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}}, &controls);
+  return panel;
 }
 }  // namespace
 
@@ -137,20 +142,24 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& menu = rt.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
   menu.add<AndroidScript>();
-  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}).fontSize = 72;
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}});
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}});
+  // The menu's own controls; the counters along the top stay in view when a panel opens.
+  GameObject& controls = rt.create("MenuControls");
+  PanelCover& cover = menu.add<PanelCover>();
+  cover.covered = &controls;
+  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
+  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
+  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
   if (!rt.appServices() || rt.appServices()->canQuit()) {
-    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}});
+    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}}, &controls);
   }
   OpenURL& link = menu.add<OpenURL>();
   link.websiteAddress = kWebsite;
-  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}});
+  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
   addCounters(rt);
-  addUpgradePanel(rt);
-  addMarketPanel(rt);
-  addMenuAds(rt);
-  addShopPanel(rt, characters);
+  cover.panels.push_back(&addUpgradePanel(rt, controls));
+  addMarketPanel(rt, controls, cover);
+  addMenuAds(rt, controls);
+  cover.panels.push_back(&addShopPanel(rt, characters, controls));
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice.

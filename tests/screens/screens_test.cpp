@@ -190,6 +190,25 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   EXPECT_EQ(component<ShopManager>().characterIndex, 1);
 }
 
+// An open panel hides the menu's own buttons (so none shows through it or takes its clicks); its
+// close button brings them back. The counters stay.
+TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
+  const std::pair<const char*, const char*> panels[] = {
+      {"UpgradesButton", "UpgradeCloseButton"}, {"MarketButton", "MarketCloseButton"}, {"ShopButton", nullptr}};
+  for (const auto& [openButton, closeButton] : panels) {
+    open("MenuScene");
+    tap(openButton);
+    frames(1);
+    EXPECT_FALSE(any("PlayButton")->activeInHierarchy()) << openButton;
+    EXPECT_FALSE(any("GoldAdButton")->activeInHierarchy()) << openButton;
+    EXPECT_TRUE(any("toplamAltinText")->activeInHierarchy()) << openButton;
+    if (!closeButton) continue;  // the shop's Done loads the menu anew
+    rt.find(closeButton)->get<Button>()->press();
+    frames(1);
+    EXPECT_TRUE(any("PlayButton")->activeInHierarchy()) << closeButton;
+  }
+}
+
 TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   store.setInt("Coins", 40);
   ToplamAltin::UpdateCoins();  // as the process start does
