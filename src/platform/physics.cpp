@@ -20,21 +20,26 @@ void dispatchEnter(GameObject& self, GameObject& other) {
     if (c->isActiveAndEnabled()) c->onTriggerEnter(other);
   }
 }
-}  // namespace
 
-namespace {
-// Everything the moving box of sweptOverlaps covers on its way.
+// The moving box of a sweep: the larger of its two ends' sizes, its centre going from start to end.
+struct Sweep {
+  Vec3 half, start, end;
+};
+
+Sweep sweepOf(const Aabb& from, const Aabb& to) {
+  return {glm::max(from.max - from.min, to.max - to.min) * 0.5f, (from.min + from.max) * 0.5f, (to.min + to.max) * 0.5f};
+}
+
+// Everything the moving box covers on its way.
 Aabb sweptHull(const Aabb& from, const Aabb& to) {
-  Vec3 half = glm::max(from.max - from.min, to.max - to.min) * 0.5f;
-  Vec3 start = (from.min + from.max) * 0.5f, end = (to.min + to.max) * 0.5f;
-  return {glm::min(start, end) - half, glm::max(start, end) + half};
+  Sweep s = sweepOf(from, to);
+  return {glm::min(s.start, s.end) - s.half, glm::max(s.start, s.end) + s.half};
 }
 }  // namespace
 
 bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target) {
-  Vec3 half = glm::max(from.max - from.min, to.max - to.min) * 0.5f;
-  Vec3 start = (from.min + from.max) * 0.5f;
-  Vec3 delta = (to.min + to.max) * 0.5f - start;
+  auto [half, start, end] = sweepOf(from, to);
+  Vec3 delta = end - start;
   Vec3 low = target.min - half, high = target.max + half;
   float enter = 0, leave = 1;
   for (int a = 0; a < 3; ++a) {

@@ -90,8 +90,6 @@ class Physics {
   void remove(CharacterMover& m);
   // The boxes on this object have moved.
   void moved(GameObject& object);
-  const std::vector<BoxCollider*>& solids() const { return solids_.colliders; }
-  const std::vector<BoxCollider*>& triggers() const { return triggers_.colliders; }
   // The solids whose boxes overlap `reach`, in the order they were made.
   void solidsIn(const Aabb& reach, std::vector<const BoxCollider*>& out);
   // One contact pass: every mover's path since the last pass against every active trigger box,
