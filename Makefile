@@ -18,7 +18,9 @@ $(RELEASE)/CMakeCache.txt:
 build: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS)
 
-run: build
+# Only the game and what it links: the tests and benchmarks wait for `make test`.
+run: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) --target lanedash -j $(JOBS)
 	$(RELEASE)/lanedash
 
 test: build
