@@ -104,8 +104,8 @@ Aabb BoxCollider::solidAt(float z) const {
 }
 
 namespace {
-bool isSolidFor(const BoxCollider& c, const GameObject& self) {
-  return &c.gameObject() != &self && c.isActiveAndEnabled();
+bool isSolidFor(const BoxCollider& c, const CharacterMover& mover) {
+  return &c.gameObject() != &mover.gameObject() && c.isActiveAndEnabled() && (c.layer & mover.passThroughLayers) == 0;
 }
 }  // namespace
 
@@ -161,7 +161,7 @@ void CharacterMover::gatherNearbySolids(Vec3 from, Vec3 displacement) {
   reach.max += Vec3{Physics::kSkin, 3 * Physics::kMaxStep, Physics::kSkin};
   nearby_.clear();
   runtime().physics().solidsIn(reach, nearby_);
-  std::erase_if(nearby_, [this](const BoxCollider* c) { return !isSolidFor(*c, gameObject()); });
+  std::erase_if(nearby_, [this](const BoxCollider* c) { return !isSolidFor(*c, *this); });
 }
 
 void CharacterMover::move(Vec3 displacement) {

@@ -22,6 +22,9 @@ struct Aabb {
 // corners the path never crosses: a runner coming up a ramp would touch what stands at its top.
 bool sweptOverlaps(const Aabb& from, const Aabb& to, const Aabb& target);
 
+// Bits that sort solids into groups, so a mover can be told to pass through some of them.
+inline constexpr uint32_t kDefaultLayer = 1;
+
 // An axis-aligned box on its object (rotation is not applied; scale is). Solid boxes stop movers;
 // trigger boxes report enter contacts with movers. A ramp is a solid whose top rises along +z from
 // the box's bottom at its near end to its top at its far end; movers walk up it.
@@ -40,6 +43,7 @@ class BoxCollider : public Component {
   const Vec3 center;
   const bool isTrigger;
   bool ramp = false;
+  uint32_t layer = kDefaultLayer;
 
  private:
   friend class Physics;
@@ -61,6 +65,8 @@ class CharacterMover : public Component {
 
   Vec3 size;
   Vec3 center;
+  // Solids on these layers neither stop nor carry it; its trigger contacts are unchanged.
+  uint32_t passThroughLayers = 0;
 
  private:
   friend class Physics;

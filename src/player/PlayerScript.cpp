@@ -74,6 +74,7 @@ void PlayerScript::run(float dt) {
   moveDirection.y = std::max(-kMaxFallSpeed, moveDirection.y);
   yPos = moveDirection.y;
   fitMoverToPose();
+  controller->passThroughLayers = power.isJetPackJustTurnedOff ? jetpackFallThroughLayers : 0;
   controller->move(moveDirection * dt);
 
   Vec3 p = myTransform->position();

@@ -54,6 +54,9 @@ class PlayerScript : public Component {
   // The mover's height standing and rolling (a roll lowers the runner's box), scene configuration.
   float standingHeight = 2.0f;
   float rollingHeight = 1.0f;
+  // The solid layers a runner falling from a jetpack flight passes through (the train roofs), so it
+  // falls into what stands below; scene configuration.
+  uint32_t jetpackFallThroughLayers = 0;
 
  private:
   void readKeyboard();

@@ -5,6 +5,7 @@
 #include "platform/renderer.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "scenes/track_templates.h"
 #include "screens/KarakterSecim.h"
 #include "track/scenery.h"
 
@@ -83,6 +84,7 @@ GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;
+  script.jetpackFallThroughLayers = track::kTrainRoofLayer;
   script.orb = &hiddenChild(rt, runner, "orb");
   look(rt, *script.orb, Mesh::Diamond, Vec3{2.2f, 2.6f, 2.2f}, Vec4{0.4f, 0.8f, 1.0f, 0.35f}, Vec3{0, 1.1f, 0});
   script.Ucak = &addPlane(rt, runner);

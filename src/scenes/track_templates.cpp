@@ -52,7 +52,8 @@ GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
   GameObject& train = rt.create(name);
   train.setTag("Train");
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
-  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
+  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
+      kTrainRoofLayer;
   train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
                          Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
   look(rt, train, Mesh::Box, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})

@@ -11,6 +11,9 @@ inline constexpr float kPlatformWidth = 11;
 inline constexpr float kTrainWidth = 2.6f;
 inline constexpr float kTrainHeight = 3.6f;
 inline constexpr float kCellLength = 20;
+// The solid layer of train bodies: their roofs carry a runner who ran onto them, not one falling
+// from a jetpack flight.
+inline constexpr uint32_t kTrainRoofLayer = 2;
 
 GameObject& makePlatform(Runtime& rt);
 GameObject& makeRedTrain(Runtime& rt);

@@ -261,3 +261,39 @@ TEST_F(Fixture, AMoverTouchesATriggerWhereItsParentMovedIt) {
   rt.physics().contacts();
   EXPECT_EQ(entered, 1) << "the path from z -20 to -32 crosses the pickup's new place at -30";
 }
+
+// A mover told to pass through a layer falls through its solids onto the next solid of another
+// layer, and still touches the triggers inside.
+TEST_F(Fixture, AMoverPassesThroughTheSolidsOfTheLayersItIsToldTo) {
+  constexpr uint32_t kRoof = 2;
+  GameObject& floor = rt.create("floor");
+  floor.add<BoxCollider>(Vec3{10, 1, 10}, Vec3{0, -0.5f, 0}, false);
+  GameObject& roof = rt.create("roof");
+  roof.add<BoxCollider>(Vec3{10, 4, 10}, Vec3{0, 2, 0}, false).layer = kRoof;
+  int entered = 0;
+  GameObject& inside = rt.create("inside");
+  inside.add<BoxCollider>(Vec3{10, 3, 10}, Vec3{0, 1.5f, 0}, true);
+  inside.add<Entries>(entered);
+  GameObject& runner = rt.create("runner");
+  runner.transform().setPosition({0, 6, 0});
+  CharacterMover& mover = runner.add<CharacterMover>(Vec3{1, 2, 1}, Vec3{0, 1, 0});
+  rt.step(kDt);
+  struct Case {
+    uint32_t passThrough;
+    float landsAt;
+    int entries;
+  };
+  for (Case c : {Case{0, 4, 0}, Case{kRoof, 0, 1}, Case{kDefaultLayer, 4, 0}}) {
+    runner.transform().setPosition({0, 6, 0});
+    rt.physics().contacts();
+    entered = 0;
+    mover.passThroughLayers = c.passThrough;
+    for (int i = 0; i < 20; ++i) {
+      mover.move({0, -1, 0});
+      rt.physics().contacts();
+    }
+    EXPECT_NEAR(runner.transform().position().y, c.landsAt, 0.01f) << "passing through " << c.passThrough;
+    EXPECT_TRUE(mover.isGrounded());
+    EXPECT_EQ(entered, c.entries) << "passing through " << c.passThrough;
+  }
+}

@@ -8,6 +8,8 @@
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
+#include "scenes/track_templates.h"
+#include "track/ObjectPoolingManager.h"
 #include "track/PowerUpGenerator.h"
 
 namespace {
@@ -236,4 +238,67 @@ TEST_F(Ramp, TheRampLeadsOntoTheRoofsWithoutTouchingTheTrainAtItsTop) {
   EXPECT_EQ(Game::gameState, GameState::Playing);
   EXPECT_GT(highest, 3.5f) << "up on the roofs";
   EXPECT_GT(PlayerScript::instance->transform().position().z, 300.0f);
+}
+
+namespace {
+// Blocks with nothing on them: the test lays its own trains.
+struct JetpackFall : GameFixture {
+  JetpackFall() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
+  PlayerScript& runner() { return *PlayerScript::instance; }
+  // A row of trains in the runner's lane under its path, from just behind it to far ahead.
+  void trainsBelow() {
+    Vec3 at = runner().transform().position();
+    for (int i = 0; i < 12; ++i) {
+      GameObject& train = ObjectPoolingManager::instance->redTrainPool->GetObject();
+      train.transform().setPosition(Vec3{at.x, 0, at.z - 10 + 20.0f * static_cast<float>(i)});
+      train.setActive(true);
+    }
+  }
+};
+}  // namespace
+
+// A roof carries a runner who ran onto it; a runner falling from a jetpack flight passes through
+// the roofs into the trains' deadly volumes.
+TEST_F(JetpackFall, TheFallAfterAFlightIntoATrainIsDeadlyOrUsesUpTheShield) {
+  struct Case {
+    const char* name;
+    bool trains;
+    bool shield;
+    GameState state;
+    int lane;
+  };
+  const Case cases[] = {
+      {"over trains", true, false, GameState::GameOver, 1},
+      {"over trains with the shield", true, true, GameState::Playing, 2},
+      {"over open track", false, false, GameState::Playing, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game::gameState = GameState::None;
+    rt.loadScene("Game Play");
+    frames(2);
+    press("tapToStart");
+    frames(2);
+    PlayerPowerManager::instance->EnableJetPack();
+    frames(120);
+    ASSERT_FLOAT_EQ(runner().transform().position().y, 30.0f);
+    if (c.trains) trainsBelow();
+    if (c.shield) {
+      runner().isOrbActive = true;
+      runner().orb->setActive(true);
+    }
+    PlayerPowerManager::instance->DisableJetPack();
+    for (int i = 0; i < 180 && Game::gameState == GameState::Playing && runner().hasJumpedFromGround; ++i) frames(1);
+    frames(30);
+    EXPECT_EQ(Game::gameState, c.state);
+    EXPECT_EQ(runner().currentLane, c.lane);
+    EXPECT_FALSE(runner().isOrbActive);
+    if (c.state == GameState::GameOver) {
+      EXPECT_EQ(runner().m_Animation->state(), "deathArka");
+      EXPECT_LT(runner().transform().position().y, track::kTrainHeight) << "inside the train, not on its roof";
+    } else {
+      EXPECT_NEAR(runner().transform().position().y, 0.0f, 0.01f) << "on the ground beside the trains";
+      EXPECT_FALSE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
+    }
+  }
 }
