@@ -1,6 +1,8 @@
 // Track templates: looks, colliders and tags.
 #include "scenes/track_templates.h"
 
+#include <algorithm>
+
 #include "economy/Elmas.h"
 #include "platform/renderer.h"
 #include "track/BlockScript.h"
@@ -37,7 +39,27 @@ MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color,
   return r;
 }
 
-void addRecycling(Runtime& rt, GameObject& root) { rt.create("DestroyObstacle", &root).add<DestroyObstacle>(); }
+// The far end of an object along z, its children's boxes and looks included: the end the runner
+// passes last. Templates are built at the origin, unturned and unscaled.
+float rearOf(const GameObject& o, float parentZ = 0) {
+  float z = parentZ + o.transform().localPosition().z;
+  float rear = z;
+  for (const auto& c : o.components()) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(c.get())) rear = std::max(rear, z + box->center.z + box->size.z / 2);
+    if (const auto* r = dynamic_cast<const MeshRenderer*>(c.get())) rear = std::max(rear, z + r->offset.z + r->size.z / 2);
+  }
+  for (const GameObject* child : o.children()) rear = std::max(rear, rearOf(*child, z));
+  return rear;
+}
+
+// The check sits at the rear, so a copy goes back to its pool only once all of it is behind the
+// camera; added last, when the template is complete.
+void addRecycling(Runtime& rt, GameObject& root) {
+  float rear = rearOf(root);
+  GameObject& check = rt.create("DestroyObstacle", &root);
+  check.transform().setLocalPosition(Vec3{0, 0, rear});
+  check.add<DestroyObstacle>();
+}
 
 void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
@@ -170,8 +192,10 @@ Template coinTemplate(GameObject* magnetField) {
     GameObject& coin = rt.create("Coin");
     coin.setTag("Coin");
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
-    look(rt, coin, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
-    coin.add<CoinScript>();
+    // Only the look spins: the recycling check beside it keeps its place at the coin's rear.
+    GameObject& spinning = rt.create("CoinLook", &coin);
+    look(rt, spinning, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
+    spinning.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
     addRecycling(rt, coin);
     return coin;

@@ -1,10 +1,12 @@
 // The endless track: pools, blocks, the platform chain, coins, the magnet pull and power-ups.
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "core/GameManager.h"
 #include "game_fixture.h"
+#include "platform/renderer.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "track/BlockManager.h"
@@ -16,6 +18,7 @@
 #include "track/MagnetObject.h"
 #include "track/UpperCoinsScript.h"
 #include "track/block_check.h"
+#include "track/recycling.h"
 
 namespace {
 using enum ItemType;
@@ -243,6 +246,25 @@ TEST_F(Track, PassedPlatformsMoveToTheFrontAndPassedObstaclesGoBack) {
   }
 }
 
+// The check looks at its own place, not its parent's: a copy whose check sits level with the
+// camera has not passed; one a hair behind has.
+TEST_F(Track, AnObstacleGoesBackWhenItsCheckItselfHasPassedTheCamera) {
+  float camera = rt.find("Main Camera")->transform().position().z;
+  struct Case {
+    float parentZ, checkOffset;
+    bool givenBack;
+  };
+  for (Case c : {Case{camera, 0, false}, Case{camera - 0.01f, 0, true}, Case{camera - 20, 20, false},
+                 Case{camera - 20.01f, 20, true}}) {
+    GameObject& copy = rt.create("copy");
+    GameObject& check = rt.create("DestroyObstacle", &copy);
+    check.transform().setLocalPosition(Vec3{0, 0, c.checkOffset});
+    copy.transform().setPosition(Vec3{3, 0, c.parentZ});
+    check.add<DestroyObstacle>().CheckCameraPosition();
+    EXPECT_EQ(!copy.activeSelf(), c.givenBack) << c.parentZ - camera << " + " << c.checkOffset;
+  }
+}
+
 TEST_F(Track, OnePowerUpAtATime) {
   PowerUpGenerator& gen = *PowerUpGenerator::instance;
   int before = rt.countWithTag("MagnetPower") + rt.countWithTag("JatPackPower") + rt.countWithTag("elmas");
@@ -377,11 +399,7 @@ struct LongRun : GameFixture {
   // camera, or passed by less than two checks' worth of the fastest run (the jetpack's).
   void play(int seconds) {
     for (int s = 0; s < seconds; ++s) {
-      for (int i = 0; i < 60; ++i, ++frame) {
-        if (frame % 90 == 45) rt.input().pressKey(Key::W);
-        if (frame % 400 == 200) rt.input().pressKey(Key::S);
-        rt.step(kDt);
-      }
+      for (int i = 0; i < 60; ++i) step();
       float camera = rt.find("Main Camera")->transform().position().z;
       for (ObjectPooling* pool : all()) {
         for (GameObject* o : pool->objectArrayList) {
@@ -391,6 +409,13 @@ struct LongRun : GameFixture {
       }
     }
   }
+  void step() {
+    if (frame % 90 == 45) rt.input().pressKey(Key::W);
+    if (frame % 400 == 200) rt.input().pressKey(Key::S);
+    rt.step(kDt);
+    ++frame;
+  }
+  float cameraZ() { return rt.find("Main Camera")->transform().position().z; }
   std::vector<size_t> poolSizes() {
     std::vector<size_t> sizes;
     for (ObjectPooling* pool : all()) sizes.push_back(pool->objectArrayList.size());
@@ -423,4 +448,55 @@ TEST_F(LongRun, TenMinutesInTheFreeLaneKeepFourPlatformsAndGiveEveryCopyBack) {
     ++recycles;
   }
   EXPECT_GE(recycles, 9u * 60u * 40u / 160u) << "at least one move per platform length run";
+}
+
+namespace {
+// The far end along z of everything an object shows or collides with, its children's included.
+float farEnd(const GameObject& o) {
+  float end = o.transform().position().z;
+  for (const auto& c : o.components()) {
+    if (const auto* box = dynamic_cast<const BoxCollider*>(c.get())) end = std::max(end, box->bounds().max.z);
+    if (const auto* look = dynamic_cast<const MeshRenderer*>(c.get())) {
+      end = std::max(end, o.transform().position().z + look->offset.z + look->size.z / 2);
+    }
+  }
+  for (const GameObject* child : o.children()) end = std::max(end, farEnd(*child));
+  return end;
+}
+}  // namespace
+
+// A copy goes back to its pool only once every part of it is behind the camera: a train beside the
+// runner stays in view until its far end has passed. Coins the runner collects are not given back
+// by the check and are left out.
+TEST_F(LongRun, NoCopyGoesBackWhileAnyPartOfItIsAheadOfTheCamera) {
+  open("Game Play");
+  press("tapToStart");
+  std::vector<ObjectPooling*> pools = all();
+  std::map<GameObject*, float> inUse;  // at the end of the last frame, with its far end
+  std::vector<int> givenBack(pools.size(), 0);
+  float camera = cameraZ();
+  for (int i = 0; i < 60 * 180; ++i) {
+    Vec3 runnerBefore = PlayerScript::instance->transform().position();
+    step();
+    for (size_t p = 0; p < pools.size(); ++p) {
+      for (GameObject* o : pools[p]->objectArrayList) {
+        auto was = inUse.find(o);
+        if (o->activeSelf() || was == inUse.end()) continue;
+        bool collected = pools[p] == ObjectPoolingManager::instance->coinPool &&
+                         glm::distance(o->transform().position(), runnerBefore) < 5;
+        if (collected) continue;
+        ++givenBack[p];
+        ASSERT_LT(was->second, camera) << o->name() << " at z " << o->transform().position().z << " given back with its far end ahead of the camera";
+      }
+    }
+    inUse.clear();
+    for (ObjectPooling* pool : pools) {
+      for (GameObject* o : pool->objectArrayList) {
+        if (o->activeSelf()) inUse[o] = farEnd(*o);
+      }
+    }
+    camera = cameraZ();
+  }
+  EXPECT_EQ(Game::gameState, GameState::Playing);
+  for (size_t p = 0; p < pools.size(); ++p) EXPECT_GT(givenBack[p], 0) << "pool " << pools[p]->gameObject().name();
 }
