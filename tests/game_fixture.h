@@ -8,6 +8,7 @@
 
 #include "core/Game.h"
 #include "economy/SeviyeKontrol.h"
+#include "economy/ShopManager.h"
 #include "economy/counters.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
@@ -25,6 +26,7 @@ inline void resetStatics() {
   OrbController::toplamOrb = 5;
   JetPackSeviyeKontrol::jetPacksev = 8;
   MagnetSeviyeKontrol::magnetsev = 8;
+  ShopManager::requestedCharacter = -1;
 }
 
 struct GameFixture : ::testing::Test {

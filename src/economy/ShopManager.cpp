@@ -7,6 +7,8 @@
 #include "platform/runtime.h"
 #include "screens/KarakterSecim.h"
 
+int ShopManager::requestedCharacter = -1;
+
 std::span<const Operation> ShopManager::operations() const {
   static constexpr Operation ops[] = {
       {"ChangeNextCharacter", &callOperation<ShopManager, &ShopManager::ChangeNextCharacter>},
@@ -18,10 +20,9 @@ std::span<const Operation> ShopManager::operations() const {
 
 void ShopManager::start() {
   PreferenceStore& store = runtime().store();
-  for (ShopElement& e : characters) {
-    if (e.price != 0) e.isLocked = store.getInt(e.name, 1) == 1;
-  }
-  characterIndex = store.getInt(ProfileKeys::SecilenKarakter);
+  for (ShopElement& e : characters) e.isLocked = storedLocked(store, e);
+  characterIndex = requestedCharacter >= 0 ? requestedCharacter : store.getInt(ProfileKeys::SecilenKarakter);
+  requestedCharacter = -1;
   // A stored index outside the list (a removed character, a hand-edited profile) shows character 0.
   if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) characterIndex = 0;
   for (GameObject* model : shopCharacters) model->setActive(false);

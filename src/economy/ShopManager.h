@@ -3,20 +3,17 @@
 // selects it; browsing onto an unlocked character selects it.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "economy/ShopElement.h"
 #include "platform/ui.h"
-
-struct ShopElement {
-  std::string name;  // its profile key for the locked state
-  int index = 0;
-  int price = 0;     // gold; 0 is free and never read from the profile
-  bool isLocked = false;
-};
 
 class ShopManager : public Component {
  public:
+  // The character the shop shows when it next opens, when the carousel sent the player here for a
+  // locked one; -1 when none is asked for.
+  static int requestedCharacter;
+
   const char* className() const override { return "ShopManager"; }
   std::span<const Operation> operations() const override;
   void snapshot(FieldWriter& out) const override { out.field("characterIndex", characterIndex); }

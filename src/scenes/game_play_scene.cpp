@@ -155,12 +155,14 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   spawn.transform().setLocalPosition(kSpawnPoint);
   GenelAyarlar& characters = manager.add<GenelAyarlar>();
   characters.Karakterler = runnerTemplates(content.characters);
+  characters.characters = shopElements(content.characters);
   characters.SpawnNoktasi = &spawn;
   // The game-over screen's figure stands beside the panel's display position, off the track.
   GameObject& display = rt.create("GameOverSpawnNoktasi");
   display.transform().setLocalPosition(kGameOverFigure);
   GameOverKarakterKontrol& shown = manager.add<GameOverKarakterKontrol>();
   shown.Karakterler = modelTemplates(content.characters);
+  shown.characters = shopElements(content.characters);
   shown.SpawnNoktasi = &display;
 
   rt.create("SwipeControl").add<SwipeControl>();

@@ -11,6 +11,7 @@
 #include "platform/ui.h"
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MenuOpening.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
 #include "scenes/runner_template.h"
@@ -119,9 +120,7 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   GameObject& stage = rt.create("ShopStage", &panel);
   stage.transform().setLocalPosition(kStage);
   ShopManager& shop = panel.add<ShopManager>();
-  for (size_t i = 0; i < characters.size(); ++i) {
-    shop.characters.push_back({characters[i].name, static_cast<int>(i), characters[i].price, characters[i].price != 0});
-  }
+  shop.characters = shopElements(characters);
   shop.shopCharacters = addModels(rt, characters, &stage);
   shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}}, &panel);
   addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}}, &panel);
@@ -159,10 +158,27 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   cover.panels.push_back(&addUpgradePanel(rt, controls));
   addMarketPanel(rt, controls, cover);
   addMenuAds(rt, controls);
-  cover.panels.push_back(&addShopPanel(rt, characters, controls));
+  GameObject& shop = addShopPanel(rt, characters, controls);
+  cover.panels.push_back(&shop);
+  menu.add<MenuOpening>().shopPanel = &shop;
 }
 
-// The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice.
+// A padlock beside a locked character's figure: its shackle and its body.
+GameObject& addLock(Runtime& rt) {
+  GameObject& lock = rt.create("KilitPanel");
+  const std::pair<const char*, UiRect> parts[] = {
+      {"KilitKulpSol", {{0.5f, 0.5f}, {123, 108}, {12, 46}}},
+      {"KilitKulpSag", {{0.5f, 0.5f}, {167, 108}, {12, 46}}},
+      {"KilitKulpUst", {{0.5f, 0.5f}, {145, 131}, {56, 12}}},
+      {"KilitGovde", {{0.5f, 0.5f}, {145, 60}, {90, 70}}},
+  };
+  for (const auto& [name, rect] : parts) addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
+  lock.setActive(false);
+  return lock;
+}
+
+// The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
+// for a locked character gives way to the shop.
 void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
   addCamera(rt);
   GameObject& scene = rt.create("KarakterMenu");
@@ -174,9 +190,13 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& stage = rt.create("KarakterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
+  carousel.characters = shopElements(characters);
+  carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
   carousel.AltinText = rt.find("toplamAltinText")->get<Label>();
   addButton(rt, "GeriButton", "<", carousel, "geri", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}});
   addButton(rt, "IleriButton", ">", carousel, "ileri", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}});
-  addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}});
+  carousel.startButton = addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}}).get<Button>();
+  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", UiRect{{0.5f, 0}, {280, 80}, {200, 90}});
+  carousel.shopButton->setActive(false);
 }

@@ -74,6 +74,14 @@ std::vector<Template> modelTemplates(const std::vector<CharacterDefinition>& cha
   return out;
 }
 
+std::vector<ShopElement> shopElements(const std::vector<CharacterDefinition>& characters) {
+  std::vector<ShopElement> out;
+  for (size_t i = 0; i < characters.size(); ++i) {
+    out.push_back({characters[i].name, static_cast<int>(i), characters[i].price, characters[i].price != 0});
+  }
+  return out;
+}
+
 GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   GameObject& runner = rt.create("Player");
   runner.setTag("Player");

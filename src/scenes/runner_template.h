@@ -1,6 +1,7 @@
 // The runner's object tree: mover, animator, runner script, and its shield, plane and magnet visuals.
 #pragma once
 
+#include "economy/ShopElement.h"
 #include "platform/runtime.h"
 #include "screens/character_content.h"
 
@@ -11,3 +12,5 @@ GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character
 // One template per character, in the characters' order: every character list is built from this.
 std::vector<Template> runnerTemplates(const std::vector<CharacterDefinition>& characters);
 std::vector<Template> modelTemplates(const std::vector<CharacterDefinition>& characters);
+// The characters as the shop lists them: a priced one starts locked.
+std::vector<ShopElement> shopElements(const std::vector<CharacterDefinition>& characters);

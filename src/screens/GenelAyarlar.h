@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "economy/ShopElement.h"
 #include "platform/runtime.h"
 
 class GenelAyarlar : public Component {
@@ -12,6 +13,8 @@ class GenelAyarlar : public Component {
   void start() override;
   std::vector<Template> Karakterler;
   GameObject* SpawnNoktasi = nullptr;
+  // The shop's list of the same characters: a locked one is never spawned.
+  std::vector<ShopElement> characters;
 
  private:
   int spawned_ = -1;  // the index of the character this scene spawned
@@ -25,6 +28,8 @@ class GameOverKarakterKontrol : public Component {
   void start() override;
   std::vector<Template> Karakterler;
   GameObject* SpawnNoktasi = nullptr;
+  // The shop's list of the same characters: a locked one is never spawned.
+  std::vector<ShopElement> characters;
 
  private:
   int spawned_ = -1;

@@ -4,18 +4,21 @@
 #include <cmath>
 
 #include "core/profile_keys.h"
+#include "economy/ShopManager.h"
 #include "platform/runtime.h"
 
 std::span<const Operation> KarakterSecim::operations() const {
   static constexpr Operation ops[] = {{"ileri", &callOperation<KarakterSecim, &KarakterSecim::ileri>},
                                       {"geri", &callOperation<KarakterSecim, &KarakterSecim::geri>},
                                       {"Reset", &callOperation<KarakterSecim, &KarakterSecim::Reset>},
-                                      {"Basla", &callOperation<KarakterSecim, &KarakterSecim::Basla>}};
+                                      {"Basla", &callOperation<KarakterSecim, &KarakterSecim::Basla>},
+                                      {"OpenShop", &callOperation<KarakterSecim, &KarakterSecim::OpenShop>}};
   return ops;
 }
 
 void KarakterSecim::start() {
   runtime().setTimeScale(1);
+  startText_ = startButton->gameObject().get<Label>()->text();
   show(aktifKarakterIndex);
 }
 
@@ -24,6 +27,21 @@ void KarakterSecim::show(int index) {
   GameObject& model = *Karakterler[static_cast<size_t>(index)];
   model.setActive(true);
   KarakterAd->setText(model.get<KarakterBilgileri>()->karakterAdi);
+  showLock();
+}
+
+bool KarakterSecim::shownLocked() const {
+  auto i = static_cast<size_t>(aktifKarakterIndex);
+  return i < characters.size() && storedLocked(runtime().store(), characters[i]);
+}
+
+void KarakterSecim::showLock() {
+  bool locked = shownLocked();
+  lockPanel->setActive(locked);
+  shopButton->setActive(locked);
+  startButton->interactable = !locked;
+  std::string price = locked ? std::to_string(characters[static_cast<size_t>(aktifKarakterIndex)].price) : "";
+  startButton->gameObject().get<Label>()->setText(locked ? "Locked: " + price : startText_);
 }
 
 // Only the first touch counts; the frame a finger lifts is not measured.
@@ -70,6 +88,12 @@ void KarakterSecim::Reset() {
 }
 
 void KarakterSecim::Basla() {
+  if (shownLocked()) return;
   runtime().store().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
+  runtime().loadScene("MenuScene");
+}
+
+void KarakterSecim::OpenShop() {
+  ShopManager::requestedCharacter = aktifKarakterIndex;
   runtime().loadScene("MenuScene");
 }

@@ -34,6 +34,21 @@ struct Screens : GameFixture {
     }
     return shown;
   }
+  // The character a spawn component placed, as the snapshot shows it.
+  template <class C>
+  int spawnedBy() {
+    struct Reader : FieldWriter {
+      int spawned = -1;
+      void field(const char* name, int value) override {
+        if (std::string_view(name) == "spawned") spawned = value;
+      }
+      void field(const char*, bool) override {}
+      void field(const char*, float) override {}
+      void field(const char*, std::string_view) override {}
+    } reader;
+    component<C>().snapshot(reader);
+    return reader.spawned;
+  }
   void drag(Vec2 from, Vec2 to, bool lift = true) {
     rt.input().touch(0, TouchPhase::Began, from);
     frames(1);
@@ -97,21 +112,8 @@ TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
   }
 }
 
-TEST_F(Screens, AStoredCharacterOutsideTheListRunsCharacterZeroAndWritesNothing) {
-  for (int stored : {-1, 99}) {
-    store.setInt("SecilenKarakter", stored);
-    traceSinceLastRead();
-    open("Game Play");
-    ASSERT_NE(PlayerScript::instance, nullptr);
-    EXPECT_EQ(store.getInt("SecilenKarakter"), stored);
-    EXPECT_EQ(traceSinceLastRead().find("\"key\":\"SecilenKarakter\""), std::string::npos);
-    open("MenuScene");
-    EXPECT_EQ(component<ShopManager>().characterIndex, 0);
-    EXPECT_EQ(store.getInt("SecilenKarakter"), stored);
-  }
-}
-
 TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
+  store.setInt(content.characters[1].name, 0);  // bought, so Start keeps it
   open("KarakterScene");
   KarakterSecim& c = component<KarakterSecim>();
   const auto& names = content.characters;
@@ -147,6 +149,80 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
   frames(1);
   EXPECT_EQ(rt.sceneName(), "MenuScene");
+}
+
+// The carousel reads the shop's locks: a character never bought shows its lock and price, its Start
+// stores nothing and stays, and the shop button opens the menu's shop on that character.
+TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) {
+  ASSERT_GE(content.characters.size(), 3u);
+  const std::string bought = content.characters[2].name;
+  for (size_t i = 0; i < content.characters.size(); ++i) {
+    const CharacterDefinition& c = content.characters[i];
+    SCOPED_TRACE(c.name);
+    store.deleteAll();
+    store.setInt(bought, 0);
+    open("KarakterScene");
+    KarakterSecim& carousel = component<KarakterSecim>();
+    while (carousel.aktifKarakterIndex != static_cast<int>(i)) tap("IleriButton");
+    bool locked = c.price != 0 && c.name != bought;
+    EXPECT_EQ(any("KilitPanel")->activeSelf(), locked);
+    EXPECT_EQ(any("KarakterShopButton")->activeSelf(), locked);
+    Button& start = *any("BaslaButton")->get<Button>();
+    EXPECT_EQ(start.interactable, !locked);
+    EXPECT_EQ(any("BaslaButton")->get<Label>()->text(), locked ? "Locked: " + std::to_string(c.price) : "Start");
+    traceSinceLastRead();
+    carousel.Basla();
+    frames(1);
+    if (!locked) {
+      EXPECT_EQ(rt.sceneName(), "MenuScene");
+      EXPECT_EQ(store.getInt("SecilenKarakter"), static_cast<int>(i));
+      continue;
+    }
+    EXPECT_EQ(rt.sceneName(), "KarakterScene") << "Start refuses a locked character";
+    EXPECT_FALSE(store.hasKey("SecilenKarakter"));
+    EXPECT_EQ(traceSinceLastRead().find("\"event\":\"store\""), std::string::npos) << "nothing written";
+    tap("KarakterShopButton");
+    frames(2);
+    ASSERT_EQ(rt.sceneName(), "MenuScene");
+    ASSERT_TRUE(any("ShopPanel")->activeSelf()) << "the menu opens on its shop";
+    EXPECT_EQ(component<ShopManager>().characterIndex, static_cast<int>(i));
+    EXPECT_TRUE(any("ShopBuyButton")->activeSelf());
+    EXPECT_EQ(any("ShopBuyButton")->get<Label>()->text(), std::to_string(c.price));
+    EXPECT_FALSE(store.hasKey("SecilenKarakter"));
+    open("MenuScene");
+    EXPECT_FALSE(any("ShopPanel")->activeSelf()) << "the request is used once";
+  }
+}
+
+// A stored choice of a character never bought or outside the list (an old or hand-edited profile)
+// spawns character 0 in the run and on the game-over screen, and stays as stored; the shop shows
+// the stored character when it is one of the list.
+TEST_F(Screens, AStoredCharacterThatIsLockedOrUnknownRunsCharacterZeroAndWritesNothing) {
+  const std::string ayla = content.characters[1].name;
+  struct Case {
+    int stored;
+    int lockValue;  // under Ayla's key; -1 for absent
+    int spawned;
+    int shopShows;
+  };
+  const Case cases[] = {{1, -1, 0, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}, {0, -1, 0, 0}, {-1, 0, 0, 0}, {99, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored) + ", lock " + std::to_string(c.lockValue));
+    store.deleteAll();
+    store.setInt("SecilenKarakter", c.stored);
+    if (c.lockValue >= 0) store.setInt(ayla, c.lockValue);
+    traceSinceLastRead();
+    open("Game Play");
+    ASSERT_NE(PlayerScript::instance, nullptr);
+    EXPECT_EQ(spawnedBy<GenelAyarlar>(), c.spawned);
+    EXPECT_EQ(spawnedBy<GameOverKarakterKontrol>(), c.spawned);
+    open("MenuScene");
+    tap("ShopButton");
+    frames(1);
+    EXPECT_EQ(component<ShopManager>().characterIndex, c.shopShows);
+    EXPECT_EQ(store.getInt("SecilenKarakter"), c.stored);
+    EXPECT_EQ(traceSinceLastRead().find("\"key\":\"SecilenKarakter\""), std::string::npos);
+  }
 }
 
 TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {

@@ -1,0 +1,9 @@
+// The menu's first frame.
+#include "screens/MenuOpening.h"
+
+#include "economy/ShopManager.h"
+#include "platform/game_object.h"
+
+void MenuOpening::start() {
+  if (ShopManager::requestedCharacter >= 0) shopPanel->setActive(true);
+}

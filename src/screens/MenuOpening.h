@@ -1,0 +1,15 @@
+// How the menu opens: with its character shop shown when the carousel sent the player there for a
+// locked character.
+#pragma once
+
+#include "platform/component.h"
+
+class GameObject;
+
+class MenuOpening : public Component {
+ public:
+  const char* className() const override { return "MenuOpening"; }
+  void start() override;
+
+  GameObject* shopPanel = nullptr;
+};
