@@ -24,15 +24,31 @@ void RewardedAdHandler::RequestOdulluReklam() {
   Reklamid = AndroidOdulluReklamKimligi;
   OdulluReklamim = runtime().ads().createRewarded(Reklamid, this);
   OdulluReklamim->onLoaded = [this] { yuklendimi(); };
+  OdulluReklamim->onFailedToLoad = [this](const AdError& e) { yuklenemedi(e); };
   OdulluReklamim->onOpening = [this] { acildi(); };
   OdulluReklamim->onFailedToShow = [this](const AdError& e) { acildimi(e); };
   OdulluReklamim->onUserEarnedReward = [this](const AdReward& r) { videoyuizlediOduluHaketti(r); };
   OdulluReklamim->onClosed = [this] { kapatildi(); };
   OdulluReklamim->load(AdRequest{});
+  showButtons(kLoadingText);
 }
 
 void RewardedAdHandler::OdulluReklamgoster() {
-  if (isLoaded()) OdulluReklamim->show();
+  if (!isLoaded()) return;
+  OdulluReklamim->show();
+  showButtons(kLoadingText);
+}
+
+void RewardedAdHandler::showButtons(const char* why) {
+  // Their own texts, taken before the first change.
+  if (readyTexts_.empty()) {
+    for (Button* b : buttons) readyTexts_.push_back(b->gameObject().get<Label>()->text());
+  }
+  bool ready = isLoaded();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->interactable = ready;
+    buttons[i]->gameObject().get<Label>()->setText(ready ? readyTexts_[i] : why);
+  }
 }
 
 void RewardedAdHandler::log(std::string_view text) {
@@ -41,11 +57,18 @@ void RewardedAdHandler::log(std::string_view text) {
 
 void RewardedAdHandler::yuklendimi() {
   if (logkaydim) logkaydim->setText("Reklam yüklendi\n");
+  showButtons(kLoadingText);
 }
+
+// A no-fill: nothing is logged and nothing is asked again; the buttons say so.
+void RewardedAdHandler::yuklenemedi(const AdError&) { showButtons(kNoAdText); }
 
 void RewardedAdHandler::acildi() { log("Reklam Açıldı\n"); }
 
-void RewardedAdHandler::acildimi(const AdError&) { log("Reklam açılamadı\n"); }
+void RewardedAdHandler::acildimi(const AdError&) {
+  log("Reklam açılamadı\n");
+  RequestOdulluReklam();
+}
 
 void RewardedAdHandler::videoyuizlediOduluHaketti(const AdReward& reward) {
   char amount[32];
@@ -54,7 +77,14 @@ void RewardedAdHandler::videoyuizlediOduluHaketti(const AdReward& reward) {
   grantReward();
 }
 
-void RewardedAdHandler::kapatildi() { log("Reklam kapatıldı\n"); }
+void RewardedAdHandler::kapatildi() {
+  log("Reklam kapatıldı\n");
+  if (requestsAfterClose()) {
+    RequestOdulluReklam();
+  } else {
+    showButtons(kNoAdText);
+  }
+}
 
 namespace {
 void grantGold(Runtime& rt, int amount) {

@@ -1,23 +1,31 @@
 // The rewarded ad handlers: one family with one shape. Each owns one rewarded ad, requests it on
-// its scene's first frame, shows it when a button asks and it is loaded, writes its course into
-// an on-screen log and grants its own fixed reward when the player has earned it.
+// its scene's first frame and again once an ad has closed or failed to show, shows it when a button
+// asks and it is loaded, writes its course into a log for developers and grants its own fixed
+// reward when the player has earned it. Its buttons look disabled, and say why, while no ad is
+// loaded.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ads.h"
 #include "platform/ui.h"
 
 class RewardedAdHandler : public Component {
  public:
+  static constexpr const char* kLoadingText = "Ad loading...";
+  static constexpr const char* kNoAdText = "No ad available";
+
   std::span<const Operation> operations() const override;
+  void snapshot(FieldWriter& out) const override { out.field("loaded", isLoaded()); }
   void start() override { RequestOdulluReklam(); }
 
   void RequestOdulluReklam();
   void OdulluReklamgoster();
 
   void yuklendimi();
+  void yuklenemedi(const AdError& error);
   void acildi();
   void acildimi(const AdError& error);
   void videoyuizlediOduluHaketti(const AdReward& reward);
@@ -26,17 +34,25 @@ class RewardedAdHandler : public Component {
   std::string AndroidOdulluReklamKimligi;
   std::string IosOdulluReklamKimligi;
   Label* logkaydim = nullptr;
+  // The buttons that show this ad; each keeps the text of its label for when an ad is loaded.
+  std::vector<Button*> buttons;
 
   bool isLoaded() const { return OdulluReklamim && OdulluReklamim->isLoaded(); }
 
  protected:
   virtual void grantReward() = 0;
+  // Whether a closed ad is followed by the next one.
+  virtual bool requestsAfterClose() const { return true; }
 
  private:
   void log(std::string_view text);
+  // The buttons as the ad's state has them: with their own text once an ad is loaded, else disabled
+  // and saying `why`.
+  void showButtons(const char* why);
 
   std::shared_ptr<Ad> OdulluReklamim;
   std::string Reklamid;
+  std::vector<std::string> readyTexts_;
 };
 
 // 500 gold.
@@ -81,10 +97,11 @@ class odullureklamOrb : public RewardedAdHandler {
   void grantReward() override;
 };
 
-// The end-of-run gift: the chest panel.
+// The end-of-run gift: the chest panel. Its ad is once per run, as the chest is.
 class OdulluReklamRandom : public RewardedAdHandler {
  public:
   const char* className() const override { return "OdulluReklamRandom"; }
  protected:
   void grantReward() override;
+  bool requestsAfterClose() const override { return false; }
 };

@@ -97,9 +97,10 @@ void addMenuAds(Runtime& rt, GameObject& controls) {
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
   diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-190, 40}, {340, 60}}, &controls);
   diamonds.logkaydim->fontSize = 16;
-  addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}}, &controls);
-  addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster", UiRect{{1, 0}, {-190, 120}, {340, 70}},
-            &controls);
+  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}},
+                            &controls).get<Button>()};
+  diamonds.buttons = {addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",
+                                UiRect{{1, 0}, {-190, 120}, {340, 70}}, &controls).get<Button>()};
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
 std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {

@@ -57,13 +57,14 @@ void addOrb(Runtime& rt) {
   GameObject& panel = addImage(rt, "AdsPanel", "panel", kCentrePanel);
   offer.AdsPanel = &panel;
   addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", centred(0, 90, 700, 60), &panel);
-  addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", centred(-150, -60, 240, 80), &panel);
+  GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", centred(-150, -60, 240, 80), &panel);
   addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel);
   panel.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
   ad.logkaydim = &adLog(rt, "orbAdLog");
+  ad.buttons = {watch.get<Button>()};
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
@@ -120,7 +121,8 @@ void addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   addButton(rt, "RestartButton", "Run again", popup, "RestartGame", centred(0, -50, 300, 84), &panel);
   addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", centred(-250, -160, 220, 84), &panel);
   addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu", centred(250, -160, 220, 84), &panel);
-  addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -160, 200, 84), &panel);
+  GameObject& giftButton = addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -160, 200, 84), &panel);
+  gift.buttons.push_back(giftButton.get<Button>());
   panel.setActive(false);
   popup.HediyePanel = &addChest(rt);
 }
@@ -131,6 +133,7 @@ void addAds(Runtime& rt, GamePlayGUI& gui) {
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
   gift.logkaydim = &adLog(rt, "giftAdLog");
   gui.HediyeReklamButton->get<Button>()->bind(gift, "OdulluReklamgoster");
+  gift.buttons = {gui.HediyeReklamButton->get<Button>()};
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
   interstitial.logkaydim = &adLog(rt, "interstitialAdLog");

@@ -109,17 +109,83 @@ TEST_F(Ads, EventSequencesOfOneShowing) {
   }
 }
 
-TEST_F(Ads, ARewardedHandlerRequestsOnlyOnItsFirstFrame) {
-  odullureklam& h = handler<odullureklam>();
-  frames(40);
-  h.OdulluReklamgoster();
-  frames(1);
-  rt.ads().finish();
-  traceSinceLastRead();
-  seconds(10);
-  h.OdulluReklamgoster();
-  EXPECT_EQ(count("\"what\":\"request\""), 0u);
-  EXPECT_EQ(rt.ads().onScreen(), nullptr);
+// The button of a rewarded ad is pressable exactly while an ad is loaded; otherwise it is disabled
+// and says why. After each showing, whatever its end, the next ad is asked for.
+TEST_F(Ads, ARewardedAdButtonShowsTheAdsStateAndTheNextAdIsAskedForAfterEachShowing) {
+  using Fill = AdSettings::Fill;
+  struct Case {
+    const char* name;
+    Fill fill;
+    bool finish;       // watch to the end, or close early
+    bool shown;        // the press puts an ad on screen
+    size_t requests;   // asked for after the showing
+    const char* after; // the button's text right after it
+  };
+  const Case cases[] = {
+      {"finished", Fill::Fill, true, true, 1, RewardedAdHandler::kLoadingText},
+      {"closed early", Fill::Fill, false, true, 1, RewardedAdHandler::kLoadingText},
+      {"fails to show", Fill::FailToShow, true, false, 1, RewardedAdHandler::kLoadingText},
+      {"no fill", Fill::NoFill, true, false, 0, RewardedAdHandler::kNoAdText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.ads().configure({c.fill, 0.5, 5});
+    odullureklam& h = handler<odullureklam>();
+    GameObject& shown = rt.create("button", &h.gameObject());
+    Button& button = shown.add<Button>();
+    Label& text = shown.add<Label>("Ad: +500 gold");
+    button.bind(h, "OdulluReklamgoster");
+    h.buttons = {&button};
+    frames(1);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(text.text(), RewardedAdHandler::kLoadingText) << "before the first answer";
+    seconds(0.6);
+    bool filled = c.fill != Fill::NoFill;
+    EXPECT_EQ(button.interactable, filled);
+    EXPECT_EQ(text.text(), filled ? "Ad: +500 gold" : RewardedAdHandler::kNoAdText);
+    traceSinceLastRead();
+    button.press();
+    frames(1);
+    ASSERT_EQ(rt.ads().onScreen() != nullptr, c.shown);
+    if (c.shown) c.finish ? rt.ads().finish() : rt.ads().close();
+    frames(1);
+    EXPECT_EQ(count("\"what\":\"request\""), c.requests);
+    EXPECT_FALSE(button.interactable) << "nothing loaded right after the showing";
+    EXPECT_EQ(text.text(), c.after);
+    seconds(0.6);
+    EXPECT_EQ(button.interactable, filled) << "the next ad is in";
+    EXPECT_EQ(text.text(), filled ? "Ad: +500 gold" : RewardedAdHandler::kNoAdText);
+    rt.destroy(h.gameObject());
+    frames(1);
+  }
+}
+
+// The gift chest is once per run, so is its ad: a closed gift ad asks for no other, while one that
+// failed to show is asked for again.
+TEST_F(Ads, TheGiftAdIsOncePerRun) {
+  struct Case {
+    AdSettings::Fill fill;
+    size_t requests;
+    bool pressable;
+  };
+  for (Case c : {Case{AdSettings::Fill::Fill, 0, false}, Case{AdSettings::Fill::FailToShow, 1, true}}) {
+    rt.ads().configure({c.fill, 0.5, 5});
+    OdulluReklamRandom& gift = handler<OdulluReklamRandom>();
+    GameObject& shown = rt.create("button", &gift.gameObject());
+    Button& button = shown.add<Button>();
+    shown.add<Label>("Gift ad");
+    gift.buttons = {&button};
+    seconds(1);
+    traceSinceLastRead();
+    gift.OdulluReklamgoster();
+    frames(1);
+    rt.ads().finish();
+    seconds(1);
+    EXPECT_EQ(count("\"what\":\"request\""), c.requests);
+    EXPECT_EQ(button.interactable, c.pressable);
+    rt.destroy(gift.gameObject());
+    frames(1);
+  }
 }
 
 TEST_F(Ads, AnEndedHandlerHearsNothingMore) {

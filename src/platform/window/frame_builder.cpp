@@ -202,6 +202,18 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
+// The text's size, made smaller when its widest line would run out of a box `width` wide.
+float FrameBuilder::fittedSize(const std::string& s, float px, float width) const {
+  constexpr float kMargin = 0.92f;
+  float widest = 0;
+  for (size_t start = 0; start <= s.size();) {
+    size_t end = std::min(s.find('\n', start), s.size());
+    widest = std::max(widest, font_->lineWidth(s, start, end, px));
+    start = end + 1;
+  }
+  return widest > width * kMargin ? px * width * kMargin / widest : px;
+}
+
 // Text centred in its box, line by line; window pixels with y up.
 void FrameBuilder::text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
   int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
@@ -256,7 +268,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       if (b->rect.size.x < kReferenceWidth * 0.9f) button(b->interactable, corner, size, pointer);
     } else if (auto* label = static_cast<Label*>(element); !label->text().empty()) {
       canvas.place(label->rect, corner, size);
-      float px = label->fontSize * canvas.scale;
+      float px = fittedSize(label->text(), label->fontSize * canvas.scale, size.x);
       text(label->text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * label->color.a});
       text(label->text(), corner, size, px, label->color);
     }

@@ -70,6 +70,7 @@ class FrameBuilder {
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
+  float fittedSize(const std::string& s, float px, float width) const;
   void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
   void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
