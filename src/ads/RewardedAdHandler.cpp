@@ -9,6 +9,7 @@
 #include "economy/credit.h"
 #include "platform/runtime.h"
 #include "screens/GameOverPopupScript.h"
+#include "screens/Pause.h"
 
 odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
 odullureklamOrb* odullureklamOrb::instance = nullptr;
@@ -107,7 +108,7 @@ void odullureklamOrb::grantReward() {
   runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
   if (ShowAdForOrb::instance) ShowAdForOrb::instance->AdsPanel->setActive(false);
-  runtime().setTimeScale(1);
+  Pause::applyFreeze(runtime());
 }
 
 void OdulluReklamRandom::grantReward() {

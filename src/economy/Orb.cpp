@@ -6,6 +6,7 @@
 #include "economy/credit.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
+#include "screens/Pause.h"
 
 Orb* Orb::instance = nullptr;
 ShowAdForOrb* ShowAdForOrb::instance = nullptr;
@@ -18,7 +19,7 @@ std::span<const Operation> Orb::operations() const {
 void Orb::OrbAktifEt() {
   if (OrbController::toplamOrb < 1) {
     ShowAdForOrb::instance->AdsPanel->setActive(true);
-    runtime().setTimeScale(0);
+    Pause::applyFreeze(runtime());
     return;
   }
   PlayerScript& runner = *PlayerScript::instance;
@@ -40,7 +41,7 @@ void ShowAdForOrb::ShowAdsOrb() { odullureklamOrb::instance->OdulluReklamgoster(
 
 void ShowAdForOrb::CloseTheAdsPanel() {
   AdsPanel->setActive(false);
-  runtime().setTimeScale(1);
+  Pause::applyFreeze(runtime());
 }
 
 std::span<const Operation> Market::operations() const {

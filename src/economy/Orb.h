@@ -1,5 +1,6 @@
 // Orbs: the orb button spends one on the runner's shield, or offers an ad for one with the run
-// frozen behind the offer panel; the market sells them for gold or diamonds.
+// frozen behind the offer panel (and still frozen after it while the run is paused); the market
+// sells them for gold or diamonds.
 #pragma once
 
 #include "platform/game_object.h"

@@ -2,8 +2,9 @@
 #include "screens/MenuOpening.h"
 
 #include "economy/ShopManager.h"
-#include "platform/game_object.h"
+#include "platform/runtime.h"
 
 void MenuOpening::start() {
+  runtime().setTimeScale(1);
   if (ShopManager::requestedCharacter >= 0) shopPanel->setActive(true);
 }

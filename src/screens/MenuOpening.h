@@ -1,5 +1,6 @@
-// How the menu opens: with its character shop shown when the carousel sent the player there for a
-// locked character.
+// How the menu opens: at normal time, however the scene before left the time scale (a run left
+// frozen behind its orb offer), and with its character shop shown when the carousel sent the
+// player there for a locked character.
 #pragma once
 
 #include "platform/component.h"

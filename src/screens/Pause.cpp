@@ -17,17 +17,25 @@ void Pause::update() {
   if (runtime().input().inBackground() && pauseButton->activeInHierarchy()) OyunuDuraklat();
 }
 
+void Pause::applyFreeze(Runtime& rt) {
+  bool paused = instance && instance->isPaused;
+  bool offerOpen = ShowAdForOrb::instance && ShowAdForOrb::instance->AdsPanel->activeSelf();
+  rt.setTimeScale(paused || offerOpen ? 0 : 1);
+}
+
 void Pause::OyunuDuraklat() {
   pauseButton->setActive(false);
   playButton->setActive(true);
   Orb::instance->orbButton->setActive(false);
-  runtime().setTimeScale(0);
+  isPaused = true;
+  applyFreeze(runtime());
 }
 
 void Pause::OyunuDevamEttir() {
   pauseButton->setActive(true);
   playButton->setActive(false);
-  runtime().setTimeScale(1);
+  isPaused = false;
+  applyFreeze(runtime());
   Orb::instance->orbButton->setActive(!PlayerScript::instance->isOrbTrueOldumu);
 }
 

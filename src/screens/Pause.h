@@ -1,4 +1,5 @@
-// The pause of a run: freezes it by the time scale alone; the run stays Playing.
+// The pause of a run: freezes it by the time scale alone; the run stays Playing. The orb offer
+// freezes the run too, so the run moves only while neither the pause nor the offer is open.
 #pragma once
 
 #include "platform/game_object.h"
@@ -6,8 +7,13 @@
 class Pause : public Component {
  public:
   static Pause* instance;
+  // The time scale of the run: 0 while it is paused or the orb offer is open, else 1. Every step
+  // that pauses, resumes, opens or closes the offer ends with this.
+  static void applyFreeze(Runtime& rt);
+
   const char* className() const override { return "Pause"; }
   std::span<const Operation> operations() const override;
+  void snapshot(FieldWriter& out) const override { out.field("isPaused", isPaused); }
   void awake() override { instance = this; }
   void onDestroy() override {
     if (instance == this) instance = nullptr;
@@ -19,6 +25,7 @@ class Pause : public Component {
 
   GameObject* pauseButton = nullptr;
   GameObject* playButton = nullptr;
+  bool isPaused = false;
 };
 
 // A button that opens a web address in the system's browser.

@@ -361,3 +361,96 @@ TEST_F(Orbs, ARunThatGoesToTheBackgroundPausesItself) {
   EXPECT_TRUE(rt.find("playButton"));
   EXPECT_EQ(Game::gameState, GameState::Playing);
 }
+
+namespace {
+// A run on open track with no orb left, for the pause and the orb offer in every order.
+struct Freeze : GameFixture {
+  Freeze() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
+  enum Step { PauseStep, ResumeStep, OfferStep, NoThanksStep, RewardStep };
+  // What the player expects to see: the run is frozen while the pause or the offer is open.
+  struct Expected {
+    bool paused = false, offer = false, orbUsed = false, orbShown = true;
+    int orbs = 0;
+  };
+  bool shown(const char* name) {
+    GameObject* o = nullptr;
+    for (const auto& object : rt.objects()) {
+      if (object->name() == name) o = object.get();
+    }
+    return o && o->activeInHierarchy();
+  }
+  // Presses what the step presses, when the player can see it, and keeps `e` up to date.
+  void take(Step step, Expected& e) {
+    switch (step) {
+      case PauseStep:
+        if (!e.paused) e.orbShown = false;
+        if (!e.paused) press("pauseButton");
+        e.paused = true;
+        break;
+      case ResumeStep:
+        if (e.paused) press("playButton");
+        if (e.paused) e.orbShown = !e.orbUsed;
+        e.paused = false;
+        break;
+      case OfferStep:
+        if (!e.orbShown) break;
+        press("OrbButton");
+        if (e.orbs == 0) {
+          e.offer = true;
+        } else {
+          --e.orbs;
+          e.orbUsed = true;
+          e.orbShown = false;
+        }
+        break;
+      case NoThanksStep:
+        if (e.offer) press("CloseAdsPanelButton");
+        e.offer = false;
+        break;
+      case RewardStep:
+        if (!e.offer) break;
+        press("AdButton");
+        frames(1);
+        ASSERT_TRUE(rt.ads().finish());
+        e.offer = false;
+        ++e.orbs;
+        break;
+    }
+  }
+};
+}  // namespace
+
+TEST_F(Freeze, TheRunMovesOnlyWhileNeitherThePauseNorTheOrbOfferIsOpen) {
+  const char* names[] = {"pause", "resume", "offer", "no thanks", "ad reward"};
+  std::vector<Step> order = {PauseStep, ResumeStep, OfferStep, NoThanksStep, RewardStep};
+  int orders = 0;
+  do {
+    std::string seen;
+    store.setInt("ToplamOrb", 0);
+    Game::gameState = GameState::None;
+    rt.loadScene("Game Play");
+    rt.setTimeScale(1);  // as the play button does
+    frames(2);
+    press("tapToStart");
+    frames(40);  // the orb ad is in
+    Expected e;
+    for (Step step : order) {
+      seen += std::string(seen.empty() ? "" : ", ") + names[step];
+      SCOPED_TRACE(seen);
+      take(step, e);
+      bool frozen = e.paused || e.offer;
+      EXPECT_EQ(rt.time().timeScale, frozen ? 0 : 1);
+      EXPECT_EQ(shown("pauseButton"), !e.paused);
+      EXPECT_EQ(shown("playButton"), e.paused);
+      EXPECT_EQ(shown("AdsPanel"), e.offer);
+      EXPECT_EQ(shown("OrbButton"), e.orbShown);
+      EXPECT_EQ(OrbController::toplamOrb, e.orbs);
+      float z = PlayerScript::instance->transform().position().z;
+      frames(40);
+      EXPECT_EQ(PlayerScript::instance->transform().position().z > z, !frozen) << "the run moves";
+    }
+    EXPECT_EQ(Game::gameState, GameState::Playing);
+    ++orders;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(orders, 120);
+}

@@ -316,19 +316,20 @@ TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   EXPECT_EQ(rt.time().timeScale, 1);
 }
 
-TEST_F(Screens, SceneChangesSetTheTimeScaleOnlyWhereTheyShould) {
+// Every scene runs at normal time from its first frame, whatever the scene before left: the run and
+// the carousel as they always did, the menu by its own first frame.
+TEST_F(Screens, NoSceneIsEnteredFrozen) {
   struct Case {
     const char* scene;
     const char* button;
     const char* to;
-    double after;  // the time scale in the new scene, from 0 before the press
   };
   const Case cases[] = {
-      {"MenuScene", "PlayButton", "Game Play", 1},
-      {"MenuScene", "KarakterButton", "KarakterScene", 1},  // the carousel's first frame sets it
-      {"KarakterScene", "MenuButton", "MenuScene", 0},
-      {"KarakterScene", "BaslaButton", "MenuScene", 0},
-      {"Game Play", "menuButton", "MenuScene", 0},
+      {"MenuScene", "PlayButton", "Game Play"},
+      {"MenuScene", "KarakterButton", "KarakterScene"},
+      {"KarakterScene", "MenuButton", "MenuScene"},
+      {"KarakterScene", "BaslaButton", "MenuScene"},
+      {"Game Play", "menuButton", "MenuScene"},
   };
   for (const Case& c : cases) {
     open(c.scene);
@@ -336,9 +337,20 @@ TEST_F(Screens, SceneChangesSetTheTimeScaleOnlyWhereTheyShould) {
     tap(c.button);
     frames(2);
     EXPECT_EQ(rt.sceneName(), c.to) << c.button;
-    EXPECT_EQ(rt.time().timeScale, c.after) << c.scene << " " << c.button;
+    EXPECT_EQ(rt.time().timeScale, 1) << c.scene << " " << c.button;
   }
-  rt.setTimeScale(1);
+  // The orb offer before the run freezes it; the menu button leaves it for a menu that runs, so the
+  // upgrade prices show.
+  store.setInt("ToplamOrb", 0);
+  open("Game Play");
+  tap("OrbButton");
+  ASSERT_EQ(rt.time().timeScale, 0);
+  tap("menuButton");
+  frames(2);
+  ASSERT_EQ(rt.sceneName(), "MenuScene");
+  EXPECT_EQ(rt.time().timeScale, 1);
+  frames(60);
+  EXPECT_NE(any("JetPack fiyatText")->get<Label>()->text(), "");
 }
 
 TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
