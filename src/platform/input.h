@@ -46,6 +46,8 @@ class Input {
   bool inBackground() const { return inBackground_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 
+  // The keys of this frame go nowhere (something has taken them).
+  void dropKeys() { keys_.fill(false); }
   // After the frame: went-down flags clear, ended touches leave the list, the rest become stationary.
   void endFrame();
 

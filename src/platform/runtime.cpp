@@ -263,9 +263,18 @@ void Runtime::runFixedSteps() {
   if (steps == Time::kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;
 }
 
+// An ad on screen takes the keys, as a full-screen ad does on a phone: the back key (Escape) closes
+// it, and no key reaches the game beneath.
+void Runtime::routeKeysToAd() {
+  if (!ads_.onScreen()) return;
+  if (input_.keyWentDown(Key::Escape)) ads_.close();
+  input_.dropKeys();
+}
+
 void Runtime::step(double realDelta) {
   time_.beginFrame(realDelta);
   trace_.setClock(time_.frameCount, time_.time);
+  routeKeysToAd();
   flushCreation();
   runStarts();
   runFixedSteps();

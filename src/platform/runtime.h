@@ -114,6 +114,7 @@ class Runtime {
   void hierarchyChanged() { ++hierarchyVersion_; }
 
  private:
+  void routeKeysToAd();
   void flushCreation();
   void runStarts();
   void runFixedSteps();

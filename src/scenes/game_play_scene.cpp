@@ -146,7 +146,7 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
   manager.add<PlayerPowerManager>();
-  manager.add<AndroidScript>();
+  AndroidScript& back = manager.add<AndroidScript>();
   addSounds(rt);
 
   addTrack(rt, content.blocks);
@@ -173,5 +173,5 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   camera.add<Camera>();
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  addRunScreens(rt, addHud(rt));
+  back.closeButtons = addRunScreens(rt, addHud(rt));
 }

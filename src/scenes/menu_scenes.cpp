@@ -48,7 +48,7 @@ void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char*
             UiRect{{0.5f, 0.5f}, {360, y}, {200, 64}}, &panel);
 }
 
-GameObject& addUpgradePanel(Runtime& rt, GameObject& controls) {
+GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
   panel.add<Image>("panel", UiRect{{0.5f, 0.5f}, {0, -20}, {1000, 420}});
   addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60);
@@ -56,13 +56,14 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls) {
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
+  closers.push_back(
+      addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel).get<Button>());
   addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
   panel.setActive(false);
   return panel;
 }
 // The orb market: orbs for gold on the first panel, for diamonds on the second.
-void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover) {
+void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
   const UiRect panelRect{{0.5f, 0.5f}, {0, -20}, {900, 400}};
@@ -77,7 +78,8 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover) {
   addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &second);
   addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {-300, -130}, {240, 64}}, &second);
   for (GameObject* panel : {&first, &second}) {
-    addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
+    closers.push_back(
+        addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel).get<Button>());
   }
   addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
   first.setActive(false);
@@ -116,7 +118,8 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
 }
 
 // The character shop, a panel of the menu: its figures stand in front of the menu's camera.
-GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
+GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls,
+                         std::vector<Button*>& closers) {
   GameObject& panel = rt.create("ShopPanel");
   GameObject& stage = rt.create("ShopStage", &panel);
   stage.transform().setLocalPosition(kStage);
@@ -128,40 +131,12 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
   GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", UiRect{{0.5f, 0.5f}, {0, -200}, {260, 80}}, &panel);
   shop.buyButton = buy.get<Button>();
-  addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
+  closers.push_back(addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel).get<Button>());
   panel.setActive(false);
   PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
   addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}}, &controls);
   return panel;
-}
-}  // namespace
-
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
-  addCamera(rt);
-  GameObject& menu = rt.create("MainMenu");
-  MainMenuScreen& screen = menu.add<MainMenuScreen>();
-  menu.add<AndroidScript>();
-  // The menu's own controls; the counters along the top stay in view when a panel opens.
-  GameObject& controls = rt.create("MenuControls");
-  PanelCover& cover = menu.add<PanelCover>();
-  cover.covered = &controls;
-  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
-  if (!rt.appServices() || rt.appServices()->canQuit()) {
-    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}}, &controls);
-  }
-  OpenURL& link = menu.add<OpenURL>();
-  link.websiteAddress = kWebsite;
-  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
-  addCounters(rt);
-  cover.panels.push_back(&addUpgradePanel(rt, controls));
-  addMarketPanel(rt, controls, cover);
-  addMenuAds(rt, controls);
-  GameObject& shop = addShopPanel(rt, characters, controls);
-  cover.panels.push_back(&shop);
-  menu.add<MenuOpening>().shopPanel = &shop;
 }
 
 // A padlock beside a locked character's figure: its shackle and its body.
@@ -176,6 +151,34 @@ GameObject& addLock(Runtime& rt) {
   for (const auto& [name, rect] : parts) addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
   lock.setActive(false);
   return lock;
+}
+}  // namespace
+
+void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
+  addCamera(rt);
+  GameObject& menu = rt.create("MainMenu");
+  MainMenuScreen& screen = menu.add<MainMenuScreen>();
+  AndroidScript& back = menu.add<AndroidScript>();
+  // The menu's own controls; the counters along the top stay in view when a panel opens.
+  GameObject& controls = rt.create("MenuControls");
+  PanelCover& cover = menu.add<PanelCover>();
+  cover.covered = &controls;
+  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
+  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
+  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
+  if (!rt.appServices() || rt.appServices()->canQuit()) {
+    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}}, &controls);
+  }
+  OpenURL& link = menu.add<OpenURL>();
+  link.websiteAddress = kWebsite;
+  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
+  addCounters(rt);
+  cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
+  addMarketPanel(rt, controls, cover, back.closeButtons);
+  addMenuAds(rt, controls);
+  GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
+  cover.panels.push_back(&shop);
+  menu.add<MenuOpening>().shopPanel = &shop;
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or

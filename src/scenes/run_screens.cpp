@@ -43,8 +43,9 @@ void addPause(Runtime& rt, GamePlayGUI& gui) {
   pause.playButton->setActive(false);
 }
 
-// The orb button with the orb count on it, and the offer panel shown when no orb is left.
-void addOrb(Runtime& rt) {
+// The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
+// the panel's close button.
+Button& addOrb(Runtime& rt) {
   GameObject& holder = rt.create("Orb");
   Orb& orb = holder.add<Orb>();
   orb.orbButton = &addButton(rt, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonRect);
@@ -58,13 +59,15 @@ void addOrb(Runtime& rt) {
   offer.AdsPanel = &panel;
   addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", centred(0, 90, 700, 60), &panel);
   GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", centred(-150, -60, 240, 80), &panel);
-  addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel);
+  Button& close = *addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel)
+                       .get<Button>();
   panel.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
   ad.logkaydim = &adLog(rt, "orbAdLog");
   ad.buttons = {watch.get<Button>()};
+  return close;
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
@@ -105,7 +108,7 @@ GameObject& addChest(Runtime& rt) {
   return panel;
 }
 
-void addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
+GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   GameObject& holder = rt.create("GameOverPopup");
   GameOverPopupScript& popup = holder.add<GameOverPopupScript>();
   popup.oyunPanel = rt.find("OyunPanel");
@@ -125,9 +128,11 @@ void addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   gift.buttons.push_back(giftButton.get<Button>());
   panel.setActive(false);
   popup.HediyePanel = &addChest(rt);
+  return *popup.HediyePanel;
 }
 
-void addAds(Runtime& rt, GamePlayGUI& gui) {
+// The ads of the run and the game-over panel; returns the gift chest panel.
+GameObject& addAds(Runtime& rt, GamePlayGUI& gui) {
   GameObject& holder = rt.create("RunAds");
   OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
@@ -137,12 +142,13 @@ void addAds(Runtime& rt, GamePlayGUI& gui) {
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
   interstitial.logkaydim = &adLog(rt, "interstitialAdLog");
-  addGameOver(rt, gift);
+  return addGameOver(rt, gift);
 }
 }  // namespace
 
-void addRunScreens(Runtime& rt, GamePlayGUI& gui) {
+std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui) {
   addPause(rt, gui);
-  addOrb(rt);
-  addAds(rt, gui);
+  Button& offerClose = addOrb(rt);
+  GameObject& chest = addAds(rt, gui);
+  return {chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

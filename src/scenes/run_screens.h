@@ -2,7 +2,11 @@
 // interstitial ads, the game-over panel and the gift chest.
 #pragma once
 
+#include <vector>
+
+class Button;
 class Runtime;
 class GamePlayGUI;
 
-void addRunScreens(Runtime& rt, GamePlayGUI& gui);
+// Returns the close buttons of its panels, topmost first, for the back key.
+std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui);

@@ -1,4 +1,5 @@
 // Characters as content, the carousel, the shop, the runner spawn, the game-over panel and the chest.
+#include <functional>
 #include <map>
 
 #include "economy/OyunSonuHediye.h"
@@ -386,4 +387,187 @@ TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   }
   EXPECT_TRUE(chest.acikSandik->activeSelf());
   EXPECT_FALSE(chest.kapaliSandik->activeSelf());
+}
+
+namespace {
+// One player's session per case of the back key: a quit cannot be taken back.
+struct Session : GameFixture {
+  Session() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
+  void TestBody() override {}
+  bool shown(const char* name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && o->activeInHierarchy()) return true;
+    }
+    return false;
+  }
+  void tap(const char* name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && o->activeInHierarchy()) {
+        o->get<Button>()->press();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << name << " shown";
+  }
+  void run() {
+    open("Game Play");
+    tap("tapToStart");
+    frames(40);
+  }
+};
+
+// A browser tab, which cannot close itself.
+struct BrowserTab final : AppServices {
+  bool canQuit() const override { return false; }
+  void openUrl(std::string_view) override {}
+  void playSound(const AudioSource&) override {}
+  void stopSound(const AudioSource&) override {}
+};
+}  // namespace
+
+TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> before;
+    bool quits;
+    std::function<void(Session&)> after;  // what else the key did
+  };
+  auto noOrbs = [](Session& s) { s.store.setInt("ToplamOrb", 0); };
+  auto gameOver = [](Session& s) {
+    s.run();
+    s.runnerTouches("Train");
+    s.frames(200);
+    ASSERT_TRUE(s.shown("gameOverPanel"));
+  };
+  const Case cases[] = {
+      {"the menu", [](Session& s) { s.open("MenuScene"); }, true, nullptr},
+      {"the menu in a browser tab",
+       [](Session& s) {
+         static BrowserTab tab;
+         s.rt.setAppServices(&tab);
+         s.open("MenuScene");
+       },
+       false, [](Session& s) { s.rt.setAppServices(nullptr); }},
+      {"the upgrade panel",
+       [](Session& s) {
+         s.open("MenuScene");
+         s.tap("UpgradesButton");
+       },
+       false, [](Session& s) { EXPECT_FALSE(s.shown("UpgradePanel")); }},
+      {"the orb market's second panel",
+       [](Session& s) {
+         s.open("MenuScene");
+         s.tap("MarketButton");
+         s.tap("ToDiamondsButton");
+       },
+       false, [](Session& s) { EXPECT_FALSE(s.shown("IkinciMarketPanel")); }},
+      {"the character shop",
+       [](Session& s) {
+         s.open("MenuScene");
+         s.tap("ShopButton");
+       },
+       false,
+       [](Session& s) {
+         s.frames(1);
+         EXPECT_EQ(s.rt.sceneName(), "MenuScene");
+         EXPECT_FALSE(s.shown("ShopPanel"));
+       }},
+      {"a menu ad on screen",
+       [](Session& s) {
+         s.open("MenuScene");
+         s.frames(40);
+         s.tap("GoldAdButton");
+         s.frames(1);
+       },
+       false,
+       [](Session& s) {
+         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
+         EXPECT_EQ(s.store.getInt("Coins"), 0) << "closed early: no reward";
+       }},
+      {"the character scene", [](Session& s) { s.open("KarakterScene"); }, true, nullptr},
+      {"the run before its start", [](Session& s) { s.open("Game Play"); }, true, nullptr},
+      {"the orb offer before the run",
+       [&](Session& s) {
+         noOrbs(s);
+         s.open("Game Play");
+         s.tap("OrbButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_FALSE(s.shown("AdsPanel"));
+         EXPECT_EQ(s.rt.time().timeScale, 1);
+       }},
+      {"a run", [](Session& s) { s.run(); }, false,
+       [](Session& s) {
+         EXPECT_EQ(s.rt.time().timeScale, 0);
+         EXPECT_TRUE(s.shown("playButton"));
+       }},
+      {"a paused run",
+       [](Session& s) {
+         s.run();
+         s.tap("pauseButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_EQ(s.rt.time().timeScale, 1);
+         EXPECT_TRUE(s.shown("pauseButton"));
+       }},
+      {"the orb offer in a run",
+       [&](Session& s) {
+         noOrbs(s);
+         s.run();
+         s.tap("OrbButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_FALSE(s.shown("AdsPanel"));
+         EXPECT_EQ(s.rt.time().timeScale, 1);
+       }},
+      {"the orb offer in a paused run",
+       [&](Session& s) {
+         noOrbs(s);
+         s.run();
+         s.tap("OrbButton");
+         s.tap("pauseButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_FALSE(s.shown("AdsPanel"));
+         EXPECT_EQ(s.rt.time().timeScale, 0) << "still paused";
+         EXPECT_TRUE(s.shown("playButton"));
+       }},
+      {"the orb ad over the offer",
+       [&](Session& s) {
+         noOrbs(s);
+         s.run();
+         s.tap("OrbButton");
+         s.tap("AdButton");
+         s.frames(1);
+       },
+       false,
+       [](Session& s) {
+         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
+         EXPECT_TRUE(s.shown("AdsPanel")) << "the ad went, the offer stays";
+         EXPECT_EQ(s.rt.time().timeScale, 0);
+       }},
+      {"the game-over panel", gameOver, true, nullptr},
+      {"the gift chest",
+       [&](Session& s) {
+         gameOver(s);
+         s.tap("GameOverGiftButton");
+         s.frames(1);
+         s.rt.ads().finish();
+         ASSERT_TRUE(s.shown("HediyePanel"));
+       },
+       false, [](Session& s) { EXPECT_FALSE(s.shown("HediyePanel")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    c.before(s);
+    s.rt.input().pressKey(Key::Escape);
+    s.frames(1);
+    EXPECT_EQ(s.rt.quitRequested(), c.quits);
+    if (c.after) c.after(s);
+  }
 }

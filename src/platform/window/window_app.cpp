@@ -120,11 +120,6 @@ struct Window::Impl {
 
   void key(int key, int action) {
     if (action != GLFW_PRESS) return;
-    if (rt.ads().onScreen()) {
-      // While an ad covers the screen the back key closes it, as on a phone.
-      if (key == GLFW_KEY_ESCAPE) rt.ads().close();
-      return;
-    }
     static constexpr std::pair<int, Key> kKeys[] = {
         {GLFW_KEY_W, Key::W},       {GLFW_KEY_A, Key::A},         {GLFW_KEY_S, Key::S},
         {GLFW_KEY_D, Key::D},       {GLFW_KEY_UP, Key::Up},       {GLFW_KEY_DOWN, Key::Down},
