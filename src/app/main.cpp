@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   if (!store) return 2;
 
   Runtime runtime(*store, o.seed);
+  runtime.log().setVerbose(o.verbose);
   runtime.trace().setSink(trace.file);
   runtime.ads().configure(o.ads);
   installGame(runtime, content);

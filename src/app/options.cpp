@@ -24,6 +24,7 @@ const char* usageText() {
          "  --screenshot FILE   window: save the last frame as PNG\n"
          "  --screenshot-at N:FILE  window: save frame N as PNG (repeatable)\n"
          "  --stats             window: print frames per second, draw calls and CPU time\n"
+         "  --verbose           print the debug log lines on standard error (the trace has them all)\n"
          "  --help              this text\n";
 }
 
@@ -75,6 +76,10 @@ OptionsResult parseOptions(int argc, char** argv) {
     }
     if (arg == "--stats") {
       o.stats = true;
+      continue;
+    }
+    if (arg == "--verbose") {
+      o.verbose = true;
       continue;
     }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||

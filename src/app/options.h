@@ -22,6 +22,7 @@ struct Options {
   std::string screenshot;  // window: write the last frame here as PNG
   std::vector<std::pair<int, std::string>> screenshotsAt;  // window: frame N as PNG
   bool stats = false;      // window: frames per second, draw calls and CPU time each second
+  bool verbose = false;    // debug log lines on standard error too
   AdSettings ads;          // how the simulated ad network answers
 };
 

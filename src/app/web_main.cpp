@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/snapshot.h"
 #include "platform/runtime.h"
@@ -41,7 +42,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
   return game->state.c_str();
 }
 
-int main() {
+namespace {
+// The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
+// --verbose; anything else is ignored.
+bool hasArgument(int argc, char** argv, std::string_view wanted) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == wanted) return true;
+  }
+  return false;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
   auto* web = new WebGame;
   std::string error;
   if (!loadGameContent({}, web->content, error)) {
@@ -50,8 +62,11 @@ int main() {
   }
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
   web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
+  web->runtime->log().setVerbose(hasArgument(argc, argv, "--verbose"));
   installGame(*web->runtime, web->content);
-  web->window = std::make_unique<Window>(*web->runtime, WindowOptions{});
+  WindowOptions options;
+  options.developerOverlay = hasArgument(argc, argv, "--debug");
+  web->window = std::make_unique<Window>(*web->runtime, options);
   if (!web->window->open()) return 2;
   web->runtime->openScene("MenuScene");
   game = web;

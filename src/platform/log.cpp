@@ -16,7 +16,7 @@ const char* logLevelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view line) {
   if (level == LogLevel::Error) ++errorLines_;
-  if (echo_) {
+  if (echo_ && (verbose_ || level != LogLevel::Debug)) {
     std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(line.size()), line.data());
   }
   trace_.event("log", {{"level", logLevelName(level)}, {"text", line}});

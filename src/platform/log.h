@@ -1,4 +1,4 @@
-// Development log: lines to stderr and to the trace.
+// Development log: lines to stderr (debug lines only when verbose) and to the trace.
 #pragma once
 
 #include <string_view>
@@ -15,12 +15,15 @@ class Log {
   void error(std::string_view line) { write(LogLevel::Error, line); }
   void write(LogLevel level, std::string_view line);
   void setEcho(bool echo) { echo_ = echo; }
+  // Debug lines reach stderr only when verbose; the trace has every line.
+  void setVerbose(bool verbose) { verbose_ = verbose; }
   // Error-level lines written so far: only the swipe detector's are expected.
   int errorLines() const { return errorLines_; }
 
  private:
   Trace& trace_;
   bool echo_ = true;
+  bool verbose_ = false;
   int errorLines_ = 0;
 };
 

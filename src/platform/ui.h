@@ -32,6 +32,8 @@ class Label : public Component {
   UiRect rect;
   float fontSize = 36;
   Vec4 color{1, 1, 1, 1};
+  // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
+  bool developerOnly = false;
 
  private:
   std::string text_;

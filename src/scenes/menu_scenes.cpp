@@ -88,17 +88,15 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   cover.panels.push_back(&second);
 }
 
-// The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own small log.
+// The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own log for developers.
 void addMenuAds(Runtime& rt, GameObject& controls) {
   GameObject& ads = rt.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addLabel(rt, "goldAdLog", "", UiRect{{0, 0}, {190, 40}, {340, 60}}, &controls);
-  gold.logkaydim->fontSize = 16;
+  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {0, 0.5f}, {220, -20});
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addLabel(rt, "diamondAdLog", "", UiRect{{1, 0}, {-190, 40}, {340, 60}}, &controls);
-  diamonds.logkaydim->fontSize = 16;
+  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {1, 0.5f}, {-220, -20});
   gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}},
                             &controls).get<Button>()};
   diamonds.buttons = {addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",

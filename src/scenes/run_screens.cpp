@@ -24,15 +24,11 @@ constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
 const UiRect kPlayButtonRect{{1, 1}, {-60, -130}, {80, 80}};
 const UiRect kOrbButtonRect{{1, 0}, {-90, 150}, {140, 90}};
 const UiRect kCentrePanel{{0.5f, 0.5f}, {0, 0}, {760, 420}};
-const UiRect kAdLogRect{{0, 0}, {170, 30}, {320, 50}};
 
 UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
 
-Label& adLog(Runtime& rt, const char* name) {
-  Label& log = addLabel(rt, name, "", kAdLogRect);
-  log.fontSize = 14;
-  return log;
-}
+// The three ad logs of the run, side by side in the developer overlay.
+Label& adLog(Runtime& rt, const char* name, float x) { return addDeveloperLog(rt, name, {x, 0.5f}, {0, 170}); }
 
 void addPause(Runtime& rt, GamePlayGUI& gui) {
   GameObject& holder = rt.create("Pause");
@@ -65,7 +61,7 @@ Button& addOrb(Runtime& rt) {
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
-  ad.logkaydim = &adLog(rt, "orbAdLog");
+  ad.logkaydim = &adLog(rt, "orbAdLog", 0.17f);
   ad.buttons = {watch.get<Button>()};
   return close;
 }
@@ -136,12 +132,12 @@ GameObject& addAds(Runtime& rt, GamePlayGUI& gui) {
   GameObject& holder = rt.create("RunAds");
   OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
-  gift.logkaydim = &adLog(rt, "giftAdLog");
+  gift.logkaydim = &adLog(rt, "giftAdLog", 0.5f);
   gui.HediyeReklamButton->get<Button>()->bind(gift, "OdulluReklamgoster");
   gift.buttons = {gui.HediyeReklamButton->get<Button>()};
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
-  interstitial.logkaydim = &adLog(rt, "interstitialAdLog");
+  interstitial.logkaydim = &adLog(rt, "interstitialAdLog", 0.83f);
   return addGameOver(rt, gift);
 }
 }  // namespace

@@ -22,6 +22,13 @@ Label& addLabel(Runtime& rt, const char* name, const char* text, UiRect rect, Ga
   return rt.create(name, parent).add<Label>(text, rect);
 }
 
+Label& addDeveloperLog(Runtime& rt, const char* name, Vec2 anchor, Vec2 offset) {
+  Label& log = addLabel(rt, name, "", UiRect{anchor, offset, {400, 360}});
+  log.fontSize = 15;
+  log.developerOnly = true;
+  return log;
+}
+
 GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject* parent) {
   GameObject& o = rt.create(name, parent);
   o.add<Image>(sprite, rect);

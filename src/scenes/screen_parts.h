@@ -14,6 +14,9 @@ GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect re
 GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
                       UiRect rect, GameObject* parent = nullptr);
 Label& addLabel(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent = nullptr);
+// A log for developers (an ad's course): shown only in the developer overlay, in a box tall enough
+// for the twenty lines an ad log keeps.
+Label& addDeveloperLog(Runtime& rt, const char* name, Vec2 anchor, Vec2 offset);
 GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject* parent = nullptr);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
 void addCounters(Runtime& rt);

@@ -97,6 +97,16 @@ TEST(Driver, ExitCodes) {
   }
 }
 
+// The debug log lines reach standard error only with --verbose; the trace has them either way.
+TEST(Driver, DebugLinesReachStandardErrorOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    Outcome r = lanedash(std::string("--headless --script - --trace -") + (verbose ? " --verbose" : ""), "frames 2\n");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("[debug] Toplam Orb: ") != std::string::npos, verbose) << r.out;
+    EXPECT_NE(r.out.find("\"level\":\"debug\",\"text\":\"Toplam Orb: "), std::string::npos) << "the trace keeps it";
+  }
+}
+
 TEST(Driver, AnUnusableProfileFolderStopsWithItsPath) {
   std::string blocker = ::testing::TempDir() + "lanedash_blocker_" + std::to_string(getpid());
   std::ofstream(blocker) << "x";

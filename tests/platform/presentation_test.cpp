@@ -1,10 +1,14 @@
-// What the window shows and plays, without a window: the figure's poses and the synthesised clips.
+// What the window shows and plays, without a window: the figure's poses, the synthesised clips and
+// the labels of the UI.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime.h"
+#include "platform/ui.h"
 #include "platform/window/figure_pose.h"
+#include "platform/window/frame_builder.h"
 #include "platform/window/openal_audio.h"
 
 namespace {
@@ -54,4 +58,42 @@ TEST(Clips, EveryClipIsAudibleAndNeverClips) {
   }
   std::vector<short> music = synthesizeClip("music");
   EXPECT_NEAR(static_cast<double>(music.size()) / kSampleRate, 8 * 4 * 60.0 / 140.0, 0.05) << "eight bars";
+}
+
+namespace {
+// The horizontal reach of the UI's triangles, in window pixels.
+std::pair<float, float> reach(const std::vector<UiVertex>& ui) {
+  float low = 1e9f, high = -1e9f;
+  for (const UiVertex& v : ui) {
+    low = std::min(low, v.position.x);
+    high = std::max(high, v.position.x);
+  }
+  return {low, high};
+}
+}  // namespace
+
+// A label meant for developers shows only in the developer overlay; a text too wide for its box is
+// drawn smaller, inside it.
+TEST(Labels, DeveloperLabelsShowOnlyInTheOverlayAndTextsFitTheirBoxes) {
+  MemoryStore store;
+  Runtime rt(store, 1);
+  rt.log().setEcho(false);
+  FrameBuilder builder;
+  std::vector<unsigned char> atlas;
+  std::string error;
+  ASSERT_TRUE(builder.loadFont(atlas, error)) << error;
+  Label& log = rt.create("log").add<Label>("Reklam yüklendi\n", UiRect{{0.5f, 0.5f}, {0, 0}, {400, 100}});
+  log.developerOnly = true;
+  rt.step(1.0 / 60);
+  builder.build(rt, 1280, 720, PointerState{}, false);
+  EXPECT_TRUE(builder.ui().empty()) << "off by default";
+  builder.build(rt, 1280, 720, PointerState{}, true);
+  EXPECT_FALSE(builder.ui().empty());
+
+  log.developerOnly = false;
+  log.setText("No ad available, and more words than the box can hold");
+  builder.build(rt, 1280, 720, PointerState{});
+  auto [low, high] = reach(builder.ui());
+  EXPECT_GE(low, 640 - 200.0f);
+  EXPECT_LE(high, 640 + 200.0f);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,19 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   std::remove((dir + "window_profile.db").c_str());
   int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd << "\nsee " << dir << "window.log";
+
+  // What a player sees on the console: no debug lines without --verbose, and no audio library's own
+  // error lines; without a sound device, one warning.
+  std::ifstream log(dir + "window.log");
+  std::string line;
+  int warnings = 0;
+  while (std::getline(log, line)) {
+    EXPECT_EQ(line.rfind("[debug]", 0), std::string::npos) << line;
+    EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+    EXPECT_EQ(line.find("AL lib"), std::string::npos) << line;
+    warnings += line.rfind("[warning]", 0) == 0;
+  }
+  EXPECT_LE(warnings, 1);
 
   Shot menu(dir + "w_menu.png"), chars(dir + "w_chars.png"), run(dir + "w_run.png"), over(dir + "w_over.png");
   for (const Shot* s : {&menu, &chars, &run, &over}) {

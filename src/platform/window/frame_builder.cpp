@@ -29,6 +29,7 @@ constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
 constexpr Vec4 kPanel{0.07f, 0.09f, 0.17f, 0.88f};
+constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Layout of the reference canvas on the window: anchors follow the window, sizes scale with it.
@@ -131,10 +132,10 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
   return true;
 }
 
-void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer) {
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer);
+  buildUi(rt, width, height, pointer, developerOverlay);
 }
 
 // ---- scene
@@ -202,15 +203,22 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
-// The text's size, made smaller when its widest line would run out of a box `width` wide.
-float FrameBuilder::fittedSize(const std::string& s, float px, float width) const {
-  constexpr float kMargin = 0.92f;
+// The width of the widest line and the height of the lines, at `px`.
+Vec2 FrameBuilder::textExtent(const std::string& s, float px) const {
   float widest = 0;
-  for (size_t start = 0; start <= s.size();) {
+  int lines = 0;
+  for (size_t start = 0; start < s.size(); ++lines) {
     size_t end = std::min(s.find('\n', start), s.size());
     widest = std::max(widest, font_->lineWidth(s, start, end, px));
     start = end + 1;
   }
+  return Vec2{widest, px * 1.2f * static_cast<float>(lines)};
+}
+
+// The text's size, made smaller when its widest line would run out of a box `width` wide.
+float FrameBuilder::fittedSize(const std::string& s, float px, float width) const {
+  constexpr float kMargin = 0.92f;
+  float widest = textExtent(s, px).x;
   return widest > width * kMargin ? px * width * kMargin / widest : px;
 }
 
@@ -252,7 +260,7 @@ void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const Point
   rect(ui_, corner, size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
   ui_.clear();
   Canvas canvas(width, height);
   Vec2 corner, size;
@@ -266,14 +274,35 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       canvas.place(b->rect, corner, size);
       // The full-screen start prompt is a press anywhere, not a drawn button.
       if (b->rect.size.x < kReferenceWidth * 0.9f) button(b->interactable, corner, size, pointer);
-    } else if (auto* label = static_cast<Label*>(element); !label->text().empty()) {
-      canvas.place(label->rect, corner, size);
-      float px = fittedSize(label->text(), label->fontSize * canvas.scale, size.x);
-      text(label->text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * label->color.a});
-      text(label->text(), corner, size, px, label->color);
+    } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
+      canvas.place(l->rect, corner, size);
+      label(*l, corner, size, canvas.scale);
     }
   }
   adOverlay(rt, width, height, pointer);
+  if (developerOverlay) developerLabels(rt, width, height);
+}
+
+void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
+  if (l.text().empty()) return;
+  float px = fittedSize(l.text(), l.fontSize * scale, size.x);
+  text(l.text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * l.color.a});
+  text(l.text(), corner, size, px, l.color);
+}
+
+// Over everything, the ad included: each developer label on a dark backing just around its text.
+void FrameBuilder::developerLabels(Runtime& rt, int width, int height) {
+  Canvas canvas(width, height);
+  for (Component* element : rt.uiElements()) {
+    auto* l = dynamic_cast<Label*>(element);
+    if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;
+    Vec2 corner, size;
+    canvas.place(l->rect, corner, size);
+    Vec2 extent = textExtent(l->text(), fittedSize(l->text(), l->fontSize * canvas.scale, size.x)) + Vec2{12, 8};
+    Vec2 backing = corner + (size - extent) * 0.5f;
+    rect(ui_, backing, extent, kDeveloperBacking, kDeveloperBacking);
+    label(*l, corner, size, canvas.scale);
+  }
 }
 
 // The house ad: full screen, a countdown, and a close button that is always there.

@@ -12,6 +12,7 @@
 
 class Runtime;
 class Button;
+class Label;
 
 // Where the pointer is, for hover and press looks.
 struct PointerState {
@@ -52,7 +53,8 @@ class FrameBuilder {
   // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
   // font cannot be read or its glyphs do not fit.
   bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
-  void build(Runtime& rt, int width, int height, const PointerState& pointer);
+  // The developer overlay adds the labels meant for developers, on a dark backing.
+  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false);
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
@@ -68,9 +70,12 @@ class FrameBuilder {
   struct Font;
   void collect(Runtime& rt);
   void look(Runtime& rt, int width, int height);
-  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
+  Vec2 textExtent(const std::string& s, float px) const;
   float fittedSize(const std::string& s, float px, float width) const;
+  void label(const Label& l, Vec2 corner, Vec2 size, float scale);
+  void developerLabels(Runtime& rt, int width, int height);
   void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
   void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);

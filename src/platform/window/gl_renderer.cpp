@@ -351,8 +351,8 @@ bool GlRenderer::init(std::string& error) {
   return true;
 }
 
-void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer) {
-  impl_->builder.build(rt, width, height, pointer);
+void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
+  impl_->builder.build(rt, width, height, pointer, developerOverlay);
 }
 
 FrameStats GlRenderer::draw(int width, int height) {

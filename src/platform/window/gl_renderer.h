@@ -22,8 +22,8 @@ class GlRenderer {
 
   // False with a message when the shaders or the font cannot be set up.
   bool init(std::string& error);
-  // Lays the frame out on the CPU, then draws it.
-  void layout(Runtime& rt, int width, int height, const PointerState& pointer);
+  // Lays the frame out on the CPU (with the developer overlay when asked), then draws it.
+  void layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
   FrameStats draw(int width, int height);
 
  private:

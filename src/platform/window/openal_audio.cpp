@@ -3,6 +3,11 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
+#include <dlfcn.h>
+
+#include <cstdlib>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +52,23 @@ void melody(std::vector<float>& out, const std::vector<Note>& notes, float volum
 }
 
 // A bright loop: an arpeggio over a walking bass, eight bars at 140 beats a minute.
+#ifndef __EMSCRIPTEN__
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, OpenAL Soft writes its own "AL lib: (EE)" lines and the ALSA library it
+// loads writes a dozen "ALSA lib" lines; the one warning of this file says what a player needs.
+// OpenAL reads its log level at its first call; ALSA's handler is set on the library OpenAL will
+// load, which stays loaded for it.
+void quietAudioLibraries() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!alsa) return;
+  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler) setHandler(ignoreAlsaError);
+}
+#endif
+
 std::vector<float> music() {
   const float e = 60.0f / 140.0f / 2;  // an eighth note
   const float chords[4][4] = {{262, 330, 392, 523}, {220, 262, 330, 440}, {175, 220, 262, 349}, {196, 247, 294, 392}};
@@ -92,6 +114,9 @@ struct OpenAlAudio::Impl {
   std::vector<std::pair<const AudioSource*, ALuint>> sources;
 
   Impl() {
+#ifndef __EMSCRIPTEN__
+    quietAudioLibraries();
+#endif
     device = alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, nullptr);
     if (!context) {

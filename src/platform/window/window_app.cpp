@@ -120,6 +120,10 @@ struct Window::Impl {
 
   void key(int key, int action) {
     if (action != GLFW_PRESS) return;
+    if (key == GLFW_KEY_F3) {
+      options.developerOverlay = !options.developerOverlay;
+      return;
+    }
     static constexpr std::pair<int, Key> kKeys[] = {
         {GLFW_KEY_W, Key::W},       {GLFW_KEY_A, Key::A},         {GLFW_KEY_S, Key::S},
         {GLFW_KEY_D, Key::D},       {GLFW_KEY_UP, Key::Up},       {GLFW_KEY_DOWN, Key::Down},
@@ -279,7 +283,7 @@ struct Window::Impl {
     double stepped = threadCpuSeconds();
     FrameStats stats;
     if (!contextLost) {
-      renderer->layout(rt, width, height, pointer);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay);
       buildSeconds += threadCpuSeconds() - stepped;
       stats = renderer->draw(width, height);
     }

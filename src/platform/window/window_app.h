@@ -1,6 +1,6 @@
 // The desktop front end: a GLFW window with an OpenGL ES 3 context. It draws the runtime's scene,
 // turns keys, mouse drags and clicks into the runtime's input, and runs the frame loop on real time
-// or, for a script, one fixed step per frame.
+// or, for a script, one fixed step per frame. F3 shows and hides the developer overlay.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ struct WindowOptions {
   std::string screenshot;   // PNG of the last frame, when set
   std::vector<std::pair<int, std::string>> screenshotsAt;  // PNG of frame N
   bool stats = false;       // print frames per second, draw calls and CPU time each second
+  bool developerOverlay = false;  // start with the developer overlay shown; F3 shows and hides it
 };
 
 class Window {
