@@ -98,6 +98,14 @@ GamePlayGUI& addHud(Runtime& rt) {
   return gui;
 }
 
+void addSpawn(Runtime& rt, CharacterSpawn& spawn, const char* point, Vec3 at, std::vector<Template> templates,
+              const GameContent& content) {
+  spawn.SpawnNoktasi = &rt.create(point);
+  spawn.SpawnNoktasi->transform().setLocalPosition(at);
+  spawn.Karakterler = std::move(templates);
+  spawn.characters = shopElements(content.characters);
+}
+
 void addPools(Runtime& rt, GameObject& magnetField) {
   GameObject& manager = rt.create("ObjectPoolingManager");
   ObjectPoolingManager& pools = manager.add<ObjectPoolingManager>();
@@ -151,19 +159,10 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   addTrack(rt, content.blocks);
 
-  GameObject& spawn = rt.create("SpawnNoktasi");
-  spawn.transform().setLocalPosition(kSpawnPoint);
-  GenelAyarlar& characters = manager.add<GenelAyarlar>();
-  characters.Karakterler = runnerTemplates(content.characters);
-  characters.characters = shopElements(content.characters);
-  characters.SpawnNoktasi = &spawn;
+  addSpawn(rt, manager.add<GenelAyarlar>(), "SpawnNoktasi", kSpawnPoint, runnerTemplates(content.characters), content);
   // The game-over screen's figure stands beside the panel's display position, off the track.
-  GameObject& display = rt.create("GameOverSpawnNoktasi");
-  display.transform().setLocalPosition(kGameOverFigure);
-  GameOverKarakterKontrol& shown = manager.add<GameOverKarakterKontrol>();
-  shown.Karakterler = modelTemplates(content.characters);
-  shown.characters = shopElements(content.characters);
-  shown.SpawnNoktasi = &display;
+  addSpawn(rt, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
+           modelTemplates(content.characters), content);
 
   rt.create("SwipeControl").add<SwipeControl>();
 

@@ -1,4 +1,5 @@
-// Places the chosen character's runner at the spawn point when the run scene starts.
+// Places the chosen character's copy at a spawn point when its scene starts: the runner of the run
+// scene (GenelAyarlar) and the figure of the game-over screen (GameOverKarakterKontrol).
 #pragma once
 
 #include <vector>
@@ -6,9 +7,8 @@
 #include "economy/ShopElement.h"
 #include "platform/runtime.h"
 
-class GenelAyarlar : public Component {
+class CharacterSpawn : public Component {
  public:
-  const char* className() const override { return "GenelAyarlar"; }
   void snapshot(FieldWriter& out) const override { out.field("spawned", spawned_); }
   void start() override;
   std::vector<Template> Karakterler;
@@ -20,17 +20,12 @@ class GenelAyarlar : public Component {
   int spawned_ = -1;  // the index of the character this scene spawned
 };
 
-// Places a copy of the chosen character for the game-over screen when its scene starts.
-class GameOverKarakterKontrol : public Component {
+class GenelAyarlar : public CharacterSpawn {
+ public:
+  const char* className() const override { return "GenelAyarlar"; }
+};
+
+class GameOverKarakterKontrol : public CharacterSpawn {
  public:
   const char* className() const override { return "GameOverKarakterKontrol"; }
-  void snapshot(FieldWriter& out) const override { out.field("spawned", spawned_); }
-  void start() override;
-  std::vector<Template> Karakterler;
-  GameObject* SpawnNoktasi = nullptr;
-  // The shop's list of the same characters: a locked one is never spawned.
-  std::vector<ShopElement> characters;
-
- private:
-  int spawned_ = -1;
 };

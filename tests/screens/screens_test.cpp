@@ -432,7 +432,26 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     bool quits;
     std::function<void(Session&)> after;  // what else the key did
   };
-  auto noOrbs = [](Session& s) { s.store.setInt("ToplamOrb", 0); };
+  // The scene opened (a started run for "run"), with no orb left when `noOrbs`, then the taps.
+  auto at = [](const char* scene, std::vector<const char*> taps, bool noOrbs = false) {
+    return [=](Session& s) {
+      if (noOrbs) s.store.setInt("ToplamOrb", 0);
+      if (std::string_view(scene) == "run") {
+        s.run();
+      } else {
+        s.open(scene);
+      }
+      for (const char* b : taps) s.tap(b);
+    };
+  };
+  auto closed = [](const char* panel) { return [=](Session& s) { EXPECT_FALSE(s.shown(panel)); }; };
+  auto running = [](bool paused) {
+    return [=](Session& s) {
+      EXPECT_FALSE(s.shown("AdsPanel"));
+      EXPECT_EQ(s.rt.time().timeScale, paused ? 0 : 1);
+      EXPECT_EQ(s.shown("playButton"), paused);
+    };
+  };
   auto gameOver = [](Session& s) {
     s.run();
     s.runnerTouches("Train");
@@ -440,7 +459,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     ASSERT_TRUE(s.shown("gameOverPanel"));
   };
   const Case cases[] = {
-      {"the menu", [](Session& s) { s.open("MenuScene"); }, true, nullptr},
+      {"the menu", at("MenuScene", {}), true, nullptr},
       {"the menu in a browser tab",
        [](Session& s) {
          static BrowserTab tab;
@@ -448,25 +467,10 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          s.open("MenuScene");
        },
        false, [](Session& s) { s.rt.setAppServices(nullptr); }},
-      {"the upgrade panel",
-       [](Session& s) {
-         s.open("MenuScene");
-         s.tap("UpgradesButton");
-       },
-       false, [](Session& s) { EXPECT_FALSE(s.shown("UpgradePanel")); }},
-      {"the orb market's second panel",
-       [](Session& s) {
-         s.open("MenuScene");
-         s.tap("MarketButton");
-         s.tap("ToDiamondsButton");
-       },
-       false, [](Session& s) { EXPECT_FALSE(s.shown("IkinciMarketPanel")); }},
-      {"the character shop",
-       [](Session& s) {
-         s.open("MenuScene");
-         s.tap("ShopButton");
-       },
-       false,
+      {"the upgrade panel", at("MenuScene", {"UpgradesButton"}), false, closed("UpgradePanel")},
+      {"the orb market's second panel", at("MenuScene", {"MarketButton", "ToDiamondsButton"}), false,
+       closed("IkinciMarketPanel")},
+      {"the character shop", at("MenuScene", {"ShopButton"}), false,
        [](Session& s) {
          s.frames(1);
          EXPECT_EQ(s.rt.sceneName(), "MenuScene");
@@ -484,64 +488,16 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
          EXPECT_EQ(s.store.getInt("Coins"), 0) << "closed early: no reward";
        }},
-      {"the character scene", [](Session& s) { s.open("KarakterScene"); }, true, nullptr},
-      {"the run before its start", [](Session& s) { s.open("Game Play"); }, true, nullptr},
-      {"the orb offer before the run",
-       [&](Session& s) {
-         noOrbs(s);
-         s.open("Game Play");
-         s.tap("OrbButton");
-       },
-       false,
-       [](Session& s) {
-         EXPECT_FALSE(s.shown("AdsPanel"));
-         EXPECT_EQ(s.rt.time().timeScale, 1);
-       }},
-      {"a run", [](Session& s) { s.run(); }, false,
-       [](Session& s) {
-         EXPECT_EQ(s.rt.time().timeScale, 0);
-         EXPECT_TRUE(s.shown("playButton"));
-       }},
-      {"a paused run",
-       [](Session& s) {
-         s.run();
-         s.tap("pauseButton");
-       },
-       false,
-       [](Session& s) {
-         EXPECT_EQ(s.rt.time().timeScale, 1);
-         EXPECT_TRUE(s.shown("pauseButton"));
-       }},
-      {"the orb offer in a run",
-       [&](Session& s) {
-         noOrbs(s);
-         s.run();
-         s.tap("OrbButton");
-       },
-       false,
-       [](Session& s) {
-         EXPECT_FALSE(s.shown("AdsPanel"));
-         EXPECT_EQ(s.rt.time().timeScale, 1);
-       }},
-      {"the orb offer in a paused run",
-       [&](Session& s) {
-         noOrbs(s);
-         s.run();
-         s.tap("OrbButton");
-         s.tap("pauseButton");
-       },
-       false,
-       [](Session& s) {
-         EXPECT_FALSE(s.shown("AdsPanel"));
-         EXPECT_EQ(s.rt.time().timeScale, 0) << "still paused";
-         EXPECT_TRUE(s.shown("playButton"));
-       }},
+      {"the character scene", at("KarakterScene", {}), true, nullptr},
+      {"the run before its start", at("Game Play", {}), true, nullptr},
+      {"the orb offer before the run", at("Game Play", {"OrbButton"}, true), false, running(false)},
+      {"a run", at("run", {}), false, running(true)},
+      {"a paused run", at("run", {"pauseButton"}), false, running(false)},
+      {"the orb offer in a run", at("run", {"OrbButton"}, true), false, running(false)},
+      {"the orb offer in a paused run", at("run", {"OrbButton", "pauseButton"}, true), false, running(true)},
       {"the orb ad over the offer",
        [&](Session& s) {
-         noOrbs(s);
-         s.run();
-         s.tap("OrbButton");
-         s.tap("AdButton");
+         at("run", {"OrbButton", "AdButton"}, true)(s);
          s.frames(1);
        },
        false,
@@ -559,7 +515,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          s.rt.ads().finish();
          ASSERT_TRUE(s.shown("HediyePanel"));
        },
-       false, [](Session& s) { EXPECT_FALSE(s.shown("HediyePanel")); }},
+       false, closed("HediyePanel")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
