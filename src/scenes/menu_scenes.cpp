@@ -56,8 +56,8 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Butto
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  closers.push_back(
-      addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel).get<Button>());
+  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
+  closers.push_back(close.get<Button>());
   addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
   panel.setActive(false);
   return panel;
@@ -78,8 +78,8 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &second);
   addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {-300, -130}, {240, 64}}, &second);
   for (GameObject* panel : {&first, &second}) {
-    closers.push_back(
-        addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel).get<Button>());
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
+    closers.push_back(close.get<Button>());
   }
   addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
   first.setActive(false);
@@ -129,7 +129,8 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
   GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", UiRect{{0.5f, 0.5f}, {0, -200}, {260, 80}}, &panel);
   shop.buyButton = buy.get<Button>();
-  closers.push_back(addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel).get<Button>());
+  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
+  closers.push_back(done.get<Button>());
   panel.setActive(false);
   PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
@@ -146,7 +147,9 @@ GameObject& addLock(Runtime& rt) {
       {"KilitKulpUst", {{0.5f, 0.5f}, {145, 131}, {56, 12}}},
       {"KilitGovde", {{0.5f, 0.5f}, {145, 60}, {90, 70}}},
   };
-  for (const auto& [name, rect] : parts) addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
+  for (const auto& [name, rect] : parts) {
+    addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
+  }
   lock.setActive(false);
   return lock;
 }

@@ -55,15 +55,14 @@ Button& addOrb(Runtime& rt) {
   offer.AdsPanel = &panel;
   addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", centred(0, 90, 700, 60), &panel);
   GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", centred(-150, -60, 240, 80), &panel);
-  Button& close = *addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel)
-                       .get<Button>();
+  GameObject& close = addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel);
   panel.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
   ad.logkaydim = &adLog(rt, "orbAdLog", 0.17f);
   ad.buttons = {watch.get<Button>()};
-  return close;
+  return *close.get<Button>();
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
@@ -104,6 +103,7 @@ GameObject& addChest(Runtime& rt) {
   return panel;
 }
 
+// The game-over panel with its gift chest; returns the chest panel.
 GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   GameObject& holder = rt.create("GameOverPopup");
   GameOverPopupScript& popup = holder.add<GameOverPopupScript>();

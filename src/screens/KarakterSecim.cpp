@@ -40,8 +40,8 @@ void KarakterSecim::showLock() {
   lockPanel->setActive(locked);
   shopButton->setActive(locked);
   startButton->interactable = !locked;
-  std::string price = locked ? std::to_string(characters[static_cast<size_t>(aktifKarakterIndex)].price) : "";
-  startButton->gameObject().get<Label>()->setText(locked ? "Locked: " + price : startText_);
+  Label& text = *startButton->gameObject().get<Label>();
+  text.setText(locked ? "Locked: " + std::to_string(characters[static_cast<size_t>(aktifKarakterIndex)].price) : startText_);
 }
 
 // Only the first touch counts; the frame a finger lifts is not measured.

@@ -1,7 +1,7 @@
 // The character carousel: one model shown at a time; a horizontal drag of more than 125 pixels
 // steps to the next (finger moving left) or previous character; the start button stores the choice.
-// A locked character shows its lock and price, and its start button gives way to the way to the shop,
-// where characters are bought.
+// A locked character shows its lock and price; Start refuses it, and a Shop button leads to the
+// menu's shop, where characters are bought.
 #pragma once
 
 #include <string>
