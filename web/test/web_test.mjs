@@ -127,8 +127,11 @@ await page.evaluate(() => window.lostContext.restoreContext());
 await page.waitForTimeout(600);
 const after = await state();
 const redrawn = await drawnColours();
+// The run may end meanwhile and store a score; what was stored before must still be there.
+const kept = Object.keys(before.store).every((key) => key in after.store);
 check('a lost WebGL context comes back with the run and the profile', after.frame > before.frame && after.scene === before.scene &&
-      redrawn > 50 && JSON.stringify(after.store) === JSON.stringify(before.store), `${redrawn} colours`);
+      redrawn > 50 && kept, `${redrawn} colours, frame ${before.frame} to ${after.frame}, scene ${after.scene}, ` +
+      `store ${JSON.stringify(before.store)} to ${JSON.stringify(after.store)}`);
 
 const over = await until('game over', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90);
 check('the run ends and its best score is stored', !!over);
