@@ -34,6 +34,11 @@ void frame() {
 }
 }  // namespace
 
+// The page shows the reason and a Retry button instead of a blank canvas.
+EM_JS(void, reportStartFailure, (const char* reason), {
+  if (Module['onStartFailure']) Module['onStartFailure'](UTF8ToString(reason));
+});
+
 // The game's snapshot as JSON, for the page's tests; it changes nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
   if (!game) return "null";
@@ -46,13 +51,17 @@ int main() {
   std::string error;
   if (!loadGameContent({}, web->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+    reportStartFailure("its content did not load");
     return 2;
   }
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
   web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
   installGame(*web->runtime, web->content);
   web->window = std::make_unique<Window>(*web->runtime, WindowOptions{});
-  if (!web->window->open()) return 2;
+  if (!web->window->open()) {
+    reportStartFailure("WebGL 2 did not start on this canvas");
+    return 2;
+  }
   web->runtime->openScene("MenuScene");
   game = web;
   emscripten_set_main_loop(frame, 0, 0);
