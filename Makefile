@@ -7,7 +7,7 @@ WEB := build/web
 WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 120
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test clean
+.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
 deps:
 	@scripts/install-deps.sh
@@ -54,6 +54,10 @@ web-serve: web
 # Plays the browser build in headless chromium with touch, and checks the page around it.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
+
+# A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
+web-load-time: web
+	node web/test/load_time.mjs $(WEB)
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)
