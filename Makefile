@@ -7,7 +7,7 @@ WEB := build/web
 WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 120
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test clean
+.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
 deps:
 	@scripts/install-deps.sh
@@ -42,18 +42,24 @@ fuzz: deps
 	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile -max_total_time=$(FUZZ_SECONDS)
 
-# The browser build: build/web/index.html with lanedash.js and lanedash.wasm.
+# The browser build: build/web/index.html with lanedash.js, lanedash.wasm, the manifest and icons,
+# the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
 web:
 	@scripts/install-web-deps.sh
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
+# Serves the build on 127.0.0.1, the precompressed copies where the browser accepts them.
 web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
-# Plays the browser build in headless chromium with touch.
+# Plays the browser build in headless chromium with touch, and checks the page around it.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
+
+# A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
+web-load-time: web
+	node web/test/load_time.mjs $(WEB)
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)

@@ -35,6 +35,11 @@ void frame() {
 }
 }  // namespace
 
+// The page shows the reason and a Retry button instead of a blank canvas.
+EM_JS(void, reportStartFailure, (const char* reason), {
+  if (Module['onStartFailure']) Module['onStartFailure'](UTF8ToString(reason));
+});
+
 // The game's snapshot as JSON, for the page's tests; it changes nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
   if (!game) return "null";
@@ -58,6 +63,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!loadGameContent({}, web->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+    reportStartFailure("its content did not load");
     return 2;
   }
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
@@ -67,7 +73,10 @@ int main(int argc, char** argv) {
   WindowOptions options;
   options.developerOverlay = hasArgument(argc, argv, "--debug");
   web->window = std::make_unique<Window>(*web->runtime, options);
-  if (!web->window->open()) return 2;
+  if (!web->window->open()) {
+    reportStartFailure("WebGL 2 did not start on this canvas");
+    return 2;
+  }
   web->runtime->openScene("MenuScene");
   game = web;
   emscripten_set_main_loop(frame, 0, 0);

@@ -1,0 +1,64 @@
+// Writes the page around a linked build: index.html with the sizes its loading bar counts and its
+// icon inline, the web app manifest and its icons, the offline worker named after a hash of the
+// build's files, and a .gz and .br beside every file a server may send compressed.
+//   node web/make_page.mjs SOURCE_DIR BUILD_DIR
+import { createHash } from 'node:crypto';
+import { execFile } from 'node:child_process';
+import { readFileSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
+import { iconPng } from './icon.mjs';
+
+const background = '#1b1d3a';
+const icons = [192, 512];
+
+function manifest() {
+  const entries = icons.map((size) => ({ src: `icon-${size}.png`, sizes: `${size}x${size}`, type: 'image/png' }));
+  return JSON.stringify({
+    name: 'lanedash',
+    short_name: 'lanedash',
+    description: 'Run, dodge and collect on three lanes.',
+    start_url: '.',
+    scope: '.',
+    display: 'fullscreen',
+    orientation: 'any',
+    background_color: background,
+    theme_color: background,
+    icons: [...entries, { ...entries[entries.length - 1], purpose: 'maskable' }],
+  }, null, 2) + '\n';
+}
+
+// The files the worker keeps, in the order the hash reads them.
+export const buildFiles = ['index.html', 'lanedash.js', 'lanedash.wasm', 'lanedash.webmanifest', ...icons.map((s) => `icon-${s}.png`)];
+
+// A new build is a new worker: its text carries a hash of every file it keeps.
+export function writeWorker(source, dir) {
+  const hash = createHash('sha256');
+  for (const file of buildFiles) hash.update(file).update(readFileSync(join(dir, file)));
+  const worker = readFileSync(join(source, 'sw.js'), 'utf8')
+    .replace('@LANEDASH_BUILD@', hash.digest('hex').slice(0, 16))
+    .replace('@LANEDASH_FILES@', JSON.stringify(buildFiles));
+  writeFileSync(join(dir, 'sw.js'), worker);
+}
+
+const run = promisify(execFile);
+// Precompressed copies for servers that send them as they are; PNGs are compressed already.
+function compress(dir, file) {
+  const path = join(dir, file);
+  return Promise.all([run('zopfli', [path]), run('brotli', ['-q', '11', '-f', '-k', path])]);
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [source, dir] = process.argv.slice(2);
+  const page = readFileSync(join(source, 'index.html'), 'utf8')
+    .replace('@LANEDASH_JS_BYTES@', statSync(join(dir, 'lanedash.js')).size)
+    .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
+    .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
+  writeFileSync(join(dir, 'index.html'), page);
+  writeFileSync(join(dir, 'lanedash.webmanifest'), manifest());
+  for (const size of icons) writeFileSync(join(dir, `icon-${size}.png`), iconPng(size));
+  writeWorker(source, dir);
+  const compressed = [...buildFiles.filter((file) => !file.endsWith('.png')), 'sw.js'];
+  await Promise.all(compressed.map((file) => compress(dir, file)));
+}
