@@ -37,7 +37,13 @@ MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color,
   return r;
 }
 
-void addRecycling(Runtime& rt, GameObject& root) { rt.create("DestroyObstacle", &root).add<DestroyObstacle>(); }
+// The check stands at the obstacle's far end: a train or a ramp goes back to its pool only once all
+// of it is behind the camera, never while the runner is still on its roof or its slope.
+void addRecycling(Runtime& rt, GameObject& root, float length) {
+  GameObject& check = rt.create("DestroyObstacle", &root);
+  check.transform().setLocalPosition(Vec3{0, 0, length});
+  check.add<DestroyObstacle>();
+}
 
 void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
@@ -58,7 +64,7 @@ GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
   look(rt, train, Mesh::Box, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})
       .pattern = pattern;
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
-  addRecycling(rt, train);
+  addRecycling(rt, train, kCellLength);
   return train;
 }
 
@@ -137,7 +143,7 @@ GameObject& makeSlantTrain(Runtime& rt) {
   ramp.ramp = true;
   look(rt, train, Mesh::Ramp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
-  addRecycling(rt, train);
+  addRecycling(rt, train, kCellLength);
   return train;
 }
 
@@ -146,7 +152,7 @@ GameObject& makeSmallBarigade(Runtime& rt) {
   b.setTag("SmallBarigade");
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
   look(rt, b, Mesh::Box, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
-  addRecycling(rt, b);
+  addRecycling(rt, b, 0.5f);
   return b;
 }
 
@@ -160,7 +166,7 @@ GameObject& makeLargeBarigade(Runtime& rt) {
     GameObject& post = rt.create("Post", &b);
     look(rt, post, Mesh::Box, Vec3{0.25f, 2.6f, 0.25f}, kBarrier, Vec3{side, 1.3f, 0.25f});
   }
-  addRecycling(rt, b);
+  addRecycling(rt, b, 0.5f);
   return b;
 }
 
@@ -172,7 +178,7 @@ Template coinTemplate(GameObject* magnetField) {
     look(rt, coin, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
     coin.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
-    addRecycling(rt, coin);
+    addRecycling(rt, coin, 0);
     return coin;
   };
 }
