@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script.h"
+#include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
@@ -147,7 +148,7 @@ ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::
     errno = 0;
     double want = std::strtod(value.c_str(), &end);
     if (value.empty() || *end != '\0' || errno != 0) {
-      r.error = "\"" + value + "\" is not a number";
+      r.error = inQuotes(value) + " is not a number";
       return r;
     }
     r.passed = compare(found->get<double>(), want, op);
@@ -164,7 +165,7 @@ ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::
     // A quoted value is a JSON string literal, so "\n" and the other escapes work.
     Json want = quoted ? Json::parse(value, nullptr, false) : Json(value);
     if (!want.is_string()) {
-      r.error = value + " is not a valid quoted string";
+      r.error = printable(value) + " is not a valid quoted string";
       return r;
     }
     equal = found->get<std::string>() == want.get<std::string>();

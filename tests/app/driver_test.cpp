@@ -42,12 +42,17 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"frames 1\njump\n", "s.txt:2: unknown command \"jump\""},
       {"frames\n", "s.txt:1: frames takes 1 argument, got 0"},
       {"frames 1 2\n", "s.txt:1: frames takes 1 argument, got 2"},
-      {"frames ten\n", "s.txt:1: bad number \"ten\" (a whole number >= 0)"},
-      {"frames -3\n", "s.txt:1: bad number \"-3\" (a whole number >= 0)"},
+      {"frames ten\n", "s.txt:1: bad number \"ten\" (a whole number from 0 to 100000000)"},
+      {"frames -3\n", "s.txt:1: bad number \"-3\" (a whole number from 0 to 100000000)"},
+      {"frames 100000001\n", "s.txt:1: bad number \"100000001\" (a whole number from 0 to 100000000)"},
       {"seconds 1.5x\n", "s.txt:1: bad number \"1.5x\""},
+      {"frames 1\nseconds 1e300\n", "s.txt:2: bad number \"1e300\" (seconds from 0 to 100000)"},
+      {"seconds 100000.5\n", "s.txt:1: bad number \"100000.5\" (seconds from 0 to 100000)"},
+      {"seconds -0.5\n", "s.txt:1: bad number \"-0.5\" (seconds from 0 to 100000)"},
+      {"key \x1b[2J\n", "s.txt:1: unknown key \"\\x1b[2J\" (W A S D Up Down Left Right Escape)"},
       {"# a comment\n\nkey Q\n", "s.txt:3: unknown key \"Q\" (W A S D Up Down Left Right Escape)"},
       {"swipe 0 0 10\n", "s.txt:1: swipe takes 4 to 5 arguments, got 3"},
-      {"swipe 0 0 10 10 0\n", "s.txt:1: bad number \"0\" (a whole number >= 1)"},
+      {"swipe 0 0 10 10 0\n", "s.txt:1: bad number \"0\" (a whole number from 1 to 100000000)"},
       {"touch press 1 2\n", "s.txt:1: unknown touch phase \"press\" (began moved stationary ended canceled)"},
       {"pointer left 1 2\n", "s.txt:1: pointer takes down or up, not \"left\""},
       {"expect scene ~ x\n", "s.txt:1: unknown comparison \"~\" (== != < <= > >=)"},
@@ -59,6 +64,12 @@ TEST(Script, ErrorsNameFileAndLine) {
     EXPECT_FALSE(parseScript("s.txt", c.text, s, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(Script, TheBoundsThemselvesParse) {
+  Script s;
+  std::string error;
+  EXPECT_TRUE(parseScript("s.txt", "seconds 100000\nseconds 0\nframes 100000000\n", s, error)) << error;
 }
 
 TEST(Script, QuotedWordsKeepTheirSpaces) {
