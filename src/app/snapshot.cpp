@@ -57,9 +57,13 @@ Json build(Runtime& rt) {
     s[name] = std::move(fields);
   }
   addComponents(rt, s);
-  // An ordered object moves its members as it grows: each part is built whole, then added.
+  // An ordered object moves its members as it grows: each part is built whole, then added. The
+  // store's keys are unique and sorted already, so they are appended without the linear look-up
+  // that each insertion by key makes.
   Json store = Json::object();
-  for (const auto& [key, value] : rt.store().values()) store[key] = value;
+  auto& members = store.get_ref<Json::object_t&>();
+  members.reserve(rt.store().values().size());
+  for (const auto& [key, value] : rt.store().values()) members.emplace_back(key, value);
   s["store"] = std::move(store);
   Json labels = Json::object();
   Json buttons = Json::object();
