@@ -49,9 +49,10 @@ web:
 web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
-# Plays the browser build in headless chromium with touch.
+# Plays the browser build in headless chromium with touch, then opens it in two tabs at once.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
+	node web/test/second_tab_test.mjs $(WEB)
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)

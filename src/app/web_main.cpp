@@ -32,6 +32,20 @@ void frame() {
   // A stall (a tab brought back, a slow phone) must not move the runner through an obstacle.
   game->window->frame(dt > 0.1 ? 0.1 : dt);
 }
+
+// Content loaded and the profile held by this page alone: the game starts.
+WebGame* loading = nullptr;
+void start() {
+  WebGame* web = loading;
+  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
+  installGame(*web->runtime, web->content);
+  web->window = std::make_unique<Window>(*web->runtime, WindowOptions{});
+  if (!web->window->open()) return;
+  web->runtime->openScene("MenuScene");
+  game = web;
+  emscripten_set_main_loop(frame, 0, 0);
+}
 }  // namespace
 
 // The game's snapshot as JSON, for the page's tests; it changes nothing.
@@ -42,19 +56,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
 }
 
 int main() {
-  auto* web = new WebGame;
+  loading = new WebGame;
   std::string error;
-  if (!loadGameContent({}, web->content, error)) {
+  if (!loadGameContent({}, loading->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     return 2;
   }
-  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
-  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
-  installGame(*web->runtime, web->content);
-  web->window = std::make_unique<Window>(*web->runtime, WindowOptions{});
-  if (!web->window->open()) return 2;
-  web->runtime->openScene("MenuScene");
-  game = web;
-  emscripten_set_main_loop(frame, 0, 0);
+  whenProfileIsFree(start);
   return 0;
 }
