@@ -31,16 +31,18 @@ test-sanitize: deps
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
-# Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content and the test scripts; new
-# inputs collect under build/fuzz/corpus.
+# Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content, the test scripts and the
+# seeds in fuzz/corpus (made by fuzz/make_corpus.py); new inputs collect under build/fuzz/corpus.
+# The JSON loaders take inputs long enough to nest 100,000 deep; the profile's files go to a memory
+# file system, since every open of a profile syncs it to disk.
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEDASH_FUZZ=ON -DLANEDASH_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS)
 	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
-	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures -max_total_time=$(FUZZ_SECONDS)
-	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content -max_total_time=$(FUZZ_SECONDS)
-	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window -max_total_time=$(FUZZ_SECONDS)
-	$(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures fuzz/corpus/blocks -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content fuzz/corpus/characters -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window fuzz/corpus/script -max_total_time=$(FUZZ_SECONDS)
+	TMPDIR=/dev/shm $(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile fuzz/corpus/profile -max_len=65536 -max_total_time=$(FUZZ_SECONDS)
 
 # The browser build: build/web/index.html with lanedash.js, lanedash.wasm, the manifest and icons,
 # the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
@@ -53,9 +55,11 @@ web:
 web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
-# Plays the browser build in headless chromium with touch, and checks the page around it.
+# Plays the browser build in headless chromium with touch, checks the page around it, then opens it
+# in two tabs at once.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
+	node web/test/second_tab_test.mjs $(WEB)
 
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web

@@ -41,6 +41,8 @@ printf '%-52s %-22s %s\n' "runtime frame step, 1000 objects, allocations" "$(cou
 printf '%-52s %-22s %s\n' "draw calls per rendered run frame" "$draws" "<= 60"
 printf '%-52s %-22s %s\n' "render layout CPU per run frame, ms (no GL)" "$(counter BM_RenderBuild ms_per_frame)" "< 1"
 printf '%-52s %-22s %s\n' "render layout allocations per frame" "$(counter BM_RenderBuild allocs_per_frame)" "0"
+snapshot_ratio=$(awk "BEGIN{printf \"%.2f\", $(counter BM_SnapshotOfProfileKeys/80000 per_key) / $(counter BM_SnapshotOfProfileKeys/10000 per_key)}")
+printf '%-52s %-22s %s\n' "snapshot cost per key, 80,000 keys / 10,000 keys" "$snapshot_ratio" "< 2 (linear)"
 printf '%-52s %-22s %s\n' "main-thread CPU per rendered frame, ms (Xvfb)" "$cpu" "< 1"
 printf '%-52s %s\n' "  of which, ms (gl: Mesa's software pipeline)" "$split"
 printf '%-52s %-22s %s\n' "start to first frame, headless, ms" "$(awk "BEGIN{print $start_ms/1000}")" "< 50"

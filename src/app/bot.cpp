@@ -178,7 +178,7 @@ void Bot::drive(Runtime& rt) {
   }
 }
 
-int runBot(Runtime& rt, int64_t frames, int fps) {
+int runBot(Runtime& rt, int64_t frames, int fps, std::FILE* report) {
   Bot bot;
   double dt = 1.0 / fps;
   // The bot plays with keys, so even the swipe detector has no reason to write an error line.
@@ -191,9 +191,9 @@ int runBot(Runtime& rt, int64_t frames, int fps) {
   int errors = rt.log().errorLines() - errorsBefore;
   const BotReport& r = bot.report();
   double runs = std::max(r.runs, 1);
-  std::printf("bot: %d runs in %.0f s, average run %.1f s, average score %.0f, best %d, error lines %d, "
-              "objects at run start %zu to %zu\n",
-              r.runs, static_cast<double>(frames) * dt, r.runSeconds / runs, static_cast<double>(r.score) / runs,
-              r.bestScore, errors, r.fewestObjects, r.mostObjects);
+  std::fprintf(report, "bot: %d runs in %.0f s, average run %.1f s, average score %.0f, best %d, error lines %d, "
+               "objects at run start %zu to %zu\n",
+               r.runs, static_cast<double>(frames) * dt, r.runSeconds / runs, static_cast<double>(r.score) / runs,
+               r.bestScore, errors, r.fewestObjects, r.mostObjects);
   return errors ? 1 : 0;
 }

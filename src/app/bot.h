@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 class Runtime;
 
@@ -32,6 +33,6 @@ class Bot {
   BotReport report_;
 };
 
-// Plays `frames` frames of `1/fps` seconds and prints the report; 0, or 1 when the game logged an
-// error line other than the swipe detector's.
-int runBot(Runtime& rt, int64_t frames, int fps);
+// Plays `frames` frames of `1/fps` seconds and prints the report to `report`; 0, or 1 when the game
+// logged an error line other than the swipe detector's.
+int runBot(Runtime& rt, int64_t frames, int fps, std::FILE* report);

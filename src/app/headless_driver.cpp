@@ -2,12 +2,9 @@
 #include "app/headless_driver.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "app/snapshot.h"
+#include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
@@ -16,17 +13,12 @@ int loadScript(const Options& options, Script& script) {
     script = Script{};
     return 0;
   }
-  std::string text;
-  std::string file = options.script == "-" ? "<stdin>" : options.script;
-  if (options.script == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(options.script, std::ios::binary);
-    if (!in) {
-      std::fprintf(stderr, "lanedash: cannot read the script %s\n", options.script.c_str());
-      return 2;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text, why;
+  bool fromStdin = options.script == "-";
+  std::string file = fromStdin ? "<stdin>" : options.script;
+  if (!(fromStdin ? readInputStream(stdin, text, why) : readInputFile(options.script, text, why))) {
+    std::fprintf(stderr, "lanedash: cannot read the script %s: %s\n", file.c_str(), why.c_str());
+    return 2;
   }
   std::string error;
   if (!parseScript(file, text, script, error)) {
@@ -104,7 +96,7 @@ class Executor {
       case K::Click: {
         Button* b = findButton(c.name);
         if (!b) {
-          std::fprintf(stderr, "%sunknown button \"%s\" in scene \"%s\"\n", where(c).c_str(), c.name.c_str(),
+          std::fprintf(stderr, "%sunknown button %s in scene \"%s\"\n", where(c).c_str(), inQuotes(c.name).c_str(),
                        rt_.sceneName().c_str());
           return 2;
         }
@@ -129,8 +121,8 @@ class Executor {
           return 2;
         }
         if (!r.passed) {
-          std::fprintf(stderr, "%sexpect %s %s %s failed: actual %s\n", where(c).c_str(), c.name.c_str(),
-                       c.op.c_str(), c.value.c_str(), r.actual.c_str());
+          std::fprintf(stderr, "%sexpect %s %s %s failed: actual %s\n", where(c).c_str(), printable(c.name).c_str(),
+                       c.op.c_str(), printable(c.value).c_str(), printable(r.actual).c_str());
           rt_.trace().flush();
           return 1;
         }

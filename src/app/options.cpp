@@ -17,7 +17,7 @@ const char* usageText() {
          "  --bot               headless: the autopilot plays for --frames frames (default an hour)\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
-         "  --fps N             frames per second of the fixed headless step (default 60)\n"
+         "  --fps N             frames per second of the fixed step, 10 to 1000 (default 60)\n"
          "  --ads MODE          simulated ads: fill (default), nofill, or fail (loads, fails to show)\n"
          "  --ad-latency S      seconds from an ad request to its answer (default 0.5)\n"
          "  --frames N          quit after N frames (window, bot)\n"
@@ -93,7 +93,10 @@ OptionsResult parseOptions(int argc, char** argv) {
       if (!parseWhole(value, 0, INT64_MAX, n)) return usageError("--seed takes a whole number >= 0, not " + std::string(value));
       o.seed = static_cast<uint64_t>(n);
     } else if (arg == "--fps") {
-      if (!parseWhole(value, 1, 1000, n)) return usageError("--fps takes a whole number from 1 to 1000, not " + std::string(value));
+      if (!parseWhole(value, kMinFps, kMaxFps, n)) {
+        return usageError("--fps takes a whole number from " + std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) +
+                          ", not " + std::string(value));
+      }
       o.fps = static_cast<int>(n);
     } else if (arg == "--frames") {
       if (!parseWhole(value, 0, INT32_MAX, n)) return usageError("--frames takes a whole number >= 0, not " + std::string(value));

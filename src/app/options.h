@@ -8,6 +8,10 @@
 
 #include "platform/ads.h"
 
+// Fixed steps from 1/1000 s to 1/10 s, the longest frame the window and the browser let through.
+inline constexpr int kMinFps = 10;
+inline constexpr int kMaxFps = 1000;
+
 struct Options {
   bool headless = false;
   bool bot = false;         // headless: the autopilot plays for --frames frames

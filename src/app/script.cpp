@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "app/options.h"
+#include "platform/input_text.h"
+
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -32,11 +35,15 @@ std::string unquote(const std::string& word) {
 }
 
 namespace {
+// The most frames one command runs; the most seconds are as many frames at the highest rate.
+constexpr int kMaxFrames = 100000000;
+constexpr double kMaxSeconds = kMaxFrames / kMaxFps;
+
 bool parseInt(const std::string& s, int low, int& out) {
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || errno != 0 || *end != '\0' || v < low || v > 100000000) return false;
+  if (s.empty() || errno != 0 || *end != '\0' || v < low || v > kMaxFrames) return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -64,15 +71,16 @@ struct LineParser {
     size_t n = w.size() - 1;
     if (n >= low && n <= high) return true;
     std::string want = low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high);
-    return fail(w[0] + " takes " + want + " argument" + (high == 1 ? "" : "s") + ", got " + std::to_string(n));
+    return fail(printable(w[0]) + " takes " + want + " argument" + (high == 1 ? "" : "s") + ", got " + std::to_string(n));
   }
   bool count(size_t i, int low, int& out) {
     if (parseInt(w[i], low, out)) return true;
-    return fail("bad number \"" + w[i] + "\" (a whole number >= " + std::to_string(low) + ")");
+    return fail("bad number " + inQuotes(w[i]) + " (a whole number from " + std::to_string(low) + " to " +
+                std::to_string(kMaxFrames) + ")");
   }
   bool real(size_t i, double& out) {
     if (parseReal(w[i], out)) return true;
-    return fail("bad number \"" + w[i] + "\"");
+    return fail("bad number " + inQuotes(w[i]));
   }
   bool coord(size_t i, float& out) {
     double v = 0;
@@ -92,12 +100,13 @@ struct LineParser {
     if (cmd == "seconds") {
       c.kind = K::Seconds;
       if (!arity(1, 1) || !real(1, c.seconds)) return false;
-      return c.seconds >= 0 || fail("seconds cannot be negative");
+      return (c.seconds >= 0 && c.seconds <= kMaxSeconds) ||
+             fail("bad number " + inQuotes(w[1]) + " (seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds)) + ")");
     }
     if (cmd == "key") {
       c.kind = K::Key;
       if (!arity(1, 1)) return false;
-      return keyFromName(w[1], c.key) || fail("unknown key \"" + w[1] + "\" (W A S D Up Down Left Right Escape)");
+      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape)");
     }
     if (cmd == "swipe") {
       c.kind = K::Swipe;
@@ -112,7 +121,7 @@ struct LineParser {
       c.kind = K::Touch;
       if (!arity(3, 4)) return false;
       if (!touchPhaseFromName(w[1], c.phase)) {
-        return fail("unknown touch phase \"" + w[1] + "\" (began moved stationary ended canceled)");
+        return fail("unknown touch phase " + inQuotes(w[1]) + " (began moved stationary ended canceled)");
       }
       c.count = 0;
       return coord(2, c.coords[0]) && coord(3, c.coords[1]) && (w.size() < 5 || count(4, 0, c.count));
@@ -120,7 +129,7 @@ struct LineParser {
     if (cmd == "pointer") {
       c.kind = K::Pointer;
       if (!arity(3, 3)) return false;
-      if (w[1] != "down" && w[1] != "up") return fail("pointer takes down or up, not \"" + w[1] + "\"");
+      if (w[1] != "down" && w[1] != "up") return fail("pointer takes down or up, not " + inQuotes(w[1]));
       c.down = w[1] == "down";
       return coord(2, c.coords[0]) && coord(3, c.coords[1]);
     }
@@ -140,12 +149,12 @@ struct LineParser {
       for (const char* op : kOps) {
         if (c.op == op) return true;
       }
-      return fail("unknown comparison \"" + c.op + "\" (== != < <= > >=)");
+      return fail("unknown comparison " + inQuotes(c.op) + " (== != < <= > >=)");
     }
     if (cmd == "ad") {
       c.kind = K::Ad;
       if (!arity(1, 1)) return false;
-      if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not \"" + w[1] + "\"");
+      if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not " + inQuotes(w[1]));
       c.down = w[1] == "finish";
       return true;
     }
@@ -153,7 +162,7 @@ struct LineParser {
       c.kind = K::Dump;
       return arity(0, 0);
     }
-    return fail("unknown command \"" + cmd + "\"");
+    return fail("unknown command " + inQuotes(cmd));
   }
 };
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script.h"
+#include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
@@ -56,9 +57,13 @@ Json build(Runtime& rt) {
     s[name] = std::move(fields);
   }
   addComponents(rt, s);
-  // An ordered object moves its members as it grows: each part is built whole, then added.
+  // An ordered object moves its members as it grows: each part is built whole, then added. The
+  // store's keys are unique and sorted already, so they are appended without the linear look-up
+  // that each insertion by key makes.
   Json store = Json::object();
-  for (const auto& [key, value] : rt.store().values()) store[key] = value;
+  auto& members = store.get_ref<Json::object_t&>();
+  members.reserve(rt.store().values().size());
+  for (const auto& [key, value] : rt.store().values()) members.emplace_back(key, value);
   s["store"] = std::move(store);
   Json labels = Json::object();
   Json buttons = Json::object();
@@ -147,7 +152,7 @@ ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::
     errno = 0;
     double want = std::strtod(value.c_str(), &end);
     if (value.empty() || *end != '\0' || errno != 0) {
-      r.error = "\"" + value + "\" is not a number";
+      r.error = inQuotes(value) + " is not a number";
       return r;
     }
     r.passed = compare(found->get<double>(), want, op);
@@ -164,7 +169,7 @@ ExpectOutcome checkExpect(Runtime& runtime, const std::string& path, const std::
     // A quoted value is a JSON string literal, so "\n" and the other escapes work.
     Json want = quoted ? Json::parse(value, nullptr, false) : Json(value);
     if (!want.is_string()) {
-      r.error = value + " is not a valid quoted string";
+      r.error = printable(value) + " is not a valid quoted string";
       return r;
     }
     equal = found->get<std::string>() == want.get<std::string>();

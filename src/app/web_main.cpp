@@ -20,6 +20,8 @@ struct WebGame {
   std::unique_ptr<PreferenceStore> store;
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<Window> window;
+  bool verbose = false;
+  bool developerOverlay = false;
   double previous = 0;
   std::string state;
 };
@@ -33,21 +35,32 @@ void frame() {
   // A stall (a tab brought back, a slow phone) must not move the runner through an obstacle.
   game->window->frame(dt > 0.1 ? 0.1 : dt);
 }
-}  // namespace
 
 // The page shows the reason and a Retry button instead of a blank canvas.
 EM_JS(void, reportStartFailure, (const char* reason), {
   if (Module['onStartFailure']) Module['onStartFailure'](UTF8ToString(reason));
 });
 
-// The game's snapshot as JSON, for the page's tests; it changes nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
-  if (!game) return "null";
-  game->state = snapshotJson(*game->runtime, "state");
-  return game->state.c_str();
+// Content loaded and the profile held by this page alone: the game starts.
+WebGame* loading = nullptr;
+void start() {
+  WebGame* web = loading;
+  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
+  web->runtime->log().setVerbose(web->verbose);
+  installGame(*web->runtime, web->content);
+  WindowOptions options;
+  options.developerOverlay = web->developerOverlay;
+  web->window = std::make_unique<Window>(*web->runtime, options);
+  if (!web->window->open()) {
+    reportStartFailure("WebGL 2 did not start on this canvas");
+    return;
+  }
+  web->runtime->openScene("MenuScene");
+  game = web;
+  emscripten_set_main_loop(frame, 0, 0);
 }
 
-namespace {
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
 // --verbose; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
@@ -58,27 +71,23 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
 }
 }  // namespace
 
+// The game's snapshot as JSON, for the page's tests; it changes nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
+  if (!game) return "null";
+  game->state = snapshotJson(*game->runtime, "state");
+  return game->state.c_str();
+}
+
 int main(int argc, char** argv) {
-  auto* web = new WebGame;
+  loading = new WebGame;
+  loading->verbose = hasArgument(argc, argv, "--verbose");
+  loading->developerOverlay = hasArgument(argc, argv, "--debug");
   std::string error;
-  if (!loadGameContent({}, web->content, error)) {
+  if (!loadGameContent({}, loading->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     reportStartFailure("its content did not load");
     return 2;
   }
-  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
-  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
-  web->runtime->log().setVerbose(hasArgument(argc, argv, "--verbose"));
-  installGame(*web->runtime, web->content);
-  WindowOptions options;
-  options.developerOverlay = hasArgument(argc, argv, "--debug");
-  web->window = std::make_unique<Window>(*web->runtime, options);
-  if (!web->window->open()) {
-    reportStartFailure("WebGL 2 did not start on this canvas");
-    return 2;
-  }
-  web->runtime->openScene("MenuScene");
-  game = web;
-  emscripten_set_main_loop(frame, 0, 0);
+  whenProfileIsFree(start);
   return 0;
 }

@@ -111,31 +111,40 @@ bool isSolidFor(const BoxCollider& c, const CharacterMover& mover) {
 
 // Moves along one axis and stops at the first face of a solid it runs into. A solid that already
 // overlapped before the move (the lane glide sets x directly) does not stop it; a low rise (a ramp
-// face) is stepped onto instead.
+// face) is stepped onto instead. Height is tested over the whole way down: a long frame's fall is
+// deeper than a floor is thick. Sideways and forward steps are far shorter than any solid.
 bool CharacterMover::resolveAxis(Vec3& position, int axis, float delta, bool& climbed) {
   if (delta == 0) return false;
   Vec3 scale = transform().lossyScale();
   Aabb before = boxAt(position, scale, center, size);
+  float beforeMidZ = (before.min.z + before.max.z) * 0.5f;
   position[axis] += delta;
   bool hit = false;
-  for (const BoxCollider* c : nearby_) {
-    Aabb self = boxAt(position, scale, center, size);
-    float midZ = (self.min.z + self.max.z) * 0.5f;
-    Aabb solid = c->solidAt(midZ);
-    if (!self.overlaps(solid) || before.overlaps(c->solidAt((before.min.z + before.max.z) * 0.5f))) continue;
-    float rise = solid.max.y - self.min.y;
-    if (axis != 1 && rise <= Physics::kMaxStep) {
-      position.y += rise + Physics::kSkin;
-      climbed = true;
-      continue;
-    }
-    hit = true;
-    float offsetToMin = self.min[axis] - position[axis];
-    float offsetToMax = self.max[axis] - position[axis];
-    if (delta > 0) {
-      position[axis] = solid.min[axis] - offsetToMax - Physics::kSkin;
-    } else {
-      position[axis] = solid.max[axis] - offsetToMin + Physics::kSkin;
+  // The rises first: standing on one solid (a ramp's top end) can lift the runner clear of the
+  // next (the train behind it), whichever order the solids come in. Then the faces that stop it.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const BoxCollider* c : nearby_) {
+      Aabb self = boxAt(position, scale, center, size);
+      Aabb way = axis == 1 ? self.merged(before) : self;
+      Aabb solid = c->solidAt((self.min.z + self.max.z) * 0.5f);
+      if (!way.overlaps(solid) || before.overlaps(c->solidAt(beforeMidZ))) continue;
+      float rise = solid.max.y - self.min.y;
+      // A runner at a ramp's foot or on its slope walks up it, however far one long frame takes it.
+      bool onSlope = c->ramp && c->solidAt(beforeMidZ).max.y - before.min.y <= Physics::kMaxStep;
+      if (axis != 1 && (rise <= Physics::kMaxStep || onSlope)) {
+        position.y += rise + Physics::kSkin;
+        climbed = true;
+        continue;
+      }
+      if (pass == 0) continue;
+      hit = true;
+      float offsetToMin = self.min[axis] - position[axis];
+      float offsetToMax = self.max[axis] - position[axis];
+      if (delta > 0) {
+        position[axis] = solid.min[axis] - offsetToMax - Physics::kSkin;
+      } else {
+        position[axis] = solid.max[axis] - offsetToMin + Physics::kSkin;
+      }
     }
   }
   return hit;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PreferenceStore {
  public:
@@ -26,8 +27,9 @@ class PreferenceStore {
   }
 
  protected:
-  // Fills the memory image from the backend at open.
-  void load(std::string key, int value) { values_[std::move(key)] = value; }
+  // Fills the memory image from the backend at open. False, and nothing loaded, for a key that is
+  // not valid UTF-8: no label, trace or snapshot could show it.
+  bool load(std::string key, int value);
   // False when the backend could not persist; the value still holds for this process.
   virtual bool persist(std::string_view key, int value) = 0;
   virtual bool persistDeleteAll() = 0;
@@ -52,6 +54,16 @@ struct StoreOpenResult {
   std::string error;  // set when the profile cannot be used at all
 };
 
-// Opens (or creates) the SQLite profile at `path`. A file that is not a valid profile is kept beside
-// as NAME.corrupt-<UTC timestamp> and a fresh profile starts; warnings go to `warn`.
+// Opens (or creates) the SQLite profile at `path` and holds it for this process alone (a lock on
+// NAME.lock beside it) until the store is destroyed. A file that SQLite reports is not a database,
+// is damaged, or whose schema is not a profile's is kept beside as NAME.corrupt-<UTC timestamp>
+// (with its -wal and -shm) and a fresh profile starts; warnings go to `warn`. Anything that only
+// stops the file from being used now (another game holding it, a lock held past a few seconds, a
+// full disk, a read-only file or folder) is an error and leaves the file as it is.
 StoreOpenResult openSqliteStore(const std::string& path, const std::function<void(const std::string&)>& warn);
+
+// The files a SQLite profile at `path` is made of: the file, its -wal and -shm, and its lock file.
+std::vector<std::string> sqliteProfileFiles(const std::string& path);
+
+// Whether `text` is valid UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
+bool isUtf8(std::string_view text);

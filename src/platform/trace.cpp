@@ -1,6 +1,7 @@
 // JSON-lines trace writer.
 #include "platform/trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -56,13 +57,13 @@ void Trace::event(const char* type, std::initializer_list<TraceField> fields) {
     }
   }
   line_ += "}\n";
-  std::fputs(line_.c_str(), sink_);
+  if (std::fputs(line_.c_str(), sink_) == EOF && !error_) error_ = errno;
 }
 
 void Trace::flush() {
-  if (sink_) std::fflush(sink_);
+  if (sink_ && std::fflush(sink_) != 0 && !error_) error_ = errno;
 }
 
 void Trace::raw(std::string_view line) {
-  if (sink_) std::fwrite(line.data(), 1, line.size(), sink_);
+  if (sink_ && std::fwrite(line.data(), 1, line.size(), sink_) != line.size() && !error_) error_ = errno;
 }

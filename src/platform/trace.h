@@ -25,18 +25,24 @@ struct TraceField {
 class Trace {
  public:
   // Without a sink the trace costs one branch per event.
-  void setSink(std::FILE* sink) { sink_ = sink; }
+  void setSink(std::FILE* sink) {
+    sink_ = sink;
+    error_ = 0;
+  }
   bool enabled() const { return sink_ != nullptr; }
   void setClock(int frame, double time) { frame_ = frame; time_ = time; }
   void event(const char* type, std::initializer_list<TraceField> fields);
   // A line made elsewhere (the snapshot dump), written as it is.
   void raw(std::string_view line);
   void flush();
+  // The system's error number of the first write that did not reach the sink, 0 while none failed.
+  int error() const { return error_; }
 
  private:
   std::FILE* sink_ = nullptr;
   int frame_ = 0;
   double time_ = 0;
+  int error_ = 0;
   std::string line_;
 };
 

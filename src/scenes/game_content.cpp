@@ -1,16 +1,14 @@
 // Content loading and the passability check of every block.
 #include "scenes/game_content.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/input_text.h"
 #include "track/block_check.h"
 
 namespace {
 bool checkPassable(const std::string& file, const BlockContent& c, std::string& error) {
   auto all = {&c.blocks, &c.testBlocks};
   std::string why;
-  if (!blockIsPassable(c.firstBlock, why)) {
+  if (!blockIsPassable(c.firstBlock, why, kSpawnLane)) {
     error = file + ": " + why;
     return false;
   }
@@ -30,12 +28,11 @@ bool loadGameContent(const std::string& blocksFile, GameContent& out, std::strin
   std::string name = "content/blocks.json";
   std::string text = builtInBlocksJson();
   if (!blocksFile.empty()) {
-    std::ifstream in(blocksFile, std::ios::binary);
-    if (!in) {
-      error = "cannot read " + blocksFile;
+    std::string why;
+    if (!readInputFile(blocksFile, text, why)) {
+      error = "cannot read " + blocksFile + ": " + why;
       return false;
     }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     name = blocksFile;
   }
   return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error) &&

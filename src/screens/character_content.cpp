@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/profile_keys.h"
+#include "platform/input_text.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -40,7 +41,7 @@ bool parseCharacter(const std::string& where, const Json& j, const std::vector<C
     return fail("field \"name\" must be a non-empty string");
   }
   out.name = name->get<std::string>();
-  std::string at = "\"" + out.name + "\"";
+  std::string at = inQuotes(out.name);
   if (isFixedKey(out.name)) return fail("field \"name\" " + at + " is a fixed profile key; choose another name");
   for (const CharacterDefinition& other : before) {
     if (other.name == out.name) return fail("field \"name\" " + at + " is already the name of another character");
@@ -59,6 +60,7 @@ bool parseCharacter(const std::string& where, const Json& j, const std::vector<C
 
 bool parseCharacters(const std::string& file, const std::string& text, std::vector<CharacterDefinition>& out,
                      std::string& error) {
+  if (!nestingWithinBound(file, text, error)) return false;
   Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     error = file + ": not valid JSON";
@@ -76,7 +78,7 @@ bool parseCharacters(const std::string& file, const std::string& text, std::vect
     out.push_back(std::move(c));
   }
   if (out[0].price != 0) {
-    error = file + ": characters[0] \"" + out[0].name + "\": the first character must be free (price 0), a fresh profile runs with it";
+    error = file + ": characters[0] " + inQuotes(out[0].name) + ": the first character must be free (price 0), a fresh profile runs with it";
     return false;
   }
   return true;

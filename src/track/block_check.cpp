@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/input_text.h"
+
 namespace {
 enum Level { Ground = 0, Roof = 1 };
 
@@ -23,21 +25,28 @@ int levelAfter(ItemType cell, int level) {
 }
 }  // namespace
 
-bool blockIsPassable(const BlockDefinition& block, std::string& why) {
+bool blockIsPassable(const BlockDefinition& block, std::string& why, int startLane) {
   const auto& lanes = block.lanes;
   size_t cells = lanes[0].size();
   if (cells == 0) return true;
   using Reach = std::array<std::array<bool, 2>, 3>;
   Reach now{};
   for (int lane = 0; lane < 3; ++lane) {
-    int after = levelAfter(lanes[lane][0], Ground);
+    if (startLane != kAnyLane && lane != startLane) continue;
+    ItemType cell = lanes[lane][0];
+    if (startLane != kAnyLane && (cell == ItemType::Train || cell == ItemType::Barigade)) {
+      why = "block " + inQuotes(block.name) + ": the runner starts in lane " + std::to_string(lane) + " at cell 0, where " +
+            (cell == ItemType::Train ? "a train" : "a barricade") + " stands";
+      return false;
+    }
+    int after = levelAfter(cell, Ground);
     if (after >= 0) now[lane][after] = true;
   }
   for (size_t i = 0;; ++i) {
     bool any = false;
     for (const auto& lane : now) any = any || lane[0] || lane[1];
     if (!any) {
-      why = "block \"" + block.name + "\": no lane gets past cell " + std::to_string(i);
+      why = "block " + inQuotes(block.name) + ": no lane gets past cell " + std::to_string(i);
       return false;
     }
     if (i + 1 == cells) return true;

@@ -6,5 +6,10 @@
 
 #include "track/block_content.h"
 
-// False with `why` naming the first cell no path gets past.
-bool blockIsPassable(const BlockDefinition& block, std::string& why);
+// The lane the runner stands in when a run starts, at cell 0 of the first block.
+inline constexpr int kSpawnLane = 1;
+inline constexpr int kAnyLane = -1;
+
+// False with `why` naming the first cell no path gets past. From `startLane` only (the first block,
+// where the runner stands at cell 0 with no time to jump or roll), or from any lane.
+bool blockIsPassable(const BlockDefinition& block, std::string& why, int startLane = kAnyLane);

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/input_text.h"
+
 bool itemTypeFromName(std::string_view name, ItemType& out) {
   static constexpr std::pair<std::string_view, ItemType> kNames[] = {
       {"None", ItemType::None}, {"Train", ItemType::Train}, {"SlantTrain", ItemType::SlantTrain}, {"Barigade", ItemType::Barigade}};
@@ -30,7 +32,7 @@ bool parseBlock(const std::string& where, const Json& j, BlockDefinition& out, s
     return false;
   }
   out.name = name->get<std::string>();
-  std::string at = where + " \"" + out.name + "\"";
+  std::string at = where + " " + inQuotes(out.name);
   for (int lane = 0; lane < 3; ++lane) {
     auto cells = j.find(kLaneFields[lane]);
     if (cells == j.end() || !cells->is_array()) {
@@ -42,7 +44,7 @@ bool parseBlock(const std::string& where, const Json& j, BlockDefinition& out, s
       const Json& c = (*cells)[i];
       ItemType t{};
       if (!c.is_string() || !itemTypeFromName(c.get<std::string>(), t)) {
-        error = at + ": field \"" + kLaneFields[lane] + "\" cell " + std::to_string(i) + " is " + c.dump() +
+        error = at + ": field \"" + kLaneFields[lane] + "\" cell " + std::to_string(i) + " is " + printable(c.dump()) +
                 ", not one of \"None\", \"Train\", \"SlantTrain\", \"Barigade\"";
         return false;
       }
@@ -78,6 +80,7 @@ bool parseList(const std::string& file, const Json& root, const char* field, boo
 }  // namespace
 
 bool parseBlockContent(const std::string& file, const std::string& text, BlockContent& out, std::string& error) {
+  if (!nestingWithinBound(file, text, error)) return false;
   Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     error = file + ": not valid JSON";

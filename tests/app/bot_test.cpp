@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/bot.h"
 #include "game_fixture.h"
@@ -98,5 +100,64 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
       EXPECT_GE(opened.store->getInt(key, -1), lastTraced(written, key)) << "round " << round << " " << key;
     }
   }
+  std::filesystem::remove_all(dir);
+}
+
+namespace {
+// Starts the binary with standard output and error into `log`.
+pid_t spawnBot(const std::vector<std::string>& args, const std::string& log) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t out;
+  posix_spawn_file_actions_init(&out);
+  posix_spawn_file_actions_addopen(&out, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&out, 1, 2);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, LANEDASH_BINARY, &out, nullptr, argv.data(), environ) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&out);
+  return pid;
+}
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// Two games on one profile: the second is refused while the first plays, and every total the
+// first wrote is in the profile at the end.
+TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
+  std::string dir = ::testing::TempDir() + "lanedash_two_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  std::string profile = dir + "/profile.db", trace = dir + "/first.jsonl";
+  // Half an hour of play: long enough for the second starts to meet it.
+  pid_t first = spawnBot({LANEDASH_BINARY, "--headless", "--bot", "--frames", "108000", "--seed", "3", "--profile", profile,
+                          "--trace", trace},
+                         dir + "/first.log");
+  ASSERT_GT(first, 0);
+  // The first holds the profile once it has written its first value.
+  for (int i = 0; i < 500 && readAll(trace).find("\"event\":\"store\"") == std::string::npos; ++i) usleep(10000);
+  // The second comes once by the same path and once through a link to the file.
+  std::filesystem::create_symlink(profile, dir + "/link.db");
+  for (const std::string& path : {profile, dir + "/link.db"}) {
+    pid_t second = spawnBot({LANEDASH_BINARY, "--headless", "--bot", "--frames", "216000", "--seed", "4", "--profile", path},
+                            dir + "/second.log");
+    int status = 0;
+    waitpid(second, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << path;
+    EXPECT_NE(readAll(dir + "/second.log").find("another lanedash is playing on it"), std::string::npos)
+        << readAll(dir + "/second.log");
+  }
+  int firstStatus = 0;
+  waitpid(first, &firstStatus, 0);
+  ASSERT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << readAll(dir + "/first.log");
+  std::string written = readAll(trace);
+  StoreOpenResult opened = openSqliteStore(profile, [](const std::string&) {});
+  ASSERT_TRUE(opened.store) << opened.error;
+  for (const char* key : {"Coins", "Best Score", "Elmas"}) {
+    EXPECT_EQ(opened.store->getInt(key, -1), lastTraced(written, key)) << key;
+  }
+  EXPECT_GT(opened.store->getInt("Coins"), 0);
   std::filesystem::remove_all(dir);
 }

@@ -1,14 +1,19 @@
-// The headless driver: script errors name FILE:LINE, options and exit codes, byte-identical traces.
+// The headless driver: script errors name FILE:LINE, options and exit codes, hostile inputs and
+// outputs that cannot be written, byte-identical traces.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "app/script.h"
+#include "platform/preference_store.h"
 
 namespace {
 struct Outcome {
@@ -16,20 +21,34 @@ struct Outcome {
   std::string out;
 };
 
+// Runs a shell command and collects its standard output.
+Outcome shell(const std::string& cmd) {
+  FILE* p = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
 // Runs the real binary with `script` on standard input; stderr joins stdout.
 Outcome lanedash(const std::string& args, const std::string& script) {
   // One file per call: ctest runs the tests of this file in parallel processes.
   std::string path = ::testing::TempDir() + "lanedash_script_XXXXXX";
   close(mkstemp(path.data()));
   std::ofstream(path) << script;
-  std::string cmd = std::string(LANEDASH_BINARY) + " " + args + " < " + path + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  int status = pclose(p);
+  Outcome r = shell(std::string(LANEDASH_BINARY) + " " + args + " < " + path + " 2>&1");
   std::remove(path.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  return r;
+}
+
+// A blocks file whose first block holds `cell` in its centre lane's first cell, or `firstCell`
+// verbatim (any JSON) in its left lane.
+std::string blocksWith(const std::string& centre0, const std::string& leftCell = "\"None\"") {
+  std::string lane = "[\"None\", \"None\"]";
+  return "{\"firstBlock\": {\"name\": \"start\", \"left\": [" + leftCell + ", \"None\"], \"center\": [\"" + centre0 +
+         "\", \"None\"], \"right\": " + lane + "},\n \"blocks\": [{\"name\": \"open\", \"left\": " + lane +
+         ", \"center\": " + lane + ", \"right\": " + lane + "}]}\n";
 }
 }  // namespace
 
@@ -42,12 +61,17 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"frames 1\njump\n", "s.txt:2: unknown command \"jump\""},
       {"frames\n", "s.txt:1: frames takes 1 argument, got 0"},
       {"frames 1 2\n", "s.txt:1: frames takes 1 argument, got 2"},
-      {"frames ten\n", "s.txt:1: bad number \"ten\" (a whole number >= 0)"},
-      {"frames -3\n", "s.txt:1: bad number \"-3\" (a whole number >= 0)"},
+      {"frames ten\n", "s.txt:1: bad number \"ten\" (a whole number from 0 to 100000000)"},
+      {"frames -3\n", "s.txt:1: bad number \"-3\" (a whole number from 0 to 100000000)"},
+      {"frames 100000001\n", "s.txt:1: bad number \"100000001\" (a whole number from 0 to 100000000)"},
       {"seconds 1.5x\n", "s.txt:1: bad number \"1.5x\""},
+      {"frames 1\nseconds 1e300\n", "s.txt:2: bad number \"1e300\" (seconds from 0 to 100000)"},
+      {"seconds 100000.5\n", "s.txt:1: bad number \"100000.5\" (seconds from 0 to 100000)"},
+      {"seconds -0.5\n", "s.txt:1: bad number \"-0.5\" (seconds from 0 to 100000)"},
+      {"key \x1b[2J\n", "s.txt:1: unknown key \"\\x1b[2J\" (W A S D Up Down Left Right Escape)"},
       {"# a comment\n\nkey Q\n", "s.txt:3: unknown key \"Q\" (W A S D Up Down Left Right Escape)"},
       {"swipe 0 0 10\n", "s.txt:1: swipe takes 4 to 5 arguments, got 3"},
-      {"swipe 0 0 10 10 0\n", "s.txt:1: bad number \"0\" (a whole number >= 1)"},
+      {"swipe 0 0 10 10 0\n", "s.txt:1: bad number \"0\" (a whole number from 1 to 100000000)"},
       {"touch press 1 2\n", "s.txt:1: unknown touch phase \"press\" (began moved stationary ended canceled)"},
       {"pointer left 1 2\n", "s.txt:1: pointer takes down or up, not \"left\""},
       {"expect scene ~ x\n", "s.txt:1: unknown comparison \"~\" (== != < <= > >=)"},
@@ -59,6 +83,12 @@ TEST(Script, ErrorsNameFileAndLine) {
     EXPECT_FALSE(parseScript("s.txt", c.text, s, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+TEST(Script, TheBoundsThemselvesParse) {
+  Script s;
+  std::string error;
+  EXPECT_TRUE(parseScript("s.txt", "seconds 100000\nseconds 0\nframes 100000000\n", s, error)) << error;
 }
 
 TEST(Script, QuotedWordsKeepTheirSpaces) {
@@ -155,4 +185,91 @@ TEST(Driver, PickupsThenATrainLeaveTheirTraceInOrder) {
     ++bestScoreWrites;
   }
   EXPECT_EQ(bestScoreWrites, 1u);
+}
+
+// Inputs that once crashed, hung or lost data, and outputs that cannot be written: each is a
+// message and exit code 2 (or the run's own code), and nothing given as input is overwritten.
+TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
+  std::string dir = ::testing::TempDir() + "lanedash_inputs_" + std::to_string(getpid());
+  std::filesystem::create_directories(dir);
+  const std::string bin = LANEDASH_BINARY, profile = dir + "/p.db";
+  std::ofstream(dir + "/deep.json") << blocksWith("None", std::string(100000, '[') + std::string(100000, ']'));
+  std::ofstream(dir + "/long.json") << blocksWith("None", "\"" + std::string(100000, 'x') + "\"");
+  std::ofstream(dir + "/train.json") << blocksWith("Train");
+  std::ofstream(dir + "/barricade.json") << blocksWith("Barigade");
+  std::ofstream(dir + "/ramp.json") << blocksWith("SlantTrain");
+  std::ofstream(dir + "/dump.txt") << "frames 10\ndump\n";
+  std::ofstream(dir + "/far.txt") << "frames 1\nseconds 1e300\n";
+  std::ofstream(dir + "/escape.txt") << "click \"\x1b[31mX\"\n";
+  ASSERT_EQ(shell(bin + " --headless --profile " + profile + " --script " + dir + "/dump.txt").exitCode, 0);
+  auto values = [&] {
+    StoreOpenResult opened = openSqliteStore(profile, [](const std::string&) {});
+    return opened.store ? std::map<std::string, int>(opened.store->values().begin(), opened.store->values().end())
+                        : std::map<std::string, int>{};
+  };
+  const std::map<std::string, int> stored = values();
+  ASSERT_FALSE(stored.empty());
+  auto profileKept = [&] { return values() == stored ? "" : "the profile changed"; };
+  struct Case {
+    const char* name;
+    std::string command;  // its output is standard output and standard error together
+    int exitCode;
+    std::string says;
+    std::function<std::string()> check;  // empty when all else holds
+  };
+  const std::string h = bin + " --headless ";
+  const Case cases[] = {
+      {"a directory as the script", h + "--script " + dir, 2, "cannot read the script " + dir + ": Is a directory", nullptr},
+      {"a directory as the blocks", h + "--blocks " + dir, 2, "cannot read " + dir + ": Is a directory", nullptr},
+      {"100,000 nested brackets in a cell", h + "--blocks " + dir + "/deep.json", 2,
+       dir + "/deep.json:1: brackets nested deeper than 64 levels", nullptr},
+      {"a 100,000-byte cell", h + "--blocks " + dir + "/long.json", 2, "xxx... (100002 bytes), not one of", nullptr},
+      {"an endless script file", h + "--script /dev/zero", 2,
+       "cannot read the script /dev/zero: longer than 16 MiB, the most an input file may hold", nullptr},
+      {"endless standard input", h + "--script - < /dev/zero", 2, "cannot read the script <stdin>: longer than 16 MiB", nullptr},
+      {"an endless blocks file", h + "--blocks /dev/urandom", 2, "cannot read /dev/urandom: longer than 16 MiB", nullptr},
+      {"seconds past their bound", h + "--script " + dir + "/far.txt", 2,
+       dir + "/far.txt:2: bad number \"1e300\" (seconds from 0 to 100000)", nullptr},
+      {"--fps below the range", h + "--fps 9", 2, "--fps takes a whole number from 10 to 1000, not 9", nullptr},
+      {"--fps above the range", h + "--fps 1001", 2, "--fps takes a whole number from 10 to 1000, not 1001", nullptr},
+      {"a first block with a train where the runner starts", h + "--blocks " + dir + "/train.json", 2,
+       "block \"start\": the runner starts in lane 1 at cell 0, where a train stands", nullptr},
+      {"a first block with a barricade where the runner starts", h + "--blocks " + dir + "/barricade.json", 2,
+       "where a barricade stands", nullptr},
+      {"a first block with a ramp where the runner starts", h + "--blocks " + dir + "/ramp.json --script " + dir + "/dump.txt",
+       0, "", nullptr},
+      {"the trace on the profile, and a bad option after it",
+       h + "--profile " + profile + " --trace " + profile + " --scene Nope", 2, "unknown scene \"Nope\"", profileKept},
+      {"the trace on the profile by another spelling",
+       h + "--profile " + profile + " --trace " + dir + "/./p.db --script " + dir + "/dump.txt", 2,
+       "--trace " + dir + "/./p.db is the profile " + profile + "; choose another file", profileKept},
+      {"a trace on a full device", h + "--script " + dir + "/dump.txt --trace /dev/full", 2,
+       "the trace /dev/full was not all written: No space left on device", nullptr},
+      // Its own display number to start the search from: the window test starts an X server too.
+      {"a screenshot into a missing folder",
+       "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(100 + getpid() % 400) + " -s '-screen 0 640x360x24' " +
+           bin + " --frames 3 --profile " + dir +
+           "/w.db --screenshot " + dir + "/no/such/folder/shot.png",
+       2, "cannot write the screenshot " + dir + "/no/such/folder/shot.png", nullptr},
+      {"control bytes in a button name", h + "--script " + dir + "/escape.txt", 2, "unknown button \"\\x1b[31mX\"", nullptr},
+  };
+  for (const Case& c : cases) {
+    Outcome r = shell(c.command + " 2>&1");
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.name << "\n" << r.out.substr(0, 2000);
+    size_t at = r.out.find(c.says), lineStart = r.out.rfind('\n', at), lineEnd = r.out.find('\n', at);
+    EXPECT_LT(at == std::string::npos ? 0 : lineEnd - (lineStart == std::string::npos ? 0 : lineStart), 500u)
+        << c.name << ": a message stays short";
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << c.name << ": a control byte printed raw";
+    if (c.check) {
+      EXPECT_EQ(c.check(), "") << c.name;
+    }
+  }
+  // With the trace on standard output, the bot's summary goes to standard error.
+  Outcome bot = shell(h + "--bot --frames 600 --trace - 2>/dev/null");
+  EXPECT_EQ(bot.exitCode, 0);
+  EXPECT_EQ(bot.out.find("bot:"), std::string::npos);
+  EXPECT_EQ(bot.out.front(), '{');
+  EXPECT_NE(shell(h + "--bot --frames 600 --trace - 2>&1 >/dev/null").out.find("bot: "), std::string::npos);
+  std::filesystem::remove_all(dir);
 }

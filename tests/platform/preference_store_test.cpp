@@ -1,11 +1,17 @@
-// The profile store: one table of semantics on both backends, durability under kill -9,
-// invalid files kept aside, values that are not 32-bit integers, unusable folders.
+// The profile store: one table of semantics on both backends, durability under kill -9, one table
+// of the files and places a profile may be found in, values that are not 32-bit integers,
+// unusable folders.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -123,58 +129,286 @@ TEST(SqliteStore, AnUnchangedValueWritesNothing) {
   EXPECT_EQ(changes(), before);
 }
 
-TEST(SqliteStore, InvalidFilesAreKeptAsideAndAFreshProfileStarts) {
-  struct Bad {
-    const char* name;
-    std::function<void(const fs::path&)> make;
-  };
-  std::vector<Bad> bad = {
-      {"random bytes", [](const fs::path& p) {
-         std::ofstream out(p, std::ios::binary);
+namespace {
+// Where the profile lies when the game opens it.
+enum class Place { Plain, FullDisk, ReadOnlyFolder, ReadOnlyFile };
+// What opening does with it: uses it, keeps it aside and starts afresh, or refuses and leaves it.
+enum class Outcome { Used, KeptAside, Refused };
+
+struct ProfileCase {
+  const char* name;
+  Place place;
+  std::function<void(const fs::path&)> make;  // the files before the game opens the profile
+  Outcome want;
+  const char* says;                           // in the refusal, or in the one warning
+  std::map<std::string, int> values;          // what a profile that is used holds
+};
+
+std::string bytesOf(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+void aProfile(const fs::path& p) { openFile(p)->setInt("Coins", 5); }
+
+// A process that dies with its commits still in the write-ahead log, beside the -shm.
+void killedWithItsLog(const fs::path& p, const char* sql) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr, nullptr);
+    _exit(sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
+// Another program holding the file's lock for `ms` (the sqlite3 shell's BEGIN EXCLUSIVE in its
+// exclusive locking mode), then committing "held" = 1.
+pid_t holder = 0;
+void holdLocked(const fs::path& p, int ms) {
+  aProfile(p);
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  holder = fork();
+  if (holder == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO profile VALUES('held', 1);", nullptr,
+                 nullptr, nullptr);
+    char go = 1;
+    if (write(ready[1], &go, 1) != 1) _exit(1);
+    usleep(static_cast<useconds_t>(ms) * 1000);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(0);
+  }
+  char go = 0;
+  if (read(ready[0], &go, 1) != 1) holder = 0;
+}
+
+// A 64 KiB tmpfs on `dir`, in a mount namespace of this process alone (a user namespace too when
+// not root). False where the system allows no such mount.
+bool mountSmallDisk(const fs::path& dir) {
+  uid_t uid = geteuid();
+  gid_t gid = getegid();
+  if (unshare(uid == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  if (uid != 0) {
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+// Makes the place unwritable after its files are made; returns how, for the log.
+std::string restrict(Place place, const fs::path& dir, const fs::path& file) {
+  if (place == Place::FullDisk) {
+    writeBytes(dir / "filler", std::string(70 * 1024, 'x'));  // up to what fits
+    return "a 64 KiB tmpfs, filled";
+  }
+  if (place == Place::Plain) return "";
+  // As root, permissions bind only once the process is someone else.
+  std::string how = place == Place::ReadOnlyFolder ? "folder mode 0555" : "file mode 0444";
+  if (geteuid() == 0) {
+    for (const auto& e : fs::recursive_directory_iterator(dir)) (void)!chown(e.path().c_str(), 65534, 65534);
+    (void)!chown(dir.c_str(), 65534, 65534);
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return "root could not be dropped";
+    how += ", as uid 65534";
+  }
+  fs::permissions(place == Place::ReadOnlyFolder ? fs::path(dir) : file,
+                  place == Place::ReadOnlyFolder ? fs::perms(0555) : fs::perms(0444));
+  return how;
+}
+
+std::vector<std::string> keptFiles(const fs::path& dir) {
+  std::vector<std::string> kept;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string name = e.path().filename().string();
+    if (name.find(".corrupt-") != std::string::npos) kept.push_back(name);
+  }
+  std::sort(kept.begin(), kept.end());
+  return kept;
+}
+
+// Runs one case in a child process (its mounts and its user stay its own). Three lines: how the
+// place was made unwritable, what opening said, and what did not hold (empty when everything did).
+std::string runCase(const ProfileCase& c, const fs::path& dir) {
+  int out[2];
+  if (pipe(out) != 0) return "no pipe";
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(out[0]);
+    std::string failed, how;
+    auto expect = [&](bool ok, const std::string& what) {
+      if (!ok) failed += what + "; ";
+    };
+    fs::path file = dir / "profile.db";
+    bool small = c.place == Place::FullDisk && mountSmallDisk(dir);
+    if (c.place == Place::FullDisk && !small) {
+      // No mount allowed here: a file size limit fails the writes instead.
+      signal(SIGXFSZ, SIG_IGN);
+      how = "a 4 KiB file size limit";
+    }
+    if (c.make) c.make(file);
+    std::map<std::string, std::string> before;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (fs::exists(file.string() + suffix)) before[suffix] = bytesOf(file.string() + suffix);
+    }
+    if (c.place == Place::FullDisk && !small) {
+      rlimit limit{4096, 4096};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    } else {
+      how = restrict(c.place, dir, file);
+    }
+    std::vector<std::string> seen;
+    StoreOpenResult r = openSqliteStore(file.string(), [&](const std::string& w) { seen.push_back(w); });
+    std::string told = r.store ? (seen.empty() ? "" : seen[0]) : r.error;
+    // Where only a size limit stands in for the full disk, the system's words differ.
+    std::string says = c.place == Place::FullDisk && !small ? "cannot" : c.says;
+    expect(seen.size() <= 1 && (!says.empty() || seen.empty()), std::to_string(seen.size()) + " warnings");
+    expect(told.find(says) != std::string::npos, "said \"" + told + "\", not \"" + says + "\"");
+    std::vector<std::string> kept = keptFiles(dir);
+    switch (c.want) {
+      case Outcome::Used: {
+        expect(r.store != nullptr, "refused: " + r.error);
+        std::map<std::string, int> got;
+        if (r.store) got.insert(r.store->values().begin(), r.store->values().end());
+        expect(got == c.values, "other values");
+        expect(kept.empty(), "a file was kept aside");
+        break;
+      }
+      case Outcome::KeptAside: {
+        expect(r.store && r.store->values().empty(), "no fresh profile");
+        // The file and its log as they were; the -shm (an index SQLite rebuilds from the log) moves with them.
+        for (const auto& [suffix, bytes] : before) {
+          auto it = std::find_if(kept.begin(), kept.end(), [&](const std::string& k) {
+            return suffix[0] ? k.ends_with(suffix) : !k.ends_with("-wal") && !k.ends_with("-shm");
+          });
+          bool same = it != kept.end() && (suffix == std::string("-shm") || bytesOf(dir / *it) == bytes);
+          expect(same, std::string("profile") + suffix + " not kept as it was");
+        }
+        expect(std::count_if(kept.begin(), kept.end(), [](const std::string& k) {
+                 return !k.ends_with("-wal") && !k.ends_with("-shm");
+               }) == 1,
+               "not one file kept aside");
+        break;
+      }
+      case Outcome::Refused:
+        expect(r.store == nullptr, "not refused");
+        expect(kept.empty(), "a file was kept aside");
+        expect(before.count("") ? bytesOf(file) == before[""] : !fs::exists(file), "the profile was changed or left behind");
+        break;
+    }
+    r.store.reset();
+    if (holder) kill(holder, SIGKILL);
+    fs::permissions(dir, fs::perms(0755));
+    if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
+    std::string report = how + "\n" + told + "\n" + failed;
+    if (write(out[1], report.data(), report.size()) < 0) _exit(3);
+    _exit(0);
+  }
+  close(out[1]);
+  std::string report;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return report;
+}
+}  // namespace
+
+// Only a file SQLite reports is not a database (or whose schema is not a profile's) is set aside,
+// readable with its log; anything that only stops it being used now is refused with the file as it
+// was, and a profile with odd rows is used with those rows skipped.
+TEST(SqliteStore, EachProfileCaseIsUsedKeptAsideOrRefusedAndNeverLost) {
+  const std::map<std::string, int> coins{{"Coins", 5}};
+  const std::vector<ProfileCase> cases = {
+      {"a profile", Place::Plain, aProfile, Outcome::Used, "", coins},
+      {"a profile whose last writes are in the log of a killed game", Place::Plain,
+       [](const fs::path& p) {
+         aProfile(p);
+         killedWithItsLog(p, "INSERT INTO profile VALUES('Elmas', 2)");
+       },
+       Outcome::Used, "", {{"Coins", 5}, {"Elmas", 2}}},
+      {"NULL, blob and non-UTF-8 keys", Place::Plain,
+       [](const fs::path& p) {
+         sql(p, "PRAGMA application_id=1280197715; CREATE TABLE profile(key TEXT PRIMARY KEY, value);"
+                "INSERT INTO profile VALUES(NULL, 1), (X'436F696E73', 2), (CAST(X'C328' AS TEXT), 3), ('Coins', 5)");
+       },
+       Outcome::Used, "skipped 3 rows whose key is not UTF-8 text", coins},
+      {"a table without its primary key", Place::Plain,
+       [](const fs::path& p) { sql(p, "PRAGMA application_id=1280197715; CREATE TABLE profile(key, value)"); },
+       Outcome::KeptAside, "its table is not (key primary key, value)", {}},
+      {"a view in place of the table", Place::Plain,
+       [](const fs::path& p) {
+         sql(p, "PRAGMA application_id=1280197715; CREATE VIEW profile AS SELECT 'Coins' AS key, 5 AS value");
+       },
+       Outcome::KeptAside, "\"profile\" is not a table but a view", {}},
+      {"random bytes", Place::Plain,
+       [](const fs::path& p) {
          std::mt19937 gen(7);
-         for (int i = 0; i < 65536; ++i) out.put(static_cast<char>(gen()));
-       }},
-      {"text", [](const fs::path& p) { std::ofstream(p) << "hello, world"; }},
-      {"another schema", [](const fs::path& p) { sql(p, "CREATE TABLE scores(name TEXT, points REAL)"); }},
-      {"truncated", [](const fs::path& p) {
+         std::string bytes(65536, '\0');
+         for (char& b : bytes) b = static_cast<char>(gen());
+         writeBytes(p, bytes);
+       },
+       Outcome::KeptAside, "not a SQLite database", {}},
+      {"text", Place::Plain, [](const fs::path& p) { writeBytes(p, "hello, world"); }, Outcome::KeptAside,
+       "not a SQLite database", {}},
+      {"another program's database", Place::Plain,
+       [](const fs::path& p) { sql(p, "CREATE TABLE scores(name TEXT, points REAL)"); }, Outcome::KeptAside,
+       "made by another program", {}},
+      {"truncated", Place::Plain,
+       [](const fs::path& p) {
          {
            auto s = openFile(p);
            for (int i = 0; i < 2000; ++i) s->setInt(keyName(i), i);
          }
          sql(p, "PRAGMA wal_checkpoint(TRUNCATE)");
          fs::resize_file(p, fs::file_size(p) / 2);
-       }},
+       },
+       Outcome::KeptAside, "damaged", {}},
+      {"not a database, with a -wal and -shm beside it", Place::Plain,
+       [](const fs::path& p) {
+         aProfile(p);
+         killedWithItsLog(p, "INSERT INTO profile VALUES('Elmas', 2)");
+         std::string bytes = bytesOf(p);
+         bytes.replace(0, 16, "not a database!!");
+         writeBytes(p, bytes);
+       },
+       Outcome::KeptAside, "not a SQLite database", {}},
+      {"locked for a second by another program", Place::Plain, [](const fs::path& p) { holdLocked(p, 1000); },
+       Outcome::Used, "", {{"Coins", 5}, {"held", 1}}},
+      {"locked past the wait by another program", Place::Plain, [](const fs::path& p) { holdLocked(p, 6000); },
+       Outcome::Refused, "is locked by another program (waited 3 s)", {}},
+      {"a full disk", Place::FullDisk, aProfile, Outcome::Refused, "the disk is full", {}},
+      {"a full disk and no profile yet", Place::FullDisk, nullptr, Outcome::Refused, "the disk is full", {}},
+      {"a read-only folder", Place::ReadOnlyFolder, aProfile, Outcome::Refused, "read-only", {}},
+      {"a read-only folder without the lock file", Place::ReadOnlyFolder,
+       [](const fs::path& p) {
+         aProfile(p);
+         fs::remove(p.string() + ".lock");
+       },
+       Outcome::Refused, "the folder is read-only", {}},
+      {"a read-only file", Place::ReadOnlyFile, aProfile, Outcome::Refused, "read-only", {}},
   };
-  for (const Bad& b : bad) {
-    SCOPED_TRACE(b.name);
+  for (const ProfileCase& c : cases) {
     TempDir dir;
-    fs::path file = dir.path / "profile.db";
-    b.make(file);
-    std::ifstream original(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
-    warnings.clear();
-    auto store = openFile(file);
-    ASSERT_TRUE(store);
-    EXPECT_TRUE(store->values().empty());
-    store->setInt("Coins", 9);
-    ASSERT_EQ(warnings.size(), 1u);
-    std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(dir.path)) {
-      std::string name = e.path().filename().string();
-      bool journal = name.ends_with("-wal") || name.ends_with("-shm");
-      if (name.find(".corrupt-") != std::string::npos && !journal) {
-        kept.push_back(e.path());
-      }
-    }
-    ASSERT_EQ(kept.size(), 1u);
-    std::ifstream keptIn(kept[0], std::ios::binary);
-    std::string keptBytes((std::istreambuf_iterator<char>(keptIn)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(keptBytes, bytes) << "the bad file is kept as it was";
-    EXPECT_NE(warnings[0].find(file.string()), std::string::npos);
-    EXPECT_NE(warnings[0].find(kept[0].string()), std::string::npos);
+    fs::permissions(dir.path, fs::perms(0755));
+    std::string report = runCase(c, dir.path);
+    size_t first = report.find('\n'), second = report.find('\n', first + 1);
+    ASSERT_NE(second, std::string::npos) << c.name << ": the case did not finish";
+    const char* outcome[] = {"used", "kept aside", "refused"};
+    std::printf("%s%s%s%s: %s. %s\n", c.name, first ? " [" : "", report.substr(0, first).c_str(), first ? "]" : "",
+                outcome[static_cast<int>(c.want)], report.substr(first + 1, second - first - 1).c_str());
+    EXPECT_EQ(report.substr(second + 1), "") << c.name;
   }
 }
-
 TEST(SqliteStore, ValuesThatAreNotInt32ReadAsAbsentAndTheRestSurvive) {
   TempDir dir;
   fs::path file = dir.path / "profile.db";
@@ -192,6 +426,7 @@ TEST(SqliteStore, ValuesThatAreNotInt32ReadAsAbsentAndTheRestSurvive) {
     EXPECT_EQ(store->getInt(key, 8), 8) << key;
   }
   store->setInt("Elmas", 3);
+  store.reset();
   EXPECT_EQ(openFile(file)->getInt("Elmas"), 3) << "a bad value is replaced by the next write";
 }
 

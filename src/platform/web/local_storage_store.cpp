@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/input_text.h"
+
 namespace {
 // clang-format off
 EM_JS(int, profileItemCount, (), {
@@ -39,12 +41,31 @@ EM_JS(int, profileClear, (), {
     return 1;
   } catch (e) { return 0; }
 });
+using StartGame = void (*)();
+EM_JS(void, requestProfileLock, (StartGame start), {
+  if (!navigator.locks) {
+    wasmTable.get(start)();
+    return;
+  }
+  navigator.locks.request("lanedash.profile", {ifAvailable: true}, function(lock) {
+    if (!lock) {
+      var note = document.createElement("div");
+      note.id = "lanedash-elsewhere";
+      note.textContent = "lanedash is already open in another tab or window. Close it there, then reload this page.";
+      note.style.cssText = "position:absolute;left:10%;width:80%;text-align:center;font:20px sans-serif;color:#fff";
+      document.body.appendChild(note);
+      return;
+    }
+    wasmTable.get(start)();
+    return new Promise(function() {});
+  });
+});
 // clang-format on
 
 class LocalStorageStore final : public PreferenceStore {
  public:
   explicit LocalStorageStore(const std::function<void(const std::string&)>& warn) {
-    int count = profileItemCount();
+    int count = profileItemCount(), skipped = 0;
     for (int i = 0; i < count; ++i) {
       char* item = profileItem(i);
       if (!item) continue;
@@ -53,12 +74,15 @@ class LocalStorageStore final : public PreferenceStore {
       size_t cut = text.find('\n');
       std::string key = text.substr(0, cut), stored = cut == std::string::npos ? "" : text.substr(cut + 1);
       int value = 0;
-      if (parseStoredInt(stored, value)) {
+      if (!isUtf8(key)) {
+        ++skipped;
+      } else if (parseStoredInt(stored, value)) {
         load(key, value);
       } else {
-        warn("profile: the value of \"" + key + "\" is not a 32-bit integer; it reads as absent");
+        warn("profile: the value of " + inQuotes(key) + " is not a 32-bit integer; it reads as absent");
       }
     }
+    if (skipped) warn("profile: skipped " + std::to_string(skipped) + " items whose key is not valid text; the rest is kept");
   }
 
  protected:
@@ -80,3 +104,5 @@ bool parseStoredInt(const std::string& text, int& value) {
 std::unique_ptr<PreferenceStore> openLocalStorageStore(const std::function<void(const std::string&)>& warn) {
   return std::make_unique<LocalStorageStore>(warn);
 }
+
+void whenProfileIsFree(void (*start)()) { requestProfileLock(start); }

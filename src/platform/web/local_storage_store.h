@@ -11,5 +11,11 @@
 
 std::unique_ptr<PreferenceStore> openLocalStorageStore(const std::function<void(const std::string&)>& warn);
 
+// Runs `start` once this page holds the profile (a Web Lock held while the page lives). While another
+// tab or window of the game on the same origin holds it, this page says the game is open elsewhere
+// and never starts, so it cannot write over that game's totals. A browser without Web Locks (a page
+// served over plain http from another machine) starts at once.
+void whenProfileIsFree(void (*start)());
+
 // Whether `text` is a whole decimal number in the 32-bit range; `value` holds it when it is.
 bool parseStoredInt(const std::string& text, int& value);

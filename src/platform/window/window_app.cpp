@@ -78,14 +78,14 @@ double threadCpuSeconds() {
 
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
-void saveScreenshot(const std::string& path, int width, int height) {
+bool saveScreenshot(const std::string& path, int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
-    std::fprintf(stderr, "lanedash: cannot write the screenshot %s\n", path.c_str());
-  }
+  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
+  std::fprintf(stderr, "lanedash: cannot write the screenshot %s\n", path.c_str());
+  return false;
 }
 }  // namespace
 
@@ -95,6 +95,7 @@ struct Window::Impl {
   GLFWwindow* window = nullptr;
   std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>();
   bool contextLost = false;
+  bool screenshotFailed = false;
   DesktopServices services;
   PointerState pointer;
   Vec2 pressedAt{0, 0};
@@ -292,10 +293,10 @@ struct Window::Impl {
     drawCalls += stats.drawCalls;
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
-      if (at == frameCount) saveScreenshot(path, width, height);
+      if (at == frameCount && !saveScreenshot(path, width, height)) screenshotFailed = true;
     }
     bool last = options.frames >= 0 && frameCount + 1 == options.frames;
-    if (last && !options.screenshot.empty()) saveScreenshot(options.screenshot, width, height);
+    if (last && !options.screenshot.empty() && !saveScreenshot(options.screenshot, width, height)) screenshotFailed = true;
     glfwSwapBuffers(window);
 #ifndef __EMSCRIPTEN__
     while (waitpid(-1, nullptr, WNOHANG) > 0) {
@@ -342,4 +343,5 @@ Window::Window(Runtime& runtime, WindowOptions options) : impl_(std::make_unique
 Window::~Window() = default;
 bool Window::open() { return impl_->open(); }
 bool Window::frame(double dt) { return impl_->frame(dt); }
+bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
 void Window::run() { impl_->run(); }

@@ -31,6 +31,8 @@ class Window {
   bool frame(double dt);
   // Real time until the window closes, the game quits or the frame limit is reached.
   void run();
+  // True once a requested screenshot could not be written (the message is on standard error).
+  bool screenshotFailed() const;
 
  private:
   struct Impl;
