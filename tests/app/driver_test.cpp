@@ -257,9 +257,12 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
     Outcome r = shell(c.command + " 2>&1");
     EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << c.name << "\n" << r.out.substr(0, 2000);
-    size_t at = r.out.find(c.says), lineStart = r.out.rfind('\n', at), lineEnd = r.out.find('\n', at);
-    EXPECT_LT(at == std::string::npos ? 0 : lineEnd - (lineStart == std::string::npos ? 0 : lineStart), 500u)
-        << c.name << ": a message stays short";
+    if (!c.says.empty()) {
+      size_t at = r.out.find(c.says), lineStart = r.out.rfind('\n', at), lineEnd = r.out.find('\n', at);
+      if (lineEnd == std::string::npos) lineEnd = r.out.size();
+      EXPECT_LT(at == std::string::npos ? 0 : lineEnd - (lineStart == std::string::npos ? 0 : lineStart), 500u)
+          << c.name << ": a message stays short";
+    }
     EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << c.name << ": a control byte printed raw";
     if (c.check) {
       EXPECT_EQ(c.check(), "") << c.name;

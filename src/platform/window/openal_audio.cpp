@@ -51,7 +51,6 @@ void melody(std::vector<float>& out, const std::vector<Note>& notes, float volum
   for (const Note& n : notes) tone(out, n.hz, n.seconds, volume);
 }
 
-// A bright loop: an arpeggio over a walking bass, eight bars at 140 beats a minute.
 #ifndef __EMSCRIPTEN__
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -69,6 +68,7 @@ void quietAudioLibraries() {
 }
 #endif
 
+// A bright loop: an arpeggio over a walking bass, eight bars at 140 beats a minute.
 std::vector<float> music() {
   const float e = 60.0f / 140.0f / 2;  // an eighth note
   const float chords[4][4] = {{262, 330, 392, 523}, {220, 262, 330, 440}, {175, 220, 262, 349}, {196, 247, 294, 392}};
