@@ -42,12 +42,15 @@ EM_JS(int, profileClear, (), {
   } catch (e) { return 0; }
 });
 using StartGame = void (*)();
+// Web Locks are newer than the minifier's list of browser names: they are named in quotes, which it
+// leaves alone.
 EM_JS(void, requestProfileLock, (StartGame start), {
-  if (!navigator.locks) {
+  var locks = navigator['locks'];
+  if (!locks) {
     wasmTable.get(start)();
     return;
   }
-  navigator.locks.request("lanedash.profile", {ifAvailable: true}, function(lock) {
+  locks['request']("lanedash.profile", {'ifAvailable': true}, function(lock) {
     if (!lock) {
       var note = document.createElement("div");
       note.id = "lanedash-elsewhere";

@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
-#include <iterator>
 
 #include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window/figure_pose.h"
@@ -106,9 +105,8 @@ FrameBuilder::FrameBuilder() : font_(std::make_unique<Font>()) {
 FrameBuilder::~FrameBuilder() = default;
 
 bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& error) {
-  std::ifstream in(kFontPath, std::ios::binary);
-  std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (ttf.empty()) {
+  std::string ttf, why;
+  if (!readInputFile(kFontPath, ttf, why) || ttf.empty()) {
     error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
     return false;
   }
@@ -119,7 +117,7 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
   stbtt_pack_range ranges[2] = {};
   ranges[0] = {kBakedFontPixels, 32, nullptr, 95, font_->ascii, 0, 0};
   ranges[1] = {kBakedFontPixels, 160, nullptr, 224, font_->latin, 0, 0};
-  int packed = stbtt_PackFontRanges(&pack, ttf.data(), 0, ranges, 2);
+  int packed = stbtt_PackFontRanges(&pack, reinterpret_cast<const unsigned char*>(ttf.data()), 0, ranges, 2);
   stbtt_PackEnd(&pack);
   if (!packed) {
     error = "the font's glyphs do not fit the atlas";
