@@ -10,9 +10,11 @@ class Runtime;
 
 // Reads and parses the script named by the options; exit code 2 and a message on failure.
 int loadScript(const Options& options, Script& script);
-// Runs the script from the scene already open. 0 when it ends (or the game quits), 1 when an
-// expect fails, 2 for a script error found while running (an unknown button).
-// `frame` runs one frame of `dt` seconds (the window draws it too) and returns false to stop; by
-// default the runtime steps alone.
-using FrameRunner = std::function<bool(double dt)>;
-int runScript(Runtime& runtime, const Script& script, int fps, FrameRunner frame = nullptr);
+// Runs the script from the scene already open, each command's events queued for the next frame.
+// 0 when it ends (or the game quits); 1 when an expect fails, or a frame could not carry out a
+// click (no finger reaches the button) or an ad action (no ad on screen); 2 for a script error
+// found while running (an unknown button).
+// `step` runs one game step of 1/fps seconds (the window draws the frames it passes) and returns
+// false to stop; by default the runtime steps alone.
+using StepRunner = std::function<bool()>;
+int runScript(Runtime& runtime, const Script& script, int fps, StepRunner step = nullptr);

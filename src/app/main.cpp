@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/bot.h"
 #include "app/headless_driver.h"
+#include "app/recorder.h"
 #include "app/options.h"
 #include "platform/runtime.h"
 #include "platform/window/window_app.h"
@@ -44,6 +46,7 @@ std::string outputOverInput(const Options& o, const std::string& profile) {
   if (!o.blocks.empty()) inputs.emplace_back("the blocks file", o.blocks);
   std::vector<std::pair<std::string, std::string>> outputs;  // option, path
   if (!o.trace.empty() && o.trace != "-") outputs.emplace_back("--trace", o.trace);
+  if (!o.record.empty()) outputs.emplace_back("--record", o.record);
   if (!o.screenshot.empty()) outputs.emplace_back("--screenshot", o.screenshot);
   for (const auto& shot : o.screenshotsAt) outputs.emplace_back("--screenshot-at", shot.second);
   for (const auto& [option, out] : outputs) {
@@ -54,14 +57,15 @@ std::string outputOverInput(const Options& o, const std::string& profile) {
   return {};
 }
 
-// The trace file, opened when the run starts.
-struct TraceFile {
+// An output file (the trace, the recording), opened when the run starts.
+struct OutputFile {
+  const char* what;
   std::FILE* file = nullptr;
 
   bool open(const std::string& path) {
     if (path.empty()) return true;
     file = path == "-" ? stdout : std::fopen(path.c_str(), "wb");
-    if (!file) std::fprintf(stderr, "lanedash: cannot write the trace %s: %s\n", path.c_str(), std::strerror(errno));
+    if (!file) std::fprintf(stderr, "lanedash: cannot write the %s %s: %s\n", what, path.c_str(), std::strerror(errno));
     return file != nullptr;
   }
   // False with a message when a line did not reach the file (`error` is the first failed write's).
@@ -69,13 +73,37 @@ struct TraceFile {
     if (file && file != stdout && std::fclose(file) != 0 && !error) error = errno;
     file = nullptr;
     if (error) {
-      std::fprintf(stderr, "lanedash: the trace %s was not all written: %s\n", path == "-" ? "on standard output" : path.c_str(),
+      std::fprintf(stderr, "lanedash: the %s %s was not all written: %s\n", what, path == "-" ? "on standard output" : path.c_str(),
                    std::strerror(error));
     }
     return error == 0;
   }
-  ~TraceFile() {
+  ~OutputFile() {
     if (file && file != stdout) std::fclose(file);
+  }
+};
+
+// The recording as it is made: each piece written and flushed, so a crash keeps what came before.
+struct RecordingFile {
+  OutputFile out{"recording"};
+  int error = 0;
+  std::unique_ptr<Recorder> recorder;
+
+  bool start(Runtime& rt, Options o) {
+    if (o.record.empty()) return true;
+    if (!out.open(o.record)) return false;
+    std::error_code ignored;
+    if (!o.blocks.empty()) o.blocks = std::filesystem::absolute(o.blocks, ignored).string();
+    recorder = std::make_unique<Recorder>(rt, o, [this](std::string_view text) {
+      if ((std::fwrite(text.data(), 1, text.size(), out.file) != text.size() || std::fflush(out.file) != 0) && !error) error = errno;
+    });
+    return true;
+  }
+  bool finish(const std::string& path) {
+    if (!recorder) return true;
+    recorder->finish();
+    recorder.reset();
+    return out.close(path, error);
   }
 };
 
@@ -87,25 +115,37 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
     if (o.bot) return runBot(runtime, o.frames >= 0 ? o.frames : int64_t{3600} * o.fps, o.fps, report);
     return runScript(runtime, script, o.fps);
   }
+  // A script in the window runs on a clock of its own, so its shots and its trace are repeatable.
+  bool scripted = !o.script.empty();
+  WindowOptions w{o.frames, o.screenshot, o.screenshotsAt, o.stats, false, o.fps, o.clockHz > 0 ? o.clockHz : scripted ? o.fps : 0};
   // The window first, so the first scene's sounds reach its sound device.
-  Window window(runtime, WindowOptions{o.frames, o.screenshot, o.screenshotsAt, o.stats});
+  Window window(runtime, w);
   if (!window.open()) return 2;
   runtime.openScene(o.scene);
   int rc = 0;
-  // A script in the window runs one fixed step per drawn frame, so its shots are repeatable.
-  if (!o.script.empty()) {
-    rc = runScript(runtime, script, o.fps, [&window](double dt) { return window.frame(dt); });
+  if (scripted) {
+    rc = runScript(runtime, script, o.fps, [&window] { return window.step(); });
+    window.finish();
   } else {
     window.run();
   }
   return rc == 0 && window.screenshotFailed() ? 2 : rc;
+}
+
+// A script's own profile values start a profile that lives in memory; a file keeps its own.
+void applyScriptStore(PreferenceStore& store, const Options& o, const Script& script) {
+  if (!profilePath(o).empty()) return;
+  for (const auto& [key, value] : script.store) store.setInt(key, value);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   OptionsResult parsed = parseOptions(argc, argv);
   if (parsed.exitCode >= 0) return parsed.exitCode;
-  const Options& o = parsed.options;
+  Options& o = parsed.options;
+  Script script;
+  if (int rc = loadScript(o, script); rc != 0) return rc;
+  if (int rc = applyScriptHeader(o, script); rc >= 0) return rc;
 
   GameContent content;
   std::string error;
@@ -113,11 +153,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     return 2;
   }
-  Script script;
-  if (int rc = loadScript(o, script); rc != 0) return rc;
   std::string profile = profilePath(o);
   std::unique_ptr<PreferenceStore> store = openStore(profile);
   if (!store) return 2;
+  applyScriptStore(*store, o, script);
 
   Runtime runtime(*store, o.seed);
   runtime.log().setVerbose(o.verbose);
@@ -131,14 +170,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: %s\n", clash.c_str());
     return 2;
   }
-  // Every option and input has been checked: only now is the trace file created or emptied.
-  TraceFile trace;
+  // Every option and input has been checked: only now are the trace and the recording created.
+  OutputFile trace{"trace"};
   if (!trace.open(o.trace)) return 2;
+  RecordingFile recording;
+  if (!recording.start(runtime, o)) return 2;
   runtime.trace().setSink(trace.file);
   int rc = play(runtime, o, script);
   runtime.trace().flush();
   int traceError = runtime.trace().error();
   runtime.trace().setSink(nullptr);
+  bool recorded = recording.finish(o.record);
   bool traced = trace.close(o.trace, traceError);
-  return rc == 0 && !traced ? 2 : rc;
+  return rc == 0 && !(traced && recorded) ? 2 : rc;
 }

@@ -1,10 +1,13 @@
 // Option parsing: an unknown option or a bad value prints the usage and exits with 2.
 #include "app/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "app/script.h"
 
 const char* usageText() {
   return "usage: lanedash [options]\n"
@@ -24,6 +27,9 @@ const char* usageText() {
          "  --screenshot FILE   window: save the last frame as PNG\n"
          "  --screenshot-at N:FILE  window: save frame N as PNG (repeatable)\n"
          "  --stats             window: print frames per second, draw calls and CPU time\n"
+         "  --clock-hz N        window: a clock of exactly N frames a second in place of real time,\n"
+         "                      10 to 1000 (with --script the default is --fps)\n"
+         "  --record FILE       write the session as a script that --headless --script replays\n"
          "  --verbose           print the debug log lines on standard error (the trace has them all)\n"
          "  --help              this text\n";
 }
@@ -55,6 +61,63 @@ OptionsResult usageError(const std::string& message) {
   std::fprintf(stderr, "lanedash: %s\n%s", message.c_str(), usageText());
   return {{}, 2};
 }
+
+std::string rate(const char* option) {
+  return std::string(option) + " takes a whole number from " + std::to_string(kMinFps) + " to " + std::to_string(kMaxFps);
+}
+
+// Sets the option from its value; what is wrong with the value, or empty.
+std::string setOption(Options& o, std::string_view arg, std::string_view value) {
+  long long n = 0;
+  std::string shown(value);
+  if (arg == "--seed") {
+    if (!parseWhole(value, 0, INT64_MAX, n)) return "--seed takes a whole number >= 0, not " + shown;
+    o.seed = static_cast<uint64_t>(n);
+  } else if (arg == "--fps" || arg == "--clock-hz") {
+    if (!parseWhole(value, kMinFps, kMaxFps, n)) return rate(arg == "--fps" ? "--fps" : "--clock-hz") + ", not " + shown;
+    (arg == "--fps" ? o.fps : o.clockHz) = static_cast<int>(n);
+  } else if (arg == "--frames") {
+    if (!parseWhole(value, 0, INT32_MAX, n)) return "--frames takes a whole number >= 0, not " + shown;
+    o.frames = static_cast<int>(n);
+  } else if (arg == "--profile") {
+    o.profile = value;
+  } else if (arg == "--scene") {
+    o.scene = value;
+  } else if (arg == "--script") {
+    o.script = value;
+  } else if (arg == "--trace") {
+    o.trace = value;
+  } else if (arg == "--blocks") {
+    o.blocks = value;
+  } else if (arg == "--record") {
+    o.record = value;
+  } else if (arg == "--ads") {
+    if (value == "fill") {
+      o.ads.fill = AdSettings::Fill::Fill;
+    } else if (value == "nofill") {
+      o.ads.fill = AdSettings::Fill::NoFill;
+    } else if (value == "fail") {
+      o.ads.fill = AdSettings::Fill::FailToShow;
+    } else {
+      return "--ads takes fill, nofill or fail, not " + shown;
+    }
+  } else if (arg == "--screenshot-at") {
+    size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon + 1 == value.size() || !parseWhole(value.substr(0, colon), 0, INT32_MAX, n)) {
+      return "--screenshot-at takes FRAME:FILE, not " + shown;
+    }
+    o.screenshotsAt.emplace_back(static_cast<int>(n), std::string(value.substr(colon + 1)));
+  } else if (arg == "--ad-latency") {
+    if (!parseSeconds(value, o.ads.latency)) return "--ad-latency takes seconds from 0 to 3600, not " + shown;
+  } else {
+    o.screenshot = value;
+  }
+  return {};
+}
+
+bool given(const Options& o, const std::string& option) {
+  return std::find(o.given.begin(), o.given.end(), option) != o.given.end();
+}
 }  // namespace
 
 OptionsResult parseOptions(int argc, char** argv) {
@@ -66,72 +129,40 @@ OptionsResult parseOptions(int argc, char** argv) {
       std::fputs(usageText(), stdout);
       return {{}, 0};
     }
-    if (arg == "--headless") {
-      o.headless = true;
-      continue;
-    }
-    if (arg == "--bot") {
-      o.bot = true;
-      continue;
-    }
-    if (arg == "--stats") {
-      o.stats = true;
-      continue;
-    }
-    if (arg == "--verbose") {
-      o.verbose = true;
+    bool* flag = arg == "--headless" ? &o.headless : arg == "--bot" ? &o.bot : arg == "--stats" ? &o.stats
+                 : arg == "--verbose" ? &o.verbose : nullptr;
+    if (flag) {
+      *flag = true;
       continue;
     }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
-                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at";
+                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
+                      arg == "--record" || arg == "--clock-hz";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
-    std::string_view value = argv[++i];
-    long long n = 0;
-    if (arg == "--seed") {
-      if (!parseWhole(value, 0, INT64_MAX, n)) return usageError("--seed takes a whole number >= 0, not " + std::string(value));
-      o.seed = static_cast<uint64_t>(n);
-    } else if (arg == "--fps") {
-      if (!parseWhole(value, kMinFps, kMaxFps, n)) {
-        return usageError("--fps takes a whole number from " + std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) +
-                          ", not " + std::string(value));
-      }
-      o.fps = static_cast<int>(n);
-    } else if (arg == "--frames") {
-      if (!parseWhole(value, 0, INT32_MAX, n)) return usageError("--frames takes a whole number >= 0, not " + std::string(value));
-      o.frames = static_cast<int>(n);
-    } else if (arg == "--profile") {
-      o.profile = value;
-    } else if (arg == "--scene") {
-      o.scene = value;
-    } else if (arg == "--script") {
-      o.script = value;
-    } else if (arg == "--trace") {
-      o.trace = value;
-    } else if (arg == "--blocks") {
-      o.blocks = value;
-    } else if (arg == "--ads") {
-      if (value == "fill") {
-        o.ads.fill = AdSettings::Fill::Fill;
-      } else if (value == "nofill") {
-        o.ads.fill = AdSettings::Fill::NoFill;
-      } else if (value == "fail") {
-        o.ads.fill = AdSettings::Fill::FailToShow;
-      } else {
-        return usageError("--ads takes fill, nofill or fail, not " + std::string(value));
-      }
-    } else if (arg == "--screenshot-at") {
-      size_t colon = value.find(':');
-      if (colon == std::string_view::npos || colon + 1 == value.size() || !parseWhole(value.substr(0, colon), 0, INT32_MAX, n)) {
-        return usageError("--screenshot-at takes FRAME:FILE, not " + std::string(value));
-      }
-      o.screenshotsAt.emplace_back(static_cast<int>(n), std::string(value.substr(colon + 1)));
-    } else if (arg == "--ad-latency") {
-      if (!parseSeconds(value, o.ads.latency)) return usageError("--ad-latency takes seconds from 0 to 3600, not " + std::string(value));
-    } else {
-      o.screenshot = value;
-    }
+    std::string wrong = setOption(o, arg, argv[++i]);
+    if (!wrong.empty()) return usageError(wrong);
+    o.given.emplace_back(arg);
   }
   return r;
+}
+
+int applyScriptHeader(Options& o, const Script& script) {
+  for (const ScriptHeaderField& field : script.header) {
+    std::string option = "--" + field.key;
+    if (given(o, option)) continue;
+    std::string value = field.value;
+    // A blocks file is named from the script's folder, so a script plays the same from anywhere.
+    size_t slash = o.script.rfind('/');
+    if (field.key == "blocks" && !value.empty() && value.front() != '/' && o.script != "-" && slash != std::string::npos) {
+      value = o.script.substr(0, slash + 1) + value;
+    }
+    std::string wrong = setOption(o, option, value);
+    if (!wrong.empty()) {
+      std::fprintf(stderr, "lanedash: %s:%d: %s\n", script.file.c_str(), field.line, wrong.c_str());
+      return 2;
+    }
+  }
+  return -1;
 }

@@ -28,6 +28,9 @@ struct Options {
   bool stats = false;      // window: frames per second, draw calls and CPU time each second
   bool verbose = false;    // debug log lines on standard error too
   AdSettings ads;          // how the simulated ad network answers
+  std::string record;      // write the session's input here as a script
+  int clockHz = 0;         // window: a clock of exactly this many frames a second (0: real time)
+  std::vector<std::string> given;  // the options given on the command line, as "--seed"
 };
 
 struct OptionsResult {
@@ -37,3 +40,9 @@ struct OptionsResult {
 
 OptionsResult parseOptions(int argc, char** argv);
 const char* usageText();
+
+struct Script;
+// The script's header fields, for each option not given on the command line; a relative blocks
+// file is found beside the script. Exit code 2 and a message naming the script's line when a
+// field's value is not one the option takes; -1 otherwise.
+int applyScriptHeader(Options& options, const Script& script);

@@ -1,20 +1,29 @@
 // The script parser.
 #include "app/script.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "platform/input_text.h"
+#include "platform/trace.h"
 
 std::vector<std::string> splitWords(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
-  bool quoted = false, inWord = false;
+  bool quoted = false, escaped = false, inWord = false;
   for (char c : line) {
-    if (c == '"') quoted = !quoted;
+    if (quoted && escaped) {
+      escaped = false;
+    } else if (quoted && c == '\\') {
+      escaped = true;
+    } else if (c == '"') {
+      quoted = !quoted;
+    }
     if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
       if (inWord) words.push_back(word);
       word.clear();
@@ -34,10 +43,22 @@ std::string unquote(const std::string& word) {
   return word;
 }
 
+std::string scriptWord(const std::string& text) {
+  bool bare = !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+    return c == ' ' || c == '"' || c == '#' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+  });
+  if (bare) return text;
+  std::string quoted;
+  appendJsonString(quoted, text);
+  return quoted;
+}
+
 namespace {
 // The most frames one command runs; the most seconds are as many frames at the highest rate.
 constexpr int kMaxFrames = 100000000;
 constexpr double kMaxSeconds = kMaxFrames / kMaxFps;
+// The widest and highest screen a viewport may name, in pixels.
+constexpr float kMaxScreen = 16384;
 
 bool parseInt(const std::string& s, int low, int& out) {
   char* end = nullptr;
@@ -46,6 +67,14 @@ bool parseInt(const std::string& s, int low, int& out) {
   if (s.empty() || errno != 0 || *end != '\0' || v < low || v > kMaxFrames) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// A quoted word is a JSON string ("\"" and the other escapes work); one that is not valid JSON
+// loses only its quotes.
+std::string wordText(const std::string& word) {
+  if (word.size() < 2 || word.front() != '"' || word.back() != '"') return word;
+  nlohmann::json text = nlohmann::json::parse(word, nullptr, false);
+  return text.is_string() ? text.get<std::string>() : unquote(word);
 }
 
 bool parseReal(const std::string& s, double& out) {
@@ -106,7 +135,7 @@ struct LineParser {
     if (cmd == "key") {
       c.kind = K::Key;
       if (!arity(1, 1)) return false;
-      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape)");
+      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape Enter Space)");
     }
     if (cmd == "swipe") {
       c.kind = K::Swipe;
@@ -130,14 +159,36 @@ struct LineParser {
       c.kind = K::Pointer;
       if (!arity(3, 3)) return false;
       if (w[1] != "down" && w[1] != "up") return fail("pointer takes down or up, not " + inQuotes(w[1]));
-      c.down = w[1] == "down";
+      c.on = w[1] == "down";
       return coord(2, c.coords[0]) && coord(3, c.coords[1]);
     }
     if (cmd == "click") {
       c.kind = K::Click;
       if (!arity(1, 1)) return false;
-      c.name = unquote(w[1]);
+      c.name = wordText(w[1]);
       return true;
+    }
+    if (cmd == "tap") {
+      c.kind = K::Tap;
+      return arity(2, 2) && coord(1, c.coords[0]) && coord(2, c.coords[1]);
+    }
+    if (cmd == "pad") {
+      c.kind = K::Pad;
+      if (!arity(1, 1)) return false;
+      return padButtonFromName(w[1], c.pad) || fail("unknown pad button " + inQuotes(w[1]) + " (A B Start Up Down Left Right)");
+    }
+    if (cmd == "background") {
+      c.kind = K::Background;
+      if (!arity(1, 1)) return false;
+      if (w[1] != "on" && w[1] != "off") return fail("background takes on or off, not " + inQuotes(w[1]));
+      c.on = w[1] == "on";
+      return true;
+    }
+    if (cmd == "viewport") {
+      c.kind = K::Viewport;
+      if (!arity(2, 2) || !coord(1, c.coords[0]) || !coord(2, c.coords[1])) return false;
+      bool sized = c.coords[0] >= 1 && c.coords[0] <= kMaxScreen && c.coords[1] >= 1 && c.coords[1] <= kMaxScreen;
+      return sized || fail("viewport takes a width and a height from 1 to " + std::to_string(static_cast<int>(kMaxScreen)) + " pixels");
     }
     if (cmd == "expect") {
       c.kind = K::Expect;
@@ -155,7 +206,7 @@ struct LineParser {
       c.kind = K::Ad;
       if (!arity(1, 1)) return false;
       if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not " + inQuotes(w[1]));
-      c.down = w[1] == "finish";
+      c.on = w[1] == "finish";
       return true;
     }
     if (cmd == "dump") {
@@ -165,22 +216,121 @@ struct LineParser {
     return fail("unknown command " + inQuotes(cmd));
   }
 };
+
+// "# KEY: VALUE" with KEY in lower case: a header field, known or not; any other comment is prose.
+bool headerField(const std::string& line, ScriptHeaderField& field) {
+  if (line.rfind("# ", 0) != 0) return false;
+  size_t colon = line.find(": ", 2);
+  if (colon == std::string::npos || colon == 2) return false;
+  std::string key = line.substr(2, colon - 2);
+  if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") != std::string::npos) return false;
+  field.key = key;
+  field.value = line.substr(colon + 2);
+  while (!field.value.empty() && (field.value.back() == ' ' || field.value.back() == '\r')) field.value.pop_back();
+  return true;
+}
+
+bool parseStore(LineParser& p, Script& out) {
+  if (!p.arity(2, 2)) return false;
+  long long value = 0;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoll(p.w[2].c_str(), &end, 10);
+  if (p.w[2].empty() || errno != 0 || *end != '\0' || value < INT32_MIN || value > INT32_MAX) {
+    return p.fail("bad number " + inQuotes(p.w[2]) + " (a whole number from " + std::to_string(INT32_MIN) + " to " +
+                  std::to_string(INT32_MAX) + ")");
+  }
+  out.store.emplace_back(wordText(p.w[1]), static_cast<int>(value));
+  return true;
+}
+
+// The header's lines, then the store's, then the commands.
+struct ScriptReader {
+  Script& out;
+  std::string& error;
+  bool commands = false;
+
+  bool line(const std::string& file, int number, const std::string& text) {
+    ScriptHeaderField field;
+    if (!commands && out.store.empty() && headerField(text, field)) {
+      field.line = number;
+      bool known = std::any_of(std::begin(kHeaderFields), std::end(kHeaderFields), [&](const char* k) { return field.key == k; });
+      if (!known) {
+        error = file + ":" + std::to_string(number) + ": unknown header field " + inQuotes(field.key) +
+                " (seed scene blocks ads ad-latency fps)";
+        return false;
+      }
+      out.header.push_back(std::move(field));
+      return true;
+    }
+    std::vector<std::string> words = splitWords(text);
+    if (words.empty()) return true;
+    LineParser p{file, number, words, error};
+    if (words[0] == "store") {
+      return commands ? p.fail("store sets the profile before the first frame: it goes before every command") : parseStore(p, out);
+    }
+    commands = true;
+    ScriptCommand c;
+    if (!p.parse(c)) return false;
+    out.commands.push_back(std::move(c));
+    return true;
+  }
+};
 }  // namespace
 
 bool parseScript(const std::string& file, const std::string& text, Script& out, std::string& error) {
+  out = Script{};
   out.file = file;
-  out.commands.clear();
-  std::istringstream in(text);
-  std::string line;
+  ScriptReader reader{out, error};
   int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::vector<std::string> words = splitWords(line);
-    if (words.empty()) continue;
-    ScriptCommand c;
-    LineParser p{file, number, words, error};
-    if (!p.parse(c)) return false;
-    out.commands.push_back(std::move(c));
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    if (!reader.line(file, ++number, text.substr(start, end - start))) return false;
+    start = end + 1;
   }
   return true;
+}
+
+namespace {
+std::string number(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+  return text;
+}
+}  // namespace
+
+bool eventOf(const ScriptCommand& c, InputEvent& e) {
+  using K = ScriptCommand::Kind;
+  using E = InputEvent::Kind;
+  e = InputEvent{};
+  e.position = Vec2{c.coords[0], c.coords[1]};
+  e.on = c.on;
+  switch (c.kind) {
+    case K::Key: e.kind = E::Key; e.key = c.key; return true;
+    case K::Touch: e.kind = E::Touch; e.phase = c.phase; e.id = c.count; return true;
+    case K::Pointer: e.kind = E::Pointer; return true;
+    case K::Click: e.kind = E::Press; e.name = c.name; return true;
+    case K::Ad: e.kind = E::Ad; return true;
+    case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
+    case K::Background: e.kind = E::Background; return true;
+    case K::Viewport: e.kind = E::Viewport; return true;
+    default: return false;
+  }
+}
+
+std::string scriptLine(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Key: return "key " + std::string(keyName(e.key));
+    case K::Touch:
+      return "touch " + std::string(touchPhaseName(e.phase)) + " " + number(e.position.x) + " " + number(e.position.y) + " " +
+             std::to_string(e.id);
+    case K::Pointer: return std::string("pointer ") + (e.on ? "down " : "up ") + number(e.position.x) + " " + number(e.position.y);
+    case K::Press: return "click " + scriptWord(e.name);
+    case K::Ad: return e.on ? "ad finish" : "ad close";
+    case K::Background: return e.on ? "background on" : "background off";
+    case K::Pad: return "pad " + std::string(padButtonName(e.pad));
+    case K::Viewport: return "viewport " + number(e.position.x) + " " + number(e.position.y);
+  }
+  return {};
 }

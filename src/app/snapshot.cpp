@@ -77,6 +77,9 @@ Json build(Runtime& rt) {
   }
   s["labels"] = std::move(labels);
   s["buttons"] = std::move(buttons);
+  // The button the focus ring is on, by object name; null while the ring is not shown.
+  const InputDispatch& input = rt.inputDispatch();
+  s["focus"] = input.ringShown() && input.focused() ? Json(input.focused()->gameObject().name()) : Json();
   s["tags"] = tags;
   return s;
 }

@@ -1,5 +1,6 @@
 // lanedash in the browser: the same game and window front end, the profile in local storage, the
-// frame loop driven by the browser, and a read-only state hook for tests.
+// frame loop driven by the browser, a read-only state hook for tests, and the session's recording
+// for the developer overlay to download.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/recorder.h"
 #include "app/snapshot.h"
 #include "platform/runtime.h"
 #include "platform/web/local_storage_store.h"
@@ -20,6 +22,8 @@ struct WebGame {
   std::unique_ptr<PreferenceStore> store;
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<Window> window;
+  std::unique_ptr<Recorder> recorder;
+  std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
   double previous = 0;
@@ -30,10 +34,9 @@ WebGame* game = nullptr;
 
 void frame() {
   double now = emscripten_get_now() / 1000.0;
-  double dt = game->previous > 0 ? now - game->previous : 0;
+  double seconds = game->previous > 0 ? now - game->previous : 0;
   game->previous = now;
-  // A stall (a tab brought back, a slow phone) must not move the runner through an obstacle.
-  game->window->frame(dt > 0.1 ? 0.1 : dt);
+  game->window->frame(seconds);
 }
 
 // The page shows the reason and a Retry button instead of a blank canvas.
@@ -46,7 +49,9 @@ WebGame* loading = nullptr;
 void start() {
   WebGame* web = loading;
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
-  web->runtime = std::make_unique<Runtime>(*web->store, static_cast<uint64_t>(emscripten_get_now()));
+  Options started;
+  started.seed = static_cast<uint64_t>(emscripten_get_now());
+  web->runtime = std::make_unique<Runtime>(*web->store, started.seed);
   web->runtime->log().setVerbose(web->verbose);
   installGame(*web->runtime, web->content);
   WindowOptions options;
@@ -56,7 +61,11 @@ void start() {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;
   }
-  web->runtime->openScene("MenuScene");
+  // A developer's page ("?debug") records the session, for its overlay to offer as a download.
+  if (web->developerOverlay) {
+    web->recorder = std::make_unique<Recorder>(*web->runtime, started, [web](std::string_view text) { web->recording += text; });
+  }
+  web->runtime->openScene(started.scene);
   game = web;
   emscripten_set_main_loop(frame, 0, 0);
 }
@@ -75,6 +84,13 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
   if (!game) return "null";
   game->state = snapshotJson(*game->runtime, "state");
+  return game->state.c_str();
+}
+
+// The session so far as a headless script, for the developer overlay's download.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_recording() {
+  if (!game || !game->recorder) return "";
+  game->state = game->recording + game->recorder->closingLine();
   return game->state.c_str();
 }
 

@@ -1,4 +1,5 @@
-// The tap-to-start control.
+// The tap-to-start control: a press anywhere on the pre-run screen, or Space, Enter, W, Up or the
+// pad's A while nothing covers it.
 #pragma once
 
 #include "platform/component.h"
@@ -10,5 +11,6 @@ class GameStart : public Component {
     static constexpr Operation ops[] = {{"OyunuBaslat", &callOperation<GameStart, &GameStart::OyunuBaslat>}};
     return ops;
   }
+  void update() override;
   void OyunuBaslat();
 };

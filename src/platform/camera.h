@@ -3,6 +3,7 @@
 
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/renderer.h"
 
 class Camera : public Component {
  public:
@@ -15,4 +16,5 @@ class Camera : public Component {
   }
   float fieldOfView = 60;
   float farClip = 400;
+  Placement previous;
 };

@@ -1,44 +1,126 @@
-// Input events and their per-frame reading.
+// Input events, their names, and what the input phase makes of them for the frame.
 #include "platform/input.h"
 
 namespace {
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames = {
-    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape"};
+    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Enter", "Space"};
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
-}  // namespace
+constexpr std::array<std::string_view, static_cast<int>(PadButton::Count)> kPadNames = {"A",  "B",    "Start", "Up",
+                                                                                        "Down", "Left", "Right"};
 
-bool keyFromName(std::string_view name, Key& key) {
-  for (size_t i = 0; i < kKeyNames.size(); ++i) {
-    if (kKeyNames[i] == name) {
-      key = static_cast<Key>(i);
+template <class E, size_t N>
+bool fromName(const std::array<std::string_view, N>& names, std::string_view name, E& out) {
+  for (size_t i = 0; i < N; ++i) {
+    if (names[i] == name) {
+      out = static_cast<E>(i);
       return true;
     }
   }
   return false;
 }
+}  // namespace
 
-bool touchPhaseFromName(std::string_view name, TouchPhase& phase) {
-  for (size_t i = 0; i < kPhaseNames.size(); ++i) {
-    if (kPhaseNames[i] == name) {
-      phase = static_cast<TouchPhase>(i);
-      return true;
-    }
-  }
-  return false;
+bool keyFromName(std::string_view name, Key& key) { return fromName(kKeyNames, name, key); }
+std::string_view keyName(Key key) { return kKeyNames[static_cast<size_t>(key)]; }
+bool touchPhaseFromName(std::string_view name, TouchPhase& phase) { return fromName(kPhaseNames, name, phase); }
+std::string_view touchPhaseName(TouchPhase phase) { return kPhaseNames[static_cast<size_t>(phase)]; }
+bool padButtonFromName(std::string_view name, PadButton& button) { return fromName(kPadNames, name, button); }
+std::string_view padButtonName(PadButton button) { return kPadNames[static_cast<size_t>(button)]; }
+
+void Input::pressKey(Key key) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Key;
+  e.key = key;
+  queue(std::move(e));
 }
 
 void Input::pointerDown(Vec2 position) {
-  pointerWentDown_ = true;
-  pointerHeld_ = true;
-  pointerPosition_ = position;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Pointer;
+  e.on = true;
+  e.position = position;
+  queue(std::move(e));
 }
 
-void Input::pointerMove(Vec2 position) { pointerPosition_ = position; }
-
 void Input::pointerUp(Vec2 position) {
-  pointerWentUp_ = true;
-  pointerHeld_ = false;
+  InputEvent e;
+  e.kind = InputEvent::Kind::Pointer;
+  e.position = position;
+  queue(std::move(e));
+}
+
+void Input::touch(int id, TouchPhase phase, Vec2 position) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Touch;
+  e.id = id;
+  e.phase = phase;
+  e.position = position;
+  queue(std::move(e));
+}
+
+void Input::tap(Vec2 position) {
+  touch(0, TouchPhase::Began, position);
+  touch(0, TouchPhase::Ended, position);
+}
+
+void Input::pressButton(std::string_view name) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Press;
+  e.name = name;
+  queue(std::move(e));
+}
+
+void Input::adAction(bool watchToEnd) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Ad;
+  e.on = watchToEnd;
+  queue(std::move(e));
+}
+
+void Input::setBackground(bool inBackground) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Background;
+  e.on = inBackground;
+  queue(std::move(e));
+}
+
+void Input::pressPad(PadButton button) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Pad;
+  e.pad = button;
+  queue(std::move(e));
+}
+
+void Input::setViewport(Vec2 size) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Viewport;
+  e.position = size;
+  queue(std::move(e));
+}
+
+Input::PointerChange Input::apply(const InputEvent& e) {
+  using K = InputEvent::Kind;
+  switch (e.kind) {
+    case K::Key: keys_[static_cast<int>(e.key)] = true; break;
+    case K::Pad: pads_[static_cast<int>(e.pad)] = true; break;
+    case K::Touch: return applyTouch(e.id, e.phase, e.position);
+    case K::Pointer: return movePointer(e.on, e.position);
+    case K::Background:
+      inBackground_ = e.on;
+      backgroundThisFrame_ = backgroundThisFrame_ || e.on;
+      break;
+    case K::Press:
+    case K::Ad:
+    case K::Viewport: break;
+  }
+  return PointerChange::None;
+}
+
+Input::PointerChange Input::movePointer(bool down, Vec2 position) {
   pointerPosition_ = position;
+  pointerHeld_ = down;
+  (down ? pointerWentDown_ : pointerWentUp_) = true;
+  return down ? PointerChange::Down : PointerChange::Up;
 }
 
 Touch* Input::findTouch(int id) {
@@ -48,10 +130,10 @@ Touch* Input::findTouch(int id) {
   return nullptr;
 }
 
-void Input::touch(int id, TouchPhase phase, Vec2 position) {
+Input::PointerChange Input::applyTouch(int id, TouchPhase phase, Vec2 position) {
   Touch* t = findTouch(id);
   if (!t) {
-    if (touchCount_ == kMaxTouches) return;
+    if (touchCount_ == kMaxTouches) return PointerChange::None;
     t = &touches_[touchCount_++];
     t->id = id;
   }
@@ -59,22 +141,23 @@ void Input::touch(int id, TouchPhase phase, Vec2 position) {
   t->position = position;
 
   if (phase == TouchPhase::Began && primaryTouch_ < 0) primaryTouch_ = id;
-  if (id != primaryTouch_) return;
+  if (id != primaryTouch_) return PointerChange::None;
   switch (phase) {
-    case TouchPhase::Began: pointerDown(position); break;
+    case TouchPhase::Began: return movePointer(true, position);
     case TouchPhase::Moved:
-    case TouchPhase::Stationary: pointerMove(position); break;
+    case TouchPhase::Stationary: pointerPosition_ = position; break;
     case TouchPhase::Ended:
     case TouchPhase::Canceled:
-      pointerUp(position);
       primaryTouch_ = -1;
-      break;
+      return movePointer(false, position);
   }
+  return PointerChange::None;
 }
 
 void Input::endFrame() {
   keys_.fill(false);
-  inBackground_ = false;
+  pads_.fill(false);
+  backgroundThisFrame_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
   int kept = 0;

@@ -1,17 +1,23 @@
-// Input of one frame: keys that went down, the primary pointer, and the touch list.
-// Front ends (window, browser, headless script) feed events before the frame; the frame reads them.
+// Input: every outside action is an event that a front end (window, browser, headless script)
+// queues; the frame's input phase dispatches the queue in order, and the rest of the frame reads
+// what came of it: keys and pad buttons that went down, the primary pointer, the touch list.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math.h"
 
-enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Count };
+enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Count };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+// A gamepad's buttons as the game knows them; the directions are the D-pad's or the left stick's.
+enum class PadButton : uint8_t { A, B, Start, Up, Down, Left, Right, Count };
 
 struct Touch {
   int id = 0;
@@ -21,44 +27,95 @@ struct Touch {
 
 // Parses "W", "Up", "Escape", ...; false for an unknown name.
 bool keyFromName(std::string_view name, Key& key);
+std::string_view keyName(Key key);
 bool touchPhaseFromName(std::string_view name, TouchPhase& phase);
+std::string_view touchPhaseName(TouchPhase phase);
+bool padButtonFromName(std::string_view name, PadButton& button);
+std::string_view padButtonName(PadButton button);
+
+struct InputEvent {
+  enum class Kind : uint8_t {
+    Key,         // `key` went down
+    Touch,       // finger `id` at `position` in `phase`
+    Pointer,     // the primary pointer went down (`on`) or up at `position`
+    Press,       // the button `name` (an object name or "Class.Operation") is pressed
+    Ad,          // the player watches the ad on screen to the end (`on`) or closes it
+    Background,  // the app went to the background (`on`) or came back
+    Pad,         // `pad` went down
+    Viewport,    // the screen is now `position` pixels wide and high
+  };
+  Kind kind = Kind::Key;
+  Key key = Key::W;
+  PadButton pad = PadButton::A;
+  TouchPhase phase = TouchPhase::Began;
+  bool on = false;
+  int id = 0;
+  Vec2 position{0, 0};
+  std::string name;
+};
 
 class Input {
  public:
   static constexpr int kMaxTouches = 10;
 
-  // Events from a front end, for the coming frame.
-  void pressKey(Key key) { keys_[static_cast<int>(key)] = true; }
+  Input() { queue_.reserve(64); }
+
+  // Events from a front end, queued for the next frame's input phase.
+  void pressKey(Key key);
   void pointerDown(Vec2 position);
-  void pointerMove(Vec2 position);
   void pointerUp(Vec2 position);
   // A finger; the first finger down also drives the primary pointer.
   void touch(int id, TouchPhase phase, Vec2 position);
-  // The app is in the background this frame (the window lost focus, the tab was hidden).
-  void setInBackground() { inBackground_ = true; }
+  // A finger put down and lifted at one place within one frame.
+  void tap(Vec2 position);
+  void pressButton(std::string_view name);
+  void adAction(bool watchToEnd);
+  void setBackground(bool inBackground);
+  void pressPad(PadButton button);
+  void setViewport(Vec2 size);
+  void queue(InputEvent event) { queue_.push_back(std::move(event)); }
+  const std::vector<InputEvent>& queued() const { return queue_; }
 
   // What the frame reads.
   bool keyWentDown(Key key) const { return keys_[static_cast<int>(key)]; }
+  bool padWentDown(PadButton button) const { return pads_[static_cast<int>(button)]; }
   bool pointerWentDown() const { return pointerWentDown_; }
   bool pointerWentUp() const { return pointerWentUp_; }
   bool pointerHeld() const { return pointerHeld_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
-  bool inBackground() const { return inBackground_; }
+  // In the background at some moment of this frame (the window lost focus, the tab was hidden).
+  bool inBackground() const { return inBackground_ || backgroundThisFrame_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 
-  // The keys of this frame go nowhere (something has taken them).
-  void dropKeys() { keys_.fill(false); }
+  // For the input phase. How an event moved the primary pointer.
+  enum class PointerChange : uint8_t { None, Down, Up };
+  PointerChange apply(const InputEvent& event);
+  // Hands the queue over, leaving `spare` (emptied) in its place.
+  void takeQueue(std::vector<InputEvent>& spare) {
+    spare.clear();
+    spare.swap(queue_);
+  }
+  // The keys and pad buttons of this frame go nowhere (something has taken them).
+  void dropKeys() {
+    keys_.fill(false);
+    pads_.fill(false);
+  }
   // After the frame: went-down flags clear, ended touches leave the list, the rest become stationary.
   void endFrame();
 
  private:
   Touch* findTouch(int id);
+  PointerChange applyTouch(int id, TouchPhase phase, Vec2 position);
+  PointerChange movePointer(bool down, Vec2 position);
 
+  std::vector<InputEvent> queue_;
   std::array<bool, static_cast<int>(Key::Count)> keys_{};
+  std::array<bool, static_cast<int>(PadButton::Count)> pads_{};
   bool pointerWentDown_ = false;
   bool pointerWentUp_ = false;
   bool pointerHeld_ = false;
   bool inBackground_ = false;
+  bool backgroundThisFrame_ = false;
   Vec2 pointerPosition_{0, 0};
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};

@@ -22,6 +22,15 @@ class Material {
   std::vector<std::pair<std::string, Vec4>> vectors_;
 };
 
+// Where a drawn object stood, kept before each game step so that a frame drawn between two steps
+// can blend from there to where it stands now.
+struct Placement {
+  Vec3 position{0, 0, 0};
+  Quat rotation = kNoRotation;
+  Vec3 scale{1, 1, 1};
+  int frame = -1;  // the runtime's frame count when it was kept
+};
+
 enum class Mesh : int {
   Box,         // a unit cube centred on the origin
   Ramp,        // a wedge rising along +z
@@ -46,4 +55,5 @@ class MeshRenderer : public Component {
   int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
   bool visible = true;
   Material* sharedMaterial = nullptr;
+  Placement previous;
 };

@@ -18,6 +18,7 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_
   for (auto* list : {&updaters_, &lateUpdaters_, &fixedUpdaters_}) list->reserve(1024);
   awakeQueue_.reserve(1024);
   startQueue_.reserve(1024);
+  dispatching_.reserve(64);
   removals_.reserve(256);
   doomed_.reserve(256);
   store_.setWriteListener([this](std::string_view key, int value) {
@@ -208,6 +209,11 @@ void Runtime::loadScene(int buildIndex) {
 }
 
 void Runtime::openScene(std::string_view name) {
+  if (inFrame_) {
+    std::fprintf(stderr, "fatal: openScene(\"%.*s\") during a frame would free objects the frame is still walking; "
+                 "call loadScene(), which switches at the frame's end\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+  }
   loadScene(name);
   switchScene();
 }
@@ -263,36 +269,74 @@ void Runtime::runFixedSteps() {
   if (steps == Time::kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;
 }
 
-// An ad on screen takes the keys, as a full-screen ad does on a phone: the back key (Escape) closes
-// it, and no key reaches the game beneath.
-void Runtime::routeKeysToAd() {
-  if (!ads_.onScreen()) return;
-  if (input_.keyWentDown(Key::Escape)) ads_.close();
-  input_.dropKeys();
+// Events queued during the phase (by what a press set off) wait for the next frame.
+void Runtime::dispatchInput() {
+  input_.takeQueue(dispatching_);
+  for (const InputEvent& e : dispatching_) {
+    if (inputListener_) inputListener_(e);
+    Refusal refused = dispatch_.dispatch(e);
+    if (refused.reason != Refusal::None && refusalListener_) refusalListener_(e, refused);
+  }
 }
 
-void Runtime::step(double realDelta) {
-  time_.beginFrame(realDelta);
-  trace_.setClock(time_.frameCount, time_.time);
-  routeKeysToAd();
-  flushCreation();
-  runStarts();
-  runFixedSteps();
-  // Objects made during these steps start next frame: the loops stop at the count they began with.
+void Runtime::runUpdates() {
   size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = updaters_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->update();
   }
-  timers_.run(time_.time);
-  ads_.update(time_.unscaledTime);
-  count = lateUpdaters_.size();
+}
+
+void Runtime::runLateUpdates() {
+  size_t count = lateUpdaters_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = lateUpdaters_[i];
     if (c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
   }
+}
+
+// One frame, phase by phase; each runs to its end before the next begins.
+//  1. First frames: start() of each active component that has not started, in creation order.
+//  2. Fixed steps: as many 0.02 s physics steps as scaled time has gathered, each fixedUpdate() of
+//     every component then the trigger contacts; at most 10 a frame, past which the rest is
+//     dropped, so a stall cannot carry the runner through an obstacle.
+//  3. Input: the queued events in order (platform/input_dispatch.h); button presses and the
+//     player's ad actions run here, and nowhere else.
+//  4. Updates: update().
+//  5. Timers and routines due by the frame's scaled time.
+//  6. Ad events that the network has made due by the unscaled time.
+//  7. Late updates: lateUpdate().
+//  8. Removals: what was destroyed during the frame goes, onDestroy() first.
+//  9. Scene switch: a load asked for during the frame ends the old scene and builds the new one.
+// Then the focus ring settles on what is on screen, and the trace reports the watched values.
+// Creation: awake() runs when the batch that made the component closes. A scene build or a
+// template copy is a batch and closes when it returns; anything else made during a phase closes
+// with that phase (during the first frames, with the start() that made it), and what was made
+// between frames closes as the next frame begins. A component made in phases 2 to 9 starts in
+// the next frame; one made in phase 1 starts in the same pass. The per-frame loops visit only what
+// was there when they began.
+void Runtime::step(double realDelta) {
+  inFrame_ = true;
+  time_.beginFrame(realDelta);
+  trace_.setClock(time_.frameCount, time_.time);
+  flushCreation();
+  runStarts();
+  runFixedSteps();
+  flushCreation();
+  dispatchInput();
+  flushCreation();
+  runUpdates();
+  flushCreation();
+  timers_.run(time_.time);
+  flushCreation();
+  ads_.update(time_.unscaledTime);
+  flushCreation();
+  runLateUpdates();
+  flushCreation();
   flushRemovals();
   switchScene();
+  inFrame_ = false;
+  dispatch_.settleFocus();
   checkWatches();
   input_.endFrame();
 }

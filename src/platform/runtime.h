@@ -10,6 +10,7 @@
 #include "platform/ads.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/input_dispatch.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/preference_store.h"
@@ -66,13 +67,14 @@ class Runtime {
   bool hasScene(std::string_view name) const;
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
-  // Loads at once, before the first frame.
+  // Loads at once, between frames; during a frame it would free objects the frame still walks, so
+  // it stops the process there (loadScene is the way).
   void openScene(std::string_view name);
   int sceneIndex() const { return sceneIndex_; }
   const std::string& sceneName() const;
   const std::vector<SceneDefinition>& scenes() const { return scenes_; }
 
-  // One frame of `realDelta` seconds.
+  // One frame of `realDelta` seconds; its phases are listed above its definition.
   void step(double realDelta);
 
   // Services.
@@ -80,6 +82,14 @@ class Runtime {
   const Time& time() const { return time_; }
   void setTimeScale(double scale) { time_.timeScale = scale; }
   Input& input() { return input_; }
+  InputDispatch& inputDispatch() { return dispatch_; }
+  const InputDispatch& inputDispatch() const { return dispatch_; }
+  // Told of every event as the input phase takes it (a recording listens).
+  void setInputListener(std::function<void(const InputEvent&)> listener) { inputListener_ = std::move(listener); }
+  // Told of every event the input phase could not carry out, with the reason (a script listens).
+  void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
+    refusalListener_ = std::move(listener);
+  }
   PreferenceStore& store() { return store_; }
   Random& random() { return random_; }
   Trace& trace() { return trace_; }
@@ -114,10 +124,12 @@ class Runtime {
   void hierarchyChanged() { ++hierarchyVersion_; }
 
  private:
-  void routeKeysToAd();
   void flushCreation();
   void runStarts();
   void runFixedSteps();
+  void dispatchInput();
+  void runUpdates();
+  void runLateUpdates();
   void flushRemovals();
   void switchScene();
   void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
@@ -130,6 +142,10 @@ class Runtime {
   Random random_;
   Time time_;
   Input input_;
+  InputDispatch dispatch_{*this};
+  std::vector<InputEvent> dispatching_;
+  std::function<void(const InputEvent&)> inputListener_;
+  std::function<void(const InputEvent&, const Refusal&)> refusalListener_;
   Physics physics_;
   Timers timers_;
   AppServices* app_ = nullptr;
@@ -148,6 +164,7 @@ class Runtime {
   std::vector<GameObject*> removals_;
   std::vector<GameObject*> doomed_;
   int creationDepth_ = 0;
+  bool inFrame_ = false;
 
   std::vector<SceneDefinition> scenes_;
   int sceneIndex_ = -1;

@@ -9,7 +9,10 @@
 #include "platform/runtime.h"
 
 void registerUi(Component& element) { element.runtime().uiElements().push_back(&element); }
-void unregisterUi(Component& element) { std::erase(element.runtime().uiElements(), &element); }
+void unregisterUi(Component& element) {
+  std::erase(element.runtime().uiElements(), &element);
+  element.runtime().inputDispatch().forget(element);
+}
 
 void Label::setText(std::string_view text) {
   if (text_ == text) return;

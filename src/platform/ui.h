@@ -1,5 +1,5 @@
 // User-interface pieces: text labels, buttons and images, laid out on a 1280x720 reference canvas
-// that the window scales to its size.
+// (platform/ui_layout.h) that the screen scales to its size.
 #pragma once
 
 #include <string>
@@ -54,6 +54,9 @@ class Button : public Component {
 
   UiRect rect;
   bool interactable = true;
+  // Whether the focus ring may land on it; a press-anywhere prompt or a control the game's own keys
+  // already reach keeps it off.
+  bool focusable = true;
 
  private:
   Component* target_ = nullptr;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/Game.h"
 #include "platform/runtime.h"
@@ -19,6 +20,14 @@ float angleFromLeft(Vec2 d) {
 
 void SwipeControl::update() {
   const Input& in = runtime().input();
+  // A pad's directions are swipes of their own.
+  static constexpr std::pair<PadButton, SwipeDirection> kPad[] = {{PadButton::Up, SwipeDirection::Up},
+                                                                  {PadButton::Left, SwipeDirection::Left},
+                                                                  {PadButton::Right, SwipeDirection::Right},
+                                                                  {PadButton::Down, SwipeDirection::Down}};
+  for (auto [pad, direction] : kPad) {
+    if (in.padWentDown(pad) && Game::gameState == GameState::Playing) Swiped(direction);
+  }
   if (in.pointerWentDown()) {
     touchStartingPos = in.pointerPosition();
     return;

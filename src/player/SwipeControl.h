@@ -1,4 +1,5 @@
-// Turns each press-and-release of the primary pointer into at most one swipe command for the runner.
+// Turns each press-and-release of the primary pointer into at most one swipe command for the runner,
+// and each direction of a gamepad (D-pad or left stick) into one.
 #pragma once
 
 #include "platform/component.h"

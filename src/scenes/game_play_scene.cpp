@@ -92,6 +92,9 @@ GamePlayGUI& addHud(Runtime& rt) {
   gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonRect, &inRun);
   gui.pauseButton->setActive(false);
   gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonRect);
+  // Before and during the run the keys and the pad's buttons belong to the runner and the start
+  // prompt, so the focus ring keeps off these controls.
+  for (GameObject* control : {&tap, &menu, gui.pauseButton, gui.HediyeReklamButton}) control->get<Button>()->focusable = false;
 
   GameObject& best = rt.create("HighScore");
   best.add<HighScore>().highScoreText = &best.add<Label>("", kBestRect);

@@ -45,6 +45,7 @@ Button& addOrb(Runtime& rt) {
   GameObject& holder = rt.create("Orb");
   Orb& orb = holder.add<Orb>();
   orb.orbButton = &addButton(rt, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonRect);
+  orb.orbButton->get<Button>()->focusable = false;
   OrbController& count = holder.add<OrbController>();
   count.orbText = &addLabel(rt, "orbCountText", "", UiRect{{1, 0}, {-90, 120}, {140, 40}}, orb.orbButton);
   count.orbText->fontSize = 24;

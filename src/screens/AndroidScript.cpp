@@ -6,9 +6,20 @@
 #include "platform/ui.h"
 #include "screens/Pause.h"
 
+namespace {
+bool inRun() { return Pause::instance && Game::gameState == GameState::Playing; }
+
+void togglePause() {
+  Pause& pause = *Pause::instance;
+  (pause.isPaused ? pause.playButton : pause.pauseButton)->get<Button>()->press();
+}
+}  // namespace
+
 void AndroidScript::update() {
   Runtime& rt = runtime();
-  if (!rt.input().keyWentDown(Key::Escape)) return;
+  const Input& in = rt.input();
+  if (in.padWentDown(PadButton::Start) && inRun()) togglePause();
+  if (!in.keyWentDown(Key::Escape) && !in.padWentDown(PadButton::B)) return;
   for (Button* close : closeButtons) {
     if (close->gameObject().activeInHierarchy()) {
       close->press();
@@ -16,9 +27,8 @@ void AndroidScript::update() {
     }
   }
   // A run quit by a slip of the key would lose its coins: the key is the pause there.
-  if (Pause::instance && Game::gameState == GameState::Playing) {
-    Pause& pause = *Pause::instance;
-    (pause.isPaused ? pause.playButton : pause.pauseButton)->get<Button>()->press();
+  if (inRun()) {
+    togglePause();
     return;
   }
   if (!rt.appServices() || rt.appServices()->canQuit()) rt.quit();

@@ -350,12 +350,15 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
 
 TEST_F(Orbs, ARunThatGoesToTheBackgroundPausesItself) {
   open("Game Play");
-  rt.input().setInBackground();
+  rt.input().setBackground(true);
   frames(1);
   EXPECT_EQ(rt.time().timeScale, 1) << "before the run there is nothing to pause";
+  rt.input().setBackground(false);
   press("tapToStart");
   frames(2);
-  rt.input().setInBackground();
+  // A tab hidden and shown again between two frames (a hidden tab draws no frames) still pauses.
+  rt.input().setBackground(true);
+  rt.input().setBackground(false);
   frames(1);
   EXPECT_EQ(rt.time().timeScale, 0);
   EXPECT_TRUE(rt.find("playButton"));

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/physics.h"
+#include "platform/ui.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(Fixture, CreationRunsForTheWholeSceneBeforeAnyFirstFrame) {
   EXPECT_EQ(log, want);
 }
 
-TEST_F(Fixture, ObjectsMadeDuringAFrameStartNextFrame) {
+TEST_F(Fixture, ObjectsMadeDuringAFrameAwakeWithTheirPhaseAndStartNextFrame) {
   struct Spawner : Component {
     explicit Spawner(std::vector<std::string>& log) : log(log) {}
     const char* className() const override { return "Spawner"; }
@@ -70,9 +72,119 @@ TEST_F(Fixture, ObjectsMadeDuringAFrameStartNextFrame) {
   };
   rt.create("spawner").add<Spawner>(log);
   rt.step(kDt);
-  EXPECT_EQ(log, (std::vector<std::string>{}));
+  EXPECT_EQ(log, (std::vector<std::string>{"late.awake", "late.enable"}));
   rt.step(kDt);
   EXPECT_EQ(log, (std::vector<std::string>{"late.awake", "late.enable", "late.start", "late.update", "late.late"}));
+}
+
+namespace {
+// Logs every phase of the frame it takes part in, as "id.phase".
+struct PhaseRecorder : Component {
+  PhaseRecorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
+  const char* className() const override { return "PhaseRecorder"; }
+  std::span<const Operation> operations() const override {
+    static constexpr Operation ops[] = {{"Timer", &callOperation<PhaseRecorder, &PhaseRecorder::Timer>},
+                                        {"Press", &callOperation<PhaseRecorder, &PhaseRecorder::Press>}};
+    return ops;
+  }
+  void note(const char* phase) { log.push_back(id + "." + phase); }
+  void awake() override { note("awake"); }
+  void onEnable() override { note("enable"); }
+  void start() override {
+    note("start");
+    if (!mover) return;
+    invoke("Timer", 0);
+    startRoutine([this] {
+      note("routine");
+      return routines++ == 0 ? 0.0f : kRoutineDone;
+    });
+    ad = runtime().ads().createRewarded("unit", this);
+    ad->onLoaded = [this] { note("ad"); };
+    ad->load(AdRequest{});
+  }
+  void fixedUpdate() override {
+    note("fixed");
+    if (mover && !moved) mover->move({0, 0, 5});
+    moved = true;
+  }
+  void onTriggerEnter(GameObject&) override { note("contact"); }
+  void update() override {
+    note("update");
+    if (mover && !made) made = &runtime().create("made").add<PhaseRecorder>(log, "made");
+  }
+  void lateUpdate() override {
+    note("late");
+    if (sceneAfter > 0 && --sceneAfter == 0) runtime().loadScene("B");
+  }
+  void onDestroy() override { note("destroy"); }
+  void Timer() { note("timer"); }
+  void Press() { note("press"); }
+
+  std::vector<std::string>& log;
+  std::string id;
+  CharacterMover* mover = nullptr;
+  PhaseRecorder* made = nullptr;
+  std::shared_ptr<Ad> ad;
+  bool moved = false;
+  int routines = 0;
+  int sceneAfter = 0;  // asks for scene B in the late update of this frame
+};
+}  // namespace
+
+// The frame's contract as one list: every phase in its order, the cap on fixed steps, when awake
+// runs for what a phase makes, and a scene load that takes effect at the frame's end.
+TEST_F(Fixture, EveryPhaseOfTheFrameRunsInItsOrder) {
+  rt.ads().configure(AdSettings{AdSettings::Fill::Fill, 0, 5});
+  rt.addScene({"A", [this](Runtime& r) {
+                 GameObject& runner = r.create("runner");
+                 PhaseRecorder& rec = runner.add<PhaseRecorder>(log, "rec");
+                 rec.mover = &runner.add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+                 rec.sceneAfter = 2;
+                 r.create("gate").add<BoxCollider>(Vec3{4, 4, 1}, Vec3{0, 0, 5}, true);
+                 GameObject& button = r.create("button");
+                 button.add<Button>().bind(rec, "Press");
+               }});
+  rt.addScene({"B", [this](Runtime& r) { r.create("b").add<PhaseRecorder>(log, "b"); }});
+  rt.openScene("A");
+  log.push_back("frame 1");
+  rt.input().pressButton("button");
+  rt.step(Time::kFixedStep);
+  log.push_back("frame 2");
+  rt.step(0.5);  // 25 fixed steps' worth: 10 run, the rest is dropped
+  log.push_back("frame 3");
+  rt.step(Time::kFixedStep);
+  std::vector<std::string> want = {"rec.awake", "rec.enable", "frame 1", "rec.start", "rec.routine", "rec.fixed", "rec.contact",
+                                   "rec.press", "rec.update", "made.awake", "made.enable", "rec.timer", "rec.routine", "rec.ad",
+                                   "rec.late", "frame 2", "made.start"};
+  for (int i = 0; i < Time::kMaxFixedStepsPerFrame; ++i) {
+    want.push_back("rec.fixed");
+    want.push_back("made.fixed");
+  }
+  for (const char* s : {"rec.update", "made.update", "rec.late", "made.late", "rec.destroy", "made.destroy", "b.awake", "b.enable",
+                        "frame 3", "b.start", "b.fixed", "b.update", "b.late"}) {
+    want.push_back(s);
+  }
+  EXPECT_EQ(log, want);
+  EXPECT_EQ(rt.time().fixedAccumulator, 0) << "past the cap the fixed steps' time is dropped";
+}
+
+// Switching scenes at once would free the objects the frame is walking: it stops the process with
+// the call to use instead.
+TEST(FrameDeathTest, ADirectSceneSwitchDuringAFrameIsRefusedLoudly) {
+  struct Switcher : Component {
+    const char* className() const override { return "Switcher"; }
+    void update() override { runtime().openScene("B"); }
+  };
+  EXPECT_DEATH(
+      {
+        MemoryStore store;
+        Runtime rt(store, 1);
+        rt.addScene({"A", [](Runtime& r) { r.create("switcher").add<Switcher>(); }});
+        rt.addScene({"B", [](Runtime&) {}});
+        rt.openScene("A");
+        rt.step(kDt);
+      },
+      "openScene\\(\"B\"\\) during a frame would free objects the frame is still walking; call loadScene\\(\\)");
 }
 
 TEST_F(Fixture, RemovalTakesEffectAtTheEndOfTheFrame) {

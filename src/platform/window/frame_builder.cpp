@@ -13,6 +13,7 @@
 #include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "platform/window/figure_pose.h"
 
 namespace {
@@ -23,7 +24,6 @@ constexpr Vec3 kSkyHorizon{0.86f, 0.90f, 0.96f};
 constexpr Vec3 kMenuSkyTop{0.16f, 0.18f, 0.42f};
 constexpr Vec3 kMenuSkyBottom{0.45f, 0.30f, 0.55f};
 constexpr float kFogStart = 90, kFogEnd = 360;
-constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
@@ -31,25 +31,28 @@ constexpr Vec4 kPanel{0.07f, 0.09f, 0.17f, 0.88f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// Layout of the reference canvas on the window: anchors follow the window, sizes scale with it.
-struct Canvas {
-  float width, height, scale;
-  Canvas(int w, int h)
-      : width(static_cast<float>(w)), height(static_cast<float>(h)),
-        scale(std::min(static_cast<float>(w) / kReferenceWidth, static_cast<float>(h) / kReferenceHeight)) {}
-  // Lower-left corner and size in window pixels.
-  void place(const UiRect& r, Vec2& corner, Vec2& size) const {
-    size = r.size * scale;
-    Vec2 centre{r.anchor.x * width + r.offset.x * scale, r.anchor.y * height + r.offset.y * scale};
-    corner = centre - size * 0.5f;
-  }
-};
+// A drawn object that moved further than this in one step was put there (a platform brought to the
+// front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
+constexpr float kLongestStep = 10;
+constexpr Vec4 kFocusRing{1.0f, 0.85f, 0.2f, 1};
 
-bool inside(Vec2 p, Vec2 corner, Vec2 size) {
-  return p.x >= corner.x && p.y >= corner.y && p.x <= corner.x + size.x && p.y <= corner.y + size.y;
+Placement placementOf(const Transform& t, int frame) {
+  Placement p;
+  t.placement(p.position, p.scale);
+  p.rotation = t.rotation();
+  p.frame = frame;
+  return p;
 }
 
-const UiRect kAdClose{{1, 1}, {-90, -70}, {140, 80}};
+// Where to draw an object `blend` of the way from its last placement to its present one.
+Placement blended(const Placement& previous, const Placement& now, float blend) {
+  if (previous.frame != now.frame - 1 || glm::distance(previous.position, now.position) > kLongestStep) return now;
+  Placement p = now;
+  p.position = glm::mix(previous.position, now.position, blend);
+  p.rotation = glm::slerp(previous.rotation, now.rotation, blend);
+  p.scale = glm::mix(previous.scale, now.scale, blend);
+  return p;
+}
 
 // Decodes one UTF-8 sequence at `i`, moving `i` past it; a broken byte reads as '?'.
 unsigned nextCodepoint(const std::string& s, size_t& i) {
@@ -130,7 +133,18 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
   return true;
 }
 
-void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
+void keepPlacements(Runtime& rt) {
+  int frame = rt.time().frameCount;
+  for (MeshRenderer* r : rt.meshRenderers()) {
+    if (r->visible && r->isActiveAndEnabled()) r->previous = placementOf(r->transform(), frame);
+  }
+  if (GameObject* camera = rt.find("Main Camera")) {
+    if (auto* c = camera->get<Camera>()) c->previous = placementOf(camera->transform(), frame);
+  }
+}
+
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
+  blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
   buildUi(rt, width, height, pointer, developerOverlay);
@@ -148,8 +162,10 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   GameObject* cameraObject = rt.find("Main Camera");
   if (!cameraObject) return;
   const Camera* camera = cameraObject->get<Camera>();
-  Vec3 eye = cameraObject->transform().position();
-  Quat turn = cameraObject->transform().rotation();
+  Placement at = placementOf(cameraObject->transform(), rt.time().frameCount);
+  if (camera) at = blended(camera->previous, at, blend_);
+  Vec3 eye = at.position;
+  Quat turn = at.rotation;
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
@@ -170,13 +186,16 @@ void FrameBuilder::collect(Runtime& rt) {
   auto add = [this](Mesh kind, const Mat4& model, Vec4 color, int pattern) {
     instances_[static_cast<size_t>(kind)].push_back({model, color, static_cast<float>(pattern)});
   };
-  float clock = static_cast<float>(rt.time().unscaledTime);
+  // Poses too are drawn the blend's share of a step behind the game.
+  float behind = 1 - blend_;
+  float clock = static_cast<float>(rt.time().unscaledTime - behind * rt.time().unscaledDeltaTime);
+  float poseLag = behind * static_cast<float>(rt.time().deltaTime);
+  int frame = rt.time().frameCount;
   for (MeshRenderer* r : rt.meshRenderers()) {
     if (!r->visible || !r->isActiveAndEnabled()) continue;
-    const Transform& t = r->transform();
-    Vec3 position, scale;
-    t.placement(position, scale);
-    Quat rotation = t.rotation();
+    Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
+    Vec3 position = at.position, scale = at.scale;
+    Quat rotation = at.rotation;
     Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
     if (r->mesh != Mesh::Figure) {
       add(r->mesh, glm::scale(m, scale * r->size), r->color, r->pattern);
@@ -187,7 +206,8 @@ void FrameBuilder::collect(Runtime& rt) {
     const Animator* a = r->gameObject().get<Animator>();
     std::string_view state = a ? std::string_view(a->state()) : std::string_view();
     std::string_view trigger = a ? std::string_view(a->lastTrigger()) : std::string_view();
-    for (const FigurePart& part : poseFigure(state, trigger, a ? a->stateTime() : 0, clock, r->color)) {
+    float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
+    for (const FigurePart& part : poseFigure(state, trigger, stateTime, clock, r->color)) {
       add(Mesh::Box, frame * part.transform, part.color, 0);
     }
   }
@@ -250,7 +270,7 @@ void FrameBuilder::glyphs(const std::string& s, size_t from, size_t to, Vec2 pen
 }
 
 void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer) {
-  bool hover = inside(pointer.position, corner, size);
+  bool hover = ScreenRect{corner, size}.contains(pointer.position);
   Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
   c.a = kButton.a;
   Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
@@ -260,25 +280,43 @@ void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const Point
 
 void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
   ui_.clear();
-  Canvas canvas(width, height);
-  Vec2 corner, size;
+  UiLayout layout(Vec2{static_cast<float>(width), static_cast<float>(height)});
   for (Component* element : rt.uiElements()) {
     if (!element->isActiveAndEnabled()) continue;
+    ScreenRect r = layout.place(*rectOf(*element));
     if (auto* image = dynamic_cast<Image*>(element)) {
-      canvas.place(image->rect, corner, size);
       Vec4 c = imageColor(*image);
-      rect(ui_, corner, size, c, c);
+      rect(ui_, r.corner, r.size, c, c);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
-      canvas.place(b->rect, corner, size);
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      if (b->rect.size.x < kReferenceWidth * 0.9f) button(b->interactable, corner, size, pointer);
+      if (b->rect.size.x < UiLayout::kReferenceWidth * 0.9f) button(b->interactable, r.corner, r.size, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
-      canvas.place(l->rect, corner, size);
-      label(*l, corner, size, canvas.scale);
+      label(*l, r.corner, r.size, layout.scale());
     }
   }
-  adOverlay(rt, width, height, pointer);
-  if (developerOverlay) developerLabels(rt, width, height);
+  adOverlay(rt, layout, pointer);
+  focusRing(rt, layout);
+  if (developerOverlay) developerLabels(rt, layout);
+}
+
+// Around the button that keys and pads press: the ad's close while an ad is on screen.
+void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
+  const InputDispatch& input = rt.inputDispatch();
+  if (!input.ringShown()) return;
+  ScreenRect around;
+  if (rt.ads().onScreen()) {
+    around = layout.adCloseButton();
+  } else if (const Button* b = input.focused()) {
+    around = layout.place(b->rect);
+  } else {
+    return;
+  }
+  float gap = 6 * layout.scale(), line = std::max(2.0f, 5 * layout.scale());
+  Vec2 a = around.corner - Vec2{gap, gap}, size = around.size + Vec2{2 * gap, 2 * gap};
+  rect(ui_, a, Vec2{size.x, line}, kFocusRing, kFocusRing);
+  rect(ui_, a + Vec2{0, size.y - line}, Vec2{size.x, line}, kFocusRing, kFocusRing);
+  rect(ui_, a, Vec2{line, size.y}, kFocusRing, kFocusRing);
+  rect(ui_, a + Vec2{size.x - line, 0}, Vec2{line, size.y}, kFocusRing, kFocusRing);
 }
 
 void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
@@ -289,65 +327,37 @@ void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
 }
 
 // Over everything, the ad included: each developer label on a dark backing just around its text.
-void FrameBuilder::developerLabels(Runtime& rt, int width, int height) {
-  Canvas canvas(width, height);
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout) {
   for (Component* element : rt.uiElements()) {
     auto* l = dynamic_cast<Label*>(element);
     if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;
-    Vec2 corner, size;
-    canvas.place(l->rect, corner, size);
-    Vec2 extent = textExtent(l->text(), fittedSize(l->text(), l->fontSize * canvas.scale, size.x)) + Vec2{12, 8};
-    Vec2 backing = corner + (size - extent) * 0.5f;
+    ScreenRect r = layout.place(l->rect);
+    Vec2 extent = textExtent(l->text(), fittedSize(l->text(), l->fontSize * layout.scale(), r.size.x)) + Vec2{12, 8};
+    Vec2 backing = r.corner + (r.size - extent) * 0.5f;
     rect(ui_, backing, extent, kDeveloperBacking, kDeveloperBacking);
-    label(*l, corner, size, canvas.scale);
+    label(*l, r.corner, r.size, layout.scale());
   }
 }
 
 // The house ad: full screen, a countdown, and a close button that is always there.
-void FrameBuilder::adOverlay(Runtime& rt, int width, int height, const PointerState& pointer) {
+void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer) {
   const AdOnScreen* ad = rt.ads().onScreen();
   if (!ad) return;
-  Canvas canvas(width, height);
+  Vec2 whole = layout.screen();
   Vec4 backdrop{0.05f, 0.05f, 0.1f, 0.96f};
-  rect(ui_, Vec2{0, 0}, Vec2{canvas.width, canvas.height}, backdrop, backdrop);
-  Vec2 whole{canvas.width, canvas.height};
+  rect(ui_, Vec2{0, 0}, whole, backdrop, backdrop);
+  float scale = layout.scale();
   bool rewarded = ad->format == AdFormat::Rewarded;
-  text("lanedash", Vec2{0, canvas.height * 0.15f}, whole, 96 * canvas.scale, Vec4{0.98f, 0.78f, 0.2f, 1});
-  text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * canvas.scale, Vec4{1, 1, 1, 1});
+  text("lanedash", Vec2{0, whole.y * 0.15f}, whole, 96 * scale, Vec4{0.98f, 0.78f, 0.2f, 1});
+  text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * scale, Vec4{1, 1, 1, 1});
   char line[64];
   if (ad->secondsLeft > 0) {
     std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
   } else {
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
-  text(line, Vec2{0, -canvas.height * 0.2f}, whole, 36 * canvas.scale, Vec4{0.8f, 0.85f, 1, 1});
-  Vec2 corner, size;
-  canvas.place(kAdClose, corner, size);
-  button(true, corner, size, pointer);
-  text("Close", corner, size, 32 * canvas.scale, Vec4{1, 1, 1, 1});
-}
-
-Button* FrameBuilder::buttonAt(Runtime& rt, Vec2 position, int width, int height) {
-  Canvas canvas(width, height);
-  const auto& elements = rt.uiElements();
-  // The topmost element under the pointer takes the click: a panel shields what lies beneath it.
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (!(*it)->isActiveAndEnabled()) continue;
-    const UiRect* rect = nullptr;
-    auto* b = dynamic_cast<Button*>(*it);
-    if (b) rect = &b->rect;
-    if (auto* image = dynamic_cast<Image*>(*it)) rect = &image->rect;
-    if (!rect) continue;
-    Vec2 corner, size;
-    canvas.place(*rect, corner, size);
-    if (inside(position, corner, size)) return b;
-  }
-  return nullptr;
-}
-
-bool FrameBuilder::onAdCloseButton(Vec2 position, int width, int height) {
-  Canvas canvas(width, height);
-  Vec2 corner, size;
-  canvas.place(kAdClose, corner, size);
-  return inside(position, corner, size);
+  text(line, Vec2{0, -whole.y * 0.2f}, whole, 36 * scale, Vec4{0.8f, 0.85f, 1, 1});
+  ScreenRect close = layout.adCloseButton();
+  button(true, close.corner, close.size, pointer);
+  text("Close", close.corner, close.size, 32 * scale, Vec4{1, 1, 1, 1});
 }

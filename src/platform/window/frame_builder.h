@@ -11,8 +11,8 @@
 #include "platform/renderer.h"
 
 class Runtime;
-class Button;
 class Label;
+class UiLayout;
 
 // Where the pointer is, for hover and press looks.
 struct PointerState {
@@ -53,18 +53,15 @@ class FrameBuilder {
   // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
   // font cannot be read or its glyphs do not fit.
   bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
-  // The developer overlay adds the labels meant for developers, on a dark backing.
-  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false);
+  // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
+  // and the camera stand `blend` of the way from where keepPlacements() found them to where they
+  // are now: 0 draws the step before the last, 1 the last.
+  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1);
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
   const std::vector<Instance>& instances(Mesh mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
-
-  // The topmost active button under a window position (y up), for clicks.
-  static Button* buttonAt(Runtime& rt, Vec2 position, int width, int height);
-  // The ad overlay's close button, in window pixels.
-  static bool onAdCloseButton(Vec2 position, int width, int height);
 
  private:
   struct Font;
@@ -75,15 +72,20 @@ class FrameBuilder {
   Vec2 textExtent(const std::string& s, float px) const;
   float fittedSize(const std::string& s, float px, float width) const;
   void label(const Label& l, Vec2 corner, Vec2 size, float scale);
-  void developerLabels(Runtime& rt, int width, int height);
+  void developerLabels(Runtime& rt, const UiLayout& layout);
+  void focusRing(Runtime& rt, const UiLayout& layout);
   void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
   void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
-  void adOverlay(Runtime& rt, int width, int height, const PointerState& pointer);
+  void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
 
   std::unique_ptr<Font> font_;
   std::vector<UiVertex> sky_;
   SceneView view_;
   std::array<std::vector<Instance>, static_cast<size_t>(Mesh::Count)> instances_;
   std::vector<UiVertex> ui_;
+  float blend_ = 1;
 };
+
+// Keeps where every drawn object and the camera stand, before the game steps on.
+void keepPlacements(Runtime& rt);

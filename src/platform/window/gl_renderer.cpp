@@ -351,8 +351,8 @@ bool GlRenderer::init(std::string& error) {
   return true;
 }
 
-void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
-  impl_->builder.build(rt, width, height, pointer, developerOverlay);
+void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
+  impl_->builder.build(rt, width, height, pointer, developerOverlay, blend);
 }
 
 FrameStats GlRenderer::draw(int width, int height) {

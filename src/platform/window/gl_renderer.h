@@ -22,8 +22,9 @@ class GlRenderer {
 
   // False with a message when the shaders or the font cannot be set up.
   bool init(std::string& error);
-  // Lays the frame out on the CPU (with the developer overlay when asked), then draws it.
-  void layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
+  // Lays the frame out on the CPU (with the developer overlay when asked; `blend` as the frame
+  // builder takes it), then draws it.
+  void layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend);
   FrameStats draw(int width, int height);
 
  private:

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/runtime.h"
-#include "platform/ui.h"
 #include "platform/window/gl_renderer.h"
 #include "platform/window/openal_audio.h"
 
@@ -30,8 +30,9 @@ extern char** environ;
 namespace {
 // A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
 constexpr double kMaxFrameTime = 0.1;
-// A press that moves further than this is a swipe, not a click.
-constexpr float kClickSlop = 20;
+// A clock's whole steps are counted with this much room, so that sums of its exact intervals
+// (1/144 s, say) land on the steps they add up to.
+constexpr double kStepRoom = 1e-9;
 
 #ifdef __EMSCRIPTEN__
 // clang-format off
@@ -98,15 +99,19 @@ struct Window::Impl {
   bool screenshotFailed = false;
   DesktopServices services;
   PointerState pointer;
-  Vec2 pressedAt{0, 0};
-  Button* pressed = nullptr;
+  PadPresses pad;
   int width = 1280, height = 720, frameCount = 0;
-  bool focused = true;
+  double stepSeconds;
+  // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
+  // is still to be drawn.
+  double unstepped = 0;
+  bool inFrame = false;
+  bool closed = false;
   // Statistics of the last second.
-  double statsStart = 0, cpuSeconds = 0, stepSeconds = 0, buildSeconds = 0;
+  double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
   int statsFrames = 0, drawCalls = 0;
 
-  Impl(Runtime& runtime, WindowOptions o) : rt(runtime), options(std::move(o)) {}
+  Impl(Runtime& runtime, WindowOptions o) : rt(runtime), options(std::move(o)), stepSeconds(1.0 / options.fps) {}
 
   static Impl& of(GLFWwindow* w) { return *static_cast<Impl*>(glfwGetWindowUserPointer(w)); }
 
@@ -126,36 +131,25 @@ struct Window::Impl {
       return;
     }
     static constexpr std::pair<int, Key> kKeys[] = {
-        {GLFW_KEY_W, Key::W},       {GLFW_KEY_A, Key::A},         {GLFW_KEY_S, Key::S},
-        {GLFW_KEY_D, Key::D},       {GLFW_KEY_UP, Key::Up},       {GLFW_KEY_DOWN, Key::Down},
-        {GLFW_KEY_LEFT, Key::Left}, {GLFW_KEY_RIGHT, Key::Right}, {GLFW_KEY_ESCAPE, Key::Escape}};
+        {GLFW_KEY_W, Key::W},         {GLFW_KEY_A, Key::A},           {GLFW_KEY_S, Key::S},
+        {GLFW_KEY_D, Key::D},         {GLFW_KEY_UP, Key::Up},         {GLFW_KEY_DOWN, Key::Down},
+        {GLFW_KEY_LEFT, Key::Left},   {GLFW_KEY_RIGHT, Key::Right},   {GLFW_KEY_ESCAPE, Key::Escape},
+        {GLFW_KEY_ENTER, Key::Enter}, {GLFW_KEY_KP_ENTER, Key::Enter}, {GLFW_KEY_SPACE, Key::Space}};
     for (auto [glfwKey, k] : kKeys) {
       if (glfwKey == key) rt.input().pressKey(k);
     }
   }
 
-  // A mouse drag is the first finger; a press and release on one button without a swipe clicks it.
+  // The mouse held down is the first finger.
   void mouseButton(int button, int action) {
     if (button != GLFW_MOUSE_BUTTON_LEFT) return;
     pointer.down = action == GLFW_PRESS;
-    if (rt.ads().onScreen()) {
-      if (!pointer.down && FrameBuilder::onAdCloseButton(pointer.position, width, height)) rt.ads().close();
-      return;
-    }
     rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
-    if (pointer.down) {
-      pressedAt = pointer.position;
-      pressed = FrameBuilder::buttonAt(rt, pointer.position, width, height);
-      return;
-    }
-    Button* released = FrameBuilder::buttonAt(rt, pointer.position, width, height);
-    if (pressed && released == pressed && glm::distance(pressedAt, pointer.position) <= kClickSlop) pressed->press();
-    pressed = nullptr;
   }
 
   void cursor(double x, double y) {
     pointer.position = toScreen(x, y);
-    if (pointer.down && !rt.ads().onScreen()) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+    if (pointer.down) rt.input().touch(0, TouchPhase::Moved, pointer.position);
   }
 
   bool open() {
@@ -178,7 +172,8 @@ struct Window::Impl {
       return false;
     }
     glfwMakeContextCurrent(window);
-    glfwSwapInterval(1);
+    // A clock of its own draws as fast as it can: the display's rate is not the clock's.
+    glfwSwapInterval(options.clockHz > 0 ? 0 : 1);
     std::string error;
     if (!renderer->init(error)) {
       std::fprintf(stderr, "lanedash: %s\n", error.c_str());
@@ -187,25 +182,31 @@ struct Window::Impl {
     rt.setAppServices(&services);
     glfwSetWindowUserPointer(window, this);
     glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
-    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
-    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
-    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).focused = focused != 0; });
+    // Going to the background, as a phone game does when another app comes up.
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).rt.input().setBackground(focused == 0); });
     // Asking for the size each frame would be a round trip to the display server.
     glfwGetFramebufferSize(window, &width, &height);
+    rt.input().setViewport(Vec2{static_cast<float>(width), static_cast<float>(height)});
     glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int fw, int fh) {
-      of(w).width = fw;
-      of(w).height = fh;
+      Impl& self = of(w);
+      self.width = fw;
+      self.height = fh;
+      self.rt.input().setViewport(Vec2{static_cast<float>(fw), static_cast<float>(fh)});
     });
 #ifdef __EMSCRIPTEN__
     listenToTheBrowser();
+#else
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
+    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
 #endif
     statsStart = glfwGetTime();
     return true;
   }
 
 #ifdef __EMSCRIPTEN__
-  // Fingers on the canvas are the runtime's touches; the first one also presses buttons, like the
-  // mouse. A hidden tab is a phone game in the background: the run pauses at once and the sound goes.
+  // Fingers and the mouse on the canvas, through the page's own events (GLFW would report a finger
+  // as the mouse too). A hidden tab is a phone game in the background: the sound goes at once,
+  // and the next frame pauses the run.
   void listenToTheBrowser() {
     auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
       static_cast<Impl*>(self)->touch(type, *e);
@@ -215,13 +216,18 @@ struct Window::Impl {
     emscripten_set_touchmove_callback("#canvas", this, EM_TRUE, onTouch);
     emscripten_set_touchend_callback("#canvas", this, EM_TRUE, onTouch);
     emscripten_set_touchcancel_callback("#canvas", this, EM_TRUE, onTouch);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
-      static_cast<Impl*>(self)->visibility(e->hidden != 0);
-      return EM_TRUE;
-    });
-    emscripten_set_mousedown_callback("#canvas", nullptr, EM_FALSE, [](int, const EmscriptenMouseEvent*, void*) -> EM_BOOL {
-      resumeAudio();
+    auto onMouse = [](int type, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+      static_cast<Impl*>(self)->mouse(type, *e);
       return EM_FALSE;
+    };
+    emscripten_set_mousedown_callback("#canvas", this, EM_FALSE, onMouse);
+    emscripten_set_mouseup_callback("#canvas", this, EM_FALSE, onMouse);
+    emscripten_set_mousemove_callback("#canvas", this, EM_FALSE, onMouse);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+      Impl& w = *static_cast<Impl*>(self);
+      w.services.audio.mute(e->hidden != 0);
+      w.rt.input().setBackground(e->hidden != 0);
+      return EM_TRUE;
     });
     // A lost context (a phone reclaiming the GPU) stops the drawing; the game runs on, and the
     // restored context gets every GL object made anew.
@@ -239,57 +245,81 @@ struct Window::Impl {
     });
   }
 
-  void touch(int type, const EmscriptenTouchEvent& e) {
+  // CSS pixels from the canvas's top left, as framebuffer pixels with y up.
+  Vec2 fromCanvas(double x, double y) const {
     double cssWidth = 1, cssHeight = 1;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    return Vec2{static_cast<float>(x * width / cssWidth), static_cast<float>(height - y * height / cssHeight)};
+  }
+
+  void touch(int type, const EmscriptenTouchEvent& e) {
+    TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
+                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
+                       : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
+                                                            : TouchPhase::Canceled;
+    if (phase == TouchPhase::Ended) resumeAudio();
     for (int i = 0; i < e.numTouches; ++i) {
       const EmscriptenTouchPoint& t = e.touches[i];
       if (!t.isChanged) continue;
-      Vec2 at{static_cast<float>(t.targetX * width / cssWidth), static_cast<float>(height - t.targetY * height / cssHeight)};
-      TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
-                         : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
-                         : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
-                                                              : TouchPhase::Canceled;
-      if (phase == TouchPhase::Ended) resumeAudio();
-      if (t.identifier == firstFinger_ || (firstFinger_ < 0 && phase == TouchPhase::Began)) {
-        firstFinger_ = phase == TouchPhase::Ended || phase == TouchPhase::Canceled ? -1 : t.identifier;
-        pointer.position = at;
-        if (phase != TouchPhase::Moved) {
-          mouseButton(GLFW_MOUSE_BUTTON_LEFT, phase == TouchPhase::Began ? GLFW_PRESS : GLFW_RELEASE);
-          continue;
-        }
-      }
-      if (!rt.ads().onScreen()) rt.input().touch(t.identifier, phase, at);
+      pointer.position = fromCanvas(t.targetX, t.targetY);
+      pointer.down = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+      rt.input().touch(static_cast<int>(t.identifier), phase, pointer.position);
     }
   }
 
-  void visibility(bool hidden) {
-    focused = !hidden;
-    services.audio.mute(hidden);
-    if (!hidden) return;
-    rt.input().setInBackground();
-    rt.step(0);
+  void mouse(int type, const EmscriptenMouseEvent& e) {
+    if (e.button != 0) return;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) resumeAudio();
+    bool wasDown = pointer.down;
+    pointer.position = fromCanvas(e.targetX, e.targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+      if (wasDown) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+      return;
+    }
+    pointer.down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+    rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
   }
-
-  long firstFinger_ = -1;
 #endif
 
-  bool frame(double dt) {
+  // ---- the clock
+
+  // Starts a frame: what happened since the last is queued, and its time is counted. False once
+  // the window was closed.
+  bool beginFrame(double seconds) {
     glfwPollEvents();
-    if (glfwWindowShouldClose(window)) return false;
-    // Going to the background, as a phone game does when another app comes up.
-    if (!focused) rt.input().setInBackground();
+    PadReading reading;
+    readGamepad(reading);
+    pad.read(reading, rt.input());
+    closed = closed || glfwWindowShouldClose(window);
+    if (closed) return false;
+    unstepped += std::min(seconds, kMaxFrameTime);
+    inFrame = true;
+    return true;
+  }
+
+  bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
+
+  void runStep() {
     double start = threadCpuSeconds();
-    rt.step(dt);
-    double stepped = threadCpuSeconds();
+    keepPlacements(rt);
+    rt.step(stepSeconds);
+    unstepped -= stepSeconds;
+    gameSeconds += threadCpuSeconds() - start;
+  }
+
+  // Draws the frame between the last two steps, as far from the one before as the time not yet
+  // stepped is into the next.
+  void endFrame() {
+    inFrame = false;
+    double start = threadCpuSeconds();
     FrameStats stats;
     if (!contextLost) {
-      renderer->layout(rt, width, height, pointer, options.developerOverlay);
-      buildSeconds += threadCpuSeconds() - stepped;
+      float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend);
+      buildSeconds += threadCpuSeconds() - start;
       stats = renderer->draw(width, height);
     }
     cpuSeconds += threadCpuSeconds() - start;
-    stepSeconds += stepped - start;
     drawCalls += stats.drawCalls;
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
@@ -304,7 +334,28 @@ struct Window::Impl {
 #endif
     ++frameCount;
     printStats();
+  }
+
+  bool frame(double seconds) {
+    if (!beginFrame(seconds)) return false;
+    while (stepDue()) runStep();
+    endFrame();
     return true;
+  }
+
+  double clockInterval() const { return 1.0 / options.clockHz; }
+
+  bool step() {
+    while (!inFrame || !stepDue()) {
+      if (inFrame) endFrame();
+      if (!beginFrame(clockInterval())) return false;
+    }
+    runStep();
+    return true;
+  }
+
+  void finish() {
+    if (inFrame) endFrame();
   }
 
   void printStats() {
@@ -313,22 +364,21 @@ struct Window::Impl {
     double frames = std::max(statsFrames, 1);
     // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
     std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
-                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * cpuSeconds / frames,
-                1000.0 * stepSeconds / frames, 1000.0 * buildSeconds / frames,
-                1000.0 * (cpuSeconds - stepSeconds - buildSeconds) / frames);
+                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
+                1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;
     statsFrames = drawCalls = 0;
-    cpuSeconds = stepSeconds = buildSeconds = 0;
+    cpuSeconds = gameSeconds = buildSeconds = 0;
   }
 
   void run() {
     double previous = glfwGetTime();
     while (!rt.quitRequested() && (options.frames < 0 || frameCount < options.frames)) {
       double now = glfwGetTime();
-      double dt = std::clamp(now - previous, 0.0, kMaxFrameTime);
+      double seconds = options.clockHz > 0 ? clockInterval() : now - previous;
       previous = now;
-      if (!frame(dt)) break;
+      if (!frame(seconds)) break;
     }
   }
 
@@ -342,6 +392,8 @@ struct Window::Impl {
 Window::Window(Runtime& runtime, WindowOptions options) : impl_(std::make_unique<Impl>(runtime, std::move(options))) {}
 Window::~Window() = default;
 bool Window::open() { return impl_->open(); }
-bool Window::frame(double dt) { return impl_->frame(dt); }
+bool Window::frame(double seconds) { return impl_->frame(seconds); }
+bool Window::step() { return impl_->step(); }
+void Window::finish() { impl_->finish(); }
 bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
 void Window::run() { impl_->run(); }

@@ -1,0 +1,35 @@
+// Records a session as a headless script: a header with how it started (seed, scene, blocks, ads,
+// step) and the profile's values, then every input event in the frame the game took it, with
+// `frames N` for the frames between. `lanedash --headless --script FILE` plays it again exactly.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+
+class Runtime;
+struct InputEvent;
+
+class Recorder {
+ public:
+  // Writes the header and starts listening to the runtime's input phase; `write` takes each piece
+  // of text as it is made. Made before the first frame.
+  Recorder(Runtime& rt, const Options& started, std::function<void(std::string_view)> write);
+  ~Recorder();
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  // The `frames N` line that closes the recording as it stands, or nothing.
+  std::string closingLine() const;
+  // Writes the closing line: the frames played after the last event.
+  void finish();
+
+ private:
+  void taken(const InputEvent& event);
+
+  Runtime& rt_;
+  std::function<void(std::string_view)> write_;
+  int written_ = 0;  // the frames the recording accounts for
+};
