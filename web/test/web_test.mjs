@@ -1,5 +1,6 @@
 // The browser build in Debian's headless chromium, played with touch: tap to start, swipe a lane,
-// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload. Then
+// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload; a
+// gamepad alone from the menu into a run; the developer page's recording. Then
 // the page around the game: a page that never scrolls, the manifest and its icons, the fullscreen
 // button, the loading bar, the message and Retry of a failed start, the offline worker taking a
 // new build, and a second load with the network cut.
@@ -86,19 +87,17 @@ await tap(640, 500);
 const running = await until('playing', (s) => s.Game.gameState === 'Playing');
 check('a tap starts the run', !!running);
 
-// Hidden while the run is on its first, empty stretch.
+// Hidden and shown again before the next frame, as a hidden tab draws none: the frame that comes
+// still finds the run was in the background, and pauses it.
 await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-  document.dispatchEvent(new Event('visibilitychange'));
+  for (const hidden of [true, false]) {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hidden ? 'hidden' : 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }
 });
-const paused = await state();
-check('hiding the page pauses the run', paused.timeScale === 0 && paused.Game.gameState === 'Playing', `timeScale ${paused.timeScale}`);
-await page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', { configurable: true, get: () => false });
-  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'visible' });
-  document.dispatchEvent(new Event('visibilitychange'));
-});
+const paused = await until('paused', (s) => s.timeScale === 0, 3);
+check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
 await tap(1220, 130);  // the resume button, where the pause button was
 const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
 check('the resume button goes on with the run', !!resumed);
@@ -158,6 +157,34 @@ check('after a reload the profile keeps the best score', !!again && again.store[
 check('broken stored values read as absent, with a warning', !!again && !('Elmas' in again.store) &&
       !('ToplamOrb' in again.store) && warnings.some((w) => w.includes('"Elmas" is not a 32-bit integer')),
       again ? JSON.stringify(again.store) : '');
+
+// A gamepad alone, through the browser's Gamepad API: a pad in the standard layout whose buttons
+// the test holds down for a moment each.
+await page.evaluate(() => {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [window.testPad] });
+});
+async function padPress(button) {
+  await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: true, value: 1 }); window.testPad.timestamp++; }, button);
+  await page.waitForTimeout(120);
+  await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: false, value: 0 }); window.testPad.timestamp++; }, button);
+  await page.waitForTimeout(120);
+}
+const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9];
+await padPress(padDown);
+const ring = await until('the focus ring', (s) => s.focus === 'PlayButton', 3);
+check('a pad\'s D-pad shows the focus ring on the menu\'s Play button', !!ring, JSON.stringify((await state()).focus));
+await padPress(padA);
+const padRun = await until('the run by pad', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
+await padPress(padA);
+const padPlaying = await until('playing by pad', (s) => s.Game.gameState === 'Playing', 3);
+check('the pad\'s A presses Play, then starts the run', !!padRun && !!padPlaying);
+await padPress(padLeft);
+const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane === 0, 3);
+await padPress(padStart);
+const padPaused = await until('paused by pad', (s) => s.timeScale === 0, 3);
+check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
 
 // The page around the game.
 step = 'the page itself';
@@ -306,6 +333,25 @@ check('a new build gets a new worker, which serves it and removes the old cache'
 await updating.close();
 copyServer.close();
 rmSync(copy, { recursive: true, force: true });
+
+// The developer overlay's page records the session and offers it as a script to download.
+step = 'the recording';
+const debugging = await browser.newContext({ viewport, acceptDownloads: true });
+const debugPage = await debugging.newPage();
+const debugCdp = await debugging.newCDPSession(debugPage);
+await debugPage.goto(url + '?debug');
+await until('the debug page', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, debugPage);
+await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(640, 340) });
+await debugPage.waitForTimeout(60);
+await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+await until('the run on the debug page', (s) => s.scene === 'Game Play', 20, debugPage);
+const [download] = await Promise.all([debugPage.waitForEvent('download'), debugPage.locator('#recording').click()]);
+const recorded = readFileSync(await download.path(), 'utf8');
+check('?debug offers the session as a script: its header and the finger on Play',
+      /^# seed: \d+$/m.test(recorded) && /^# scene: MenuScene$/m.test(recorded) && /^touch began 640 (380|379\.\d+) \d+$/m.test(recorded) &&
+      /^frames \d+\n?$/.test(recorded.trim().split('\n').pop()), recorded.slice(0, 600));
+check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
+await debugging.close();
 
 // Last, as it stops the server: a second load with no network at all.
 step = 'the offline load';
