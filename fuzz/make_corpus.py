@@ -80,6 +80,12 @@ def characters():
 def scripts():
     write("script", "bounds", "frames 100000000\nseconds 100000\nseconds 1e300\nseconds -1\nframes 100000001\n")
     write("script", "words", 'click "\x1b[2J"\nexpect store."Best Score" == "a\\nb"\nkey \x7f\nswipe 1 2 3 4 0\n')
+    write("script", "recording", '# seed: 18446744073709551615\n# scene: Game Play\n# fps: 60\n# ads: nofill\n# ad-latency: 0.5\n'
+          '# blocks: ../x.json\nstore "Best Score" 2147483647\nstore "a\\"b\\\\c" -2147483648\nviewport 1280 720\n'
+          'background on\nbackground off\nframes 3\ntouch began 640.5 399.999 0\ntouch ended 1e3 -0 7\npointer down 1 2\n'
+          'pad A\npad Start\nkey Enter\nkey Space\ntap 10 10\nclick "Play Button"\nad close\nframes 1\n')
+    write("script", "header", '# sead: 1\n# seed: x\nstore Coins 2147483648\nframes 1\nstore Coins 1\nviewport 0 1\npad X\n'
+          'background maybe\ntap 1\n')
 
 
 profiles()

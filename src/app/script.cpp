@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "app/options.h"
 #include "platform/input_text.h"
@@ -69,12 +68,44 @@ bool parseInt(const std::string& s, int low, int& out) {
   return true;
 }
 
-// A quoted word is a JSON string ("\"" and the other escapes work); one that is not valid JSON
-// loses only its quotes.
+// A quoted word loses its quotes, and its escapes (\", \\, \n, \t, \uXXXX, as in JSON) stand
+// for their characters; any other byte, a backslash before anything else included, stays as it is.
 std::string wordText(const std::string& word) {
   if (word.size() < 2 || word.front() != '"' || word.back() != '"') return word;
-  nlohmann::json text = nlohmann::json::parse(word, nullptr, false);
-  return text.is_string() ? text.get<std::string>() : unquote(word);
+  std::string text;
+  for (size_t i = 1; i + 1 < word.size(); ++i) {
+    char c = word[i];
+    size_t left = word.size() - 2 - i;
+    if (c != '\\' || left == 0) {
+      text += c;
+      continue;
+    }
+    char e = word[++i];
+    static const std::string kPlain = "\"\\/", kNamed = "bfnrt", kMeant = "\b\f\n\r\t";
+    if (kPlain.find(e) != std::string::npos) {
+      text += e;
+    } else if (kNamed.find(e) != std::string::npos) {
+      text += kMeant[kNamed.find(e)];
+    } else if (e == 'u' && left >= 5 &&
+               word.substr(i + 1, 4).find_first_not_of("0123456789abcdefABCDEF") == std::string::npos) {
+      unsigned code = static_cast<unsigned>(std::strtoul(word.substr(i + 1, 4).c_str(), nullptr, 16));
+      i += 4;
+      if (code < 0x80) {
+        text += static_cast<char>(code);
+      } else if (code < 0x800) {
+        text += static_cast<char>(0xC0 | (code >> 6));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+      } else {
+        text += static_cast<char>(0xE0 | (code >> 12));
+        text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (code & 0x3F));
+      }
+    } else {
+      text += c;
+      text += e;
+    }
+  }
+  return text;
 }
 
 bool parseReal(const std::string& s, double& out) {
@@ -115,7 +146,7 @@ struct LineParser {
     double v = 0;
     if (!real(i, v)) return false;
     out = static_cast<float>(v);
-    return true;
+    return std::isfinite(out) || fail("bad number " + inQuotes(w[i]) + " (too large for a screen position)");
   }
 
   bool parse(ScriptCommand& c) {

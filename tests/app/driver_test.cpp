@@ -11,8 +11,11 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/script.h"
+#include "platform/input.h"
 #include "platform/preference_store.h"
 
 namespace {
@@ -76,6 +79,14 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"pointer left 1 2\n", "s.txt:1: pointer takes down or up, not \"left\""},
       {"expect scene ~ x\n", "s.txt:1: unknown comparison \"~\" (== != < <= > >=)"},
       {"dump now\n", "s.txt:1: dump takes 0 arguments, got 1"},
+      {"tap 1\n", "s.txt:1: tap takes 2 arguments, got 1"},
+      {"touch began 1e39 0\n", "s.txt:1: bad number \"1e39\" (too large for a screen position)"},
+      {"pad X\n", "s.txt:1: unknown pad button \"X\" (A B Start Up Down Left Right)"},
+      {"background maybe\n", "s.txt:1: background takes on or off, not \"maybe\""},
+      {"viewport 0 720\n", "s.txt:1: viewport takes a width and a height from 1 to 16384 pixels"},
+      {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
+      {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
+      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps)"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -89,6 +100,59 @@ TEST(Script, TheBoundsThemselvesParse) {
   Script s;
   std::string error;
   EXPECT_TRUE(parseScript("s.txt", "seconds 100000\nseconds 0\nframes 100000000\n", s, error)) << error;
+}
+
+// A script opens with its header fields and the profile's values; past the first command a header
+// line is a comment, and prose comments are never fields.
+TEST(Script, TheHeaderAndTheStoreOpenTheScript) {
+  Script s;
+  std::string error;
+  ASSERT_TRUE(parseScript("s.txt",
+                          "# seed: 9\n# A comment: with a colon\n# scene: Game Play\nstore \"Best Score\" 157\nstore \"a\\\"b\" -3\n"
+                          "frames 1\n# seed: 4\n",
+                          s, error))
+      << error;
+  ASSERT_EQ(s.header.size(), 2u);
+  EXPECT_EQ(s.header[0].key, "seed");
+  EXPECT_EQ(s.header[0].value, "9");
+  EXPECT_EQ(s.header[1].value, "Game Play");
+  EXPECT_EQ(s.header[1].line, 3);
+  EXPECT_EQ(s.store, (std::vector<std::pair<std::string, int>>{{"Best Score", 157}, {"a\"b", -3}}));
+  EXPECT_EQ(s.commands.size(), 1u);
+}
+
+// Each event a recording writes parses back to itself.
+TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
+  auto event = [](InputEvent::Kind kind, auto&& set) {
+    InputEvent e;
+    e.kind = kind;
+    set(e);
+    return e;
+  };
+  using K = InputEvent::Kind;
+  const InputEvent events[] = {
+      event(K::Key, [](InputEvent& e) { e.key = Key::Space; }),
+      event(K::Touch, [](InputEvent& e) { e.phase = TouchPhase::Moved, e.id = 3, e.position = {640.125f, 1.0f / 3}; }),
+      event(K::Pointer, [](InputEvent& e) { e.on = true, e.position = {-0.0f, 719.9999f}; }),
+      event(K::Press, [](InputEvent& e) { e.name = "Play Button"; }),
+      event(K::Press, [](InputEvent& e) { e.name = "a\"#\\b\tc"; }),
+      event(K::Ad, [](InputEvent& e) { e.on = true; }),
+      event(K::Background, [](InputEvent& e) { e.on = false; }),
+      event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
+      event(K::Viewport, [](InputEvent& e) { e.position = {1920, 1080}; }),
+  };
+  for (const InputEvent& e : events) {
+    std::string line = scriptLine(e);
+    Script s;
+    std::string error;
+    ASSERT_TRUE(parseScript("r.txt", line, s, error)) << line << ": " << error;
+    ASSERT_EQ(s.commands.size(), 1u) << line;
+    InputEvent back;
+    ASSERT_TRUE(eventOf(s.commands[0], back)) << line;
+    EXPECT_TRUE(back.kind == e.kind && back.key == e.key && back.pad == e.pad && back.phase == e.phase && back.on == e.on &&
+                back.id == e.id && back.position == e.position && back.name == e.name)
+        << line;
+  }
 }
 
 TEST(Script, QuotedWordsKeepTheirSpaces) {
@@ -119,11 +183,47 @@ TEST(Driver, ExitCodes) {
       {"--headless --script - --seed x", "", 2, "--seed takes a whole number"},
       {"--headless --script - --scene Nowhere", "", 2, "unknown scene \"Nowhere\""},
       {"--headless --script /no/such/script", "", 2, "cannot read the script /no/such/script"},
+      {"--headless --script -", "# scene: Game Play\nframes 1\nexpect scene == \"Game Play\"\n", 0, ""},
+      {"--headless --script - --scene MenuScene", "# scene: Game Play\nframes 1\nexpect scene == MenuScene\n", 0, ""},
+      {"--headless --script -", "# fps: 5\nframes 1\n", 2, "<stdin>:1: --fps takes a whole number from 10 to 1000, not 5"},
+      {"--headless --script -", "store Coins 42\nframes 1\nexpect ToplamAltin.coins == 42\n", 0, ""},
   };
   for (const Case& c : cases) {
     Outcome r = lanedash(c.args, c.script);
     EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << c.script << r.out;
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
+}
+
+// What no finger could press, a script cannot click: a button under the ad on screen or under a
+// panel. A tap goes to the topmost button where it lands, the panel's and not the one beneath.
+TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
+  // The result of a run on the first train, its gift ad watched: the chest's panel lies over it.
+  const std::string chest = "# scene: Game Play\nframes 2\nclick tapToStart\nseconds 8\nclick GameOverGiftButton\nframes 1\n"
+                            "ad finish\nframes 1\nexpect buttons.kapaliSandik.active == true\n";
+  struct Case {
+    const char* name;
+    std::string script;
+    int exitCode;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a button under the ad on screen", "frames 40\nclick GoldAdButton\nframes 1\nclick DiamondAdButton\nframes 1\n", 1,
+       "<stdin>:4: button \"DiamondAdButton\" is covered by the ad on screen: no finger can reach it"},
+      {"a button under the chest's panel", chest + "click GameOverKarakterButton\nframes 1\n", 1,
+       "<stdin>:10: button \"GameOverKarakterButton\" is covered by \"HediyePanel\": no finger can reach it"},
+      {"a tap where the chest lies over Run again",
+       chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == true\n"
+               "expect scene == \"Game Play\"\n",
+       0, ""},
+      {"the chest's panel closed, the same button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
+                                                            "expect scene == KarakterScene\n",
+       0, ""},
+  };
+  for (const Case& c : cases) {
+    Outcome r = lanedash("--headless --script -", c.script);
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.name << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.name << "\n" << r.out;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/camera.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/window/figure_pose.h"
@@ -96,4 +97,34 @@ TEST(Labels, DeveloperLabelsShowOnlyInTheOverlayAndTextsFitTheirBoxes) {
   auto [low, high] = reach(builder.ui());
   EXPECT_GE(low, 640 - 200.0f);
   EXPECT_LE(high, 640 + 200.0f);
+}
+
+// A frame drawn between two game steps stands each object the blend's share of the way from where
+// it was kept before the last step to where that step left it; an object put somewhere far in
+// one step (a platform brought to the front) is drawn where it is.
+TEST(Blending, ObjectsAreDrawnBetweenTheirLastTwoPlacements) {
+  MemoryStore store;
+  Runtime rt(store, 1);
+  rt.log().setEcho(false);
+  rt.create("Main Camera").add<Camera>();
+  GameObject& box = rt.create("box");
+  box.add<MeshRenderer>(Mesh::Box, Vec3{1, 1, 1}, Vec4{1, 1, 1, 1});
+  FrameBuilder builder;
+  rt.step(1.0 / 60);
+  auto drawnX = [&](float blend) {
+    builder.build(rt, 1280, 720, PointerState{}, false, blend);
+    return builder.instances(Mesh::Box).at(0).model[3].x;
+  };
+  struct Case {
+    float to, blend, drawn;
+  };
+  for (Case c : {Case{1, 0, 0}, Case{1, 0.25f, 0.25f}, Case{1, 1, 1}, Case{50, 0.5f, 50}}) {
+    box.transform().setPosition({0, 0, 0});
+    keepPlacements(rt);
+    box.transform().setPosition({c.to, 0, 0});
+    rt.step(1.0 / 60);
+    EXPECT_FLOAT_EQ(drawnX(c.blend), c.drawn) << "to " << c.to << " at " << c.blend;
+  }
+  rt.step(1.0 / 60);
+  EXPECT_FLOAT_EQ(drawnX(0), 50) << "kept placements older than the last step are not blended from";
 }

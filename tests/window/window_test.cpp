@@ -1,5 +1,6 @@
 // The game in a real window under Xvfb: a scripted session's shots must show a menu with text, a
-// run with trains and coins, the game-over panel and a character, not a blank or broken frame.
+// run with trains and coins, the game-over panel and a character, not a blank or broken frame; the
+// game steps alike whatever the display's rate; a recorded session replays headless exactly.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -31,6 +33,22 @@ struct Shot {
     return all ? static_cast<double>(hits) / static_cast<double>(all) : 0;
   }
 };
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A folder of its own: another test run on the machine may be drawing at the same time.
+std::string freshDir(const char* what) {
+  std::string dir = ::testing::TempDir() + "lanedash_" + what + "_" + std::to_string(getpid()) + "/";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Mesa's modules unload at exit and look like leaks to a sanitizer build.
+const std::string kUnderXvfb = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ";
 
 bool white(float r, float g, float b) { return r > 0.9f && g > 0.9f && b > 0.9f; }
 bool trainRed(float r, float g, float b) { return r > 0.45f && r > 2.2f * g && r > 2.2f * b; }
@@ -82,4 +100,56 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   EXPECT_GT(over.share(white, 0.3f, 0.2f, 0.7f, 0.8f), 0.01) << "its text";
   EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.05) << "a character in the carousel";
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);  // the shots stay when something failed
+}
+
+// The window's loop on clocks of 30, 60, 144 and 240 frames a second, and the headless driver: one
+// game, step for step. The trace's dumps hold the runner's lane glide, its jump's top, its distance
+// and the score. The windows play at once, each on an X server of its own (on one server they
+// would take the focus from each other, and a window without it pauses the run), searched for from
+// display numbers apart from each other's and from the other tests'.
+TEST(Window, EveryDisplayRateStepsTheGameAlike) {
+  std::string dir = freshDir("rates");
+  std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, script = tests + "/window/rates.txt";
+  const int rates[] = {30, 60, 144, 240};
+  std::string windows;
+  int display = 600 + static_cast<int>(getpid() % 100) * 16;
+  for (int hz : rates) {
+    std::string at = dir + std::to_string(hz);
+    windows += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(display) + " -s '-screen 0 1280x720x24' " + bin +
+               " --script " + script + " --clock-hz " + std::to_string(hz) + " --profile " + at + ".db --trace " + at + ".jsonl > " +
+               at + ".log 2>&1 & ";
+    display += 4;
+  }
+  std::string cmd = windows + "wait && " + bin + " --headless --script " + script + " --trace " + dir + "headless.jsonl";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::string headless = readAll(dir + "headless.jsonl");
+  ASSERT_NE(headless.find("\"event\":\"dump\""), std::string::npos);
+  ASSERT_NE(headless.find("\"currentLane\":0"), std::string::npos) << "the lane change was made";
+  for (int hz : rates) {
+    std::string window = readAll(dir + std::to_string(hz) + ".jsonl");
+    EXPECT_EQ(window, headless) << hz << " Hz: see " << dir;
+  }
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+// A session in the window, with taps, keys, a swipe and the pad, recorded on a profile that holds
+// gold: the recording replayed headless from its own header and store lines gives the live trace.
+TEST(Window, ARecordedSessionReplaysHeadlessWithTheSameTrace) {
+  std::string dir = freshDir("record");
+  std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, profile = dir + "profile.db";
+  std::ofstream(dir + "gold.txt") << "frames 40\nclick GoldAdButton\nframes 1\nad finish\nframes 1\n";
+  std::string cmd = bin + " --headless --profile " + profile + " --script " + dir + "gold.txt && " + kUnderXvfb + bin +
+                    " --script " + tests + "/window/recorded_session.txt --profile " + profile + " --record " + dir +
+                    "session.txt --trace " + dir + "live.jsonl > " + dir + "window.log 2>&1 && " + bin +
+                    " --headless --script " + dir + "session.txt --trace " + dir + "replay.jsonl";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::string recording = readAll(dir + "session.txt");
+  for (const char* line : {"# seed: 1\n", "# scene: MenuScene\n", "store Coins 500\n", "touch began 640 400 0\n", "key Space\n",
+                           "touch moved 540 300 0\n", "pad Right\n", "key Escape\n", "pad Start\n"}) {
+    EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording;
+  }
+  std::string live = readAll(dir + "live.jsonl");
+  EXPECT_NE(live.find("\"name\":\"pauseButton\""), std::string::npos) << "the session got as far as the pause";
+  EXPECT_EQ(readAll(dir + "replay.jsonl"), live);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,134 @@
+// Input as the frame's input phase makes it: a gamepad's readings as presses, the click rule, and
+// the focus ring moving between the buttons a finger can reach.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/gamepad.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+namespace {
+std::vector<std::string> pressesOf(std::vector<PadReading> readings) {
+  Input input;
+  PadPresses pad;
+  std::vector<std::string> out;
+  for (const PadReading& r : readings) {
+    pad.read(r, input);
+    for (const InputEvent& e : input.queued()) out.emplace_back(padButtonName(e.pad));
+    std::vector<InputEvent> spent;
+    input.takeQueue(spent);
+    out.emplace_back("|");
+  }
+  return out;
+}
+
+PadReading stick(float x, float y) {
+  PadReading r;
+  r.stickX = x;
+  r.stickY = y;
+  return r;
+}
+
+PadReading holding(PadButton b) {
+  PadReading r;
+  r.held[static_cast<int>(b)] = true;
+  return r;
+}
+}  // namespace
+
+TEST(Gamepad, ButtonsCountWhenTheyGoDownAndTheStickOncePerPush) {
+  EXPECT_EQ(pressesOf({holding(PadButton::A), holding(PadButton::A), PadReading{}, holding(PadButton::A)}),
+            (std::vector<std::string>{"A", "|", "|", "|", "A", "|"}));
+  // Past half way it presses the way it leans most; it must come back under a third to press again.
+  EXPECT_EQ(pressesOf({stick(0.4f, 0), stick(0.6f, 0.2f), stick(0.9f, 0), stick(0.4f, 0), stick(-0.2f, -0.7f), stick(0.1f, 0),
+                       stick(-0.3f, 0.8f)}),
+            (std::vector<std::string>{"|", "Right", "|", "|", "|", "|", "|", "Down", "|"}));
+}
+
+namespace {
+struct Pressed : Component {
+  const char* className() const override { return "Pressed"; }
+  std::span<const Operation> operations() const override {
+    static constexpr Operation ops[] = {{"Hit", &callOperation<Pressed, &Pressed::Hit>}};
+    return ops;
+  }
+  void Hit() { log.push_back(runtime().inputDispatch().focused() ? "ring" : "finger"); }
+  std::vector<std::string> log;
+};
+
+// Buttons on the 1280x720 canvas, by their centre's offset from the middle.
+struct Screen : ::testing::Test {
+  MemoryStore store;
+  Runtime rt{store, 1};
+  Pressed* pressed = nullptr;
+
+  Screen() {
+    rt.log().setEcho(false);
+    pressed = &rt.create("target").add<Pressed>();
+  }
+  Button& button(const char* name, Vec2 at, Vec2 size = {100, 100}) {
+    GameObject& o = rt.create(name);
+    Button& b = o.add<Button>(UiRect{{0.5f, 0.5f}, at, size});
+    b.bind(*pressed, "Hit");
+    return b;
+  }
+  std::string focus() {
+    const Button* b = rt.inputDispatch().focused();
+    return rt.inputDispatch().ringShown() && b ? b->gameObject().name() : "";
+  }
+  std::string after(Key key) {
+    rt.input().pressKey(key);
+    rt.step(1.0 / 60);
+    return focus();
+  }
+};
+}  // namespace
+
+TEST_F(Screen, TheRingGoesToTheNearestReachableButtonThatWay) {
+  button("middle", {0, 0});
+  button("right", {300, 20});
+  button("farRight", {600, 0});
+  button("upLeft", {-250, 200});
+  Button& disabled = button("left", {-300, 0});
+  disabled.interactable = false;
+  button("under", {0, -250});
+  rt.create("panel").add<Image>("panel", UiRect{{0.5f, 0.5f}, {0, -250}, {300, 200}});
+  rt.step(1.0 / 60);
+  EXPECT_EQ(focus(), "");
+  EXPECT_EQ(after(Key::Right), "middle") << "the first key shows the ring, nearest the middle of the screen";
+  EXPECT_EQ(after(Key::Right), "right");
+  EXPECT_EQ(after(Key::Right), "farRight");
+  EXPECT_EQ(after(Key::Right), "farRight") << "nothing further that way";
+  EXPECT_EQ(after(Key::Left), "right");
+  EXPECT_EQ(after(Key::Left), "middle");
+  EXPECT_EQ(after(Key::Left), "upLeft") << "a disabled button is passed over";
+  EXPECT_EQ(after(Key::Down), "middle");
+  EXPECT_EQ(after(Key::Down), "middle") << "the button under the panel is out of reach";
+  EXPECT_TRUE(pressed->log.empty());
+  EXPECT_EQ(after(Key::Enter), "middle");
+  EXPECT_EQ(pressed->log, (std::vector<std::string>{"ring"}));
+}
+
+TEST_F(Screen, AFingerHidesTheRingAndClicksOnlyWithinTheSlop) {
+  button("middle", {0, 0});
+  rt.step(1.0 / 60);
+  after(Key::Down);
+  ASSERT_EQ(focus(), "middle");
+  Vec2 centre{640, 360};
+  struct Case {
+    Vec2 down, up;
+    bool clicks;
+  };
+  for (Case c : {Case{centre, centre + Vec2{20, 0}, true}, Case{centre, centre + Vec2{21, 0}, false},
+                 Case{centre + Vec2{0, 45}, centre + Vec2{0, 55}, false}}) {
+    pressed->log.clear();
+    rt.input().touch(0, TouchPhase::Began, c.down);
+    rt.step(1.0 / 60);
+    EXPECT_EQ(focus(), "") << "a finger down hides the ring";
+    rt.input().touch(0, TouchPhase::Ended, c.up);
+    rt.step(1.0 / 60);
+    EXPECT_EQ(pressed->log, c.clicks ? std::vector<std::string>{"finger"} : std::vector<std::string>{}) << c.up.x << " " << c.up.y;
+  }
+}
