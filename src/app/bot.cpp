@@ -91,9 +91,12 @@ bool sideBlocked(const std::array<Obstacle, 256>& obstacles, int n, int lane, fl
   return false;
 }
 
-Button* activeButton(Runtime& rt, const char* name) {
+// Presses the button if it is shown, through the input phase as a script's click does.
+bool press(Runtime& rt, const char* name) {
   GameObject* o = rt.find(name);
-  return o ? o->get<Button>() : nullptr;
+  if (!o || !o->get<Button>()) return false;
+  rt.input().pressButton(name);
+  return true;
 }
 }  // namespace
 
@@ -112,19 +115,18 @@ void Bot::beforeFrame(Runtime& rt) {
   }
   wasPlaying_ = playing;
   if (rt.sceneName() != "Game Play") {
-    if (Button* play = activeButton(rt, "PlayButton")) play->press();
+    press(rt, "PlayButton");
     return;
   }
   // A scene that has not run its first frame yet still shows the state of the one before.
   if (!GameManager::instance || !GameManager::instance->started()) return;
   if (Game::gameState == GameState::Start) {
     // A fresh scene waits for the first tap; a finished run shows its panel.
-    if (Button* again = activeButton(rt, "RestartButton")) {
+    if (press(rt, "RestartButton")) {
       // The panel has banked the run's coins, those picked up after the fatal contact included.
       report_.coins += GamePlayGUI::instance->coinsCollected;
-      again->press();
-    } else if (Button* tap = activeButton(rt, "tapToStart")) {
-      tap->press();
+    } else {
+      press(rt, "tapToStart");
     }
     return;
   }

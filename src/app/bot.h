@@ -21,7 +21,7 @@ struct BotReport {
 
 class Bot {
  public:
-  // Called before each frame: presses what the frame should see.
+  // Called before each frame: queues what the frame should see, as a player would.
   void beforeFrame(Runtime& rt);
   const BotReport& report() const { return report_; }
 

@@ -27,79 +27,26 @@ std::string_view touchPhaseName(TouchPhase phase) { return kPhaseNames[static_ca
 bool padButtonFromName(std::string_view name, PadButton& button) { return fromName(kPadNames, name, button); }
 std::string_view padButtonName(PadButton button) { return kPadNames[static_cast<size_t>(button)]; }
 
-void Input::pressKey(Key key) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Key;
-  e.key = key;
-  queue(std::move(e));
-}
+using Kind = InputEvent::Kind;
 
-void Input::pointerDown(Vec2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Pointer;
-  e.on = true;
-  e.position = position;
-  queue(std::move(e));
-}
-
-void Input::pointerUp(Vec2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Pointer;
-  e.position = position;
-  queue(std::move(e));
-}
-
+void Input::pressKey(Key key) { queue({.kind = Kind::Key, .key = key}); }
+void Input::pointerDown(Vec2 position) { queue({.kind = Kind::Pointer, .on = true, .position = position}); }
+void Input::pointerUp(Vec2 position) { queue({.kind = Kind::Pointer, .position = position}); }
 void Input::touch(int id, TouchPhase phase, Vec2 position) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Touch;
-  e.id = id;
-  e.phase = phase;
-  e.position = position;
-  queue(std::move(e));
+  queue({.kind = Kind::Touch, .phase = phase, .id = id, .position = position});
 }
-
 void Input::tap(Vec2 position) {
   touch(0, TouchPhase::Began, position);
   touch(0, TouchPhase::Ended, position);
 }
-
-void Input::pressButton(std::string_view name) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Press;
-  e.name = name;
-  queue(std::move(e));
-}
-
-void Input::adAction(bool watchToEnd) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Ad;
-  e.on = watchToEnd;
-  queue(std::move(e));
-}
-
-void Input::setBackground(bool inBackground) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Background;
-  e.on = inBackground;
-  queue(std::move(e));
-}
-
-void Input::pressPad(PadButton button) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Pad;
-  e.pad = button;
-  queue(std::move(e));
-}
-
-void Input::setViewport(Vec2 size) {
-  InputEvent e;
-  e.kind = InputEvent::Kind::Viewport;
-  e.position = size;
-  queue(std::move(e));
-}
+void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .name = std::string(name)}); }
+void Input::adAction(bool watchToEnd) { queue({.kind = Kind::Ad, .on = watchToEnd}); }
+void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
+void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
+void Input::setViewport(Vec2 size) { queue({.kind = Kind::Viewport, .position = size}); }
 
 Input::PointerChange Input::apply(const InputEvent& e) {
-  using K = InputEvent::Kind;
+  using K = Kind;
   switch (e.kind) {
     case K::Key: keys_[static_cast<int>(e.key)] = true; break;
     case K::Pad: pads_[static_cast<int>(e.pad)] = true; break;

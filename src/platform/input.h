@@ -51,7 +51,7 @@ struct InputEvent {
   bool on = false;
   int id = 0;
   Vec2 position{0, 0};
-  std::string name;
+  std::string name{};
 };
 
 class Input {

@@ -179,7 +179,11 @@ TEST(FrameDeathTest, ADirectSceneSwitchDuringAFrameIsRefusedLoudly) {
       {
         MemoryStore store;
         Runtime rt(store, 1);
-        rt.addScene({"A", [](Runtime& r) { r.create("switcher").add<Switcher>(); }});
+        // The second is still to be visited when the first would free it.
+        rt.addScene({"A", [](Runtime& r) {
+                       r.create("switcher").add<Switcher>();
+                       r.create("next").add<Switcher>();
+                     }});
         rt.addScene({"B", [](Runtime&) {}});
         rt.openScene("A");
         rt.step(kDt);
