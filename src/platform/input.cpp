@@ -30,8 +30,6 @@ std::string_view padButtonName(PadButton button) { return kPadNames[static_cast<
 using Kind = InputEvent::Kind;
 
 void Input::pressKey(Key key) { queue({.kind = Kind::Key, .key = key}); }
-void Input::pointerDown(Vec2 position) { queue({.kind = Kind::Pointer, .on = true, .position = position}); }
-void Input::pointerUp(Vec2 position) { queue({.kind = Kind::Pointer, .position = position}); }
 void Input::touch(int id, TouchPhase phase, Vec2 position) {
   queue({.kind = Kind::Touch, .phase = phase, .id = id, .position = position});
 }
@@ -40,7 +38,6 @@ void Input::tap(Vec2 position) {
   touch(0, TouchPhase::Ended, position);
 }
 void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .name = std::string(name)}); }
-void Input::adAction(bool watchToEnd) { queue({.kind = Kind::Ad, .on = watchToEnd}); }
 void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
 void Input::setViewport(Vec2 size) { queue({.kind = Kind::Viewport, .position = size}); }

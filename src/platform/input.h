@@ -62,14 +62,11 @@ class Input {
 
   // Events from a front end, queued for the next frame's input phase.
   void pressKey(Key key);
-  void pointerDown(Vec2 position);
-  void pointerUp(Vec2 position);
   // A finger; the first finger down also drives the primary pointer.
   void touch(int id, TouchPhase phase, Vec2 position);
   // A finger put down and lifted at one place within one frame.
   void tap(Vec2 position);
   void pressButton(std::string_view name);
-  void adAction(bool watchToEnd);
   void setBackground(bool inBackground);
   void pressPad(PadButton button);
   void setViewport(Vec2 size);
@@ -94,11 +91,6 @@ class Input {
   void takeQueue(std::vector<InputEvent>& spare) {
     spare.clear();
     spare.swap(queue_);
-  }
-  // The keys and pad buttons of this frame go nowhere (something has taken them).
-  void dropKeys() {
-    keys_.fill(false);
-    pads_.fill(false);
   }
   // After the frame: went-down flags clear, ended touches leave the list, the rest become stationary.
   void endFrame();
