@@ -7,7 +7,7 @@
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 

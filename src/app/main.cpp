@@ -13,7 +13,7 @@
 #include "app/recorder.h"
 #include "app/options.h"
 #include "platform/runtime.h"
-#include "platform/window/window_app.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 

@@ -11,8 +11,8 @@
 #include "app/recorder.h"
 #include "app/snapshot.h"
 #include "platform/runtime.h"
-#include "platform/web/local_storage_store.h"
-#include "platform/window/window_app.h"
+#include "stores/local_storage/local_storage_store.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 

@@ -8,9 +8,9 @@
 #include "platform/camera.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "platform/window/figure_pose.h"
-#include "platform/window/frame_builder.h"
-#include "platform/window/openal_audio.h"
+#include "frontend/gl/figure_pose.h"
+#include "frontend/gl/frame_builder.h"
+#include "frontend/glfw/openal_audio.h"
 
 namespace {
 // The highest point of a pose, in the figure's frame (feet at 0, height 1).

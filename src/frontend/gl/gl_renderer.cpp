@@ -1,5 +1,5 @@
 // OpenGL ES 3 drawing of the frames the builder lays out.
-#include "platform/window/gl_renderer.h"
+#include "frontend/gl/gl_renderer.h"
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
@@ -9,7 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 
 namespace {
 // ---- shaders

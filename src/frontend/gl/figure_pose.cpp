@@ -1,5 +1,5 @@
 // Figure poses.
-#include "platform/window/figure_pose.h"
+#include "frontend/gl/figure_pose.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // OpenAL sound and the synthesised clips.
-#include "platform/window/openal_audio.h"
+#include "frontend/glfw/openal_audio.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>

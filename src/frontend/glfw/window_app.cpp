@@ -1,5 +1,5 @@
 // GLFW window, input translation and the real-time frame loop.
-#include "platform/window/window_app.h"
+#include "frontend/glfw/window_app.h"
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
@@ -20,8 +20,8 @@
 
 #include "platform/gamepad.h"
 #include "platform/runtime.h"
-#include "platform/window/gl_renderer.h"
-#include "platform/window/openal_audio.h"
+#include "frontend/gl/gl_renderer.h"
+#include "frontend/glfw/openal_audio.h"
 
 #ifndef __EMSCRIPTEN__
 extern char** environ;

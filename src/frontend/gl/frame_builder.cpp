@@ -1,5 +1,5 @@
 // The frame's content, built on the CPU: instances per mesh, the camera, the sky and the UI.
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 
 #include <stb_truetype.h>
 
@@ -14,7 +14,7 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
-#include "platform/window/figure_pose.h"
+#include "frontend/gl/figure_pose.h"
 
 namespace {
 // ---- look

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 
 struct FrameStats {
   int drawCalls = 0;
