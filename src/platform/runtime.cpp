@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/camera.h"
+
 namespace {
 Runtime* gActive = nullptr;
 }  // namespace
@@ -216,6 +218,13 @@ void Runtime::openScene(std::string_view name) {
   }
   loadScene(name);
   switchScene();
+}
+
+Camera* Runtime::mainCamera() const {
+  for (Camera* c : cameras_) {
+    if (c->main && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
 }
 
 const std::string& Runtime::sceneName() const {

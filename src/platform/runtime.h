@@ -29,6 +29,7 @@ struct SceneDefinition {
 };
 
 class AudioSource;
+class Camera;
 
 // What a front end offers beyond drawing: the browser for links, and a sound device.
 class AppServices {
@@ -108,6 +109,9 @@ class Runtime {
   // What the window draws, in creation order: kept by the drawn components themselves.
   std::vector<MeshRenderer*>& meshRenderers() { return meshRenderers_; }
   std::vector<Component*>& uiElements() { return uiElements_; }
+  std::vector<Camera*>& cameras() { return cameras_; }
+  // The first active camera flagged main, or null.
+  Camera* mainCamera() const;
 
   // Process-wide values the snapshot shows under `name` (the game's statics).
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
@@ -155,6 +159,7 @@ class Runtime {
   std::vector<Component*> components_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Component*> uiElements_;
+  std::vector<Camera*> cameras_;
   // The components that have each per-frame step, in creation order.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;

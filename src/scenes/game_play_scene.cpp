@@ -10,6 +10,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/looks.h"
 #include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
@@ -145,7 +146,7 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
 
   // One object carries the world material's bend; every object drawn with it bends alike.
   GameObject& bend = rt.create("WorldBend");
-  bend.add<MeshRenderer>(Mesh::Box, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
+  bend.add<MeshRenderer>(meshes::kBox, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
   bend.get<MeshRenderer>()->visible = false;
   bend.add<SetShaderOffsets>();
 }
@@ -172,7 +173,7 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameObject& camera = rt.create("Main Camera");
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));

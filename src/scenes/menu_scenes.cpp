@@ -27,7 +27,7 @@ constexpr const char* kWebsite = "https://lanedash.example/";
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu;

@@ -1,16 +1,15 @@
-// The sound device of the desktop front end: OpenAL, with every clip synthesised at start, so the
-// game ships no sound files. A machine without a sound device runs silently after one warning.
+// The sound device of the front end: OpenAL, playing the samples the look table's sound recipe makes
+// for each clip. A machine without a sound device runs silently after one warning.
 #pragma once
 
 #include <memory>
-#include <string_view>
-#include <vector>
 
 class AudioSource;
+class LookTable;
 
 class OpenAlAudio {
  public:
-  OpenAlAudio();
+  explicit OpenAlAudio(const LookTable& looks);
   ~OpenAlAudio();
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
@@ -24,8 +23,3 @@ class OpenAlAudio {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// One clip as 16-bit mono samples at kSampleRate: "music", "jump", "coin", "game_over",
-// "diamond", "chest"; any other name is a short blip.
-inline constexpr int kSampleRate = 22050;
-std::vector<short> synthesizeClip(std::string_view clip);
