@@ -4,6 +4,7 @@
 #include "ads/RewardedAdHandler.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
 #include "screens/Pause.h"
@@ -18,11 +19,11 @@ std::span<const Operation> Orb::operations() const {
 
 void Orb::OrbAktifEt() {
   if (OrbController::toplamOrb < 1) {
-    ShowAdForOrb::instance->AdsPanel->setActive(true);
+    INSTANCE(ShowAdForOrb).AdsPanel->setActive(true);
     Pause::applyFreeze(runtime());
     return;
   }
-  PlayerScript& runner = *PlayerScript::instance;
+  PlayerScript& runner = INSTANCE(PlayerScript);
   runner.isOrbTrueOldumu = true;
   runner.isOrbActive = true;
   if (runner.orb) runner.orb->setActive(true);
@@ -37,7 +38,7 @@ std::span<const Operation> ShowAdForOrb::operations() const {
   return ops;
 }
 
-void ShowAdForOrb::ShowAdsOrb() { odullureklamOrb::instance->OdulluReklamgoster(); }
+void ShowAdForOrb::ShowAdsOrb() { INSTANCE(odullureklamOrb).OdulluReklamgoster(); }
 
 void ShowAdForOrb::CloseTheAdsPanel() {
   AdsPanel->setActive(false);

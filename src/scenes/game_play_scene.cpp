@@ -4,8 +4,11 @@
 #include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
+#include "core/names.h"
 #include "platform/camera.h"
+#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/instance.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
@@ -157,7 +160,11 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
-  manager.add<PlayerPowerManager>();
+  gm.onRunStart = [] { INSTANCE(GamePlayGUI).OnGameStart(); };
+  gm.runScore = [] { return INSTANCE(GamePlayGUI).score; };
+  PlayerPowerManager& power = manager.add<PlayerPowerManager>();
+  power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
+  power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(rt);
 
@@ -170,7 +177,7 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   rt.create("SwipeControl").add<SwipeControl>();
 
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
   camera.add<Camera>().main = true;

@@ -1,6 +1,7 @@
 // The game's look table, built once.
 #include "scenes/looks.h"
 
+#include "core/names.h"
 #include "scenes/figure_pose.h"
 #include "scenes/meshes.h"
 #include "scenes/sounds.h"
@@ -39,9 +40,9 @@ LookTable build() {
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}},       {"lock", Vec4{1, 1, 1, 1}},
   };
   t.skies = {
-      {"MenuScene", kMenuSkyTop, kMenuSkyBottom, kFog},
-      {"KarakterScene", kMenuSkyTop, kMenuSkyBottom, kFog},
-      {"Game Play", kSkyTop, kSkyHorizon, kFog},
+      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog},
+      {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog},
+      {scenes::kRun, kSkyTop, kSkyHorizon, kFog},
   };
   return t;
 }

@@ -2,6 +2,7 @@
 #include "scenes/menu_scenes.h"
 
 #include "ads/RewardedAdHandler.h"
+#include "core/names.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -25,7 +26,7 @@ constexpr Vec3 kStage{0, 2.5f, -5.5f};
 constexpr const char* kWebsite = "https://lanedash.example/";
 
 void addCamera(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
   camera.add<Camera>().main = true;
 }

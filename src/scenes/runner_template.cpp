@@ -1,12 +1,15 @@
 // The runner template.
 #include "scenes/runner_template.h"
 
+#include "core/names.h"
 #include "platform/animator.h"
+#include "platform/instance.h"
 #include "platform/renderer.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "scenes/looks.h"
 #include "scenes/track_templates.h"
+#include "screens/GamePlayGUI.h"
 #include "screens/KarakterSecim.h"
 #include "track/scenery.h"
 
@@ -85,11 +88,11 @@ std::vector<ShopElement> shopElements(const std::vector<CharacterDefinition>& ch
 
 GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   GameObject& runner = rt.create("Player");
-  runner.setTag("Player");
+  runner.setTag(tags::kPlayer);
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   addFigure(rt, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
-  runner.add<PlayerCollisionDetector>();
+  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { INSTANCE(GamePlayGUI).OnCoinCollected(); };
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;

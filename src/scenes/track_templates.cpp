@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "economy/Elmas.h"
 #include "platform/renderer.h"
 #include "scenes/looks.h"
@@ -65,7 +66,7 @@ void addRecycling(Runtime& rt, GameObject& root) {
 void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& v = rt.create("Side Collider", &root);
-    v.setTag("Side Collider");
+    v.setTag(tags::kSideCollider);
     v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
@@ -73,7 +74,7 @@ void addSideVolumes(Runtime& rt, GameObject& root, float height) {
 
 GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
   GameObject& train = rt.create(name);
-  train.setTag("Train");
+  train.setTag(tags::kTrain);
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
   train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
       kTrainRoofLayer;
@@ -167,7 +168,7 @@ GameObject& makeSlantTrain(Runtime& rt) {
 
 GameObject& makeSmallBarigade(Runtime& rt) {
   GameObject& b = rt.create("Small Barigade");
-  b.setTag("SmallBarigade");
+  b.setTag(tags::kSmallBarigade);
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
   look(rt, b, meshes::kBox, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
   addRecycling(rt, b);
@@ -176,7 +177,7 @@ GameObject& makeSmallBarigade(Runtime& rt) {
 
 GameObject& makeLargeBarigade(Runtime& rt) {
   GameObject& b = rt.create("Large Barigade");
-  b.setTag("LargeBarigade");
+  b.setTag(tags::kLargeBarigade);
   // A rolling runner passes under the bar; the contact rule knows it.
   b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
   look(rt, b, meshes::kBox, Vec3{2.6f, 0.9f, 0.4f}, kBarrierStripe, Vec3{0, 2.1f, 0.25f}).pattern = 1;
@@ -191,7 +192,7 @@ GameObject& makeLargeBarigade(Runtime& rt) {
 Template coinTemplate(GameObject* magnetField) {
   return [magnetField](Runtime& rt) -> GameObject& {
     GameObject& coin = rt.create("Coin");
-    coin.setTag("Coin");
+    coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
     // Only the look spins: the recycling check beside it keeps its place at the coin's rear.
     GameObject& spinning = rt.create("CoinLook", &coin);
@@ -203,12 +204,12 @@ Template coinTemplate(GameObject* magnetField) {
   };
 }
 
-GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", "MagnetPower", meshes::kBox, kMagnet); }
-GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", "JatPackPower", meshes::kBox, kJetpack); }
+GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kBox, kMagnet); }
+GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kBox, kJetpack); }
 
 GameObject& makeDiamond(Runtime& rt) {
   // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(rt, "Diamond", "elmas", meshes::kDiamond, kDiamond, 2);
+  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, 2);
   d.add<Elmas>();
   return d;
 }

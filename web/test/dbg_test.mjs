@@ -1,0 +1,369 @@
+// The browser build in Debian's headless chromium, played with touch: tap to start, swipe a lane,
+// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload; a
+// gamepad alone from the menu into a run; the developer page's recording. Then
+// the page around the game: a page that never scrolls, the manifest and its icons, the fullscreen
+// button, the loading bar, the message and Retry of a failed start, the offline worker taking a
+// new build, and a second load with the network cut.
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { buildFiles, writeWorker } from '../make_page.mjs';
+import { openBuild, pageUrl } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const dir = process.argv[2] || 'build/web';
+// Nothing here should take long; a hung browser must not hang CI.
+let step = 'starting the browser';
+setTimeout(() => {
+  console.log(`FAIL the test did not finish within 5 minutes (stuck at: ${step})`);
+  process.exit(1);
+}, 300000).unref();
+const { server, browser, url } = await openBuild(dir);
+const viewport = { width: 1280, height: 720 };
+const context = await browser.newContext({ viewport });
+const errors = [];
+let page, cdp;
+// A page of the game; the profile lives in the context's local storage, so a new page is a reload.
+async function openPage() {
+  page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('crash', () => errors.push('the page crashed'));
+  cdp = await context.newCDPSession(page);
+  await page.goto(url);
+}
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = '') {
+  ok ? passed++ : failed++;
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : ': ' + detail}`);
+}
+const state = (on = page) => on.evaluate(() => window.lanedash.state());
+let lastProblem = '';
+async function until(what, test, seconds = 20, on = page) {
+  step = what;
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      // null while the game is still starting
+      const s = await state(on);
+      if (s && test(s)) return s;
+      lastProblem = s ? `${what}: scene ${s.scene}, frame ${s.frame}, state ${s.Game.gameState}` : `${what}: still starting`;
+    } catch (e) {
+      lastProblem = `${what}: ${e.message}`;
+    }
+    if (Date.now() > end) {
+      console.log(`  (${lastProblem})`);
+      return null;
+    }
+    await on.waitForTimeout(100);
+  }
+}
+const point = (x, y) => [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }];
+async function tap(x, y) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
+  await page.waitForTimeout(60);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(60);
+}
+async function swipe(x0, y0, x1, y1) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
+  for (let i = 1; i <= 6; i++) {
+    await page.waitForTimeout(20);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+await openPage();
+const menu = await until('menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
+check('the game starts in the menu', !!menu);
+check('a browser tab offers no Quit button', !!menu && !!menu.buttons.PlayButton && !menu.buttons.QuitGameButton);
+
+await tap(640, 340);  // Play
+const ready = await until('run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
+check('the play button opens the run', !!ready);
+await tap(640, 500);
+const running = await until('playing', (s) => s.Game.gameState === 'Playing');
+check('a tap starts the run', !!running);
+
+// Hidden and shown again before the next frame, as a hidden tab draws none: the frame that comes
+// still finds the run was in the background, and pauses it.
+await page.evaluate(() => {
+  for (const hidden of [true, false]) {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hidden ? 'hidden' : 'visible' });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }
+});
+const paused = await until('paused', (s) => s.timeScale === 0, 3);
+check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
+await tap(1220, 130);  // the resume button, where the pause button was
+const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
+check('the resume button goes on with the run', !!resumed);
+
+
+await swipe(640, 450, 440, 450);
+const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
+check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
+
+// Distinct colours in a sample of the canvas's pixels: a blank or broken frame has a handful.
+async function drawnColours() {
+  const shot = await page.locator('#canvas').screenshot();
+  return page.evaluate(async (png) => {
+  const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+  const g = canvas.getContext('2d', { willReadFrequently: true });
+  g.drawImage(bitmap, 0, 0);
+  const data = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+  const seen = new Set();
+  for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+  return seen.size;
+  }, [...shot]);
+}
+const colours = await drawnColours();
+check('the canvas shows a drawn frame', colours > 50, `${colours} colours`);
+
+const before = await state();
+await page.evaluate(() => window.lostContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'));
+await page.evaluate(() => window.lostContext.loseContext());
+await page.waitForTimeout(400);
+await page.evaluate(() => window.lostContext.restoreContext());
+await page.waitForTimeout(600);
+const after = await state();
+const redrawn = await drawnColours();
+// The run may end meanwhile and store a score; what was stored before must still be there.
+const kept = Object.keys(before.store).every((key) => key in after.store);
+check('a lost WebGL context comes back with the run and the profile', after.frame > before.frame && after.scene === before.scene &&
+      redrawn > 50 && kept, `${redrawn} colours, frame ${before.frame} to ${after.frame}, scene ${after.scene}, ` +
+      `store ${JSON.stringify(before.store)} to ${JSON.stringify(after.store)}`);
+
+const over = await until('game over', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90);
+check('the run ends and its best score is stored', !!over);
+const best = over ? over.store['Best Score'] : -1;
+
+// Values that are not 32-bit integers read as absent with a warning; the rest of the profile stays.
+await page.evaluate(() => {
+  localStorage.setItem('lanedash.Elmas', 'abc');
+  localStorage.setItem('lanedash.ToplamOrb', '99999999999');
+});
+await page.close();
+const warnings = [];
+context.on('console', (m) => warnings.push(m.text()));
+await openPage();
+const again = await until('reloaded', (s) => s.scene === 'MenuScene' && s.frame > 5);
+check('after a reload the profile keeps the best score', !!again && again.store['Best Score'] === best,
+      again ? `${again.store['Best Score']} vs ${best}` : 'no state');
+check('broken stored values read as absent, with a warning', !!again && !('Elmas' in again.store) &&
+      !('ToplamOrb' in again.store) && warnings.some((w) => w.includes('"Elmas" is not a 32-bit integer')),
+      again ? JSON.stringify(again.store) : '');
+
+// A gamepad alone, through the browser's Gamepad API: a pad in the standard layout whose buttons
+// the test holds down for a moment each.
+await page.evaluate(() => {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [window.testPad] });
+});
+async function padPress(button) {
+  await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: true, value: 1 }); window.testPad.timestamp++; }, button);
+  await page.waitForTimeout(120);
+  await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: false, value: 0 }); window.testPad.timestamp++; }, button);
+  await page.waitForTimeout(120);
+}
+const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9]; context.on("console", (m) => console.log("CONSOLE " + m.text()));
+await padPress(padDown);
+const ring = await until('the focus ring', (s) => s.focus === 'PlayButton', 3);
+check('a pad\'s D-pad shows the focus ring on the menu\'s Play button', !!ring, JSON.stringify((await state()).focus));
+await padPress(padA);
+const padRun = await until('the run by pad', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
+await padPress(padA);
+for (let i = 0; i < 8; i++) { console.log("FRAME " + Date.now() + " " + (await state()).frame); await page.waitForTimeout(100); } const padPlaying = await until('playing by pad', (s) => s.Game.gameState === 'Playing', 3);
+check('the pad\'s A presses Play, then starts the run', !!padRun && !!padPlaying);
+await padPress(padLeft);
+const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane === 0, 3);
+await padPress(padStart);
+const padPaused = await until('paused by pad', (s) => s.timeScale === 0, 3);
+check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
+
+// The page around the game.
+step = 'the page itself';
+const shape = await page.evaluate(() => {
+  const root = document.scrollingElement;
+  window.scrollTo(0, 500);
+  return {
+    touchAction: [document.documentElement, document.body, document.getElementById('canvas')].map((e) => getComputedStyle(e).touchAction),
+    highlight: getComputedStyle(document.body).webkitTapHighlightColor,
+    scrolled: window.scrollY,
+    overflows: root.scrollHeight > innerHeight || root.scrollWidth > innerWidth,
+    viewport: document.querySelector('meta[name=viewport]').content,
+  };
+});
+check('the page neither scrolls nor zooms, and a tap does not flash', shape.touchAction.every((t) => t === 'none') &&
+      shape.highlight === 'rgba(0, 0, 0, 0)' && shape.scrolled === 0 && !shape.overflows && shape.viewport.includes('user-scalable=no'),
+      JSON.stringify(shape));
+
+step = 'the manifest';
+const manifest = await page.evaluate(async () => {
+  const link = document.querySelector('link[rel=manifest]');
+  const response = await fetch(link.href);
+  const json = await response.json();
+  const icons = await Promise.all(json.icons.map(async (icon) => {
+    const image = await createImageBitmap(await (await fetch(new URL(icon.src, link.href))).blob());
+    return { declared: icon.sizes, drawn: `${image.width}x${image.height}` };
+  }));
+  return { type: response.headers.get('content-type'), json, icons };
+});
+const m = manifest.json;
+check('a web app manifest with a name, colours, fullscreen display and drawn icons',
+      manifest.type === 'application/manifest+json' && m.name === 'lanedash' && !!m.short_name && m.display === 'fullscreen' &&
+      m.orientation === 'any' && /^#[0-9a-f]{6}$/.test(m.theme_color) && /^#[0-9a-f]{6}$/.test(m.background_color) &&
+      ['192x192', '512x512'].every((size) => manifest.icons.some((i) => i.declared === size)) &&
+      manifest.icons.every((i) => i.declared === i.drawn), JSON.stringify(manifest));
+
+step = 'the fullscreen button';
+const button = page.locator('#fullscreen');
+const box = await button.boundingBox();
+check('a small fullscreen button in the top left corner', !!box && box.width <= 48 && box.height <= 48 &&
+      box.x === 0 && box.y === 0, JSON.stringify(box));
+await button.click();
+const fullscreen = (on) => page.waitForFunction((on) => !!document.fullscreenElement === on &&
+  document.getElementById('fullscreen').hidden === on, on, { timeout: 5000 }).then(() => true, () => false);
+const full = await fullscreen(true);
+await page.evaluate(() => document.exitFullscreen());
+const back = await fullscreen(false);
+check('the button goes full screen and hides until full screen ends', full && back, `hidden in full screen ${full}, back after ${back}`);
+
+// The worker of the page's own build, once it controls the page, and the names in its cache.
+async function worker(on) {
+  return on.evaluate(async () => {
+    const end = Date.now() + 20000;
+    while (!navigator.serviceWorker.controller && Date.now() < end) await new Promise((r) => setTimeout(r, 100));
+    const controller = navigator.serviceWorker.controller;
+    const names = await caches.keys();
+    const files = names.length ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname.slice(1)) : [];
+    return { script: controller && controller.scriptURL, names, files };
+  });
+}
+step = 'the service worker';
+const keeping = await worker(page);
+check('a service worker controls the page and keeps the build', !!keeping.script && keeping.script.endsWith('/sw.js') &&
+      keeping.names.length === 1 && buildFiles.every((f) => keeping.files.includes(f)), JSON.stringify(keeping));
+
+// Each way a start can fail, in a browser profile of its own: a message and a Retry button.
+const rejectWebGl2 = (onlyTheGame) => {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    if (type === 'webgl2' && (!onlyTheGame || this.id === 'canvas')) return null;
+    return getContext.call(this, type, ...rest);
+  };
+};
+const failures = [
+  ['the .wasm missing', (c) => c.route('**/lanedash.wasm', (r) => r.fulfill({ status: 404 })), /lanedash\.wasm: HTTP 404/],
+  ['the network failing', (c) => c.route('**/lanedash.wasm', (r) => r.abort('internetdisconnected')), /could not be loaded/],
+  ['a broken .wasm', (c) => c.route('**/lanedash.wasm', (r) => r.fulfill({ status: 200, body: 'not a module' })), /could not be loaded/],
+  ['the .js missing', (c) => c.route('**/lanedash.js', (r) => r.fulfill({ status: 404 })), /lanedash\.js did not load/],
+  ['a browser without WebGL 2', (c) => c.addInitScript(rejectWebGl2, false), /needs WebGL 2/],
+  ['no WebGL 2 context for the game', (c) => c.addInitScript(rejectWebGl2, true), /could not start: WebGL 2/],
+];
+for (const [name, breakIt, expected] of failures) {
+  step = `a start with ${name}`;
+  const other = await browser.newContext({ viewport });
+  await breakIt(other);
+  const p = await other.newPage();
+  await p.goto(url);
+  const shown = await p.locator('#retry').waitFor({ state: 'visible', timeout: 20000 }).then(() => true, () => false);
+  const text = await p.locator('#message').textContent();
+  check(`${name}: a message and a Retry button`, shown && expected.test(text), `"${text}", Retry ${shown ? 'shown' : 'not shown'}`);
+  if (name === 'the .wasm missing') {
+    await other.unrouteAll();
+    await p.locator('#retry').click();
+    const up = await until('after Retry', (s) => s.frame > 5, 30, p);
+    check('Retry loads the game once the .wasm is back', !!up && !(await p.locator('#status').isVisible()));
+  }
+  await other.close();
+}
+
+step = 'the loading bar';
+const slow = await browser.newContext({ viewport });
+await slow.addInitScript(() => {
+  window.barValues = [];
+  new MutationObserver((records) => records.forEach((r) => window.barValues.push(Number(r.target.getAttribute('aria-valuenow')))))
+    .observe(document, { attributes: true, subtree: true, attributeFilter: ['aria-valuenow'] });
+});
+const slowPage = await slow.newPage();
+const slowCdp = await slow.newCDPSession(slowPage);
+await slowCdp.send('Network.enable');
+await slowCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 400 * 1024, uploadThroughput: 400 * 1024 });
+await slowPage.goto(url);
+await until('the game after a slow load', (s) => s.frame > 5, 60, slowPage);
+const bar = await slowPage.evaluate(() => window.barValues);
+check('the loading bar counts the bytes as they come', bar.some((v) => v > 0 && v < 100) && bar[bar.length - 1] === 100, bar.join(' '));
+await slow.close();
+
+// A new build served where the old one was: its worker takes over and drops the old build's cache.
+step = 'a new build';
+const copy = mkdtempSync(join(tmpdir(), 'lanedash-build-'));
+for (const file of [...buildFiles, 'sw.js']) cpSync(join(dir, file), join(copy, file));
+const copyServer = await serve(copy, 0);
+const updating = await browser.newContext({ viewport });
+const first = await updating.newPage();
+await first.goto(pageUrl(copyServer));
+const old = await worker(first);
+const page0 = readFileSync(join(copy, 'index.html'), 'utf8');
+writeFileSync(join(copy, 'index.html'), page0.replace('<title>lanedash</title>', '<title>lanedash next</title>'));
+writeWorker(join(dirname(fileURLToPath(import.meta.url)), '..'), copy);
+await first.reload();
+const swapped = await first.evaluate(async (oldNames) => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (registration) await registration.update().catch(() => {});
+  const end = Date.now() + 20000;
+  let names = oldNames;
+  while (Date.now() < end && (names.length !== 1 || names[0] === oldNames[0])) {
+    await new Promise((r) => setTimeout(r, 100));
+    names = await caches.keys();
+  }
+  return names;
+}, old.names);
+await first.reload();
+const title = await first.title();
+check('a new build gets a new worker, which serves it and removes the old cache', old.names.length === 1 &&
+      swapped.length === 1 && swapped[0] !== old.names[0] && title === 'lanedash next',
+      `caches ${JSON.stringify(old.names)} then ${JSON.stringify(swapped)}, title "${title}"`);
+await updating.close();
+copyServer.close();
+rmSync(copy, { recursive: true, force: true });
+
+// The developer overlay's page records the session and offers it as a script to download.
+step = 'the recording';
+const debugging = await browser.newContext({ viewport, acceptDownloads: true });
+const debugPage = await debugging.newPage();
+const debugCdp = await debugging.newCDPSession(debugPage);
+await debugPage.goto(url + '?debug');
+await until('the debug page', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, debugPage);
+await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(640, 340) });
+await debugPage.waitForTimeout(60);
+await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+await until('the run on the debug page', (s) => s.scene === 'Game Play', 20, debugPage);
+const [download] = await Promise.all([debugPage.waitForEvent('download'), debugPage.locator('#recording').click()]);
+const recorded = readFileSync(await download.path(), 'utf8');
+check('?debug offers the session as a script: its header and the finger on Play',
+      /^# seed: \d+$/m.test(recorded) && /^# scene: MenuScene$/m.test(recorded) && /^touch began 640 (380|379\.\d+) \d+$/m.test(recorded) &&
+      /^frames \d+\n?$/.test(recorded.trim().split('\n').pop()), recorded.slice(0, 600));
+check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
+await debugging.close();
+
+// Last, as it stops the server: a second load with no network at all.
+step = 'the offline load';
+await page.close();
+await context.setOffline(true);
+server.close();
+server.closeAllConnections();
+await openPage().catch((e) => console.log(`  (${e.message})`));
+const offline = await until('offline', (s) => s.scene === 'MenuScene' && s.frame > 10, 30);
+check('with the network cut and the server stopped, a second load plays', !!offline);
+
+check('no page errors', errors.length === 0, errors.join('; '));
+console.log(`${passed} passed, ${failed} failed`);
+await browser.close();
+process.exit(failed ? 1 : 0);
