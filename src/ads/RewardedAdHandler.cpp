@@ -5,6 +5,7 @@
 
 #include "ads/ad_log.h"
 #include "economy/Orb.h"
+#include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/instance.h"

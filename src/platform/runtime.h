@@ -16,17 +16,10 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
+#include "platform/template.h"
 #include "platform/time.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
-
-// Builds an object tree; copying a template runs it again.
-using Template = std::function<GameObject&(Runtime&)>;
-
-struct SceneDefinition {
-  std::string name;
-  std::function<void(Runtime&)> build;
-};
 
 class AudioSource;
 class Camera;

@@ -3,6 +3,7 @@
 
 #include "ads/RewardedAdHandler.h"
 #include "core/names.h"
+#include "economy/Market.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -13,6 +14,7 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuOpening.h"
+#include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
 #include "scenes/runner_template.h"

@@ -5,6 +5,7 @@
 #include "platform/animator.h"
 #include "platform/instance.h"
 #include "platform/renderer.h"
+#include "platform/runtime.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "scenes/looks.h"

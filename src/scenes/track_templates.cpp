@@ -6,6 +6,7 @@
 #include "core/names.h"
 #include "economy/Elmas.h"
 #include "platform/renderer.h"
+#include "platform/runtime.h"
 #include "scenes/looks.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"

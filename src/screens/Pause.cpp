@@ -2,6 +2,7 @@
 #include "screens/Pause.h"
 
 #include "economy/Orb.h"
+#include "economy/ShowAdForOrb.h"
 #include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
@@ -39,10 +40,3 @@ void Pause::OyunuDevamEttir() {
   applyFreeze(runtime());
   INSTANCE(Orb).orbButton->setActive(!INSTANCE(PlayerScript).isOrbTrueOldumu);
 }
-
-std::span<const Operation> OpenURL::operations() const {
-  static constexpr Operation ops[] = {{"OpenURLOnClick", &callOperation<OpenURL, &OpenURL::OpenURLOnClick>}};
-  return ops;
-}
-
-void OpenURL::OpenURLOnClick() { runtime().openUrl(websiteAddress); }

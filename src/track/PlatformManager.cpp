@@ -6,6 +6,7 @@
 #include "core/names.h"
 #include "platform/camera.h"
 #include "platform/instance.h"
+#include "platform/runtime.h"
 #include "track/BlockManager.h"
 #include "track/PowerUpGenerator.h"
 

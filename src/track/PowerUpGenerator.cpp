@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "platform/instance.h"
+#include "platform/runtime.h"
 
 PowerUpGenerator* PowerUpGenerator::instance = nullptr;
 
