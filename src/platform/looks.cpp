@@ -20,27 +20,19 @@ void LookTable::missing(const char* kind, std::string_view name) const {
 }
 
 const PoseLook* LookTable::pose(std::string_view name) const {
-  const PoseLook* look = findLook(poses, &PoseLook::name, name);
-  if (!look) missing("animation state", name);
-  return look;
+  return found(findLook(poses, &PoseLook::name, name), "animation state", name);
 }
 
 const SoundLook* LookTable::sound(std::string_view clip) const {
-  const SoundLook* look = findLook(sounds, &SoundLook::clip, clip);
-  if (!look) missing("clip", clip);
-  return look;
+  return found(findLook(sounds, &SoundLook::clip, clip), "clip", clip);
 }
 
 const SpriteLook* LookTable::sprite(std::string_view sprite) const {
-  const SpriteLook* look = findLook(sprites, &SpriteLook::sprite, sprite);
-  if (!look) missing("sprite", sprite);
-  return look;
+  return found(findLook(sprites, &SpriteLook::sprite, sprite), "sprite", sprite);
 }
 
 const SkyLook* LookTable::sky(std::string_view scene) const {
-  const SkyLook* look = findLook(skies, &SkyLook::scene, scene);
-  if (!look) missing("sky for the scene", scene);
-  return look;
+  return found(findLook(skies, &SkyLook::scene, scene), "sky for the scene", scene);
 }
 
 const MeshLook* LookTable::mesh(MeshId id) const {

@@ -94,5 +94,10 @@ class LookTable {
 
  private:
   void missing(const char* kind, std::string_view name) const;
+  template <class T>
+  const T* found(const T* look, const char* kind, std::string_view name) const {
+    if (!look) missing(kind, name);
+    return look;
+  }
   mutable std::vector<std::string> warned_;
 };
