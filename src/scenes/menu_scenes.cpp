@@ -2,6 +2,8 @@
 #include "scenes/menu_scenes.h"
 
 #include "ads/RewardedAdHandler.h"
+#include "core/names.h"
+#include "economy/Market.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -12,6 +14,7 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuOpening.h"
+#include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
 #include "scenes/runner_template.h"
@@ -25,9 +28,9 @@ constexpr Vec3 kStage{0, 2.5f, -5.5f};
 constexpr const char* kWebsite = "https://lanedash.example/";
 
 void addCamera(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu;
