@@ -2,6 +2,7 @@
 #include "economy/Orb.h"
 
 #include "ads/RewardedAdHandler.h"
+#include "core/run_events.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/runtime.h"
@@ -29,6 +30,7 @@ void Orb::OrbAktifEt() {
   orbButton->setActive(false);
   runtime().store().setInt(OrbController::ToplamOrb, debitTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
+  RunEvents::tell(RunEvent::OrbRaised);
 }
 
 std::span<const Operation> ShowAdForOrb::operations() const {

@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
+#include "core/run_events.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
@@ -22,6 +23,7 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     runner.currentLane = runner.previousLane;
   } else if (tag == "Coin") {
     GamePlayGUI::instance->OnCoinCollected();
+    RunEvents::tell(RunEvent::Coin);
     SoundFxManager::instance->coinCollectSound->play();
     other.setActive(false);
   } else if (tag == "elmas") {
@@ -29,14 +31,17 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     PowerUpGenerator::instance->isPowerOnScreen = false;
     runtime().destroy(other);
     runtime().log().debug("Elmas Alindi");
+    RunEvents::tell(RunEvent::Diamond);
   } else if (tag == "MagnetPower") {
     PlayerPowerManager::instance->EnableMagnet();
     runtime().destroy(other);
     runtime().log().debug("Miknatis Alindi");
+    RunEvents::tell(RunEvent::Magnet);
   } else if (tag == "JatPackPower") {
     PlayerPowerManager::instance->EnableJetPack();
     runtime().destroy(other);
     runtime().log().debug("Jatpack Alindi");
+    RunEvents::tell(RunEvent::JetPack);
   }
 }
 
@@ -51,6 +56,7 @@ void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char
   if (pushAside) runner.IkinciSans();
   runner.isOrbActive = false;
   runner.orb->setActive(false);
+  RunEvents::tell(RunEvent::OrbSaved);
 }
 
 void PlayerCollisionDetector::die(const char* deathState) {

@@ -44,7 +44,7 @@ void addStatics(Runtime& rt) {
 }  // namespace
 
 void installGame(Runtime& rt, const GameContent& content) {
-  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters); }});
+  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters, content.missions); }});
   rt.addScene({"KarakterScene", [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
   rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
   addStatics(rt);
