@@ -1,5 +1,5 @@
-// The profile's fixed keys. Each priced character adds one key of its own name; the missions keep
-// their keys under a prefix of their own.
+// The profile's fixed keys. Each priced character adds one key of its own name; the missions and
+// the daily run keep their keys under prefixes of their own.
 #pragma once
 
 #include <array>
@@ -17,7 +17,9 @@ inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
 inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
                                                             JetPackLevel, MagnetLevel, SecilenKarakter};
 
-// No character's name may begin with one of these: the keys under them belong to the missions.
+// No character's name may begin with one of these: the keys under them belong to the missions and
+// to the daily run.
 inline constexpr std::string_view MissionsPrefix = "Missions/";
-inline constexpr std::array<std::string_view, 1> kReservedPrefixes = {MissionsPrefix};
+inline constexpr std::string_view DailyPrefix = "Daily/";
+inline constexpr std::array<std::string_view, 2> kReservedPrefixes = {MissionsPrefix, DailyPrefix};
 }  // namespace ProfileKeys

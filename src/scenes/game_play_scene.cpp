@@ -10,6 +10,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/daily_screens.h"
 #include "scenes/mission_screens.h"
 #include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
@@ -178,4 +179,5 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   back.closeButtons = addRunScreens(rt, addHud(rt));
   addMissionTracker(rt, content.missions, *rt.find("gameOverPanel"));
+  addDailyRun(rt);
 }

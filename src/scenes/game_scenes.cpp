@@ -8,6 +8,7 @@
 #include "scenes/game_play_scene.h"
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
+#include "screens/DailyRun.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {
@@ -44,9 +45,20 @@ void addStatics(Runtime& rt) {
 }  // namespace
 
 void installGame(Runtime& rt, const GameContent& content) {
-  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters, content.missions); }});
-  rt.addScene({"KarakterScene", [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
-  rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
+  // A daily run or its replay lasts while the run scene does: any other scene ends it, and a
+  // change of profile (into a replay's copy, or back) loads the mirrors again.
+  rt.addScene({"MenuScene", [&content](Runtime& r) {
+                 if (DailyRun::Leave(r)) loadMirrors();
+                 buildMenuScene(r, content.characters, content.missions);
+               }});
+  rt.addScene({"KarakterScene", [&content](Runtime& r) {
+                 if (DailyRun::Leave(r)) loadMirrors();
+                 buildKarakterScene(r, content.characters);
+               }});
+  rt.addScene({"Game Play", [&content](Runtime& r) {
+                 if (DailyRun::EnterRun(r)) loadMirrors();
+                 buildGamePlay(r, content);
+               }});
   addStatics(rt);
   loadMirrors();
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });

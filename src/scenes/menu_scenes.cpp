@@ -14,6 +14,7 @@
 #include "screens/MenuOpening.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "scenes/daily_screens.h"
 #include "scenes/mission_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
@@ -178,6 +179,7 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
   addCounters(rt);
   addMissionBox(rt, missions, "MenuMission", kMissionBox, &controls);
+  addDailyButtons(rt, controls);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);
