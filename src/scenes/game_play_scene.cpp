@@ -17,6 +17,7 @@
 #include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/GameOverPopupScript.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/MainMenuScreen.h"
@@ -178,6 +179,6 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));
-  addMissionTracker(rt, content.missions, *rt.find("gameOverPanel"));
+  addMissionTracker(rt, content.missions, *rt.find("GameOverPopup")->get<GameOverPopupScript>()->gameOverPanel);
   addDailyRun(rt);
 }

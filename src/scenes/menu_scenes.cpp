@@ -24,7 +24,7 @@ namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
 // The active missions, right of the menu's buttons.
-const UiRect kMissionBox{{1, 0.5f}, {-270, 40}, {500, 150}};
+const UiRect kMissionBox{{1, 0.5f}, {-230, 120}, {440, 118}};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
 

@@ -7,9 +7,9 @@
 #include "screens/MissionTracker.h"
 
 namespace {
-constexpr float kLineHeight = 34;
-const UiRect kMessageRect{{0.5f, 1}, {0, -120}, {900, 56}};
-const UiRect kGameOverBox{{0.5f, 0.5f}, {0, -296}, {760, 128}};
+constexpr float kLineHeight = 26;
+const UiRect kMessageRect{{0.5f, 1}, {0, -145}, {900, 50}};
+const UiRect kGameOverBox{{0.5f, 0.5f}, {0, -304}, {760, 108}};
 }  // namespace
 
 std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
@@ -18,12 +18,12 @@ std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vect
   GameObject& panel = addImage(rt, (std::string(prefix) + "Box").c_str(), "panel", box, parent);
   float top = box.offset.y + box.size.y * 0.5f - kLineHeight * 0.5f - 4;
   UiRect title{box.anchor, {box.offset.x, top}, {box.size.x - 20, kLineHeight}};
-  addLabel(rt, (std::string(prefix) + "Title").c_str(), "Missions", title, &panel).fontSize = 26;
+  addLabel(rt, (std::string(prefix) + "Title").c_str(), "Missions", title, &panel).fontSize = 22;
   std::array<Label*, Missions::kActive> lines{};
   for (int s = 0; s < Missions::kActive; ++s) {
     UiRect at{box.anchor, {box.offset.x, top - kLineHeight * static_cast<float>(s + 1)}, {box.size.x - 20, kLineHeight}};
     lines[s] = &addLabel(rt, (std::string(prefix) + std::to_string(s + 1)).c_str(), missions.line(s).c_str(), at, &panel);
-    lines[s]->fontSize = 22;
+    lines[s]->fontSize = 20;
   }
   return lines;
 }

@@ -107,14 +107,16 @@ TEST_F(MissionRun, ProgressIsWrittenAtTheRunsEndAndSurvivesARestart) {
   for (int i = 0; i < 7; ++i) runnerTouches("Coin");
   key(Key::W, 60);
   key(Key::W, 60);
-  // Nothing is written during the run.
+  // Nothing is written during the run, and the game-over box waits for the result.
   EXPECT_FALSE(store.hasKey("Missions/Progress1"));
+  EXPECT_FALSE(shown("GameOverMissionBox"));
   int firstRun = GamePlayGUI::instance->coinsCollected;
   runnerTouches("Train");
   frames(200);
   EXPECT_EQ(store.getInt("Missions/Progress1"), firstRun);
   EXPECT_EQ(store.getInt("Missions/Progress2"), 2);
   EXPECT_EQ(store.getInt("Missions/Progress3"), 1);
+  EXPECT_TRUE(shown("GameOverMissionBox"));
   EXPECT_EQ(text("GameOverMission2"), "Jump 20 times: 2/20");
 
   // A second run: jumps add up, coins keep the better run.
