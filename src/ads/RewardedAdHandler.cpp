@@ -89,17 +89,9 @@ void RewardedAdHandler::kapatildi() {
   }
 }
 
-namespace {
-void grantGold(Runtime& rt, int amount) {
-  ToplamAltin::coins = creditTotal(ToplamAltin::coins, amount);
-  rt.store().setInt(ToplamAltin::Coins, ToplamAltin::coins);
-  ToplamAltin::UpdateCoins();
-}
-}  // namespace
+void odullureklam::grantReward() { ToplamAltin::CreditCoins(500); }
 
-void odullureklam::grantReward() { grantGold(runtime(), 500); }
-
-void OdulluReklam500Altin::grantReward() { grantGold(runtime(), 500); }
+void OdulluReklam500Altin::grantReward() { ToplamAltin::CreditCoins(500); }
 
 void odullureklam5Elmas::grantReward() {
   runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 5));

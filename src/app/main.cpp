@@ -4,14 +4,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/bot.h"
+#include "app/daily_recording.h"
 #include "app/headless_driver.h"
 #include "app/recorder.h"
 #include "app/options.h"
+#include "core/daily_date.h"
 #include "platform/runtime.h"
 #include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
@@ -148,6 +151,11 @@ int main(int argc, char** argv) {
   Script script;
   if (int rc = loadScript(o, script); rc != 0) return rc;
   if (int rc = applyScriptHeader(o, script); rc >= 0) return rc;
+  if (o.date < 0) o.date = utcDay(std::time(nullptr));
+  if (o.daily && o.scene != "Game Play") {
+    std::fprintf(stderr, "lanedash: --run daily starts in the run scene: give it --scene \"Game Play\"\n");
+    return 2;
+  }
 
   GameContent content;
   std::string error;
@@ -164,6 +172,10 @@ int main(int argc, char** argv) {
   runtime.log().setVerbose(o.verbose);
   runtime.ads().configure(o.ads);
   installGame(runtime, content);
+  ScriptRunRecorder dailyRecorder(o);
+  DailyRun::today = o.date;
+  DailyRun::recorder = &dailyRecorder;
+  if (o.daily) DailyRun::Begin(runtime);
   if (!runtime.hasScene(o.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;
@@ -183,6 +195,7 @@ int main(int argc, char** argv) {
   int traceError = runtime.trace().error();
   runtime.trace().setSink(nullptr);
   bool recorded = recording.finish(o.record);
+  DailyRun::recorder = nullptr;
   bool traced = trace.close(o.trace, traceError);
   return rc == 0 && !(traced && recorded) ? 2 : rc;
 }

@@ -4,11 +4,14 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/daily_recording.h"
 #include "app/recorder.h"
+#include "core/daily_date.h"
 #include "app/snapshot.h"
 #include "platform/runtime.h"
 #include "stores/local_storage/local_storage_store.h"
@@ -24,6 +27,7 @@ struct WebGame {
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<Window> window;
   std::unique_ptr<Recorder> recorder;
+  std::unique_ptr<ScriptRunRecorder> dailyRecorder;
   std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
@@ -52,9 +56,13 @@ void start() {
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
   Options started;
   started.seed = static_cast<uint64_t>(emscripten_get_now());
+  started.date = utcDay(std::time(nullptr));
   web->runtime = std::make_unique<Runtime>(*web->store, started.seed);
   web->runtime->log().setVerbose(web->verbose);
   installGame(*web->runtime, web->content);
+  web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
+  DailyRun::today = started.date;
+  DailyRun::recorder = web->dailyRecorder.get();
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
   web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/SoundFxManager.h"
+#include "core/run_events.h"
 #include "platform/instance.h"
 
 GameManager* GameManager::instance = nullptr;
@@ -19,6 +20,7 @@ void GameManager::StartGame() {
   if (Game::gameState == GameState::Playing) return;
   Game::gameState = GameState::Playing;
   onRunStart();
+  RunEvents::tell(RunEvent::RunStarted);
 }
 
 void GameManager::GameIsOver() {
@@ -27,6 +29,7 @@ void GameManager::GameIsOver() {
   Game::gameState = GameState::GameOver;
   Game::bestScore = std::max(runScore(), Game::bestScore);
   Game::SaveGameSettings();
+  RunEvents::tell(RunEvent::RunEnded);
 }
 
 void GameManager::snapshot(FieldWriter& out) const {

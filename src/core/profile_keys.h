@@ -1,4 +1,5 @@
-// The profile's fixed keys. Each priced character adds one key of its own name.
+// The profile's fixed keys. Each priced character adds one key of its own name; the missions and
+// the daily run keep their keys under prefixes of their own.
 #pragma once
 
 #include <array>
@@ -15,4 +16,10 @@ inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
 
 inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
                                                             JetPackLevel, MagnetLevel, SecilenKarakter};
+
+// No character's name may begin with one of these: the keys under them belong to the missions and
+// to the daily run.
+inline constexpr std::string_view MissionsPrefix = "Missions/";
+inline constexpr std::string_view DailyPrefix = "Daily/";
+inline constexpr std::array<std::string_view, 2> kReservedPrefixes = {MissionsPrefix, DailyPrefix};
 }  // namespace ProfileKeys

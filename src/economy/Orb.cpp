@@ -1,6 +1,7 @@
 // The orb button.
 #include "economy/Orb.h"
 
+#include "core/run_events.h"
 #include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
@@ -29,4 +30,5 @@ void Orb::OrbAktifEt() {
   orbButton->setActive(false);
   runtime().store().setInt(OrbController::ToplamOrb, debitTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
+  RunEvents::tell(RunEvent::OrbRaised);
 }

@@ -11,7 +11,7 @@ namespace {
 Runtime* gActive = nullptr;
 }  // namespace
 
-Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_(seed) {
+Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(&store), random_(seed) {
   gActive = this;
   objects_.reserve(4096);
   components_.reserve(8192);
@@ -23,7 +23,13 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_
   dispatching_.reserve(64);
   removals_.reserve(256);
   doomed_.reserve(256);
-  store_.setWriteListener([this](std::string_view key, int value) {
+  useStore(store);
+}
+
+void Runtime::useStore(PreferenceStore& store) {
+  store_->setWriteListener(nullptr);
+  store_ = &store;
+  store_->setWriteListener([this](std::string_view key, int value) {
     trace_.event("store", {{"key", key}, {"value", value}});
   });
 }
@@ -33,7 +39,7 @@ Runtime::~Runtime() {
     if (!o->parent_) destroy(*o);
   }
   flushRemovals();
-  store_.setWriteListener(nullptr);
+  store_->setWriteListener(nullptr);
   if (gActive == this) gActive = nullptr;
 }
 

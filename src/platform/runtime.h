@@ -83,11 +83,14 @@ class Runtime {
   const InputDispatch& inputDispatch() const { return dispatch_; }
   // Told of every event as the input phase takes it (a recording listens).
   void setInputListener(std::function<void(const InputEvent&)> listener) { inputListener_ = std::move(listener); }
+  const std::function<void(const InputEvent&)>& inputListener() const { return inputListener_; }
   // Told of every event the input phase could not carry out, with the reason (a script listens).
   void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
     refusalListener_ = std::move(listener);
   }
-  PreferenceStore& store() { return store_; }
+  PreferenceStore& store() { return *store_; }
+  // Another profile from now on (a replay's copy, then the player's again); the trace follows it.
+  void useStore(PreferenceStore& store);
   Random& random() { return random_; }
   Trace& trace() { return trace_; }
   Log& log() { return log_; }
@@ -135,7 +138,7 @@ class Runtime {
   void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
   void destroyNow(std::vector<GameObject*>& doomed);
 
-  PreferenceStore& store_;
+  PreferenceStore* store_;
   Trace trace_;
   Log log_{trace_};
   AdNetwork ads_{trace_};

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
 #include "core/names.h"
+#include "core/run_events.h"
 #include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
@@ -23,6 +24,7 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     runner.currentLane = runner.previousLane;
   } else if (tag == tags::kCoin) {
     onCoinCollected();
+    RunEvents::tell(RunEvent::Coin);
     INSTANCE(SoundFxManager).coinCollectSound->play();
     other.setActive(false);
   } else if (tag == tags::kDiamond) {
@@ -30,14 +32,17 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
     runtime().destroy(other);
     runtime().log().debug("Elmas Alindi");
+    RunEvents::tell(RunEvent::Diamond);
   } else if (tag == tags::kMagnetPower) {
     INSTANCE(PlayerPowerManager).EnableMagnet();
     runtime().destroy(other);
     runtime().log().debug("Miknatis Alindi");
+    RunEvents::tell(RunEvent::Magnet);
   } else if (tag == tags::kJetPackPower) {
     INSTANCE(PlayerPowerManager).EnableJetPack();
     runtime().destroy(other);
     runtime().log().debug("Jatpack Alindi");
+    RunEvents::tell(RunEvent::JetPack);
   }
 }
 
@@ -52,6 +57,7 @@ void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char
   if (pushAside) runner.IkinciSans();
   runner.isOrbActive = false;
   runner.orb->setActive(false);
+  RunEvents::tell(RunEvent::OrbSaved);
 }
 
 void PlayerCollisionDetector::die(const char* deathState) {

@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
+#include "core/run_events.h"
 #include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
@@ -109,6 +110,7 @@ void PlayerScript::UpSwiped() {
   jumpJustPressed = true;
   hasJumpedFromGround = true;
   moveDirection.y = INSTANCE(GameManager).jumpHeight;
+  RunEvents::tell(RunEvent::Jump);
   if (m_Animation) m_Animation->play("zipla");
 }
 
@@ -117,6 +119,7 @@ void PlayerScript::RightSwiped() {
   playJumpSound();
   previousLane = currentLane;
   ++currentLane;
+  RunEvents::tell(RunEvent::LaneChange);
 }
 
 void PlayerScript::LeftSwiped() {
@@ -124,6 +127,7 @@ void PlayerScript::LeftSwiped() {
   playJumpSound();
   previousLane = currentLane;
   --currentLane;
+  RunEvents::tell(RunEvent::LaneChange);
 }
 
 void PlayerScript::DownSwiped() {
@@ -132,6 +136,7 @@ void PlayerScript::DownSwiped() {
   if (m_Animation) m_Animation->play("kaymaAnim");
   isRolling = true;
   runtime().log().debug("isRolling: true");
+  RunEvents::tell(RunEvent::Roll);
   // RollingIptalEt: the roll ends as a protection after three seconds, however long its animation is.
   startRoutine([this, waited = false]() mutable {
     if (!waited) {

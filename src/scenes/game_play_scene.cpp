@@ -15,11 +15,14 @@
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
 #include "scenes/looks.h"
+#include "scenes/daily_screens.h"
+#include "scenes/mission_screens.h"
 #include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/GameOverPopupScript.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
@@ -186,4 +189,6 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));
+  addMissionTracker(rt, content.missions, *rt.find("GameOverPopup")->get<GameOverPopupScript>()->gameOverPanel);
+  addDailyRun(rt);
 }

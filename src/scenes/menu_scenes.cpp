@@ -17,6 +17,8 @@
 #include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "scenes/daily_screens.h"
+#include "scenes/mission_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
@@ -24,6 +26,8 @@
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
+// The active missions, right of the menu's buttons.
+const UiRect kMissionBox{{1, 0.5f}, {-230, 120}, {440, 118}};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
 
@@ -158,7 +162,7 @@ GameObject& addLock(Runtime& rt) {
 }
 }  // namespace
 
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
+void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions) {
   addCamera(rt);
   GameObject& menu = rt.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -177,6 +181,8 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   link.websiteAddress = kWebsite;
   addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
   addCounters(rt);
+  addMissionBox(rt, missions, "MenuMission", kMissionBox, &controls);
+  addDailyButtons(rt, controls);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);

@@ -36,6 +36,8 @@ long residentBytes() {
 
 TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   rt.trace().setSink(nullptr);  // half an hour of trace would only fill memory
+  // Missions pay gold of their own; these never finish, so the profile's gold is the runs' coins.
+  content.missions.assign(3, MissionDefinition{MissionKind::Runs, 1000000, 1});
   open("MenuScene");
   Bot bot;
   long afterFirstRun = 0;
