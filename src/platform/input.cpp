@@ -40,7 +40,7 @@ void Input::tap(Vec2 position) {
 void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .name = std::string(name)}); }
 void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
-void Input::setViewport(Vec2 size) { queue({.kind = Kind::Viewport, .position = size}); }
+void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport, .screen = screen}); }
 
 Input::PointerChange Input::apply(const InputEvent& e) {
   using K = Kind;

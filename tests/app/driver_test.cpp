@@ -84,6 +84,9 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"pad X\n", "s.txt:1: unknown pad button \"X\" (A B Start Up Down Left Right)"},
       {"background maybe\n", "s.txt:1: background takes on or off, not \"maybe\""},
       {"viewport 0 720\n", "s.txt:1: viewport takes a width and a height from 1 to 16384 pixels"},
+      {"viewport 1280 720 2 0\n", "s.txt:1: viewport takes a width and a height, then a density, then four insets (left right bottom top)"},
+      {"viewport 1280 720 0.1\n", "s.txt:1: viewport's density is from 0.5 to 8 pixels per dp"},
+      {"viewport 1280 720 1 640 640 0 0\n", "s.txt:1: viewport's insets are at least 0 and leave some of the screen"},
       {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
       {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
       {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps)"},
@@ -139,7 +142,9 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
       event(K::Ad, [](InputEvent& e) { e.on = true; }),
       event(K::Background, [](InputEvent& e) { e.on = false; }),
       event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
-      event(K::Viewport, [](InputEvent& e) { e.position = {1920, 1080}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen.pixels = {1920, 1080}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen = Viewport{{1170, 2532}, 3}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen = Viewport{{2532, 1170}, 3, 141, 141, 63, 0.5f}; }),
   };
   for (const InputEvent& e : events) {
     std::string line = scriptLine(e);
@@ -150,7 +155,10 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
     InputEvent back;
     ASSERT_TRUE(eventOf(s.commands[0], back)) << line;
     EXPECT_TRUE(back.kind == e.kind && back.key == e.key && back.pad == e.pad && back.phase == e.phase && back.on == e.on &&
-                back.id == e.id && back.position == e.position && back.name == e.name)
+                back.id == e.id && back.position == e.position && back.name == e.name && back.screen.pixels == e.screen.pixels &&
+                back.screen.density == e.screen.density && back.screen.insetLeft == e.screen.insetLeft &&
+                back.screen.insetRight == e.screen.insetRight && back.screen.insetBottom == e.screen.insetBottom &&
+                back.screen.insetTop == e.screen.insetTop)
         << line;
   }
 }

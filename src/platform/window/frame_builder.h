@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -62,6 +63,9 @@ class FrameBuilder {
   const SceneView& view() const { return view_; }
   const std::vector<Instance>& instances(Mesh mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
+  // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
+  // where its widest line would run out of its box.
+  float textPixels(const Label& label, const UiLayout& layout) const;
 
  private:
   struct Font;
@@ -69,13 +73,13 @@ class FrameBuilder {
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
-  Vec2 textExtent(const std::string& s, float px) const;
-  float fittedSize(const std::string& s, float px, float width) const;
-  void label(const Label& l, Vec2 corner, Vec2 size, float scale);
+  Vec2 textExtent(std::string_view s, float px) const;
+  float fittedSize(std::string_view s, float px, float width) const;
+  void label(const Label& l, const UiLayout& layout);
   void developerLabels(Runtime& rt, const UiLayout& layout);
   void focusRing(Runtime& rt, const UiLayout& layout);
-  void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
-  void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
+  void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
+  void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
 

@@ -13,6 +13,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -33,6 +34,8 @@ constexpr double kMaxFrameTime = 0.1;
 // A clock's whole steps are counted with this much room, so that sums of its exact intervals
 // (1/144 s, say) land on the steps they add up to.
 constexpr double kStepRoom = 1e-9;
+// Past this many pixels per CSS pixel a phone's picture grows no sharper to the eye, only slower.
+constexpr double kMaxPixelRatio = 3;
 
 #ifdef __EMSCRIPTEN__
 // clang-format off
@@ -40,6 +43,14 @@ EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_
 // Browsers start sound only after a touch or a click.
 EM_JS(void, resumeAudio, (), {
   if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
+});
+// How far the notch and the system's bars reach in from an edge (0 left, 1 right, 2 bottom,
+// 3 top), in CSS pixels: the page's #safe-area is padded by them.
+EM_JS(double, safeInset, (int edge), {
+  var probe = document.getElementById("safe-area");
+  if (!probe) return 0;
+  var s = getComputedStyle(probe);
+  return parseFloat([s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop][edge]) || 0;
 });
 // clang-format on
 #endif
@@ -101,6 +112,9 @@ struct Window::Impl {
   PointerState pointer;
   PadPresses pad;
   int width = 1280, height = 720, frameCount = 0;
+  double pixelRatio = 0;
+  // The window's place and size before it went full screen.
+  int windowed[4] = {0, 0, 1280, 720};
   double stepSeconds;
   // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
   // is still to be drawn.
@@ -124,12 +138,43 @@ struct Window::Impl {
     return Vec2{static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
   }
 
-  void key(int key, int action) {
+#ifndef __EMSCRIPTEN__
+  // The framebuffer, at the monitor's scale: a high-DPI screen shows the UI at the same size.
+  Viewport viewport() const {
+    float sx = 1, sy = 1;
+    glfwGetWindowContentScale(window, &sx, &sy);
+    return Viewport{Vec2{static_cast<float>(width), static_cast<float>(height)}, sx};
+  }
+
+  // F11 and Alt+Enter: the whole primary monitor at its own mode, and back to the window as it was.
+  void toggleFullscreen() {
+    if (glfwGetWindowMonitor(window)) {
+      glfwSetWindowMonitor(window, nullptr, windowed[0], windowed[1], windowed[2], windowed[3], GLFW_DONT_CARE);
+      return;
+    }
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    if (!mode) return;
+    glfwGetWindowPos(window, &windowed[0], &windowed[1]);
+    glfwGetWindowSize(window, &windowed[2], &windowed[3]);
+    glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
+  }
+#endif
+
+  void key(int key, int action, int mods) {
     if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_F3) {
       options.developerOverlay = !options.developerOverlay;
       return;
     }
+#ifndef __EMSCRIPTEN__
+    if (key == GLFW_KEY_F11 || (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT))) {
+      toggleFullscreen();
+      return;
+    }
+#else
+    (void)mods;
+#endif
     static constexpr std::pair<int, Key> kKeys[] = {
         {GLFW_KEY_W, Key::W},         {GLFW_KEY_A, Key::A},           {GLFW_KEY_S, Key::S},
         {GLFW_KEY_D, Key::D},         {GLFW_KEY_UP, Key::Up},         {GLFW_KEY_DOWN, Key::Down},
@@ -166,6 +211,9 @@ struct Window::Impl {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_SAMPLES, 4);
+#ifndef __EMSCRIPTEN__
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+#endif
     window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
     if (!window) {
       std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
@@ -181,21 +229,23 @@ struct Window::Impl {
     }
     rt.setAppServices(&services);
     glfwSetWindowUserPointer(window, this);
-    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int mods) { of(w).key(k, action, mods); });
     // Going to the background, as a phone game does when another app comes up.
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).rt.input().setBackground(focused == 0); });
+#ifdef __EMSCRIPTEN__
+    fitCanvas();
+    listenToTheBrowser();
+#else
     // Asking for the size each frame would be a round trip to the display server.
     glfwGetFramebufferSize(window, &width, &height);
-    rt.input().setViewport(Vec2{static_cast<float>(width), static_cast<float>(height)});
+    rt.input().setViewport(viewport());
     glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int fw, int fh) {
       Impl& self = of(w);
       self.width = fw;
       self.height = fh;
-      self.rt.input().setViewport(Vec2{static_cast<float>(fw), static_cast<float>(fh)});
+      self.rt.input().setViewport(self.viewport());
     });
-#ifdef __EMSCRIPTEN__
-    listenToTheBrowser();
-#else
+    glfwSetWindowContentScaleCallback(window, [](GLFWwindow* w, float, float) { of(w).rt.input().setViewport(of(w).viewport()); });
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
 #endif
@@ -245,6 +295,24 @@ struct Window::Impl {
     });
   }
 
+  // The canvas's backing store follows its size on the page at the device's pixel ratio, up to
+  // kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike.
+  void fitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+    int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    if (w == width && h == height && ratio == pixelRatio) return;
+    width = w;
+    height = h;
+    pixelRatio = ratio;
+    emscripten_set_canvas_element_size("#canvas", w, h);
+    auto inset = [ratio](int edge) { return static_cast<float>(safeInset(edge) * ratio); };
+    rt.input().setViewport(Viewport{Vec2{static_cast<float>(w), static_cast<float>(h)}, static_cast<float>(ratio), inset(0),
+                                    inset(1), inset(2), inset(3)});
+  }
+
   // CSS pixels from the canvas's top left, as framebuffer pixels with y up.
   Vec2 fromCanvas(double x, double y) const {
     double cssWidth = 1, cssHeight = 1;
@@ -287,6 +355,9 @@ struct Window::Impl {
   // the window was closed.
   bool beginFrame(double seconds) {
     glfwPollEvents();
+#ifdef __EMSCRIPTEN__
+    fitCanvas();
+#endif
     PadReading reading;
     readGamepad(reading);
     pad.read(reading, rt.input());
