@@ -30,6 +30,7 @@ struct Options {
   AdSettings ads;          // how the simulated ad network answers
   std::string record;      // write the session's input here as a script
   int clockHz = 0;         // window: a clock of exactly this many frames a second (0: real time)
+  int windowWidth = 1280, windowHeight = 720;  // window: its size at the start
   std::vector<std::string> given;  // the options given on the command line, as "--seed"
 };
 

@@ -340,6 +340,8 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
        dir + "/far.txt:2: bad number \"1e300\" (seconds from 0 to 100000)", nullptr},
       {"--fps below the range", h + "--fps 9", 2, "--fps takes a whole number from 10 to 1000, not 9", nullptr},
       {"--fps above the range", h + "--fps 1001", 2, "--fps takes a whole number from 10 to 1000, not 1001", nullptr},
+      {"a window size without its height", h + "--window-size 390", 2, "--window-size takes WIDTHxHEIGHT, each from 200 to 8192, not 390", nullptr},
+      {"a window size too small", h + "--window-size 100x844", 2, "--window-size takes WIDTHxHEIGHT", nullptr},
       {"a first block with a train where the runner starts", h + "--blocks " + dir + "/train.json", 2,
        "block \"start\": the runner starts in lane 1 at cell 0, where a train stands", nullptr},
       {"a first block with a barricade where the runner starts", h + "--blocks " + dir + "/barricade.json", 2,

@@ -115,19 +115,24 @@ await swipe(640, 450, 440, 450);
 const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
 check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
 
+// A screenshot of the canvas, decoded in the page into window.shot (a 2D context) for reading.
+async function shootCanvas(on) {
+  const shot = await on.locator('#canvas').screenshot();
+  await on.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+    window.shot = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d', { willReadFrequently: true });
+    window.shot.drawImage(bitmap, 0, 0);
+  }, [...shot]);
+}
 // Distinct colours in a sample of the canvas's pixels: a blank or broken frame has a handful.
 async function drawnColours(on = page) {
-  const shot = await on.locator('#canvas').screenshot();
-  return on.evaluate(async (png) => {
-  const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
-  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const g = canvas.getContext('2d', { willReadFrequently: true });
-  g.drawImage(bitmap, 0, 0);
-  const data = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  const seen = new Set();
-  for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-  return seen.size;
-  }, [...shot]);
+  await shootCanvas(on);
+  return on.evaluate(() => {
+    const data = window.shot.getImageData(0, 0, window.shot.canvas.width, window.shot.canvas.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return seen.size;
+  });
 }
 const colours = await drawnColours();
 check('the canvas shows a drawn frame', colours > 50, `${colours} colours`);
@@ -225,12 +230,9 @@ check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.str
 // Rows below the horizon, around the runner: the grey track with grass beyond both of its edges
 // means the picture holds the whole track, all three lanes, and not just the middle of it.
 async function wholeTrack(on) {
-  const shot = await on.locator('#canvas').screenshot();
-  return on.evaluate(async (png) => {
-    const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const g = canvas.getContext('2d', { willReadFrequently: true });
-    g.drawImage(bitmap, 0, 0);
+  await shootCanvas(on);
+  return on.evaluate(() => {
+    const g = window.shot, bitmap = g.canvas;
     const rows = [];
     for (let share = 0.56; share <= 0.7; share += 0.02) {
       const y = Math.round(bitmap.height * share);
@@ -248,7 +250,7 @@ async function wholeTrack(on) {
       rows.push({ share: share.toFixed(2), left: grass[0] / edge, right: grass[1] / edge, track: track / bitmap.width });
     }
     return rows;
-  }, [...shot]);
+  });
 }
 const track = await wholeTrack(upright);
 check('upright, the run shows the whole track: grass beyond both its edges around the runner',

@@ -143,11 +143,12 @@ void keepPlacements(Runtime& rt) {
   }
 }
 
-void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
+                         float sceneScale) {
   blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer, developerOverlay);
+  buildUi(rt, width, height, pointer, developerOverlay, sceneScale);
 }
 
 // ---- scene
@@ -279,7 +280,7 @@ void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const Point
   rect(ui_, corner, size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
   ui_.clear();
   // The input phase's layout, so what is drawn is what a finger reaches.
   UiLayout layout = rt.inputDispatch().layout();
@@ -301,7 +302,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   }
   adOverlay(rt, layout, pointer);
   focusRing(rt, layout);
-  if (developerOverlay) developerLabels(rt, layout);
+  if (developerOverlay) developerLabels(rt, layout, sceneScale);
 }
 
 // Around the button that keys and pads press: the ad's close while an ad is on screen.
@@ -336,8 +337,18 @@ void FrameBuilder::label(const Label& l, const UiLayout& layout) {
   text(l.text(), r.corner, r.size, px, l.color, l.across);
 }
 
-// Over everything, the ad included: each developer label on a dark backing just around its text.
-void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout) {
+// Over everything, the ad included: each developer label on a dark backing just around its text,
+// and along the bottom the scene's render scale.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale) {
+  char line[64];
+  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f", 100.0 * sceneScale, static_cast<double>(layout.screen().x),
+                static_cast<double>(layout.screen().y));
+  ScreenRect safe = layout.safeArea();
+  float px = 12 * layout.scale();
+  Vec2 extent = textExtent(line, px) + Vec2{12, 8};
+  Vec2 corner{safe.centre().x - extent.x * 0.5f, safe.corner.y};
+  rect(ui_, corner, extent, kDeveloperBacking, kDeveloperBacking);
+  text(line, corner, extent, px, Vec4{1, 1, 1, 1});
   for (Component* element : rt.uiElements()) {
     auto* l = dynamic_cast<Label*>(element);
     if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;

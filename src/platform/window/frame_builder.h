@@ -57,7 +57,9 @@ class FrameBuilder {
   // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
   // and the camera stand `blend` of the way from where keepPlacements() found them to where they
   // are now: 0 draws the step before the last, 1 the last.
-  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1);
+  // The overlay also names `sceneScale`, the share of the screen's size the scene is drawn at.
+  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1,
+             float sceneScale = 1);
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
@@ -71,12 +73,12 @@ class FrameBuilder {
   struct Font;
   void collect(Runtime& rt);
   void look(Runtime& rt, int width, int height);
-  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
   Vec2 textExtent(std::string_view s, float px) const;
   float fittedSize(std::string_view s, float px, float width) const;
   void label(const Label& l, const UiLayout& layout);
-  void developerLabels(Runtime& rt, const UiLayout& layout);
+  void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
   void focusRing(Runtime& rt, const UiLayout& layout);
   void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);

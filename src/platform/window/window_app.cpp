@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/gamepad.h"
+#include "platform/render_scale.h"
 #include "platform/runtime.h"
 #include "platform/window/gl_renderer.h"
 #include "platform/window/openal_audio.h"
@@ -111,6 +112,7 @@ struct Window::Impl {
   DesktopServices services;
   PointerState pointer;
   PadPresses pad;
+  RenderScale renderScale;
   int width = 1280, height = 720, frameCount = 0;
   double pixelRatio = 0;
   // The window's place and size before it went full screen.
@@ -214,7 +216,7 @@ struct Window::Impl {
 #ifndef __EMSCRIPTEN__
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
 #endif
-    window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
+    window = glfwCreateWindow(options.width, options.height, "lanedash", nullptr, nullptr);
     if (!window) {
       std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
       return false;
@@ -386,9 +388,9 @@ struct Window::Impl {
     FrameStats stats;
     if (!contextLost) {
       float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend, renderScale.scale());
       buildSeconds += threadCpuSeconds() - start;
-      stats = renderer->draw(width, height);
+      stats = renderer->draw(width, height, renderScale.scale());
     }
     cpuSeconds += threadCpuSeconds() - start;
     drawCalls += stats.drawCalls;
@@ -409,6 +411,8 @@ struct Window::Impl {
 
   bool frame(double seconds) {
     if (!beginFrame(seconds)) return false;
+    // A clock of its own is not the display's time: only real frames of a run in play are judged.
+    renderScale.frame(seconds, options.clockHz <= 0 && rt.sceneIndex() == 2 && rt.time().timeScale > 0);
     while (stepDue()) runStep();
     endFrame();
     return true;
@@ -434,8 +438,8 @@ struct Window::Impl {
     if (!options.stats || now - statsStart < 1.0) return;
     double frames = std::max(statsFrames, 1);
     // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
-    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
-                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
+    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
                 1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;
