@@ -26,10 +26,15 @@
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
-// The active missions, right of the menu's buttons.
-const UiRect kMissionBox{{1, 0.5f}, {-230, 120}, {440, 118}};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
+
+// The character screens' controls, about the figure in the middle.
+const UiPlace kCharacterName{centred(0, 116, 320, 32), centred(0, 200, 320, 36)};
+const UiPlace kPreviousArrow{centred(-220, 0, 64, 64), centred(-136, 0, 64, 64)};
+const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
+const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
+const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create(objects::kMainCamera);
@@ -38,34 +43,39 @@ void addCamera(Runtime& rt) {
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu;
-// its button, price and five level images live in the panel.
+// its button, price and five level images live in the panel. Sideways a row is one line at `y`;
+// upright it is two, the title and the levels at `uprightY` and the price and the button below.
 template <class Level>
-void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* operation, float y) {
+void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* operation, float y,
+                   float uprightY) {
   GameObject& holder = rt.create(name);
   Level& level = holder.add<Level>();
-  addLabel(rt, (std::string(name) + " Title").c_str(), title, UiRect{{0.5f, 0.5f}, {-380, y}, {260, 60}}, &panel);
+  float below = uprightY - 54;
+  addLabel(rt, (std::string(name) + " Title").c_str(), title, {centred(-260, y, 130, 32), centred(-96, uprightY, 130, 32)}, &panel);
   for (int i = 0; i < 5; ++i) {
     GameObject& image = rt.create(std::string(name) + " resim" + std::to_string(i + 1), &panel);
-    image.add<Image>("level", UiRect{{0.5f, 0.5f}, {-200.0f + 56.0f * static_cast<float>(i), y}, {44, 44}});
+    float step = 28.0f * static_cast<float>(i);
+    image.add<Image>("level", UiPlace{centred(-160 + step, y, 22, 22), centred(24 + step, uprightY, 22, 22)});
     image.setActive(false);
     level.resim[i] = &image;
   }
-  level.fiyatText = &addLabel(rt, (std::string(name) + " fiyatText").c_str(), "", UiRect{{0.5f, 0.5f}, {170, y}, {160, 60}}, &panel);
+  level.fiyatText = &addLabel(rt, (std::string(name) + " fiyatText").c_str(), "",
+                              {centred(40, y, 100, 32), centred(-80, below, 140, 32)}, &panel);
   addButton(rt, (std::string(name) + " Button").c_str(), "Upgrade", level, operation,
-            UiRect{{0.5f, 0.5f}, {360, y}, {200, 64}}, &panel);
+            {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
 }
 
 GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
-  panel.add<Image>("panel", UiRect{{0.5f, 0.5f}, {0, -20}, {1000, 420}});
-  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60);
-  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "MagnetYukselt", -60);
+  panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 20, 344, 340)});
+  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60, 150);
+  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "MagnetYukselt", -4, 30);
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
+  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
   closers.push_back(close.get<Button>());
-  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
+  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", {centred(0, -90, 240, 48), centred(0, -96, 280, 48)}, &controls);
   panel.setActive(false);
   return panel;
 }
@@ -73,26 +83,46 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Butto
 void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
-  const UiRect panelRect{{0.5f, 0.5f}, {0, -20}, {900, 400}};
-  GameObject& first = addImage(rt, "MarketPanel", "panel", panelRect);
-  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelRect);
+  const UiPlace panelPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)};
+  GameObject& first = addImage(rt, "MarketPanel", "panel", panelPlace);
+  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelPlace);
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
-  addLabel(rt, "MarketGoldText", "1 orb for 500 gold", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &first);
-  addButton(rt, "OrbGoldButton", "Buy", shop, "Orb_Al_Altin_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &first);
-  addButton(rt, "ToDiamondsButton", "Diamonds >", shop, "IkinciMarketiGoster", UiRect{{0.5f, 0.5f}, {300, -130}, {240, 64}}, &first);
-  addLabel(rt, "MarketDiamondText", "5 orbs for 3 diamonds", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &second);
-  addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &second);
-  addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {-300, -130}, {240, 64}}, &second);
+  const UiPlace offer{centred(0, 64, 520, 32), centred(0, 110, 320, 32)};
+  const UiPlace buy{centred(0, 4, 180, 56), centred(0, 40, 220, 56)};
+  // The other panel's button: beside Close sideways, above it upright.
+  const UiPlace other{centred(190, -84, 160, 52), centred(0, -36, 220, 52)};
+  const UiPlace otherBack{centred(-190, -84, 160, 52), other.upright};
+  addLabel(rt, "MarketGoldText", "1 orb for 500 gold", offer, &first);
+  addButton(rt, "OrbGoldButton", "Buy", shop, "Orb_Al_Altin_Ile", buy, &first);
+  addButton(rt, "ToDiamondsButton", "Diamonds >", shop, "IkinciMarketiGoster", other, &first);
+  addLabel(rt, "MarketDiamondText", "5 orbs for 3 diamonds", offer, &second);
+  addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", buy, &second);
+  addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", otherBack, &second);
   for (GameObject* panel : {&first, &second}) {
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -84, 150, 52), centred(0, -104, 220, 52)}, panel);
     closers.push_back(close.get<Button>());
   }
-  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
+  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", {centred(0, -146, 240, 48), centred(0, -152, 280, 48)}, &controls);
   first.setActive(false);
   second.setActive(false);
   cover.panels.push_back(&first);
   cover.panels.push_back(&second);
+}
+
+// The active missions and the kept daily best, a panel of the menu.
+GameObject& addMissionsPanel(Runtime& rt, const std::vector<MissionDefinition>& missions, GameObject& controls,
+                             std::vector<Button*>& closers) {
+  GameObject& panel = addImage(rt, "MissionsPanel", "panel", UiPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)});
+  addLabel(rt, "MenuMissionTitle", "Missions", {centred(0, 84, 400, 32), centred(0, 128, 300, 32)}, &panel).fontSize = 24;
+  addMissionLines(rt, missions, "MenuMission", UiPlace{centred(0, 24, 560, 84), centred(0, 62, 324, 96)}, panel);
+  PanelToggle& toggle = rt.create("MissionsPanelToggle").add<PanelToggle>();
+  toggle.panel = &panel;
+  GameObject& close = addButton(rt, "MissionsCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
+  closers.push_back(close.get<Button>());
+  addButton(rt, "MissionsButton", "Missions", toggle, "Open", {UiRect{{1, 0.5f}, {-90, -26}, {150, 48}}, centred(-72, 144, 136, 48)}, &controls);
+  panel.setActive(false);
+  return panel;
 }
 
 // The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own log for developers.
@@ -100,14 +130,15 @@ void addMenuAds(Runtime& rt, GameObject& controls) {
   GameObject& ads = rt.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {0, 0.5f}, {220, -20});
+  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {UiRect{{0, 0.5f}, {130, 0}, {240, 300}}, UiRect{{0.25f, 0.5f}, {0, 0}, {172, 300}}});
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {1, 0.5f}, {-220, -20});
-  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}},
-                            &controls).get<Button>()};
+  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {UiRect{{1, 0.5f}, {-130, 0}, {240, 300}}, UiRect{{0.75f, 0.5f}, {0, 0}, {172, 300}}});
+  // Along the bottom edge, one in each corner.
+  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster",
+                            {UiRect{{0, 0}, {100, 36}, {180, 48}}, UiRect{{0, 0}, {92, 34}, {168, 48}}}, &controls).get<Button>()};
   diamonds.buttons = {addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",
-                                UiRect{{1, 0}, {-190, 120}, {340, 70}}, &controls).get<Button>()};
+                                {UiRect{{1, 0}, {-100, 36}, {180, 48}}, UiRect{{1, 0}, {-92, 34}, {168, 48}}}, &controls).get<Button>()};
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
 std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
@@ -131,17 +162,17 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   ShopManager& shop = panel.add<ShopManager>();
   shop.characters = shopElements(characters);
   shop.shopCharacters = addModels(rt, characters, &stage);
-  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}}, &panel);
-  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}}, &panel);
-  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
-  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", UiRect{{0.5f, 0.5f}, {0, -200}, {260, 80}}, &panel);
+  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", kCharacterName, &panel);
+  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", kPreviousArrow, &panel);
+  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
+  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
-  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
+  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", kCornerRight, &panel);
   closers.push_back(done.get<Button>());
   panel.setActive(false);
   PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}}, &controls);
+  addButton(rt, "ShopButton", "Shop", toggle, "Open", {UiRect{{0, 0.5f}, {90, -26}, {150, 48}}, centred(-72, -208, 136, 48)}, &controls);
   return panel;
 }
 
@@ -149,10 +180,10 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
 GameObject& addLock(Runtime& rt) {
   GameObject& lock = rt.create("KilitPanel");
   const std::pair<const char*, UiRect> parts[] = {
-      {"KilitKulpSol", {{0.5f, 0.5f}, {123, 108}, {12, 46}}},
-      {"KilitKulpSag", {{0.5f, 0.5f}, {167, 108}, {12, 46}}},
-      {"KilitKulpUst", {{0.5f, 0.5f}, {145, 131}, {56, 12}}},
-      {"KilitGovde", {{0.5f, 0.5f}, {145, 60}, {90, 70}}},
+      {"KilitKulpSol", centred(68, 60, 7, 26)},
+      {"KilitKulpSag", centred(92, 60, 7, 26)},
+      {"KilitKulpUst", centred(80, 73, 31, 7)},
+      {"KilitGovde", centred(80, 34, 50, 38)},
   };
   for (const auto& [name, rect] : parts) {
     addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
@@ -171,18 +202,22 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& controls = rt.create("MenuControls");
   PanelCover& cover = menu.add<PanelCover>();
   cover.covered = &controls;
-  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
+  // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
+  // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
+  // side by side below.
+  addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {320, 56}}}, &controls).fontSize = 40;
+  addButton(rt, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
+  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (!rt.appServices() || rt.appServices()->canQuit()) {
-    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}}, &controls);
+    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
   }
   OpenURL& link = menu.add<OpenURL>();
   link.websiteAddress = kWebsite;
-  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
+  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", {UiRect{{0, 0.5f}, {90, 30}, {150, 48}}, centred(72, -208, 136, 48)}, &controls);
   addCounters(rt);
-  addMissionBox(rt, missions, "MenuMission", kMissionBox, &controls);
-  addDailyButtons(rt, controls);
+  GameObject& missionsPanel = addMissionsPanel(rt, missions, controls, back.closeButtons);
+  cover.panels.push_back(&missionsPanel);
+  addDailyButtons(rt, controls, missionsPanel);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);
@@ -198,7 +233,7 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& scene = rt.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
-  addButton(rt, "MenuButton", "Back", screen, "MenuButton", UiRect{{0, 0}, {130, 70}, {200, 70}});
+  addButton(rt, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
   addCounters(rt);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
   GameObject& stage = rt.create("KarakterStage");
@@ -206,11 +241,12 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   carousel.Karakterler = addModels(rt, characters, &stage);
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
-  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
+  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", kCharacterName);
   carousel.AltinText = rt.find("toplamAltinText")->get<Label>();
-  addButton(rt, "GeriButton", "<", carousel, "geri", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}});
-  addButton(rt, "IleriButton", ">", carousel, "ileri", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}});
-  carousel.startButton = addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}}).get<Button>();
-  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", UiRect{{0.5f, 0}, {280, 80}, {200, 90}});
+  addButton(rt, "GeriButton", "<", carousel, "geri", kPreviousArrow);
+  addButton(rt, "IleriButton", ">", carousel, "ileri", kNextArrow);
+  carousel.startButton =
+      addButton(rt, "BaslaButton", "Start", carousel, "Basla", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}).get<Button>();
+  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
 }
