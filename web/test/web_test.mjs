@@ -172,17 +172,22 @@ check('broken stored values read as absent, with a warning', !!again && !('Elmas
       again ? JSON.stringify(again.store) : '');
 
 // A gamepad alone, through the browser's Gamepad API: a pad in the standard layout whose buttons
-// the test holds down for a moment each.
+// the test holds down for two of the game's frames each and lets go for two more, however slowly
+// the frames come.
 await page.evaluate(() => {
   const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
   window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
   Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [window.testPad] });
 });
+async function framesPass(count) {
+  const from = (await state()).frame;
+  await until(`${count} frames`, (s) => s.frame >= from + count, 10);
+}
 async function padPress(button) {
   await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: true, value: 1 }); window.testPad.timestamp++; }, button);
-  await page.waitForTimeout(120);
+  await framesPass(2);
   await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: false, value: 0 }); window.testPad.timestamp++; }, button);
-  await page.waitForTimeout(120);
+  await framesPass(2);
 }
 const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9];
 await padPress(padDown);
