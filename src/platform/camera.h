@@ -16,5 +16,7 @@ class Camera : public Component {
   }
   float fieldOfView = 60;
   float farClip = 400;
+  // Added to the eye where the frame is drawn from, never to the transform: a shake is seen, not played.
+  Vec3 shake{0, 0, 0};
   Placement previous;
 };

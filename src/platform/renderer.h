@@ -37,6 +37,10 @@ enum class Mesh : int {
   Coin,        // a flat disc, standing
   Diamond,
   Figure,      // the runner's figure, posed by its animator
+  // Models in their objects' own frames, drawn at size 1.
+  Track, Ground, Building0, Building1, Building2, Building3, Skyline, Lamp, Fence, Signal,
+  RedTrain, GreenTrain, SlantTrain, SmallBarricade, LargeBarricade,
+  Magnet, Jetpack, Flame, Shield, Shard, Shadow, Sparkle, Streak,
   Count
 };
 
@@ -52,6 +56,7 @@ class MeshRenderer : public Component {
   Vec3 size;
   Vec4 color;
   Vec3 offset;         // centre of the mesh in the object's own axes
+  Vec4 accent{1, 1, 1, 1};  // a posed figure's second colour
   int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
   bool visible = true;
   Material* sharedMaterial = nullptr;

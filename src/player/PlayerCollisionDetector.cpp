@@ -22,7 +22,7 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     runner.currentLane = runner.previousLane;
   } else if (tag == "Coin") {
     GamePlayGUI::instance->OnCoinCollected();
-    SoundFxManager::instance->coinCollectSound->play();
+    SoundFxManager::instance->playCoin(runtime().time().time);
     other.setActive(false);
   } else if (tag == "elmas") {
     SoundFxManager::instance->elmasSound->play();

@@ -98,13 +98,13 @@ void PlayerScript::fitMoverToPose() {
   controller->center.y = height * 0.5f;
 }
 
-void PlayerScript::playJumpSound() {
-  if (SoundFxManager::instance && SoundFxManager::instance->jumpSound) SoundFxManager::instance->jumpSound->play();
+void PlayerScript::playMoveSound(const char* clip) {
+  if (SoundFxManager::instance) SoundFxManager::instance->playMove(clip);
 }
 
 void PlayerScript::UpSwiped() {
   if (!controller->isGrounded()) return;
-  playJumpSound();
+  playMoveSound("jump");
   jumpJustPressed = true;
   hasJumpedFromGround = true;
   moveDirection.y = GameManager::instance->jumpHeight;
@@ -113,20 +113,20 @@ void PlayerScript::UpSwiped() {
 
 void PlayerScript::RightSwiped() {
   if (currentLane == 2) return;
-  playJumpSound();
+  playMoveSound("lane");
   previousLane = currentLane;
   ++currentLane;
 }
 
 void PlayerScript::LeftSwiped() {
   if (currentLane == 0) return;
-  playJumpSound();
+  playMoveSound("lane");
   previousLane = currentLane;
   --currentLane;
 }
 
 void PlayerScript::DownSwiped() {
-  playJumpSound();
+  playMoveSound("roll");
   if (!controller->isGrounded()) gravity = kRollGravity;
   if (m_Animation) m_Animation->play("kaymaAnim");
   isRolling = true;

@@ -11,6 +11,7 @@
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
 #include "scenes/run_screens.h"
+#include "scenes/RunEffects.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
@@ -137,7 +138,7 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
   for (const BlockDefinition& b : blocks.testBlocks) bm.testBlocks.push_back(track::blockTemplate(b));
   PlatformManager& chain = track.add<PlatformManager>();
   chain.startPos = kFirstPlatform;
-  chain.platform = {track::makePlatform};
+  chain.platform = {track::platformTemplate()};
   chain.minNoOfPlatform = kPlatformsInChain;
   PowerUpGenerator& powers = track.add<PowerUpGenerator>();
   powers.powerUps = {track::makeMagnetPickup, track::makeJetpackPickup, track::makeDiamond};
@@ -176,4 +177,5 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));
+  addRunEffects(rt);
 }

@@ -208,9 +208,9 @@ float groupVolume(SoundGroup group) {
   }
 }
 
-const char* coinClip(int place) {
-  static const char* const kClips[kCoinSteps] = {"coin", "coin_2", "coin_3", "coin_4", "coin_5", "coin_6", "coin_7", "coin_8"};
-  return kClips[std::clamp(place, 0, kCoinSteps - 1)];
+SoundGroup groupOf(std::string_view clip) {
+  if (clip == "music" || clip == "menu_music") return SoundGroup::Music;
+  return clip == "tap" ? SoundGroup::Interface : SoundGroup::Effects;
 }
 
 std::vector<float> recipeSamples(std::string_view clip) {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SoundFxManager.h"
+
 inline constexpr int kRecipeRate = 22050;
-// Coins taken one after another climb a scale: the row's place picks the clip.
-inline constexpr int kCoinSteps = 8;
 // Every clip peaks here; the groups' volumes keep the music and the two loudest effects at once
 // under full scale.
 inline constexpr float kClipPeak = 0.9f;
@@ -22,7 +22,7 @@ float groupVolume(SoundGroup group);
 // "coin" and "coin_2" to "coin_8", "diamond", "magnet", "jetpack", "shield", "shield_break",
 // "crash", "game_over", "tap", "chest", "menu_music", "music" (the run's loop).
 std::vector<float> recipeSamples(std::string_view clip);
-// The clip of the coin at `place` (0 first) of a row.
-const char* coinClip(int place);
+// The group a clip plays in.
+SoundGroup groupOf(std::string_view clip);
 // 16-bit samples of a clip, at the group's volume.
 std::vector<short> toPcm(const std::vector<float>& samples, float volume);

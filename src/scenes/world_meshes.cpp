@@ -30,12 +30,26 @@ void span(MeshKit& kit, Vec3 low, Vec3 high, Paint paint) {
   kit.box((low + high) * 0.5f, high - low, paint, slicesFor(high.z - low.z));
 }
 
+// A flat pane standing just off a wall that faces +x or -x (side), `size` along z and y.
+void paneX(MeshKit& kit, Vec3 centre, Vec2 size, float side, Paint paint) {
+  float x = centre.x + side * 0.05f, y0 = centre.y - size.y / 2, y1 = centre.y + size.y / 2;
+  float z0 = centre.z - size.x / 2, z1 = centre.z + size.x / 2;
+  kit.quad(Vec3{x, y0, z0}, Vec3{x, y1, z0}, Vec3{x, y1, z1}, Vec3{x, y0, z1}, paint);
+}
+
+// The same on a wall facing +z or -z, `size` along x and y.
+void paneZ(MeshKit& kit, Vec3 centre, Vec2 size, float side, Paint paint) {
+  float z = centre.z + side * 0.05f, y0 = centre.y - size.y / 2, y1 = centre.y + size.y / 2;
+  float x0 = centre.x - size.x / 2, x1 = centre.x + size.x / 2;
+  kit.quad(Vec3{x0, y0, z}, Vec3{x1, y0, z}, Vec3{x1, y1, z}, Vec3{x0, y1, z}, paint);
+}
+
 // A grid of windows on a wall facing +x (side > 0) or -x at `x`, over z from z0 to z1.
 void windowsX(MeshKit& kit, LookRandom& pick, float x, float side, float z0, float z1, float y0, float y1, float litShare) {
   for (float y = y0; y + 1.6f <= y1; y += 3) {
     for (float z = z0 + 1.2f; z + 1.2f <= z1; z += 2.4f) {
       Paint p = fixedPaint(pick.next() < litShare ? kLitWindow : kGlass);
-      kit.box(Vec3{x + side * 0.04f, y + 0.8f, z}, Vec3{0.1f, 1.5f, 1.3f}, p);
+      paneX(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
     }
   }
 }
@@ -45,7 +59,7 @@ void windowsZ(MeshKit& kit, LookRandom& pick, float z, float side, float x0, flo
   for (float y = y0; y + 1.6f <= y1; y += 3) {
     for (float x = x0 + 1.2f; x + 1.2f <= x1; x += 2.4f) {
       Paint p = fixedPaint(pick.next() < litShare ? kLitWindow : kGlass);
-      kit.box(Vec3{x, y + 0.8f, z + side * 0.04f}, Vec3{1.3f, 1.5f, 0.1f}, p);
+      paneZ(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
     }
   }
 }
@@ -120,11 +134,23 @@ void warehouse(MeshKit& kit, LookRandom& pick) {
   kit.box(Vec3{w / 2 + 0.1f, 5.2f, 0}, Vec3{0.15f, 1.1f, 3.2f}, fixedPaint(pick.next() < 0.5f ? kSignRed : kHazardYellow));
 }
 
+// A rail's top and its two sides, cut for the bend; its ends and foot are never seen.
+void rails(MeshKit& kit, float x, float length) {
+  const float w = 0.08f, top = 0.14f;
+  Paint paint = fixedPaint(kRail);
+  for (float z0 = 0; z0 < length; z0 += 2 * kBendSlice) {
+    float z1 = std::min(length, z0 + 2 * kBendSlice);
+    kit.quad(Vec3{x - w, top, z0}, Vec3{x - w, top, z1}, Vec3{x + w, top, z1}, Vec3{x + w, top, z0}, paint);
+    kit.quad(Vec3{x + w, 0, z0}, Vec3{x + w, top, z0}, Vec3{x + w, top, z1}, Vec3{x + w, 0, z1}, paint);
+    kit.quad(Vec3{x - w, 0, z0}, Vec3{x - w, 0, z1}, Vec3{x - w, top, z1}, Vec3{x - w, top, z0}, paint);
+  }
+}
+
 void wheelsAlong(MeshKit& kit, float z0, float z1) {
   for (float z : {z0, z1}) {
     for (float x : {-1.05f, 1.05f}) {
-      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, 10, fixedPaint(kDarkSteel));
-      kit.cylinder(Vec3{x + (x > 0 ? 0.12f : -0.16f), 0.42f, z}, Vec3{x + (x > 0 ? 0.16f : -0.12f), 0.42f, z}, 0.2f, 6,
+      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, 8, fixedPaint(kDarkSteel));
+      kit.cylinder(Vec3{x + (x > 0 ? 0.12f : -0.16f), 0.42f, z}, Vec3{x + (x > 0 ? 0.16f : -0.12f), 0.42f, z}, 0.2f, 5,
                    fixedPaint(kSteel));
     }
   }
@@ -136,10 +162,10 @@ void carriage(MeshKit& kit) {
   for (float side : {-1.0f, 1.0f}) {
     for (float z = 3.2f; z < 18.5f; z += 2.2f) {
       if (std::abs(z - 10.9f) < 1) continue;
-      kit.box(Vec3{side * (x + 0.02f), 2.55f, z}, Vec3{0.06f, 1.0f, 1.5f}, fixedPaint(kGlass));
+      paneX(kit, Vec3{side * x, 2.55f, z}, Vec2{1.5f, 1.0f}, side, fixedPaint(kGlass));
     }
-    kit.box(Vec3{side * (x + 0.02f), 1.75f, 10.9f}, Vec3{0.06f, 2.5f, 1.4f}, ownPaint(0.7f));
-    kit.box(Vec3{side * (x + 0.03f), 2.55f, 10.9f}, Vec3{0.06f, 0.9f, 0.9f}, fixedPaint(kGlass));
+    paneX(kit, Vec3{side * x, 1.75f, 10.9f}, Vec2{1.4f, 2.5f}, side, ownPaint(0.7f));
+    paneX(kit, Vec3{side * (x + 0.01f), 2.55f, 10.9f}, Vec2{0.9f, 0.9f}, side, fixedPaint(kGlass));
   }
   for (float z : {5.0f, 15.0f}) kit.box(Vec3{0, 3.56f, z}, Vec3{1.4f, 0.16f, 2.4f}, fixedPaint(kSteel));
   // A pantograph folded on the roof.
@@ -189,8 +215,13 @@ KitMesh trackBed(float length) {
     span(kit, Vec3{side > 0 ? 5.5f : -6.3f, kGroundTop, 0}, Vec3{side > 0 ? 6.3f : -5.5f, -0.12f, length}, fixedPaint(kGravel * 0.85f));
   }
   for (float lane : kLanes) {
-    for (float z = 0.5f; z < length; z += 1.25f) kit.box(Vec3{lane, 0.02f, z}, Vec3{2.2f, 0.08f, 0.45f}, fixedPaint(kSleeper));
-    for (float rail : {-0.7f, 0.7f}) span(kit, Vec3{lane + rail - 0.08f, 0, 0}, Vec3{lane + rail + 0.08f, 0.14f, length}, fixedPaint(kRail));
+    // Sleepers are only ever seen from above and from the runner's side: two faces each.
+    for (float z = 0.5f; z < length; z += 1.25f) {
+      Vec3 lo{lane - 1.1f, -0.02f, z - 0.22f}, hi{lane + 1.1f, 0.06f, z + 0.22f};
+      kit.quad(Vec3{lo.x, hi.y, lo.z}, Vec3{lo.x, hi.y, hi.z}, Vec3{hi.x, hi.y, hi.z}, Vec3{hi.x, hi.y, lo.z}, fixedPaint(kSleeper));
+      kit.quad(Vec3{lo.x, lo.y, lo.z}, Vec3{lo.x, hi.y, lo.z}, Vec3{hi.x, hi.y, lo.z}, Vec3{hi.x, lo.y, lo.z}, fixedPaint(kSleeper * 0.8f));
+    }
+    for (float rail : {-0.7f, 0.7f}) rails(kit, lane + rail, length);
   }
   return kit.weld();
 }
@@ -247,8 +278,11 @@ KitMesh streetLamp() {
 
 KitMesh fence(float length) {
   MeshKit kit;
-  for (float z = 0; z <= length; z += 2.5f) kit.box(Vec3{0, kGroundTop + 0.6f, z}, Vec3{0.1f, 1.2f, 0.1f}, fixedPaint(kSteel));
-  for (float y : {0.45f, 1.1f}) span(kit, Vec3{-0.03f, kGroundTop + y, 0}, Vec3{0.03f, kGroundTop + y + 0.08f, length}, fixedPaint(kSteel));
+  // Posts and rails as flat strips: a fence is seen side on, from the track.
+  for (float z = 0; z < length; z += 2.5f) paneX(kit, Vec3{0, kGroundTop + 0.6f, z}, Vec2{0.1f, 1.2f}, 0, fixedPaint(kSteel));
+  for (float y : {0.45f, 1.1f}) {
+    for (float z0 = 0; z0 < length; z0 += kBendSlice) paneX(kit, Vec3{0, kGroundTop + y, z0 + kBendSlice / 2}, Vec2{kBendSlice, 0.08f}, 0, fixedPaint(kSteel));
+  }
   return kit.weld();
 }
 
@@ -272,13 +306,18 @@ KitMesh train(Livery livery) {
   if (livery == Livery::Red) {
     // Two white bands the whole length: the red train's mark in any colour vision.
     for (float y : {1.2f, 1.75f}) {
-      for (float side : {-1.0f, 1.0f}) span(kit, Vec3{side * 1.32f - 0.02f, y, 0.3f}, Vec3{side * 1.32f + 0.02f, y + 0.28f, 19.7f}, fixedPaint(kWhite));
+      for (float side : {-1.0f, 1.0f}) {
+        for (float z = 0.3f; z < 19.7f; z += kBendSlice) {
+          float z1 = std::min(19.7f, z + kBendSlice);
+          paneX(kit, Vec3{side * 1.3f, y + 0.14f, (z + z1) / 2}, Vec2{z1 - z, 0.28f}, side, fixedPaint(kWhite));
+        }
+      }
     }
     cab(kit, fixedPaint(kWhite));
   } else {
     // Yellow bars down the sides and a yellow and black chevron cab: the green train's mark.
     for (float z = 1.2f; z < 19; z += 1.6f) {
-      for (float side : {-1.0f, 1.0f}) kit.box(Vec3{side * 1.32f, 1.3f, z}, Vec3{0.04f, 1.0f, 0.55f}, fixedPaint(kHazardYellow));
+      for (float side : {-1.0f, 1.0f}) paneX(kit, Vec3{side * 1.3f, 1.3f, z}, Vec2{0.55f, 1.0f}, side, fixedPaint(kHazardYellow));
     }
     cab(kit, fixedPaint(kHazardYellow));
     barStripes(kit, Vec3{-1.25f, 0.8f, 0.1f}, Vec3{1.25f, 1.55f, 0.14f}, 8, kHazardYellow, kHazardBlack);

@@ -14,7 +14,7 @@
 
 namespace {
 // The highest point of a pose, in the figure's frame (feet at 0, height 1).
-float top(const std::array<FigurePart, kFigureParts>& parts) {
+float top(const std::vector<FigurePart>& parts) {
   float high = -10;
   for (const FigurePart& p : parts) {
     for (float x : {-0.5f, 0.5f}) {
@@ -25,6 +25,12 @@ float top(const std::array<FigurePart, kFigureParts>& parts) {
   }
   return high;
 }
+
+float topOf(const char* state, const char* trigger, float stateTime, float clock = 0) {
+  std::vector<FigurePart> parts;
+  poseFigure(state, trigger, PoseInput{stateTime, clock, Vec4{1, 0, 0, 1}, Vec4{0, 0, 1, 1}}, parts);
+  return top(parts);
+}
 }  // namespace
 
 TEST(FigurePose, EachStateKeepsTheFigureInsideItsBox) {
@@ -34,18 +40,33 @@ TEST(FigurePose, EachStateKeepsTheFigureInsideItsBox) {
     float lowestTop, highestTop;
   };
   const Case cases[] = {
-      {"", "", 0.95f, 1.05f},           {"animKos", "", 0.9f, 1.1f}, {"", "BaslaTrigger", 0.9f, 1.1f},
+      {"", "", 0.95f, 1.05f},           {"animKos", "", 0.75f, 1.1f}, {"", "BaslaTrigger", 0.75f, 1.1f},
       {"zipla", "", 0.95f, 1.25f},      {"kaymaAnim", "", 0.0f, 0.56f}, {"deathArka", "", 0.0f, 1.1f},
       {"deathOnTaraf", "", 0.0f, 1.1f}, {"flying", "", 0.0f, 1.3f},
   };
   for (const Case& c : cases) {
-    for (float t : {0.0f, 0.3f, 1.7f}) {
-      float h = top(poseFigure(c.state, c.trigger, t, t, Vec4{1, 0, 0, 1}));
+    for (float t : {0.0f, 0.08f, 0.3f, 1.7f}) {
+      float h = topOf(c.state, c.trigger, t, t);
       EXPECT_GE(h, c.lowestTop) << c.state << " at " << t;
       EXPECT_LE(h, c.highestTop) << c.state << " at " << t;
     }
   }
-  EXPECT_LT(top(poseFigure("deathArka", "", 1.0f, 0, Vec4{1})), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(topOf("deathArka", "", 1.0f), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(topOf("deathOnTaraf", "", 1.0f), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(topOf("animKos", "", 0.08f), topOf("animKos", "", 0.5f) - 0.1f) << "a landing squashes the runner";
+}
+
+// The figure wears the character's two colours: its shirt in the first, trousers and cap in the second.
+TEST(FigurePose, TheFigureWearsTheCharactersColours) {
+  std::vector<FigurePart> parts;
+  const Vec4 body{0.9f, 0.5f, 0.1f, 1}, accent{0.1f, 0.2f, 0.8f, 1};
+  poseFigure("animKos", "", PoseInput{0.5f, 0.5f, body, accent}, parts);
+  auto wears = [&](Vec4 c) {
+    return std::any_of(parts.begin(), parts.end(), [&](const FigurePart& p) { return glm::distance(p.color, c) < 0.25f; });
+  };
+  EXPECT_TRUE(wears(body));
+  EXPECT_TRUE(wears(accent));
+  EXPECT_GE(parts.size(), 16u) << "head, cap or hair, torso, arms, legs, shoes";
 }
 
 TEST(Clips, EveryClipIsAudibleAndNeverClips) {

@@ -103,6 +103,7 @@ FrameBuilder::FrameBuilder() : font_(std::make_unique<Font>()) {
   sky_.reserve(6);
   ui_.reserve(16384);
   for (auto& list : instances_) list.reserve(1024);
+  parts_.reserve(64);
 }
 
 FrameBuilder::~FrameBuilder() = default;
@@ -164,7 +165,7 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   const Camera* camera = cameraObject->get<Camera>();
   Placement at = placementOf(cameraObject->transform(), rt.time().frameCount);
   if (camera) at = blended(camera->previous, at, blend_);
-  Vec3 eye = at.position;
+  Vec3 eye = at.position + (camera ? camera->shake : Vec3{0, 0, 0});
   Quat turn = at.rotation;
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
@@ -194,6 +195,8 @@ void FrameBuilder::collect(Runtime& rt) {
   for (MeshRenderer* r : rt.meshRenderers()) {
     if (!r->visible || !r->isActiveAndEnabled()) continue;
     Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
+    // Past the fog's end all is fog colour: an object whose origin lies there is not drawn.
+    if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
     Vec3 position = at.position, scale = at.scale;
     Quat rotation = at.rotation;
     Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
@@ -207,9 +210,8 @@ void FrameBuilder::collect(Runtime& rt) {
     std::string_view state = a ? std::string_view(a->state()) : std::string_view();
     std::string_view trigger = a ? std::string_view(a->lastTrigger()) : std::string_view();
     float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
-    for (const FigurePart& part : poseFigure(state, trigger, stateTime, clock, r->color)) {
-      add(Mesh::Box, frame * part.transform, part.color, 0);
-    }
+    poseFigure(state, trigger, PoseInput{stateTime, clock, r->color, r->accent}, parts_);
+    for (const FigurePart& part : parts_) add(Mesh::Box, frame * part.transform, part.color, 0);
   }
 }
 

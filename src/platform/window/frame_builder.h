@@ -9,6 +9,7 @@
 
 #include "platform/math.h"
 #include "platform/renderer.h"
+#include "platform/window/figure_pose.h"
 
 class Runtime;
 class Label;
@@ -84,6 +85,7 @@ class FrameBuilder {
   SceneView view_;
   std::array<std::vector<Instance>, static_cast<size_t>(Mesh::Count)> instances_;
   std::vector<UiVertex> ui_;
+  std::vector<FigurePart> parts_;
   float blend_ = 1;
 };
 

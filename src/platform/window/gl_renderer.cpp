@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/window/frame_builder.h"
+#include "scenes/world_meshes.h"
 
 namespace {
 // ---- shaders
@@ -23,6 +24,7 @@ layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in float iPattern;
+layout(location = 8) in vec4 aPaint;
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec4 uBend;
@@ -31,16 +33,18 @@ out vec4 vColor;
 out vec3 vLocal;
 out float vPattern;
 out float vDistance;
+out vec3 vToEye;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 w = m * vec4(aPos, 1.0);
   vDistance = length(w.xyz - uCamera);
+  vToEye = uCamera - w.xyz;
   float dz = max(w.z - uCamera.z, 0.0);
   w.x += uBend.x * dz * dz;
   w.y += uBend.y * dz * dz;
   gl_Position = uViewProj * w;
   vNormal = normalize(mat3(m) * aNormal);
-  vColor = iColor;
+  vColor = vec4(aPaint.rgb * mix(vec3(1.0), iColor.rgb, aPaint.a), iColor.a);
   vLocal = aPos;
   vPattern = iPattern;
 }
@@ -53,25 +57,29 @@ in vec4 vColor;
 in vec3 vLocal;
 in float vPattern;
 in float vDistance;
+in vec3 vToEye;
 uniform vec3 uFog;
 uniform vec2 uFogRange;
 out vec4 outColor;
+// A low sun from behind the camera's left, a sky that lights from above and a ground that
+// bounces a warmer light from below.
+const vec3 kSun = vec3(0.35, 0.85, -0.4);
+const vec3 kSunColor = vec3(0.62, 0.58, 0.50);
+const vec3 kSkyLight = vec3(0.50, 0.56, 0.66);
+const vec3 kGroundLight = vec3(0.36, 0.32, 0.28);
 void main() {
-  vec3 light = normalize(vec3(0.35, 0.85, -0.4));
-  float diffuse = max(dot(normalize(vNormal), light), 0.0);
-  vec3 c = vColor.rgb * (0.55 + 0.5 * diffuse);
-  if (vPattern > 0.5 && vPattern < 1.5) {
-    // Red trains: bands along their length.
-    c *= 0.78 + 0.22 * step(0.5, fract(vLocal.y * 5.0));
-  } else if (vPattern > 1.5 && vPattern < 2.5) {
-    // Green trains and buildings: a grid of windows.
-    vec2 cell = fract(vec2(vLocal.y * 6.0, (vLocal.x + vLocal.z) * 8.0));
-    c *= 1.0 - 0.3 * step(0.45, cell.x) * step(0.4, cell.y);
-  } else if (vPattern > 2.5) {
-    c = vColor.rgb * (0.9 + 0.3 * diffuse);
+  vec3 n = normalize(vNormal);
+  // Faces are lit on the side the camera sees, whichever way their triangles wind.
+  if (dot(n, vToEye) < 0.0) n = -n;
+  float sun = max(dot(n, normalize(kSun)), 0.0);
+  vec3 ambient = mix(kGroundLight, kSkyLight, n.y * 0.5 + 0.5);
+  vec3 c = vColor.rgb * (ambient + kSunColor * sun);
+  if (vPattern > 2.5) {
+    // Lit from within: coins, pickups, shadows and effects read the same from every side.
+    c = vColor.rgb * (0.9 + 0.3 * sun);
   }
   float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  outColor = vec4(mix(c, uFog, fog), vColor.a);
+  outColor = vec4(mix(c, uFog, fog * fog * (3.0 - 2.0 * fog)), vColor.a);
 }
 )";
 
@@ -132,16 +140,18 @@ GLuint link(const char* vertex, const char* fragment, std::string& error) {
 struct Vertex {
   Vec3 position;
   Vec3 normal;
+  Vec4 paint{1, 1, 1, 1};
 };
+static_assert(sizeof(Vertex) == sizeof(KitVertex), "a kit's vertices upload as they are");
 
 void quad(std::vector<Vertex>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-  for (Vec3 p : {a, b, c, a, c, d}) v.push_back({p, n});
+  for (Vec3 p : {a, b, c, a, c, d}) v.push_back({p, n, kOwnColour});
 }
 
 void triangle(std::vector<Vertex>& v, Vec3 a, Vec3 b, Vec3 c) {
   Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-  for (Vec3 p : {a, b, c}) v.push_back({p, n});
+  for (Vec3 p : {a, b, c}) v.push_back({p, n, kOwnColour});
 }
 
 std::vector<Vertex> boxMesh() {
@@ -248,9 +258,18 @@ struct GlRenderer::Impl {
     return true;
   }
 
-  void makeMesh(Mesh kind, const std::vector<Vertex>& triangles) {
+  void makeMesh(Mesh kind, const std::vector<Vertex>& triangles) { makeMesh(kind, weld(triangles)); }
+
+  void makeMesh(Mesh kind, const KitMesh& kit) {
+    IndexedMesh mesh;
+    mesh.vertices.resize(kit.vertices.size());
+    for (size_t i = 0; i < kit.vertices.size(); ++i) mesh.vertices[i] = {kit.vertices[i].position, kit.vertices[i].normal, kit.vertices[i].paint};
+    mesh.indices = kit.indices;
+    makeMesh(kind, mesh);
+  }
+
+  void makeMesh(Mesh kind, const IndexedMesh& mesh) {
     MeshBuffers& m = meshes[static_cast<int>(kind)];
-    IndexedMesh mesh = weld(triangles);
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
@@ -265,6 +284,8 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(sizeof(Vec3)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(2 * sizeof(Vec3)));
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     for (int i = 0; i < 6; ++i) {
@@ -275,6 +296,34 @@ struct GlRenderer::Impl {
       glVertexAttribDivisor(at, 1);
     }
     m.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  }
+
+  void makeWorldMeshes() {
+    using namespace world;
+    constexpr float kPlatformLength = 160;
+    makeMesh(Mesh::Track, trackBed(kPlatformLength));
+    makeMesh(Mesh::Ground, groundStrip(kPlatformLength, 45));
+    makeMesh(Mesh::Building0, building(0, 11));
+    makeMesh(Mesh::Building1, building(1, 12));
+    makeMesh(Mesh::Building2, building(2, 13));
+    makeMesh(Mesh::Building3, building(3, 14));
+    makeMesh(Mesh::Skyline, skyline(kPlatformLength, 5));
+    makeMesh(Mesh::Lamp, streetLamp());
+    makeMesh(Mesh::Fence, fence(20));
+    makeMesh(Mesh::Signal, signalPost());
+    makeMesh(Mesh::RedTrain, train(Livery::Red));
+    makeMesh(Mesh::GreenTrain, train(Livery::Green));
+    makeMesh(Mesh::SlantTrain, slantTrain());
+    makeMesh(Mesh::SmallBarricade, smallBarricade());
+    makeMesh(Mesh::LargeBarricade, largeBarricade());
+    makeMesh(Mesh::Magnet, horseshoeMagnet());
+    makeMesh(Mesh::Jetpack, jetpack());
+    makeMesh(Mesh::Flame, flame());
+    makeMesh(Mesh::Shield, shieldBubble());
+    makeMesh(Mesh::Shard, shard());
+    makeMesh(Mesh::Shadow, blobShadow());
+    makeMesh(Mesh::Sparkle, sparkle());
+    makeMesh(Mesh::Streak, streak());
   }
 
   void makeUiBuffer() {
@@ -347,6 +396,7 @@ bool GlRenderer::init(std::string& error) {
   g.makeMesh(Mesh::Coin, coinMesh());
   g.makeMesh(Mesh::Diamond, diamondMesh());
   g.makeMesh(Mesh::Figure, boxMesh());
+  g.makeWorldMeshes();
   g.makeUiBuffer();
   return true;
 }

@@ -17,6 +17,8 @@ class OpenAlAudio {
 
   void play(const AudioSource& source);
   void stop(const AudioSource& source);
+  // Plays a clip of the presentation alone, on a source of its own.
+  void playCue(std::string_view clip);
   // Silences everything (the app went to the background) or brings the sound back.
   void mute(bool muted);
 
@@ -25,7 +27,7 @@ class OpenAlAudio {
   std::unique_ptr<Impl> impl_;
 };
 
-// One clip as 16-bit mono samples at kSampleRate: "music", "jump", "coin", "game_over",
-// "diamond", "chest"; any other name is a short blip.
+// One clip as 16-bit mono samples at kSampleRate, from the game's sound recipes at its group's
+// volume; a name no recipe makes sounds as the interface's tap.
 inline constexpr int kSampleRate = 22050;
 std::vector<short> synthesizeClip(std::string_view clip);

@@ -64,6 +64,7 @@ struct DesktopServices final : AppServices {
 #endif
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
+  void playCue(std::string_view clip) override { audio.playCue(clip); }
 };
 
 // The CPU time this thread has used; a browser offers only the wall clock.
