@@ -40,7 +40,7 @@ enum class Mesh : int {
   // Models in their objects' own frames, drawn at size 1.
   Track, Ground, Building0, Building1, Building2, Building3, Skyline, Lamp, Fence, Signal,
   RedTrain, GreenTrain, SlantTrain, SmallBarricade, LargeBarricade,
-  Magnet, Jetpack, Flame, Shield, Shard, Shadow, Sparkle, Streak,
+  Magnet, Jetpack, Flame, Shield, Shard, Shadow, Sparkle, Streak, Stage,
   Count
 };
 

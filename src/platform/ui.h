@@ -34,6 +34,9 @@ class Label : public Component {
   Vec4 color{1, 1, 1, 1};
   // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
   bool developerOnly = false;
+  // A title's treatment: drawn inside a dark outline this many reference pixels wide, over a
+  // deeper drop shadow.
+  float outline = 0;
 
  private:
   std::string text_;

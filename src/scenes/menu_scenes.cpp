@@ -1,12 +1,16 @@
 // "MenuScene" and "KarakterScene".
 #include "scenes/menu_scenes.h"
 
+#include <algorithm>
+
 #include "ads/RewardedAdHandler.h"
+#include "core/profile_keys.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/camera.h"
+#include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "screens/AndroidScript.h"
@@ -23,6 +27,25 @@ namespace {
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
+
+constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
+// The menu's stage stands right of the buttons, the chosen character on it; it hides with the
+// menu's controls when a panel opens.
+constexpr Vec3 kMenuStage{4.6f, 0.7f, 0};
+constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
+
+void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
+  GameObject& stage = rt.create("MenuStage", &controls);
+  stage.transform().setLocalPosition(kMenuStage);
+  MeshRenderer& podium = stage.add<MeshRenderer>(Mesh::Stage, Vec3{3, 1, 3}, kStageSide);
+  podium.sharedMaterial = &rt.material("World");
+  if (characters.empty()) return;
+  int chosen = std::clamp(rt.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
+  GameObject& figure = makeStageFigure(rt, characters[static_cast<size_t>(chosen)]);
+  figure.setParent(&stage);
+  figure.transform().setLocalScale(Vec3{1.5f, 1.5f, 1.5f});
+  figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+}
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create("Main Camera");
@@ -164,7 +187,11 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& controls = rt.create("MenuControls");
   PanelCover& cover = menu.add<PanelCover>();
   cover.covered = &controls;
-  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
+  Label& title = addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls);
+  title.fontSize = 84;
+  title.color = kTitleGold;
+  title.outline = 5;
+  addMenuStage(rt, characters, controls);
   addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
   addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
   if (!rt.appServices() || rt.appServices()->canQuit()) {
@@ -195,6 +222,8 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& stage = rt.create("KarakterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
+  GameObject& podium = rt.create("KarakterPodium", &stage);
+  podium.add<MeshRenderer>(Mesh::Stage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});

@@ -55,6 +55,12 @@ void addFigure(Runtime& rt, GameObject& o, const CharacterDefinition& character)
 }
 }  // namespace
 
+GameObject& makeStageFigure(Runtime& rt, const CharacterDefinition& character) {
+  GameObject& figure = rt.create("StageFigure");
+  addFigure(rt, figure, character);
+  return figure;
+}
+
 GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index) {
   GameObject& model = rt.create(character.name);
   addFigure(rt, model, character);

@@ -429,6 +429,14 @@ KitMesh shard() {
   return kit.weld();
 }
 
+KitMesh stage() {
+  MeshKit kit;
+  kit.cylinder(Vec3{0, -0.3f, 0}, Vec3{0, -0.05f, 0}, 0.5f, 20, kOwnColour);
+  kit.cylinder(Vec3{0, -0.05f, 0}, Vec3{0, 0, 0}, 0.46f, 20, fixedPaint(Vec3{0.9f, 0.86f, 0.78f}));
+  kit.cylinder(Vec3{0, -0.2f, 0}, Vec3{0, -0.14f, 0}, 0.505f, 20, fixedPaint(Vec3{1.0f, 0.8f, 0.25f}));
+  return kit.weld();
+}
+
 KitMesh blobShadow() {
   MeshKit kit;
   const int sides = 16;

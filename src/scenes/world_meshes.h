@@ -50,6 +50,8 @@ KitMesh flame();
 // A unit sphere of facets; its shards fly apart when it breaks.
 KitMesh shieldBubble();
 KitMesh shard();
+// A round stage a unit across whose top is at y 0, its side in the instance's colour.
+KitMesh stage();
 // A dark disc a unit across lying on y 0, drawn translucent under what stands on the ground.
 KitMesh blobShadow();
 // A small four-pointed star facing -z, for sparkles and glints.

@@ -324,7 +324,16 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
 void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
   if (l.text().empty()) return;
   float px = fittedSize(l.text(), l.fontSize * scale, size.x);
-  text(l.text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * l.color.a});
+  if (l.outline > 0) {
+    float w = l.outline * scale;
+    Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
+    text(l.text(), corner + Vec2{w, -2.5f * w}, size, px, Vec4{0, 0, 0, 0.45f * l.color.a});
+    for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
+      text(l.text(), corner + d * w, size, px, edge);
+    }
+  } else {
+    text(l.text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * l.color.a});
+  }
   text(l.text(), corner, size, px, l.color);
 }
 

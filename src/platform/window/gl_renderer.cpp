@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/window/frame_builder.h"
-#include "scenes/world_meshes.h"
+#include "scenes/world_looks.h"
 
 namespace {
 // ---- shaders
@@ -299,31 +299,9 @@ struct GlRenderer::Impl {
   }
 
   void makeWorldMeshes() {
-    using namespace world;
-    constexpr float kPlatformLength = 160;
-    makeMesh(Mesh::Track, trackBed(kPlatformLength));
-    makeMesh(Mesh::Ground, groundStrip(kPlatformLength, 45));
-    makeMesh(Mesh::Building0, building(0, 11));
-    makeMesh(Mesh::Building1, building(1, 12));
-    makeMesh(Mesh::Building2, building(2, 13));
-    makeMesh(Mesh::Building3, building(3, 14));
-    makeMesh(Mesh::Skyline, skyline(kPlatformLength, 5));
-    makeMesh(Mesh::Lamp, streetLamp());
-    makeMesh(Mesh::Fence, fence(20));
-    makeMesh(Mesh::Signal, signalPost());
-    makeMesh(Mesh::RedTrain, train(Livery::Red));
-    makeMesh(Mesh::GreenTrain, train(Livery::Green));
-    makeMesh(Mesh::SlantTrain, slantTrain());
-    makeMesh(Mesh::SmallBarricade, smallBarricade());
-    makeMesh(Mesh::LargeBarricade, largeBarricade());
-    makeMesh(Mesh::Magnet, horseshoeMagnet());
-    makeMesh(Mesh::Jetpack, jetpack());
-    makeMesh(Mesh::Flame, flame());
-    makeMesh(Mesh::Shield, shieldBubble());
-    makeMesh(Mesh::Shard, shard());
-    makeMesh(Mesh::Shadow, blobShadow());
-    makeMesh(Mesh::Sparkle, sparkle());
-    makeMesh(Mesh::Streak, streak());
+    for (int kind = static_cast<int>(Mesh::Track); kind < static_cast<int>(Mesh::Count); ++kind) {
+      makeMesh(static_cast<Mesh>(kind), worldMesh(static_cast<Mesh>(kind)));
+    }
   }
 
   void makeUiBuffer() {
