@@ -29,7 +29,7 @@ test: build
 test-sanitize: deps
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF
 	cmake --build $(ASAN) -j $(JOBS)
-	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE release-only
 
 # Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content, the test scripts and the
 # seeds in fuzz/corpus (made by fuzz/make_corpus.py); new inputs collect under build/fuzz/corpus.

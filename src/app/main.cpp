@@ -13,9 +13,11 @@
 #include "app/recorder.h"
 #include "app/options.h"
 #include "platform/runtime.h"
-#include "platform/window/window_app.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/looks.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 std::string profilePath(const Options& o) {
@@ -119,7 +121,7 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
   bool scripted = !o.script.empty();
   WindowOptions w{o.frames, o.screenshot, o.screenshotsAt, o.stats, false, o.fps, o.clockHz > 0 ? o.clockHz : scripted ? o.fps : 0};
   // The window first, so the first scene's sounds reach its sound device.
-  Window window(runtime, w);
+  Window window(runtime, gameLooks(), w);
   if (!window.open()) return 2;
   runtime.openScene(o.scene);
   int rc = 0;

@@ -11,10 +11,11 @@
 #include "app/recorder.h"
 #include "app/snapshot.h"
 #include "platform/runtime.h"
-#include "platform/web/local_storage_store.h"
-#include "platform/window/window_app.h"
+#include "stores/local_storage/local_storage_store.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/looks.h"
 
 namespace {
 struct WebGame {
@@ -56,7 +57,7 @@ void start() {
   installGame(*web->runtime, web->content);
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
-  web->window = std::make_unique<Window>(*web->runtime, options);
+  web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
   if (!web->window->open()) {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;

@@ -5,7 +5,7 @@
 
 #include "core/Game.h"
 #include "core/SoundFxManager.h"
-#include "screens/GamePlayGUI.h"
+#include "platform/instance.h"
 
 GameManager* GameManager::instance = nullptr;
 
@@ -18,14 +18,14 @@ void GameManager::start() {
 void GameManager::StartGame() {
   if (Game::gameState == GameState::Playing) return;
   Game::gameState = GameState::Playing;
-  GamePlayGUI::instance->OnGameStart();
+  onRunStart();
 }
 
 void GameManager::GameIsOver() {
   if (Game::gameState == GameState::GameOver) return;
-  SoundFxManager::instance->gameMusic->stop();
+  INSTANCE(SoundFxManager).gameMusic->stop();
   Game::gameState = GameState::GameOver;
-  Game::bestScore = std::max(GamePlayGUI::instance->score, Game::bestScore);
+  Game::bestScore = std::max(runScore(), Game::bestScore);
   Game::SaveGameSettings();
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/camera.h"
+
 namespace {
 Runtime* gActive = nullptr;
 }  // namespace
@@ -198,6 +200,10 @@ void Runtime::loadScene(std::string_view name) {
     }
   }
   log_.error("no scene named \"" + std::string(name) + "\"");
+  if (strictNames_) {
+    std::fprintf(stderr, "fatal: no scene named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+  }
 }
 
 void Runtime::loadScene(int buildIndex) {
@@ -216,6 +222,13 @@ void Runtime::openScene(std::string_view name) {
   }
   loadScene(name);
   switchScene();
+}
+
+Camera* Runtime::mainCamera() const {
+  for (Camera* c : cameras_) {
+    if (c->main && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
 }
 
 const std::string& Runtime::sceneName() const {

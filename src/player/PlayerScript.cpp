@@ -6,6 +6,7 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 
@@ -25,8 +26,8 @@ void PlayerScript::awake() {
 
 void PlayerScript::start() {
   previousLane = currentLane;
-  gravity = GameManager::instance->gravity;
-  speed = GameManager::instance->playerStartSpeed;
+  gravity = INSTANCE(GameManager).gravity;
+  speed = INSTANCE(GameManager).playerStartSpeed;
   m_Animation = gameObject().get<Animator>();
 }
 
@@ -58,8 +59,8 @@ void PlayerScript::dispatchKeyboard() {
 }
 
 void PlayerScript::run(float dt) {
-  const GameManager& gm = *GameManager::instance;
-  const PlayerPowerManager& power = *PlayerPowerManager::instance;
+  const GameManager& gm = INSTANCE(GameManager);
+  const PlayerPowerManager& power = INSTANCE(PlayerPowerManager);
   if (m_Animation) m_Animation->setTrigger("BaslaTrigger");
   myTransform->setRotation(kNoRotation);
   isGrounded = controller->isGrounded();
@@ -87,7 +88,7 @@ void PlayerScript::run(float dt) {
     runtime().log().debug("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
-    PlayerPowerManager::instance->isJetPackJustTurnedOff = false;
+    INSTANCE(PlayerPowerManager).isJetPackJustTurnedOff = false;
     gravity = gm.gravity;
   }
 }
@@ -99,7 +100,7 @@ void PlayerScript::fitMoverToPose() {
 }
 
 void PlayerScript::playMoveSound(const char* clip) {
-  if (SoundFxManager::instance) SoundFxManager::instance->playMove(clip);
+  if (SoundFxManager::instance) INSTANCE(SoundFxManager).playMove(clip);
 }
 
 void PlayerScript::UpSwiped() {
@@ -107,7 +108,7 @@ void PlayerScript::UpSwiped() {
   playMoveSound("jump");
   jumpJustPressed = true;
   hasJumpedFromGround = true;
-  moveDirection.y = GameManager::instance->jumpHeight;
+  moveDirection.y = INSTANCE(GameManager).jumpHeight;
   if (m_Animation) m_Animation->play("zipla");
 }
 

@@ -13,6 +13,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
+#include "scenes/looks.h"
 #include "core/profile_keys.h"
 
 namespace {
@@ -33,7 +34,7 @@ void hide(RunEffects::Particle& p) {
 }  // namespace
 
 void RunEffects::start() {
-  if (GameObject* c = runtime().find("Main Camera")) camera_ = c->get<Camera>();
+  camera_ = runtime().mainCamera();
   if (GamePlayGUI::instance) counter_ = GamePlayGUI::instance->coinText;
   if (counter_) counterSize_ = counter_->fontSize;
   for (Particle& p : sparks) hide(p);
@@ -208,7 +209,7 @@ void RunEffects::cue(const char* clip) {
 namespace {
 constexpr int kGlowPattern = 3;
 
-RunEffects::Particle particle(Runtime& rt, GameObject& parent, Mesh mesh, Vec4 color) {
+RunEffects::Particle particle(Runtime& rt, GameObject& parent, MeshId mesh, Vec4 color) {
   GameObject& o = rt.create("Effect", &parent);
   MeshRenderer& look = o.add<MeshRenderer>(mesh, Vec3{1, 1, 1}, color);
   look.sharedMaterial = &rt.material("World");
@@ -220,11 +221,11 @@ RunEffects::Particle particle(Runtime& rt, GameObject& parent, Mesh mesh, Vec4 c
 RunEffects& addRunEffects(Runtime& rt) {
   GameObject& root = rt.create("RunEffects");
   RunEffects& fx = root.add<RunEffects>();
-  for (auto& p : fx.sparks) p = particle(rt, root, Mesh::Sparkle, Vec4{1, 1, 1, 1});
-  for (auto& p : fx.streaks) p = particle(rt, root, Mesh::Streak, Vec4{1, 1, 1, 0.55f});
-  for (auto& p : fx.shards) p = particle(rt, root, Mesh::Shard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
+  for (auto& p : fx.sparks) p = particle(rt, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
+  for (auto& p : fx.streaks) p = particle(rt, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
+  for (auto& p : fx.shards) p = particle(rt, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
   GameObject& shadow = rt.create("RunnerShadow", &root);
-  MeshRenderer& blob = shadow.add<MeshRenderer>(Mesh::Shadow, Vec3{1, 1, 1}, Vec4{0, 0, 0, 0.35f});
+  MeshRenderer& blob = shadow.add<MeshRenderer>(meshes::kShadow, Vec3{1, 1, 1}, Vec4{0, 0, 0, 0.35f});
   blob.sharedMaterial = &rt.material("World");
   blob.pattern = kGlowPattern;
   fx.shadow = &shadow.transform();

@@ -4,12 +4,17 @@
 #include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
+#include "core/names.h"
 #include "platform/camera.h"
+#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/instance.h"
+#include "platform/runtime.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/looks.h"
 #include "scenes/run_screens.h"
 #include "scenes/RunEffects.h"
 #include "scenes/runner_template.h"
@@ -17,6 +22,7 @@
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/MainMenuScreen.h"
 #include "track/BlockManager.h"
@@ -146,7 +152,7 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
 
   // One object carries the world material's bend; every object drawn with it bends alike.
   GameObject& bend = rt.create("WorldBend");
-  bend.add<MeshRenderer>(Mesh::Box, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
+  bend.add<MeshRenderer>(meshes::kBox, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
   bend.get<MeshRenderer>()->visible = false;
   bend.add<SetShaderOffsets>();
 }
@@ -157,7 +163,11 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
-  manager.add<PlayerPowerManager>();
+  gm.onRunStart = [] { INSTANCE(GamePlayGUI).OnGameStart(); };
+  gm.runScore = [] { return INSTANCE(GamePlayGUI).score; };
+  PlayerPowerManager& power = manager.add<PlayerPowerManager>();
+  power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
+  power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(rt);
 
@@ -170,10 +180,10 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   rt.create("SwipeControl").add<SwipeControl>();
 
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));

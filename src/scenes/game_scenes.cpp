@@ -2,12 +2,16 @@
 #include "scenes/game_scenes.h"
 
 #include "core/Game.h"
+#include "core/names.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
+#include "player/PlayerPowerManager.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
+#include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {
@@ -44,10 +48,11 @@ void addStatics(Runtime& rt) {
 }  // namespace
 
 void installGame(Runtime& rt, const GameContent& content) {
-  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters); }});
-  rt.addScene({"KarakterScene", [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
-  rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
+  rt.addScene({scenes::kMenu, [&content](Runtime& r) { buildMenuScene(r, content.characters); }});
+  rt.addScene({scenes::kCharacters, [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
+  rt.addScene({scenes::kRun, [&content](Runtime& r) { buildGamePlay(r, content); }});
   addStatics(rt);
   loadMirrors();
+  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

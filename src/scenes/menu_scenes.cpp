@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "ads/RewardedAdHandler.h"
+#include "core/names.h"
 #include "core/profile_keys.h"
+#include "economy/Market.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -16,8 +18,10 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuOpening.h"
+#include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "scenes/looks.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
@@ -37,7 +41,7 @@ constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
   GameObject& stage = rt.create("MenuStage", &controls);
   stage.transform().setLocalPosition(kMenuStage);
-  MeshRenderer& podium = stage.add<MeshRenderer>(Mesh::Stage, Vec3{3, 1, 3}, kStageSide);
+  MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{3, 1, 3}, kStageSide);
   podium.sharedMaterial = &rt.material("World");
   if (characters.empty()) return;
   int chosen = std::clamp(rt.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
@@ -48,9 +52,9 @@ void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& character
 }
 
 void addCamera(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu;
@@ -223,7 +227,7 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
   GameObject& podium = rt.create("KarakterPodium", &stage);
-  podium.add<MeshRenderer>(Mesh::Stage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
+  podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});

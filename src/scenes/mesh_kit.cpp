@@ -12,16 +12,16 @@ constexpr float kTwoPi = 6.2831853f;
 Vec3 across(Vec3 axis) { return std::abs(axis.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}; }
 
 struct VertexHash {
-  size_t operator()(const KitVertex& v) const {
+  size_t operator()(const MeshVertex& v) const {
     const auto* p = reinterpret_cast<const uint32_t*>(&v);
     size_t h = 1469598103u;
-    for (size_t i = 0; i < sizeof(KitVertex) / 4; ++i) h = (h ^ p[i]) * 16777619u;
+    for (size_t i = 0; i < sizeof(MeshVertex) / 4; ++i) h = (h ^ p[i]) * 16777619u;
     return h;
   }
 };
 
 struct VertexSame {
-  bool operator()(const KitVertex& a, const KitVertex& b) const { return std::memcmp(&a, &b, sizeof(KitVertex)) == 0; }
+  bool operator()(const MeshVertex& a, const MeshVertex& b) const { return std::memcmp(&a, &b, sizeof(MeshVertex)) == 0; }
 };
 }  // namespace
 
@@ -56,7 +56,7 @@ void MeshKit::turnedBox(Vec3 centre, Vec3 size, float yaw, Paint paint) {
   MeshKit part;
   part.box(Vec3{0, 0, 0}, size, paint);
   Quat turn = glm::angleAxis(yaw, Vec3{0, 1, 0});
-  for (const KitVertex& v : part.triangles_) triangles_.push_back({centre + turn * v.position, turn * v.normal, v.paint});
+  for (const MeshVertex& v : part.triangles_) triangles_.push_back({centre + turn * v.position, turn * v.normal, v.paint});
 }
 
 void MeshKit::wedge(Vec3 low, Vec3 high, Paint paint) {
@@ -115,11 +115,11 @@ void MeshKit::sphere(Vec3 centre, Vec3 radii, int rings, int segments, Paint pai
   }
 }
 
-KitMesh MeshKit::weld() const {
-  KitMesh mesh;
-  std::unordered_map<KitVertex, uint16_t, VertexHash, VertexSame> seen;
+MeshData MeshKit::weld() const {
+  MeshData mesh;
+  std::unordered_map<MeshVertex, uint16_t, VertexHash, VertexSame> seen;
   mesh.indices.reserve(triangles_.size());
-  for (const KitVertex& v : triangles_) {
+  for (const MeshVertex& v : triangles_) {
     auto found = seen.find(v);
     if (found == seen.end()) {
       found = seen.emplace(v, static_cast<uint16_t>(mesh.vertices.size())).first;

@@ -5,25 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/looks.h"
 #include "platform/math.h"
 
-// rgb times the instance's colour where a is 1, rgb alone where a is 0: one mesh carries its own
-// fixed colours (glass, tyres, stripes) beside the parts its instance colours.
+// A vertex's paint, as MeshVertex has it.
 using Paint = Vec4;
 inline constexpr Paint kOwnColour{1, 1, 1, 1};
 inline Paint ownPaint(float shade) { return Paint{shade, shade, shade, 1}; }
 inline Paint fixedPaint(Vec3 rgb) { return Paint{rgb, 0}; }
-
-struct KitVertex {
-  Vec3 position;
-  Vec3 normal;
-  Paint paint;
-};
-
-struct KitMesh {
-  std::vector<KitVertex> vertices;
-  std::vector<uint16_t> indices;
-};
 
 class MeshKit {
  public:
@@ -43,12 +32,12 @@ class MeshKit {
   void cone(Vec3 base, Vec3 tip, float radius, int sides, Paint paint);
   void sphere(Vec3 centre, Vec3 radii, int rings, int segments, Paint paint);
 
-  const std::vector<KitVertex>& triangles() const { return triangles_; }
+  const std::vector<MeshVertex>& triangles() const { return triangles_; }
   // Each distinct vertex once. Indices are 16-bit: the meshes' tests hold each under 65536 vertices.
-  KitMesh weld() const;
+  MeshData weld() const;
 
  private:
-  std::vector<KitVertex> triangles_;
+  std::vector<MeshVertex> triangles_;
 };
 
 // A small seeded generator for looks, apart from the game's own random so that drawing never

@@ -1,11 +1,16 @@
 // The runner template.
 #include "scenes/runner_template.h"
 
+#include "core/names.h"
 #include "platform/animator.h"
+#include "platform/instance.h"
 #include "platform/renderer.h"
+#include "platform/runtime.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "scenes/looks.h"
 #include "scenes/track_templates.h"
+#include "screens/GamePlayGUI.h"
 #include "screens/KarakterSecim.h"
 #include "track/scenery.h"
 
@@ -21,7 +26,7 @@ GameObject& hiddenChild(Runtime& rt, GameObject& parent, const char* name) {
   return o;
 }
 
-MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color, Vec3 offset) {
+MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 color, Vec3 offset) {
   MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
   r.sharedMaterial = &rt.material("World");
   return r;
@@ -39,11 +44,11 @@ GameObject& addPlane(Runtime& rt, GameObject& runner) {
   // On the back of the flying pose, which lies along the run tilted nose up.
   pack.transform().setLocalPosition(Vec3{0, 1.85f, 0.7f});
   pack.transform().setLocalRotation(glm::angleAxis(1.25f, Vec3{1, 0, 0}));
-  look(rt, pack, Mesh::Jetpack, Vec3{1.1f, 1.1f, 1.1f}, kJetpackBlue, Vec3{0, 0, 0});
+  look(rt, pack, meshes::kJetpack, Vec3{1.1f, 1.1f, 1.1f}, kJetpackBlue, Vec3{0, 0, 0});
   for (float x : {-0.22f, 0.22f}) {
     GameObject& flame = rt.create("Flame", &pack);
     flame.transform().setLocalPosition(Vec3{x, -0.5f, 0});
-    look(rt, flame, Mesh::Flame, Vec3{0.9f, 1.2f, 0.9f}, Vec4{1, 1, 1, 0.9f}, Vec3{0, 0, 0}).pattern = kGlowPattern;
+    look(rt, flame, meshes::kFlame, Vec3{0.9f, 1.2f, 0.9f}, Vec4{1, 1, 1, 0.9f}, Vec3{0, 0, 0}).pattern = kGlowPattern;
   }
   return ucak;
 }
@@ -51,7 +56,7 @@ GameObject& addPlane(Runtime& rt, GameObject& runner) {
 // The figure: shirt in the character's colour; trousers, cap and backpack in its accent.
 void addFigure(Runtime& rt, GameObject& o, const CharacterDefinition& character) {
   o.add<Animator>();
-  look(rt, o, Mesh::Figure, kRunnerSize, character.body, Vec3{0, 0, 0}).accent = character.accent;
+  look(rt, o, meshes::kFigure, kRunnerSize, character.body, Vec3{0, 0, 0}).accent = character.accent;
 }
 }  // namespace
 
@@ -95,20 +100,20 @@ std::vector<ShopElement> shopElements(const std::vector<CharacterDefinition>& ch
 
 GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   GameObject& runner = rt.create("Player");
-  runner.setTag("Player");
+  runner.setTag(tags::kPlayer);
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   addFigure(rt, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
-  runner.add<PlayerCollisionDetector>();
+  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { INSTANCE(GamePlayGUI).OnCoinCollected(); };
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;
   script.jetpackFallThroughLayers = track::kTrainRoofLayer;
   script.orb = &hiddenChild(rt, runner, "orb");
-  look(rt, *script.orb, Mesh::Shield, Vec3{2.1f, 2.5f, 2.1f}, Vec4{0.45f, 0.8f, 1.0f, 0.28f}, Vec3{0, 1.05f, 0}).pattern = kGlowPattern;
+  look(rt, *script.orb, meshes::kShield, Vec3{2.1f, 2.5f, 2.1f}, Vec4{0.45f, 0.8f, 1.0f, 0.28f}, Vec3{0, 1.05f, 0}).pattern = kGlowPattern;
   script.Ucak = &addPlane(rt, runner);
   script.Magnet = &hiddenChild(rt, runner, "Magnet");
   // The horseshoe held over the head, its poles down.
-  look(rt, *script.Magnet, Mesh::Magnet, Vec3{0.9f, 0.9f, 0.9f}, Vec4{0.85f, 0.15f, 0.25f, 1}, Vec3{0, 2.55f, 0.1f});
+  look(rt, *script.Magnet, meshes::kMagnet, Vec3{0.9f, 0.9f, 0.9f}, Vec4{0.85f, 0.15f, 0.25f, 1}, Vec3{0, 2.55f, 0.1f});
   return runner;
 }

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "economy/Elmas.h"
 #include "platform/renderer.h"
+#include "platform/runtime.h"
+#include "scenes/looks.h"
 #include "scenes/mesh_kit.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"
@@ -34,7 +37,7 @@ constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
 constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
 constexpr float kDeadlyWidth = 2.0f;
 
-MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color, Vec3 offset) {
+MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 color, Vec3 offset) {
   MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
   r.sharedMaterial = &rt.material("World");
   return r;
@@ -44,7 +47,7 @@ MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color,
 // reaches no further back than the obstacle's colliders, where its recycling check stands.
 void addShadow(Runtime& rt, GameObject& o, Vec3 size, Vec3 centre) {
   GameObject& s = rt.create("Shadow", &o);
-  look(rt, s, Mesh::Shadow, size, kShadow, centre + Vec3{-0.15f, 0.03f, 0}).pattern = kGlowPattern;
+  look(rt, s, meshes::kShadow, size, kShadow, centre + Vec3{-0.15f, 0.03f, 0}).pattern = kGlowPattern;
 }
 
 // The far end of an object along z, its children's boxes and looks included: the end the runner
@@ -72,15 +75,15 @@ void addRecycling(Runtime& rt, GameObject& root) {
 void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& v = rt.create("Side Collider", &root);
-    v.setTag("Side Collider");
+    v.setTag(tags::kSideCollider);
     v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
 }
 
-GameObject& makeTrain(Runtime& rt, const char* name, Mesh model, Vec4 color) {
+GameObject& makeTrain(Runtime& rt, const char* name, MeshId model, Vec4 color) {
   GameObject& train = rt.create(name);
-  train.setTag("Train");
+  train.setTag(tags::kTrain);
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
   train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
       kTrainRoofLayer;
@@ -94,7 +97,7 @@ GameObject& makeTrain(Runtime& rt, const char* name, Mesh model, Vec4 color) {
 }
 
 // A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Vec4 color, Vec3 size, float drop = 0) {
+GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
   GameObject& p = rt.create(name);
   p.setTag(tag);
   Vec3 centre{0, 1.2f - drop, 0};
@@ -108,12 +111,12 @@ GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Ve
 }
 
 struct Kit {
-  Mesh mesh;
+  MeshId mesh;
   float length;  // along z
   float width;   // along x, from its front to its back
 };
 constexpr Kit kKits[] = {
-    {Mesh::Building0, 16, 10}, {Mesh::Building1, 14, 9}, {Mesh::Building2, 16, 11}, {Mesh::Building3, 20, 12}};
+    {meshes::kBuilding0, 16, 10}, {meshes::kBuilding1, 14, 9}, {meshes::kBuilding2, 16, 11}, {meshes::kBuilding3, 20, 12}};
 constexpr Vec4 kFacades[] = {{0.86f, 0.62f, 0.46f, 1}, {0.62f, 0.70f, 0.82f, 1}, {0.90f, 0.80f, 0.56f, 1},
                              {0.78f, 0.52f, 0.50f, 1}, {0.66f, 0.72f, 0.66f, 1}, {0.92f, 0.88f, 0.80f, 1}};
 constexpr float kStreetFront = 13;  // where the buildings' fronts stand, either side of the track
@@ -140,36 +143,36 @@ void addStreet(Runtime& rt, GameObject& platform) {
       GameObject& lamp = rt.create("Lamp", &platform);
       lamp.transform().setLocalPosition(Vec3{side * 8, 0, z});
       if (side < 0) lamp.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
-      look(rt, lamp, Mesh::Lamp, kModel, kPainted, Vec3{0, 0, 0});
+      look(rt, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
     }
     for (float z = 0; z < kPlatformLength; z += 20) {
       GameObject& fence = rt.create("Fence", &platform);
       fence.transform().setLocalPosition(Vec3{side * 6.45f, 0, z});
-      look(rt, fence, Mesh::Fence, kModel, kPainted, Vec3{0, 0, 0});
+      look(rt, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0});
     }
     GameObject& signal = rt.create("Signal", &platform);
     signal.transform().setLocalPosition(Vec3{side * 5.9f, 0, side < 0 ? 40.0f : 120.0f});
-    look(rt, signal, Mesh::Signal, kModel, kPainted, Vec3{0, 0, 0});
+    look(rt, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0});
   }
 }
 
 void addScenery(Runtime& rt, GameObject& platform, uint32_t seed) {
   GameObject& ground = rt.create("Ground", &platform);
-  look(rt, ground, Mesh::Ground, kModel, kGround, Vec3{0, 0, 0});
+  look(rt, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0});
   GameObject& skyline = rt.create("Skyline", &platform);
-  look(rt, skyline, Mesh::Skyline, kModel, kSkyline, Vec3{0, 0, 0});
+  look(rt, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0});
   LookRandom pick(seed);
   for (float side : {-1.0f, 1.0f}) addBuildings(rt, platform, pick, side);
   addStreet(rt, platform);
   GameObject& fan = rt.create("Fan", &platform);
   fan.transform().setLocalPosition(Vec3{-10, 12, 90});
-  look(rt, fan, Mesh::Box, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
+  look(rt, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
   RotationScript& spin = fan.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 4;
   GameObject& sign = rt.create("Sign", &platform);
   sign.transform().setLocalPosition(Vec3{10, 7, 130});
-  look(rt, sign, Mesh::Box, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
+  look(rt, sign, meshes::kBox, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
   TranslationScript& swing = sign.add<TranslationScript>();
   swing.translate = true;
   swing.angle = 90;
@@ -179,7 +182,7 @@ void addScenery(Runtime& rt, GameObject& platform, uint32_t seed) {
 GameObject& makePlatform(Runtime& rt, uint32_t seed) {
   GameObject& p = rt.create("Platform");
   p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
-  look(rt, p, Mesh::Track, kModel, kPainted, Vec3{0, 0, 0});
+  look(rt, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
   rt.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   GameObject& destroyPoint = rt.create("DestroyPoint", &p);
   destroyPoint.transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
@@ -192,15 +195,15 @@ Template platformTemplate() {
   return [built = 0u](Runtime& rt) mutable -> GameObject& { return makePlatform(rt, ++built); };
 }
 
-GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", Mesh::RedTrain, kRed); }
-GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", Mesh::GreenTrain, kGreen); }
+GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", meshes::kRedTrain, kRed); }
+GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", meshes::kGreenTrain, kGreen); }
 
 GameObject& makeSlantTrain(Runtime& rt) {
   GameObject& train = rt.create("Slant Train");
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(rt, train, Mesh::SlantTrain, kModel, kSlant, Vec3{0, 0, 0});
+  look(rt, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
   addShadow(rt, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
@@ -209,9 +212,9 @@ GameObject& makeSlantTrain(Runtime& rt) {
 
 GameObject& makeSmallBarigade(Runtime& rt) {
   GameObject& b = rt.create("Small Barigade");
-  b.setTag("SmallBarigade");
+  b.setTag(tags::kSmallBarigade);
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(rt, b, Mesh::SmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  look(rt, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
   addShadow(rt, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
   addRecycling(rt, b);
   return b;
@@ -219,10 +222,10 @@ GameObject& makeSmallBarigade(Runtime& rt) {
 
 GameObject& makeLargeBarigade(Runtime& rt) {
   GameObject& b = rt.create("Large Barigade");
-  b.setTag("LargeBarigade");
+  b.setTag(tags::kLargeBarigade);
   // A rolling runner passes under the bar; the contact rule knows it.
   b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(rt, b, Mesh::LargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  look(rt, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
   addShadow(rt, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
   addRecycling(rt, b);
   return b;
@@ -231,11 +234,11 @@ GameObject& makeLargeBarigade(Runtime& rt) {
 Template coinTemplate(GameObject* magnetField) {
   return [magnetField](Runtime& rt) -> GameObject& {
     GameObject& coin = rt.create("Coin");
-    coin.setTag("Coin");
+    coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
     // Only the look spins: the recycling check beside it keeps its place at the coin's rear.
     GameObject& spinning = rt.create("CoinLook", &coin);
-    look(rt, spinning, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
+    look(rt, spinning, meshes::kCoin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
     spinning.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
     addRecycling(rt, coin);
@@ -244,15 +247,15 @@ Template coinTemplate(GameObject* magnetField) {
 }
 
 GameObject& makeMagnetPickup(Runtime& rt) {
-  return pickup(rt, "Magnet Power", "MagnetPower", Mesh::Magnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
+  return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
 }
 GameObject& makeJetpackPickup(Runtime& rt) {
-  return pickup(rt, "JetPack Power", "JatPackPower", Mesh::Jetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
+  return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
 }
 
 GameObject& makeDiamond(Runtime& rt) {
   // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(rt, "Diamond", "elmas", Mesh::Diamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
+  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
   d.add<Elmas>();
   return d;
 }

@@ -206,7 +206,7 @@ void barStripes(MeshKit& kit, Vec3 low, Vec3 high, int stripes, Vec3 a, Vec3 b) 
 }
 }  // namespace
 
-KitMesh trackBed(float length) {
+MeshData trackBed(float length) {
   MeshKit kit;
   int slices = slicesFor(length);
   kit.box(Vec3{0, -0.12f, length / 2}, Vec3{11, 0.24f, length}, fixedPaint(kGravel), slices);
@@ -226,7 +226,7 @@ KitMesh trackBed(float length) {
   return kit.weld();
 }
 
-KitMesh groundStrip(float length, float halfWidth) {
+MeshData groundStrip(float length, float halfWidth) {
   MeshKit kit;
   for (float side : {-1.0f, 1.0f}) {
     auto edge = [side](float a, float b) { return side > 0 ? std::pair(a, b) : std::pair(-b, -a); };
@@ -240,7 +240,7 @@ KitMesh groundStrip(float length, float halfWidth) {
   return kit.weld();
 }
 
-KitMesh building(int kit, uint32_t seed) {
+MeshData building(int kit, uint32_t seed) {
   MeshKit m;
   LookRandom pick(seed);
   switch (kit % kBuildingKits) {
@@ -252,7 +252,7 @@ KitMesh building(int kit, uint32_t seed) {
   return m.weld();
 }
 
-KitMesh skyline(float length, uint32_t seed) {
+MeshData skyline(float length, uint32_t seed) {
   MeshKit kit;
   LookRandom pick(seed);
   for (float side : {-1.0f, 1.0f}) {
@@ -267,7 +267,7 @@ KitMesh skyline(float length, uint32_t seed) {
   return kit.weld();
 }
 
-KitMesh streetLamp() {
+MeshData streetLamp() {
   MeshKit kit;
   kit.cylinder(Vec3{0, kGroundTop, 0}, Vec3{0, 5.5f, 0}, 0.12f, 6, fixedPaint(kDarkSteel));
   kit.cylinder(Vec3{0, 5.4f, 0}, Vec3{-1.4f, 5.7f, 0}, 0.08f, 4, fixedPaint(kDarkSteel));
@@ -276,7 +276,7 @@ KitMesh streetLamp() {
   return kit.weld();
 }
 
-KitMesh fence(float length) {
+MeshData fence(float length) {
   MeshKit kit;
   // Posts and rails as flat strips: a fence is seen side on, from the track.
   for (float z = 0; z < length; z += 2.5f) paneX(kit, Vec3{0, kGroundTop + 0.6f, z}, Vec2{0.1f, 1.2f}, 0, fixedPaint(kSteel));
@@ -286,7 +286,7 @@ KitMesh fence(float length) {
   return kit.weld();
 }
 
-KitMesh signalPost() {
+MeshData signalPost() {
   MeshKit kit;
   kit.cylinder(Vec3{0, kGroundTop, 0}, Vec3{0, 4.2f, 0}, 0.1f, 6, fixedPaint(kDarkSteel));
   kit.box(Vec3{0, 4.6f, 0}, Vec3{0.5f, 1.2f, 0.3f}, fixedPaint(kHazardBlack));
@@ -295,7 +295,7 @@ KitMesh signalPost() {
   return kit.weld();
 }
 
-KitMesh train(Livery livery) {
+MeshData train(Livery livery) {
   MeshKit kit;
   span(kit, Vec3{-1.3f, 0.75f, 0.3f}, Vec3{1.3f, 3.42f, 19.7f}, kOwnColour);
   span(kit, Vec3{-1.34f, 3.38f, 0.3f}, Vec3{1.34f, 3.6f, 19.7f}, ownPaint(0.8f));
@@ -325,7 +325,7 @@ KitMesh train(Livery livery) {
   return kit.weld();
 }
 
-KitMesh slantTrain() {
+MeshData slantTrain() {
   MeshKit kit;
   kit.wedge(Vec3{-1.3f, 0.3f, 0}, Vec3{1.3f, 3.6f, 20}, kOwnColour);
   span(kit, Vec3{-1.05f, 0.2f, 0.4f}, Vec3{1.05f, 0.5f, 19.6f}, fixedPaint(kDarkSteel));
@@ -352,7 +352,7 @@ KitMesh slantTrain() {
   return kit.weld();
 }
 
-KitMesh smallBarricade() {
+MeshData smallBarricade() {
   MeshKit kit;
   // Two A-frame trestles under a striped plank, red and white.
   for (float x : {-0.95f, 0.95f}) {
@@ -365,7 +365,7 @@ KitMesh smallBarricade() {
   return kit.weld();
 }
 
-KitMesh largeBarricade() {
+MeshData largeBarricade() {
   MeshKit kit;
   for (float x : {-1.15f, 1.15f}) {
     kit.box(Vec3{x, 1.4f, 0.25f}, Vec3{0.22f, 2.8f, 0.22f}, fixedPaint(kSteel));
@@ -378,7 +378,7 @@ KitMesh largeBarricade() {
   return kit.weld();
 }
 
-KitMesh horseshoeMagnet() {
+MeshData horseshoeMagnet() {
   MeshKit kit;
   // A horseshoe of short cylinders round a half circle, its tips silver.
   const int steps = 8;
@@ -394,7 +394,7 @@ KitMesh horseshoeMagnet() {
   return kit.weld();
 }
 
-KitMesh jetpack() {
+MeshData jetpack() {
   MeshKit kit;
   for (float x : {-0.2f, 0.2f}) {
     kit.cylinder(Vec3{x, -0.3f, 0}, Vec3{x, 0.35f, 0}, 0.17f, 8, kOwnColour);
@@ -406,20 +406,20 @@ KitMesh jetpack() {
   return kit.weld();
 }
 
-KitMesh flame() {
+MeshData flame() {
   MeshKit kit;
   kit.cone(Vec3{0, 0, 0}, Vec3{0, -1, 0}, 0.3f, 8, fixedPaint(Vec3{1.0f, 0.55f, 0.12f}));
   kit.cone(Vec3{0, -0.02f, 0}, Vec3{0, -0.6f, 0}, 0.17f, 8, fixedPaint(Vec3{1.0f, 0.95f, 0.6f}));
   return kit.weld();
 }
 
-KitMesh shieldBubble() {
+MeshData shieldBubble() {
   MeshKit kit;
   kit.sphere(Vec3{0}, Vec3{0.5f}, 6, 10, kOwnColour);
   return kit.weld();
 }
 
-KitMesh shard() {
+MeshData shard() {
   MeshKit kit;
   Vec3 a{0, 0.5f, 0}, b{-0.4f, -0.3f, 0.05f}, c{0.4f, -0.3f, 0.05f}, d{0, -0.1f, -0.2f};
   kit.triangle(a, b, c, kOwnColour);
@@ -429,7 +429,7 @@ KitMesh shard() {
   return kit.weld();
 }
 
-KitMesh stage() {
+MeshData stage() {
   MeshKit kit;
   kit.cylinder(Vec3{0, -0.3f, 0}, Vec3{0, -0.05f, 0}, 0.5f, 20, kOwnColour);
   kit.cylinder(Vec3{0, -0.05f, 0}, Vec3{0, 0, 0}, 0.46f, 20, fixedPaint(Vec3{0.9f, 0.86f, 0.78f}));
@@ -437,7 +437,7 @@ KitMesh stage() {
   return kit.weld();
 }
 
-KitMesh blobShadow() {
+MeshData blobShadow() {
   MeshKit kit;
   const int sides = 16;
   for (int i = 0; i < sides; ++i) {
@@ -448,7 +448,7 @@ KitMesh blobShadow() {
   return kit.weld();
 }
 
-KitMesh sparkle() {
+MeshData sparkle() {
   MeshKit kit;
   for (int i = 0; i < 4; ++i) {
     float a = kPi / 2 * static_cast<float>(i);
@@ -460,7 +460,7 @@ KitMesh sparkle() {
   return kit.weld();
 }
 
-KitMesh streak() {
+MeshData streak() {
   MeshKit kit;
   kit.box(Vec3{0, 0, 0}, Vec3{0.04f, 0.04f, 1}, kOwnColour);
   return kit.weld();

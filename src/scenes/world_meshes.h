@@ -21,41 +21,41 @@ inline constexpr int kBuildingKits = 4;
 enum class Livery { Red, Green };
 
 // Platform-local, z from 0 to `length`: gravel bed, sleepers and two rails per lane at x -3, 0, 3.
-KitMesh trackBed(float length);
+MeshData trackBed(float length);
 // Grass out to `halfWidth` either side, with a pavement beside the bed.
-KitMesh groundStrip(float length, float halfWidth);
+MeshData groundStrip(float length, float halfWidth);
 // Kit 0 flats, 1 shop with awning and sign, 2 tower, 3 warehouse; its front faces +x, its foot
 // is centred on the origin; `seed` picks which windows are lit and the sign's colour.
-KitMesh building(int kit, uint32_t seed);
+MeshData building(int kit, uint32_t seed);
 // The far layer on both sides of a platform, flat blocks fading into the fog.
-KitMesh skyline(float length, uint32_t seed);
-KitMesh streetLamp();
-KitMesh fence(float length);
-KitMesh signalPost();
+MeshData skyline(float length, uint32_t seed);
+MeshData streetLamp();
+MeshData fence(float length);
+MeshData signalPost();
 
 // Object-local as the train's colliders: x within ±1.3, y from 0 to 3.6, z from 0 to 20, cab at z 0.
-KitMesh train(Livery livery);
+MeshData train(Livery livery);
 // The slanted train the runner runs up: rising along +z from the ground to 3.6 at z 20.
-KitMesh slantTrain();
+MeshData slantTrain();
 // Within the small barricade's box (2.4 wide, 1.2 high, 0 to 0.5 deep).
-KitMesh smallBarricade();
+MeshData smallBarricade();
 // Posts and a striped board over the rolling runner's head (the board from 1.7 to 2.6 high).
-KitMesh largeBarricade();
+MeshData largeBarricade();
 
 // Pickups, centred, about a unit across.
-KitMesh horseshoeMagnet();
-KitMesh jetpack();
+MeshData horseshoeMagnet();
+MeshData jetpack();
 // The flame under the jetpack: a cone pointing down from the origin, a unit long.
-KitMesh flame();
+MeshData flame();
 // A unit sphere of facets; its shards fly apart when it breaks.
-KitMesh shieldBubble();
-KitMesh shard();
+MeshData shieldBubble();
+MeshData shard();
 // A round stage a unit across whose top is at y 0, its side in the instance's colour.
-KitMesh stage();
+MeshData stage();
 // A dark disc a unit across lying on y 0, drawn translucent under what stands on the ground.
-KitMesh blobShadow();
+MeshData blobShadow();
 // A small four-pointed star facing -z, for sparkles and glints.
-KitMesh sparkle();
+MeshData sparkle();
 // A thin streak along z, a unit long, for speed lines.
-KitMesh streak();
+MeshData streak();
 }  // namespace world

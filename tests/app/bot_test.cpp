@@ -18,6 +18,7 @@
 #include "app/bot.h"
 #include "game_fixture.h"
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 extern char** environ;
 

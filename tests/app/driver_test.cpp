@@ -17,6 +17,7 @@
 #include "app/script.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 struct Outcome {

@@ -12,7 +12,7 @@
 #include "game_fixture.h"
 #include "platform/renderer.h"
 #include "scenes/track_templates.h"
-#include "scenes/world_looks.h"
+#include "scenes/looks.h"
 #include "scenes/world_meshes.h"
 
 namespace {
@@ -23,14 +23,14 @@ Vec3 bent(Vec3 w, float eyeZ, Vec4 bend) {
 }
 
 // Where a renderer's mesh vertices stand in the world, as the frame builder places them.
-std::vector<KitVertex> worldVertices(const MeshRenderer& r) {
+std::vector<MeshVertex> worldVertices(const MeshRenderer& r) {
   const Transform& t = r.transform();
   Vec3 position, scale;
   t.placement(position, scale);
   Mat4 m = glm::translate(Mat4(1), position + t.rotation() * (scale * r.offset)) * glm::mat4_cast(t.rotation());
   m = glm::scale(m, scale * r.size);
-  std::vector<KitVertex> out = worldMesh(r.mesh).vertices;
-  for (KitVertex& v : out) {
+  std::vector<MeshVertex> out = gameLooks().meshes.at(static_cast<size_t>(r.mesh)).data.vertices;
+  for (MeshVertex& v : out) {
     v.position = Vec3(m * Vec4(v.position, 1));
     v.normal = glm::normalize(Vec3(glm::transpose(glm::inverse(m)) * Vec4(v.normal, 0)));
   }
@@ -53,7 +53,7 @@ struct Surface {
 
 Surface topOf(const MeshRenderer& r, float eyeZ, Vec4 bend, float minAbsX, float maxAbsX, float y) {
   Surface s;
-  for (const KitVertex& v : worldVertices(r)) {
+  for (const MeshVertex& v : worldVertices(r)) {
     float ax = std::abs(v.position.x);
     if (v.normal.y < 0.99f || ax < minAbsX || ax > maxAbsX || std::abs(v.position.y - y) > 1e-3f) continue;
     s.heights[v.position.z] = bent(v.position, eyeZ, bend).y;
@@ -95,11 +95,11 @@ TEST_F(World, NoBuildingFloatsOrSinksWhereverTheCameraStands) {
       for (const GameObject* c : p.children()) {
         if (c->name() != "Building") continue;
         ++buildings;
-        std::vector<KitVertex> vertices = worldVertices(*c->get<MeshRenderer>());
-        float foot = std::min_element(vertices.begin(), vertices.end(), [](const KitVertex& a, const KitVertex& b) {
+        std::vector<MeshVertex> vertices = worldVertices(*c->get<MeshRenderer>());
+        float foot = std::min_element(vertices.begin(), vertices.end(), [](const MeshVertex& a, const MeshVertex& b) {
                        return a.position.y < b.position.y;
                      })->position.y;
-        for (const KitVertex& v : vertices) {
+        for (const MeshVertex& v : vertices) {
           if (v.position.y > foot + 1e-3f) continue;
           float gap = bent(v.position, eye, bend).y - grass.at(v.position.z);
           EXPECT_LE(gap, 0.01f) << "a building's corner floats at z " << v.position.z << " with the camera at " << eye;

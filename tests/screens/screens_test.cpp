@@ -9,6 +9,7 @@
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/KarakterSecim.h"
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class LookTable;
 class Runtime;
 
 struct WindowOptions {
@@ -23,7 +24,8 @@ struct WindowOptions {
 
 class Window {
  public:
-  Window(Runtime& runtime, WindowOptions options);
+  // `looks` is the game's look table, which outlives the window.
+  Window(Runtime& runtime, const LookTable& looks, WindowOptions options);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -1,12 +1,12 @@
 // Draws a runtime's frame with OpenGL ES 3 as the frame builder lays it out: the sky, every mesh
-// renderer instanced by mesh (the world bend applied in the vertex shader), then the UI and the ad
+// renderer instanced by the look table's mesh (the world bend applied in the vertex shader), then the UI and the ad
 // overlay in one batch.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 
 struct FrameStats {
   int drawCalls = 0;
@@ -15,7 +15,7 @@ struct FrameStats {
 
 class GlRenderer {
  public:
-  GlRenderer();
+  explicit GlRenderer(const LookTable& looks);
   ~GlRenderer();
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;

@@ -1,5 +1,5 @@
 // OpenGL ES 3 drawing of the frames the builder lays out.
-#include "platform/window/gl_renderer.h"
+#include "frontend/gl/gl_renderer.h"
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
@@ -9,8 +9,8 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
-#include "platform/window/frame_builder.h"
-#include "scenes/world_looks.h"
+#include "frontend/gl/frame_builder.h"
+#include "platform/looks.h"
 
 namespace {
 // ---- shaders
@@ -135,92 +135,6 @@ GLuint link(const char* vertex, const char* fragment, std::string& error) {
   return p;
 }
 
-// ---- meshes: position and normal per vertex, triangles
-
-struct Vertex {
-  Vec3 position;
-  Vec3 normal;
-  Vec4 paint{1, 1, 1, 1};
-};
-static_assert(sizeof(Vertex) == sizeof(KitVertex), "a kit's vertices upload as they are");
-
-void quad(std::vector<Vertex>& v, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-  Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-  for (Vec3 p : {a, b, c, a, c, d}) v.push_back({p, n, kOwnColour});
-}
-
-void triangle(std::vector<Vertex>& v, Vec3 a, Vec3 b, Vec3 c) {
-  Vec3 n = glm::normalize(glm::cross(b - a, c - a));
-  for (Vec3 p : {a, b, c}) v.push_back({p, n, kOwnColour});
-}
-
-std::vector<Vertex> boxMesh() {
-  std::vector<Vertex> v;
-  const float h = 0.5f;
-  quad(v, {-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});
-  quad(v, {h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});
-  quad(v, {h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});
-  quad(v, {-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});
-  quad(v, {-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});
-  quad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
-  return v;
-}
-
-// Rising along +z: flat at the near end, full height at the far end.
-std::vector<Vertex> rampMesh() {
-  std::vector<Vertex> v;
-  const float h = 0.5f;
-  quad(v, {-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});
-  quad(v, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});
-  quad(v, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
-  triangle(v, {h, -h, -h}, {h, h, h}, {h, -h, h});
-  triangle(v, {-h, -h, -h}, {-h, -h, h}, {-h, h, h});
-  return v;
-}
-
-// A disc facing z, as coins stand facing the runner.
-std::vector<Vertex> coinMesh() {
-  std::vector<Vertex> v;
-  const int n = 16;
-  const float r = 0.5f, h = 0.5f;
-  for (int i = 0; i < n; ++i) {
-    float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
-    Vec3 p0{r * std::cos(a0), r * std::sin(a0), 0}, p1{r * std::cos(a1), r * std::sin(a1), 0};
-    triangle(v, Vec3{0, 0, -h}, p0 + Vec3{0, 0, -h}, p1 + Vec3{0, 0, -h});
-    triangle(v, Vec3{0, 0, h}, p1 + Vec3{0, 0, h}, p0 + Vec3{0, 0, h});
-    quad(v, p0 + Vec3{0, 0, -h}, p0 + Vec3{0, 0, h}, p1 + Vec3{0, 0, h}, p1 + Vec3{0, 0, -h});
-  }
-  return v;
-}
-
-// The same triangles with each distinct vertex stored once, so it is shaded once per instance.
-struct IndexedMesh {
-  std::vector<Vertex> vertices;
-  std::vector<GLushort> indices;
-};
-
-IndexedMesh weld(const std::vector<Vertex>& triangles) {
-  IndexedMesh mesh;
-  for (const Vertex& v : triangles) {
-    auto same = [&v](const Vertex& o) { return o.position == v.position && o.normal == v.normal; };
-    auto at = std::find_if(mesh.vertices.begin(), mesh.vertices.end(), same);
-    if (at == mesh.vertices.end()) at = mesh.vertices.insert(mesh.vertices.end(), v);
-    mesh.indices.push_back(static_cast<GLushort>(at - mesh.vertices.begin()));
-  }
-  return mesh;
-}
-
-std::vector<Vertex> diamondMesh() {
-  std::vector<Vertex> v;
-  const Vec3 top{0, 0.5f, 0}, bottom{0, -0.5f, 0};
-  const Vec3 ring[4] = {{0.5f, 0.1f, 0}, {0, 0.1f, 0.5f}, {-0.5f, 0.1f, 0}, {0, 0.1f, -0.5f}};
-  for (int i = 0; i < 4; ++i) {
-    triangle(v, top, ring[(i + 1) % 4], ring[i]);
-    triangle(v, bottom, ring[i], ring[(i + 1) % 4]);
-  }
-  return v;
-}
-
 // ---- buffers
 
 struct MeshBuffers {
@@ -240,10 +154,13 @@ void upload(const std::vector<T>& items, size_t& capacity) {
 }  // namespace
 
 struct GlRenderer::Impl {
+  const LookTable& looks;
   GLuint sceneProgram = 0, uiProgram = 0, atlas = 0, uiVao = 0, uiBuffer = 0;
   size_t uiCapacity = 0;
-  MeshBuffers meshes[static_cast<int>(Mesh::Count)];
-  FrameBuilder builder;
+  std::vector<MeshBuffers> meshes;
+  FrameBuilder builder{looks};
+
+  explicit Impl(const LookTable& table) : looks(table) {}
 
   bool loadFont(std::string& error) {
     std::vector<unsigned char> pixels;
@@ -258,34 +175,24 @@ struct GlRenderer::Impl {
     return true;
   }
 
-  void makeMesh(Mesh kind, const std::vector<Vertex>& triangles) { makeMesh(kind, weld(triangles)); }
-
-  void makeMesh(Mesh kind, const KitMesh& kit) {
-    IndexedMesh mesh;
-    mesh.vertices.resize(kit.vertices.size());
-    for (size_t i = 0; i < kit.vertices.size(); ++i) mesh.vertices[i] = {kit.vertices[i].position, kit.vertices[i].normal, kit.vertices[i].paint};
-    mesh.indices = kit.indices;
-    makeMesh(kind, mesh);
-  }
-
-  void makeMesh(Mesh kind, const IndexedMesh& mesh) {
-    MeshBuffers& m = meshes[static_cast<int>(kind)];
+  void makeMesh(const MeshData& mesh) {
+    MeshBuffers& m = meshes.emplace_back();
     glGenVertexArrays(1, &m.vao);
     glBindVertexArray(m.vao);
     glGenBuffers(1, &m.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(MeshVertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glGenBuffers(1, &m.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(GLushort)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(sizeof(Vec3)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(sizeof(Vec3)));
     glEnableVertexAttribArray(8);
-    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(2 * sizeof(Vec3)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(2 * sizeof(Vec3)));
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     for (int i = 0; i < 6; ++i) {
@@ -296,12 +203,6 @@ struct GlRenderer::Impl {
       glVertexAttribDivisor(at, 1);
     }
     m.indexCount = static_cast<GLsizei>(mesh.indices.size());
-  }
-
-  void makeWorldMeshes() {
-    for (int kind = static_cast<int>(Mesh::Track); kind < static_cast<int>(Mesh::Count); ++kind) {
-      makeMesh(static_cast<Mesh>(kind), worldMesh(static_cast<Mesh>(kind)));
-    }
   }
 
   void makeUiBuffer() {
@@ -330,8 +231,8 @@ struct GlRenderer::Impl {
     glUniform4fv(glGetUniformLocation(sceneProgram, "uBend"), 1, glm::value_ptr(view.bend));
     glUniform3fv(glGetUniformLocation(sceneProgram, "uFog"), 1, glm::value_ptr(view.fog));
     glUniform2f(glGetUniformLocation(sceneProgram, "uFogRange"), view.fogRange.x, view.fogRange.y);
-    for (int kind = 0; kind < static_cast<int>(Mesh::Count); ++kind) {
-      const std::vector<Instance>& batch = builder.instances(static_cast<Mesh>(kind));
+    for (size_t kind = 0; kind < meshes.size(); ++kind) {
+      const std::vector<Instance>& batch = builder.instances(static_cast<MeshId>(kind));
       if (batch.empty()) continue;
       MeshBuffers& m = meshes[kind];
       glBindVertexArray(m.vao);
@@ -361,7 +262,7 @@ struct GlRenderer::Impl {
   }
 };
 
-GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::GlRenderer(const LookTable& looks) : impl_(std::make_unique<Impl>(looks)) {}
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::init(std::string& error) {
@@ -369,12 +270,7 @@ bool GlRenderer::init(std::string& error) {
   g.sceneProgram = link(kSceneVertex, kSceneFragment, error);
   g.uiProgram = link(kUiVertex, kUiFragment, error);
   if (!error.empty() || !g.loadFont(error)) return false;
-  g.makeMesh(Mesh::Box, boxMesh());
-  g.makeMesh(Mesh::Ramp, rampMesh());
-  g.makeMesh(Mesh::Coin, coinMesh());
-  g.makeMesh(Mesh::Diamond, diamondMesh());
-  g.makeMesh(Mesh::Figure, boxMesh());
-  g.makeWorldMeshes();
+  for (const MeshLook& look : g.looks.meshes) g.makeMesh(look.data);
   g.makeUiBuffer();
   return true;
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/input_text.h"
-#include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -1,64 +1,30 @@
-// OpenAL sound and the synthesised clips.
-#include "platform/window/openal_audio.h"
+// OpenAL sound: each clip's samples made from the look table on its first play.
+#include "frontend/glfw/openal_audio.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
 
-#include <cstdlib>
-#endif
-
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
 
+#include "frontend/glfw/host.h"
 #include "platform/audio_source.h"
-#include "scenes/sound_recipes.h"
-
-namespace {
-#ifndef __EMSCRIPTEN__
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card, OpenAL Soft writes its own "AL lib: (EE)" lines and the ALSA library it
-// loads writes a dozen "ALSA lib" lines; the one warning of this file says what a player needs.
-// OpenAL reads its log level at its first call; ALSA's handler is set on the library OpenAL will
-// load, which stays loaded for it.
-void quietAudioLibraries() {
-  setenv("ALSOFT_LOGLEVEL", "0", 0);
-  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
-  if (!alsa) return;
-  using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-  auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
-  if (setHandler) setHandler(ignoreAlsaError);
-}
-#endif
-
-}  // namespace
-
-std::vector<short> synthesizeClip(std::string_view clip) {
-  std::vector<float> samples = recipeSamples(clip);
-  // A clip no recipe makes is heard as the interface's tap, never as silence.
-  if (samples.empty()) return synthesizeClip("tap");
-  return toPcm(samples, groupVolume(groupOf(clip)));
-}
+#include "platform/looks.h"
 
 struct OpenAlAudio::Impl {
+  const LookTable& looks;
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   std::vector<std::pair<std::string, ALuint>> buffers;
   std::vector<std::pair<const AudioSource*, ALuint>> sources;
-  // Cues play on a ring of their own sources: the oldest gives way when all are busy.
+  // Cues play on sources of their own: the oldest gives way when all are busy.
   std::array<ALuint, 6> cues{};
   size_t nextCue = 0;
 
-  Impl() {
-#ifndef __EMSCRIPTEN__
-    quietAudioLibraries();
-#endif
+  explicit Impl(const LookTable& table) : looks(table) {
+    host::quietSoundLibraries();
     device = alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, nullptr);
     if (!context) {
@@ -82,14 +48,18 @@ struct OpenAlAudio::Impl {
     alcCloseDevice(device);
   }
 
+  // 0 for a clip the table lacks, which plays nothing.
   ALuint buffer(const std::string& clip) {
     for (auto& [name, id] : buffers) {
       if (name == clip) return id;
     }
-    std::vector<short> samples = synthesizeClip(clip);
+    const SoundLook* look = looks.sound(clip);
+    if (!look) return 0;
+    std::vector<short> samples = look->samples();
     ALuint id = 0;
     alGenBuffers(1, &id);
-    alBufferData(id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)), kSampleRate);
+    alBufferData(id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
+                 LookTable::kSampleRate);
     buffers.emplace_back(clip, id);
     return id;
   }
@@ -105,24 +75,28 @@ struct OpenAlAudio::Impl {
   }
 };
 
-OpenAlAudio::OpenAlAudio() : impl_(std::make_unique<Impl>()) {}
+OpenAlAudio::OpenAlAudio(const LookTable& looks) : impl_(std::make_unique<Impl>(looks)) {}
 OpenAlAudio::~OpenAlAudio() = default;
 
 void OpenAlAudio::play(const AudioSource& s) {
   if (!impl_->context) return;
+  ALuint buffer = impl_->buffer(s.clip);
+  if (buffer == 0) return;
   ALuint id = impl_->source(&s);
   alSourceStop(id);
-  alSourcei(id, AL_BUFFER, static_cast<ALint>(impl_->buffer(s.clip)));
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
   alSourcePlay(id);
 }
 
 void OpenAlAudio::playCue(std::string_view clip) {
   if (!impl_->context) return;
+  ALuint buffer = impl_->buffer(std::string(clip));
+  if (buffer == 0) return;
   ALuint id = impl_->cues[impl_->nextCue];
   impl_->nextCue = (impl_->nextCue + 1) % impl_->cues.size();
   alSourceStop(id);
-  alSourcei(id, AL_BUFFER, static_cast<ALint>(impl_->buffer(std::string(clip))));
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcePlay(id);
 }
 

@@ -1,31 +1,20 @@
 // GLFW window, input translation and the real-time frame loop.
-#include "platform/window/window_app.h"
+#include "frontend/glfw/window_app.h"
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-#else
-#include <spawn.h>
-#include <sys/wait.h>
-#endif
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "platform/gamepad.h"
 #include "platform/runtime.h"
-#include "platform/window/gl_renderer.h"
-#include "platform/window/openal_audio.h"
-
-#ifndef __EMSCRIPTEN__
-extern char** environ;
-#endif
+#include "frontend/gl/gl_renderer.h"
+#include "frontend/glfw/host.h"
+#include "frontend/glfw/openal_audio.h"
 
 namespace {
 // A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
@@ -34,49 +23,16 @@ constexpr double kMaxFrameTime = 0.1;
 // (1/144 s, say) land on the steps they add up to.
 constexpr double kStepRoom = 1e-9;
 
-#ifdef __EMSCRIPTEN__
-// clang-format off
-EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
-// Browsers start sound only after a touch or a click.
-EM_JS(void, resumeAudio, (), {
-  if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
-});
-// clang-format on
-#endif
-
-struct DesktopServices final : AppServices {
+struct FrontEndServices final : AppServices {
+  explicit FrontEndServices(const LookTable& looks) : audio(looks) {}
   OpenAlAudio audio;
 
-#ifdef __EMSCRIPTEN__
-  void openUrl(std::string_view url) override { openInNewTab(std::string(url).c_str()); }
-  bool canQuit() const override { return false; }
-#else
-  // The address goes to xdg-open as one argument; no shell ever sees it.
-  void openUrl(std::string_view url) override {
-    std::string address(url);
-    char program[] = "xdg-open";
-    char* argv[] = {program, address.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-      std::fprintf(stderr, "[warning] could not start xdg-open for %s\n", address.c_str());
-    }
-  }
-#endif
+  bool canQuit() const override { return host::canQuit(); }
+  void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
   void playCue(std::string_view clip) override { audio.playCue(clip); }
 };
-
-// The CPU time this thread has used; a browser offers only the wall clock.
-double threadCpuSeconds() {
-#ifdef __EMSCRIPTEN__
-  return emscripten_get_now() / 1000.0;
-#else
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-#endif
-}
 
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
@@ -91,14 +47,15 @@ bool saveScreenshot(const std::string& path, int width, int height) {
 }
 }  // namespace
 
-struct Window::Impl {
+struct Window::Impl final : WindowEvents {
   Runtime& rt;
+  const LookTable& looks;
   WindowOptions options;
   GLFWwindow* window = nullptr;
-  std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>();
-  bool contextLost = false;
+  std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>(looks);
+  bool lostContext = false;
   bool screenshotFailed = false;
-  DesktopServices services;
+  FrontEndServices services{looks};
   PointerState pointer;
   PadPresses pad;
   int width = 1280, height = 720, frameCount = 0;
@@ -112,18 +69,10 @@ struct Window::Impl {
   double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
   int statsFrames = 0, drawCalls = 0;
 
-  Impl(Runtime& runtime, WindowOptions o) : rt(runtime), options(std::move(o)), stepSeconds(1.0 / options.fps) {}
+  Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
+      : rt(runtime), looks(table), options(std::move(o)), stepSeconds(1.0 / options.fps) {}
 
-  static Impl& of(GLFWwindow* w) { return *static_cast<Impl*>(glfwGetWindowUserPointer(w)); }
-
-  // GLFW counts y down from the top in window coordinates; the game counts framebuffer pixels up.
-  Vec2 toScreen(double x, double y) const {
-    int ww = 1, wh = 1;
-    glfwGetWindowSize(window, &ww, &wh);
-    float sx = static_cast<float>(width) / static_cast<float>(std::max(ww, 1));
-    float sy = static_cast<float>(height) / static_cast<float>(std::max(wh, 1));
-    return Vec2{static_cast<float>(x) * sx, static_cast<float>(height) - static_cast<float>(y) * sy};
-  }
+  static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
   void key(int key, int action) {
     if (action != GLFW_PRESS) return;
@@ -141,16 +90,42 @@ struct Window::Impl {
     }
   }
 
+  // ---- what the host reports
+
+  Vec2 framebufferSize() const override { return Vec2{static_cast<float>(width), static_cast<float>(height)}; }
+
+  void mouseAt(Vec2 at) override { pointer.position = at; }
+
+  void mouseMoved(Vec2 at) override {
+    pointer.position = at;
+    if (pointer.down) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+  }
+
   // The mouse held down is the first finger.
-  void mouseButton(int button, int action) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT) return;
-    pointer.down = action == GLFW_PRESS;
+  void mouseButton(bool down) override {
+    pointer.down = down;
     rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
   }
 
-  void cursor(double x, double y) {
-    pointer.position = toScreen(x, y);
-    if (pointer.down) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+  void finger(int id, TouchPhase phase, Vec2 at) override {
+    pointer.position = at;
+    pointer.down = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    rt.input().touch(id, phase, at);
+  }
+
+  // The sound goes at once; the next frame pauses the run.
+  void hidden(bool hidden) override {
+    services.audio.mute(hidden);
+    rt.input().setBackground(hidden);
+  }
+
+  void contextLost() override { lostContext = true; }
+
+  void contextRestored() override {
+    std::string error;
+    renderer = std::make_unique<GlRenderer>(looks);
+    lostContext = !renderer->init(error);
+    if (lostContext) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
   }
 
   bool open() {
@@ -160,9 +135,7 @@ struct Window::Impl {
       return false;
     }
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-#ifndef __EMSCRIPTEN__
-    glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-#endif
+    host::windowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
@@ -181,7 +154,7 @@ struct Window::Impl {
       return false;
     }
     rt.setAppServices(&services);
-    glfwSetWindowUserPointer(window, this);
+    glfwSetWindowUserPointer(window, static_cast<WindowEvents*>(this));
     glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
     // Going to the background, as a phone game does when another app comes up.
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).rt.input().setBackground(focused == 0); });
@@ -194,93 +167,10 @@ struct Window::Impl {
       self.height = fh;
       self.rt.input().setViewport(Vec2{static_cast<float>(fw), static_cast<float>(fh)});
     });
-#ifdef __EMSCRIPTEN__
-    listenToTheBrowser();
-#else
-    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int b, int action, int) { of(w).mouseButton(b, action); });
-    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { of(w).cursor(x, y); });
-#endif
+    host::listen(window, *this);
     statsStart = glfwGetTime();
     return true;
   }
-
-#ifdef __EMSCRIPTEN__
-  // Fingers and the mouse on the canvas, through the page's own events (GLFW would report a finger
-  // as the mouse too). A hidden tab is a phone game in the background: the sound goes at once,
-  // and the next frame pauses the run.
-  void listenToTheBrowser() {
-    auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
-      static_cast<Impl*>(self)->touch(type, *e);
-      return EM_TRUE;
-    };
-    emscripten_set_touchstart_callback("#canvas", this, EM_TRUE, onTouch);
-    emscripten_set_touchmove_callback("#canvas", this, EM_TRUE, onTouch);
-    emscripten_set_touchend_callback("#canvas", this, EM_TRUE, onTouch);
-    emscripten_set_touchcancel_callback("#canvas", this, EM_TRUE, onTouch);
-    auto onMouse = [](int type, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
-      static_cast<Impl*>(self)->mouse(type, *e);
-      return EM_FALSE;
-    };
-    emscripten_set_mousedown_callback("#canvas", this, EM_FALSE, onMouse);
-    emscripten_set_mouseup_callback("#canvas", this, EM_FALSE, onMouse);
-    emscripten_set_mousemove_callback("#canvas", this, EM_FALSE, onMouse);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
-      Impl& w = *static_cast<Impl*>(self);
-      w.services.audio.mute(e->hidden != 0);
-      w.rt.input().setBackground(e->hidden != 0);
-      return EM_TRUE;
-    });
-    // A lost context (a phone reclaiming the GPU) stops the drawing; the game runs on, and the
-    // restored context gets every GL object made anew.
-    emscripten_set_webglcontextlost_callback("#canvas", this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
-      static_cast<Impl*>(self)->contextLost = true;
-      return EM_TRUE;
-    });
-    emscripten_set_webglcontextrestored_callback("#canvas", this, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
-      Impl& w = *static_cast<Impl*>(self);
-      std::string error;
-      w.renderer = std::make_unique<GlRenderer>();
-      w.contextLost = !w.renderer->init(error);
-      if (w.contextLost) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
-      return EM_TRUE;
-    });
-  }
-
-  // CSS pixels from the canvas's top left, as framebuffer pixels with y up.
-  Vec2 fromCanvas(double x, double y) const {
-    double cssWidth = 1, cssHeight = 1;
-    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-    return Vec2{static_cast<float>(x * width / cssWidth), static_cast<float>(height - y * height / cssHeight)};
-  }
-
-  void touch(int type, const EmscriptenTouchEvent& e) {
-    TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
-                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
-                       : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
-                                                            : TouchPhase::Canceled;
-    if (phase == TouchPhase::Ended) resumeAudio();
-    for (int i = 0; i < e.numTouches; ++i) {
-      const EmscriptenTouchPoint& t = e.touches[i];
-      if (!t.isChanged) continue;
-      pointer.position = fromCanvas(t.targetX, t.targetY);
-      pointer.down = phase == TouchPhase::Began || phase == TouchPhase::Moved;
-      rt.input().touch(static_cast<int>(t.identifier), phase, pointer.position);
-    }
-  }
-
-  void mouse(int type, const EmscriptenMouseEvent& e) {
-    if (e.button != 0) return;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) resumeAudio();
-    bool wasDown = pointer.down;
-    pointer.position = fromCanvas(e.targetX, e.targetY);
-    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-      if (wasDown) rt.input().touch(0, TouchPhase::Moved, pointer.position);
-      return;
-    }
-    pointer.down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
-    rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
-  }
-#endif
 
   // ---- the clock
 
@@ -301,26 +191,26 @@ struct Window::Impl {
   bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
 
   void runStep() {
-    double start = threadCpuSeconds();
+    double start = host::threadCpuSeconds();
     keepPlacements(rt);
     rt.step(stepSeconds);
     unstepped -= stepSeconds;
-    gameSeconds += threadCpuSeconds() - start;
+    gameSeconds += host::threadCpuSeconds() - start;
   }
 
   // Draws the frame between the last two steps, as far from the one before as the time not yet
   // stepped is into the next.
   void endFrame() {
     inFrame = false;
-    double start = threadCpuSeconds();
+    double start = host::threadCpuSeconds();
     FrameStats stats;
-    if (!contextLost) {
+    if (!lostContext) {
       float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
       renderer->layout(rt, width, height, pointer, options.developerOverlay, blend);
-      buildSeconds += threadCpuSeconds() - start;
+      buildSeconds += host::threadCpuSeconds() - start;
       stats = renderer->draw(width, height);
     }
-    cpuSeconds += threadCpuSeconds() - start;
+    cpuSeconds += host::threadCpuSeconds() - start;
     drawCalls += stats.drawCalls;
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
@@ -329,10 +219,7 @@ struct Window::Impl {
     bool last = options.frames >= 0 && frameCount + 1 == options.frames;
     if (last && !options.screenshot.empty() && !saveScreenshot(options.screenshot, width, height)) screenshotFailed = true;
     glfwSwapBuffers(window);
-#ifndef __EMSCRIPTEN__
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
-#endif
+    host::afterFrame();
     ++frameCount;
     printStats();
   }
@@ -390,7 +277,8 @@ struct Window::Impl {
   }
 };
 
-Window::Window(Runtime& runtime, WindowOptions options) : impl_(std::make_unique<Impl>(runtime, std::move(options))) {}
+Window::Window(Runtime& runtime, const LookTable& looks, WindowOptions options)
+    : impl_(std::make_unique<Impl>(runtime, looks, std::move(options))) {}
 Window::~Window() = default;
 bool Window::open() { return impl_->open(); }
 bool Window::frame(double seconds) { return impl_->frame(seconds); }

@@ -1,5 +1,5 @@
 // The frame's content, built on the CPU: instances per mesh, the camera, the sky and the UI.
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 
 #include <stb_truetype.h>
 
@@ -11,23 +11,17 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/input_text.h"
+#include "platform/looks.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
-#include "platform/window/figure_pose.h"
 
 namespace {
 // ---- look
 
-constexpr Vec3 kSkyTop{0.30f, 0.55f, 0.92f};
-constexpr Vec3 kSkyHorizon{0.86f, 0.90f, 0.96f};
-constexpr Vec3 kMenuSkyTop{0.16f, 0.18f, 0.42f};
-constexpr Vec3 kMenuSkyBottom{0.45f, 0.30f, 0.55f};
-constexpr float kFogStart = 90, kFogEnd = 360;
 constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
-constexpr Vec4 kPanel{0.07f, 0.09f, 0.17f, 0.88f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -68,16 +62,6 @@ unsigned nextCodepoint(const std::string& s, size_t& i) {
   return code;
 }
 
-Vec4 imageColor(const Image& image) {
-  if (image.sprite == "panel") return kPanel;
-  if (image.sprite == "shade") return Vec4{0, 0, 0, 0.45f};
-  if (image.sprite == "level") return Vec4{0.98f, 0.78f, 0.2f, 1};
-  if (image.sprite == "chest-open") return Vec4{0.72f, 0.45f, 0.18f, 1};
-  if (image.sprite == "coin-icon") return Vec4{1.0f, 0.80f, 0.15f, 1};
-  if (image.sprite == "diamond-icon") return Vec4{0.35f, 0.85f, 1.0f, 1};
-  if (image.sprite == "orb-icon") return Vec4{0.55f, 0.75f, 1.0f, 1};
-  return image.color;
-}
 }  // namespace
 
 // Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
@@ -99,11 +83,19 @@ struct FrameBuilder::Font {
   }
 };
 
-FrameBuilder::FrameBuilder() : font_(std::make_unique<Font>()) {
+FrameBuilder::FrameBuilder(const LookTable& looks)
+    : font_(std::make_unique<Font>()), looks_(looks), instances_(looks.meshes.size()) {
   sky_.reserve(6);
   ui_.reserve(16384);
-  for (auto& list : instances_) list.reserve(1024);
   parts_.reserve(64);
+  for (auto& list : instances_) list.reserve(1024);
+}
+
+// A sprite the look table lacks is drawn in the image's own colour, after the table's warning.
+Vec4 FrameBuilder::imageColor(const Image& image) const {
+  if (image.sprite.empty()) return image.color;
+  const SpriteLook* look = looks_.sprite(image.sprite);
+  return look ? look->color * image.color : image.color;
 }
 
 FrameBuilder::~FrameBuilder() = default;
@@ -139,9 +131,7 @@ void keepPlacements(Runtime& rt) {
   for (MeshRenderer* r : rt.meshRenderers()) {
     if (r->visible && r->isActiveAndEnabled()) r->previous = placementOf(r->transform(), frame);
   }
-  if (GameObject* camera = rt.find("Main Camera")) {
-    if (auto* c = camera->get<Camera>()) c->previous = placementOf(camera->transform(), frame);
-  }
+  if (Camera* c = rt.mainCamera()) c->previous = placementOf(c->transform(), frame);
 }
 
 void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
@@ -155,38 +145,34 @@ void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState&
 
 // The sky behind everything and the camera in front of it.
 void FrameBuilder::look(Runtime& rt, int width, int height) {
-  bool run = rt.sceneIndex() == 2;
-  Vec3 top = run ? kSkyTop : kMenuSkyTop, bottom = run ? kSkyHorizon : kMenuSkyBottom;
+  // Before any scene is loaded, the table's first sky.
+  const SkyLook* sky = rt.sceneName().empty() || looks_.skies.empty() ? nullptr : looks_.sky(rt.sceneName());
+  if (!sky && !looks_.skies.empty()) sky = &looks_.skies.front();
+  SkyLook none{};
+  if (!sky) sky = &none;
   sky_.clear();
-  rect(sky_, Vec2{0, 0}, Vec2{static_cast<float>(width), static_cast<float>(height)}, Vec4(bottom, 1), Vec4(top, 1));
+  rect(sky_, Vec2{0, 0}, Vec2{static_cast<float>(width), static_cast<float>(height)}, Vec4(sky->bottom, 1), Vec4(sky->top, 1));
   view_ = SceneView{};
-  GameObject* cameraObject = rt.find("Main Camera");
-  if (!cameraObject) return;
-  const Camera* camera = cameraObject->get<Camera>();
-  Placement at = placementOf(cameraObject->transform(), rt.time().frameCount);
-  if (camera) at = blended(camera->previous, at, blend_);
-  Vec3 eye = at.position + (camera ? camera->shake : Vec3{0, 0, 0});
+  const Camera* camera = rt.mainCamera();
+  if (!camera) return;
+  Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
+  Vec3 eye = at.position + camera->shake;
   Quat turn = at.rotation;
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
   float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
-  float fov = camera ? camera->fieldOfView : 60.0f;
-  float farClip = camera ? camera->farClip : 400.0f;
   view_.visible = true;
-  view_.viewProj = glm::perspective(glm::radians(fov), aspect, 0.3f, farClip) * view;
+  view_.viewProj = glm::perspective(glm::radians(camera->fieldOfView), aspect, 0.3f, camera->farClip) * view;
   view_.eye = eye;
   view_.bend = rt.material("World").vector("_QOffset");
-  view_.fog = run ? kSkyHorizon : kMenuSkyBottom;
-  view_.fogRange = Vec2{kFogStart, kFogEnd};
+  view_.fog = sky->bottom;
+  view_.fogRange = sky->fogRange;
 }
 
 void FrameBuilder::collect(Runtime& rt) {
   for (auto& list : instances_) list.clear();
   if (!view_.visible) return;
-  auto add = [this](Mesh kind, const Mat4& model, Vec4 color, int pattern) {
-    instances_[static_cast<size_t>(kind)].push_back({model, color, static_cast<float>(pattern)});
-  };
   // Poses too are drawn the blend's share of a step behind the game.
   float behind = 1 - blend_;
   float clock = static_cast<float>(rt.time().unscaledTime - behind * rt.time().unscaledDeltaTime);
@@ -194,24 +180,36 @@ void FrameBuilder::collect(Runtime& rt) {
   int frame = rt.time().frameCount;
   for (MeshRenderer* r : rt.meshRenderers()) {
     if (!r->visible || !r->isActiveAndEnabled()) continue;
+    const MeshLook* look = looks_.mesh(r->mesh);
+    if (!look) continue;
     Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
     // Past the fog's end all is fog colour: an object whose origin lies there is not drawn.
     if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
     Vec3 position = at.position, scale = at.scale;
     Quat rotation = at.rotation;
     Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
-    if (r->mesh != Mesh::Figure) {
-      add(r->mesh, glm::scale(m, scale * r->size), r->color, r->pattern);
+    Mat4 model = glm::scale(m, scale * r->size);
+    if (!look->posed) {
+      instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
       continue;
     }
-    // The figure's frame has its feet at the origin and a height of 1.
-    Mat4 frame = glm::scale(m, scale * r->size);
     const Animator* a = r->gameObject().get<Animator>();
-    std::string_view state = a ? std::string_view(a->state()) : std::string_view();
-    std::string_view trigger = a ? std::string_view(a->lastTrigger()) : std::string_view();
     float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
-    poseFigure(state, trigger, PoseInput{stateTime, clock, r->color, r->accent}, parts_);
-    for (const FigurePart& part : parts_) add(Mesh::Box, frame * part.transform, part.color, 0);
+    pose(*r, *look, model, PoseInput{stateTime, clock, r->color, r->accent});
+  }
+}
+
+// A posed mesh's parts, in its frame (feet at the origin, a height of 1), from the pose of its
+// animator's state, or of the trigger fired before any state.
+void FrameBuilder::pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in) {
+  const Animator* a = r.gameObject().get<Animator>();
+  std::string_view name = !a ? std::string_view() : !a->state().empty() ? std::string_view(a->state()) : std::string_view(a->lastTrigger());
+  const PoseLook* named = name.empty() ? nullptr : looks_.pose(name);
+  Pose pose = named ? named->pose : looks_.restPose;
+  if (!pose) return;
+  pose(in, parts_);
+  for (const PosedPart& part : parts_) {
+    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color, 0});
   }
 }
 

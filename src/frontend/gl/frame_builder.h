@@ -1,19 +1,20 @@
 // What one frame shows, worked out on the CPU without any GPU call: the sky, one instance list per
-// mesh, the camera, and the UI's triangles. The GL renderer only uploads and draws these.
+// mesh, the camera, and the UI's triangles, each look taken from the game's look table. The GL
+// renderer only uploads and draws these.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/renderer.h"
-#include "platform/window/figure_pose.h"
 
 class Runtime;
 class Label;
+class LookTable;
 class UiLayout;
+class Image;
 
 // Where the pointer is, for hover and press looks.
 struct PointerState {
@@ -46,7 +47,7 @@ class FrameBuilder {
  public:
   static constexpr int kAtlasSize = 1024;
 
-  FrameBuilder();
+  explicit FrameBuilder(const LookTable& looks);
   ~FrameBuilder();
   FrameBuilder(const FrameBuilder&) = delete;
   FrameBuilder& operator=(const FrameBuilder&) = delete;
@@ -61,12 +62,14 @@ class FrameBuilder {
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
-  const std::vector<Instance>& instances(Mesh mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
 
  private:
   struct Font;
   void collect(Runtime& rt);
+  void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
+  Vec4 imageColor(const Image& image) const;
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
@@ -83,9 +86,10 @@ class FrameBuilder {
   std::unique_ptr<Font> font_;
   std::vector<UiVertex> sky_;
   SceneView view_;
-  std::array<std::vector<Instance>, static_cast<size_t>(Mesh::Count)> instances_;
+  const LookTable& looks_;
+  std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<PosedPart> parts_;
   std::vector<UiVertex> ui_;
-  std::vector<FigurePart> parts_;
   float blend_ = 1;
 };
 

@@ -1,6 +1,6 @@
 // Figure poses: a small skeleton in metres (hips, knees, shoulders, elbows, a lean and the whole
 // body's placement), set by each pose and then dressed in boxes.
-#include "platform/window/figure_pose.h"
+#include "scenes/figure_pose.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ Vec4 shade(Vec4 c, float f) { return Vec4{c.r * f, c.g * f, c.b * f, c.a}; }
 
 class Dresser {
  public:
-  Dresser(std::vector<FigurePart>& parts, const PoseInput& in) : parts_(parts), body_(in.body), accent_(in.accent) { parts_.clear(); }
+  Dresser(std::vector<PosedPart>& parts, const PoseInput& in) : parts_(parts), body_(in.body), accent_(in.accent) { parts_.clear(); }
 
   void dress(const Skeleton& s) {
     Mat4 frame = glm::scale(Mat4(1), kToFrame) * s.root;
@@ -91,11 +91,11 @@ class Dresser {
   // light one still reads against the shirt.
   Vec4 trousers() const { return shade(accent_, 0.8f); }
 
-  std::vector<FigurePart>& parts_;
+  std::vector<PosedPart>& parts_;
   Vec4 body_, accent_;
 };
 
-void dress(const Skeleton& s, const PoseInput& in, std::vector<FigurePart>& parts) { Dresser(parts, in).dress(s); }
+void dress(const Skeleton& s, const PoseInput& in, std::vector<PosedPart>& parts) { Dresser(parts, in).dress(s); }
 
 // Lying on the ground after `turn` radians about `axis`, lifted so the body rests on it.
 Skeleton fallen(float t, float sign, Vec3 axis) {
@@ -112,7 +112,9 @@ Skeleton fallen(float t, float sign, Vec3 axis) {
   return s;
 }
 
-void poseRest(const PoseInput& in, std::vector<FigurePart>& parts) {
+}  // namespace
+
+void poseRest(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s;
   s.root = glm::translate(Mat4(1), Vec3{0, 0.01f * std::sin(in.clock * 2), 0});
   s.leftElbow = s.rightElbow = 0.15f;
@@ -122,7 +124,7 @@ void poseRest(const PoseInput& in, std::vector<FigurePart>& parts) {
 }
 
 // The run cycle; its first moments after a landing squash the body and spring it back.
-void poseRun(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseRun(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s;
   float phase = in.clock * 11;
   float swing = std::sin(phase);
@@ -143,7 +145,7 @@ void poseRun(const PoseInput& in, std::vector<FigurePart>& parts) {
 }
 
 // A stretch off the ground, then knees tucked and arms thrown up.
-void poseJump(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseJump(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s;
   float tuck = std::clamp((in.stateTime - 0.05f) * 6, 0.0f, 1.0f);
   s.root = glm::scale(Mat4(1), Vec3{1 - 0.06f * (1 - tuck), 1 + 0.06f * (1 - tuck), 1});
@@ -160,7 +162,7 @@ void poseJump(const PoseInput& in, std::vector<FigurePart>& parts) {
 }
 
 // Curled in a ball that tumbles forward, inside the rolling runner's half-height box.
-void poseRoll(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseRoll(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s;
   Mat4 m = glm::translate(Mat4(1), Vec3{0, 0.48f, 0});
   m = turned(m, in.stateTime * 12, Vec3{1, 0, 0});
@@ -175,7 +177,7 @@ void poseRoll(const PoseInput& in, std::vector<FigurePart>& parts) {
 }
 
 // Flat along the flight, arms reaching forward, legs trailing.
-void poseFly(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseFly(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s;
   float flutter = std::sin(in.clock * 14);
   s.root = turned(glm::translate(Mat4(1), Vec3{0, 0.55f, -0.4f}), 1.25f, Vec3{1, 0, 0});
@@ -187,29 +189,14 @@ void poseFly(const PoseInput& in, std::vector<FigurePart>& parts) {
   dress(s, in, parts);
 }
 
-void poseFallBack(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseFallBack(const PoseInput& in, std::vector<PosedPart>& parts) {
   dress(fallen(in.stateTime, -1, Vec3{1, 0, 0}), in, parts);
 }
 
-void poseFallSideways(const PoseInput& in, std::vector<FigurePart>& parts) {
+void poseFallSideways(const PoseInput& in, std::vector<PosedPart>& parts) {
   Skeleton s = fallen(in.stateTime, 1, Vec3{0, 0, 1});
   float k = std::min(in.stateTime * 3.5f, 1.0f);
   s.root = turned(s.root, 0.6f * k, Vec3{0, 1, 0});
   s.armSpread = 0.1f * k;
   dress(s, in, parts);
-}
-}  // namespace
-
-void poseFigure(std::string_view state, std::string_view trigger, const PoseInput& in, std::vector<FigurePart>& parts) {
-  struct Named {
-    std::string_view name;
-    void (*pose)(const PoseInput&, std::vector<FigurePart>&);
-  };
-  static constexpr Named kPoses[] = {{"animKos", poseRun},  {"zipla", poseJump},           {"kaymaAnim", poseRoll},
-                                     {"flying", poseFly},   {"deathArka", poseFallBack}, {"deathOnTaraf", poseFallSideways}};
-  std::string_view name = state.empty() && trigger == "BaslaTrigger" ? std::string_view("animKos") : state;
-  for (const Named& n : kPoses) {
-    if (n.name == name) return n.pose(in, parts);
-  }
-  poseRest(in, parts);
 }

@@ -1,6 +1,7 @@
 // The character spawns of the run scene.
-#include "screens/GenelAyarlar.h"
+#include "screens/CharacterSpawn.h"
 
+#include "platform/runtime.h"
 // A stored index outside the list (a removed character, a hand-edited profile) or naming a
 // character never bought takes character 0, and nothing is written until the player chooses again.
 void CharacterSpawn::start() {

@@ -1,5 +1,5 @@
 // Local storage profile.
-#include "platform/web/local_storage_store.h"
+#include "stores/local_storage/local_storage_store.h"
 
 #include <emscripten.h>
 

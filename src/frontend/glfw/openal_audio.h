@@ -1,0 +1,28 @@
+// The sound device of the front end: OpenAL, playing the samples the look table's sound recipe makes
+// for each clip. A machine without a sound device runs silently after one warning.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class AudioSource;
+class LookTable;
+
+class OpenAlAudio {
+ public:
+  explicit OpenAlAudio(const LookTable& looks);
+  ~OpenAlAudio();
+  OpenAlAudio(const OpenAlAudio&) = delete;
+  OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+  void play(const AudioSource& source);
+  void stop(const AudioSource& source);
+  // Plays a clip of the presentation alone, on a ring of sources of its own.
+  void playCue(std::string_view clip);
+  // Silences everything (the app went to the background) or brings the sound back.
+  void mute(bool muted);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
