@@ -74,6 +74,7 @@ struct SkyLook {
   std::string scene;
   Vec3 top, bottom;  // the sky's colours, top and horizon; the fog takes the horizon's
   Vec2 fogRange;     // distances where fog starts and is whole
+  std::string music;  // a clip the front end loops while the scene is open; empty for none
 };
 
 class LookTable {

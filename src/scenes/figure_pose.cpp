@@ -30,6 +30,7 @@ struct Skeleton {
 Mat4 box(Vec3 centre, Vec3 size) { return glm::scale(glm::translate(Mat4(1), centre), size); }
 Mat4 turned(const Mat4& m, float angle, Vec3 axis) { return glm::rotate(m, angle, axis); }
 Vec4 shade(Vec4 c, float f) { return Vec4{c.r * f, c.g * f, c.b * f, c.a}; }
+Vec4 lighter(Vec4 c) { return Vec4{Vec3(c) * 0.6f + Vec3{0.4f}, c.a}; }
 
 class Dresser {
  public:
@@ -42,7 +43,9 @@ class Dresser {
     add(upper * box(Vec3{0, 0.05f, 0}, Vec3{0.44f, 0.12f, 0.26f}), trousers());
     add(upper * box(Vec3{0, 0.3f, 0}, Vec3{0.48f, 0.42f, 0.28f}), body_);
     add(upper * box(Vec3{0, 0.46f, 0.145f}, Vec3{0.3f, 0.08f, 0.02f}), shade(body_, 0.7f));
-    add(upper * box(Vec3{0, 0.3f, -0.22f}, Vec3{0.36f, 0.36f, 0.16f}), accent_);
+    // The backpack in the shirt's colour, light: from behind, where the camera sees the runner,
+    // it keeps the figure bright against the dark track bed.
+    add(upper * box(Vec3{0, 0.3f, -0.22f}, Vec3{0.36f, 0.36f, 0.16f}), lighter(body_));
     for (float side : {-1.0f, 1.0f}) {
       arm(upper, side, side < 0 ? s.leftShoulder : s.rightShoulder, side < 0 ? s.leftElbow : s.rightElbow, s.armSpread);
     }
@@ -87,8 +90,8 @@ class Dresser {
     }
   }
 
-  // Trousers, the backpack and the cap's peak in the character's second colour, darkened so a
-  // light one still reads against the shirt.
+  // Trousers and the cap's peak in the character's second colour, darkened so a light one still
+  // reads against the shirt.
   Vec4 trousers() const { return shade(accent_, 0.8f); }
 
   std::vector<PosedPart>& parts_;

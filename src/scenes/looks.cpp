@@ -69,9 +69,9 @@ LookTable build() {
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}},       {"lock", Vec4{1, 1, 1, 1}},
   };
   t.skies = {
-      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog},
-      {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog},
-      {scenes::kRun, kSkyTop, kSkyHorizon, kFog},
+      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kRun, kSkyTop, kSkyHorizon, kFog, ""},  // the run plays its own music
   };
   return t;
 }

@@ -35,7 +35,7 @@ constexpr const char* kWebsite = "https://lanedash.example/";
 constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
 // The menu's stage stands right of the buttons, the chosen character on it; it hides with the
 // menu's controls when a panel opens.
-constexpr Vec3 kMenuStage{4.6f, 0.7f, 0};
+constexpr Vec3 kMenuStage{4.4f, 1.5f, 0};
 constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 
 void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {

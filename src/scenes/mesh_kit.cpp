@@ -11,6 +11,18 @@ constexpr float kTwoPi = 6.2831853f;
 // Any unit vector that is not parallel to `axis`.
 Vec3 across(Vec3 axis) { return std::abs(axis.y) < 0.9f ? Vec3{0, 1, 0} : Vec3{1, 0, 0}; }
 
+// Calls `side` with the two rim offsets of each side of a circle of `radius` about the axis.
+template <class Side>
+void aroundAxis(Vec3 from, Vec3 to, float radius, int sides, Side side) {
+  Vec3 axis = glm::normalize(to - from);
+  Vec3 u = glm::normalize(glm::cross(axis, across(axis))), w = glm::cross(axis, u);
+  for (int i = 0; i < sides; ++i) {
+    float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
+    float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
+    side(radius * (std::cos(a0) * u + std::sin(a0) * w), radius * (std::cos(a1) * u + std::sin(a1) * w));
+  }
+}
+
 struct VertexHash {
   size_t operator()(const MeshVertex& v) const {
     const auto* p = reinterpret_cast<const uint32_t*>(&v);
@@ -80,28 +92,18 @@ void MeshKit::gable(Vec3 low, Vec3 high, Paint paint) {
 }
 
 void MeshKit::cylinder(Vec3 from, Vec3 to, float radius, int sides, Paint paint) {
-  Vec3 axis = glm::normalize(to - from);
-  Vec3 u = glm::normalize(glm::cross(axis, across(axis))), w = glm::cross(axis, u);
-  for (int i = 0; i < sides; ++i) {
-    float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
-    float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-    Vec3 e0 = radius * (std::cos(a0) * u + std::sin(a0) * w), e1 = radius * (std::cos(a1) * u + std::sin(a1) * w);
+  aroundAxis(from, to, radius, sides, [&](Vec3 e0, Vec3 e1) {
     quad(from + e0, from + e1, to + e1, to + e0, paint);
     triangle(from, from + e1, from + e0, paint);
     triangle(to, to + e0, to + e1, paint);
-  }
+  });
 }
 
 void MeshKit::cone(Vec3 base, Vec3 tip, float radius, int sides, Paint paint) {
-  Vec3 axis = glm::normalize(tip - base);
-  Vec3 u = glm::normalize(glm::cross(axis, across(axis))), w = glm::cross(axis, u);
-  for (int i = 0; i < sides; ++i) {
-    float a0 = kTwoPi * static_cast<float>(i) / static_cast<float>(sides);
-    float a1 = kTwoPi * static_cast<float>(i + 1) / static_cast<float>(sides);
-    Vec3 e0 = radius * (std::cos(a0) * u + std::sin(a0) * w), e1 = radius * (std::cos(a1) * u + std::sin(a1) * w);
+  aroundAxis(base, tip, radius, sides, [&](Vec3 e0, Vec3 e1) {
     triangle(base + e0, base + e1, tip, paint);
     triangle(base, base + e1, base + e0, paint);
-  }
+  });
 }
 
 void MeshKit::sphere(Vec3 centre, Vec3 radii, int rings, int segments, Paint paint) {

@@ -22,6 +22,8 @@ struct OpenAlAudio::Impl {
   // Cues play on sources of their own: the oldest gives way when all are busy.
   std::array<ALuint, 6> cues{};
   size_t nextCue = 0;
+  ALuint loop = 0;
+  std::string looping;
 
   explicit Impl(const LookTable& table) : looks(table) {
     host::quietSoundLibraries();
@@ -33,6 +35,7 @@ struct OpenAlAudio::Impl {
     }
     alcMakeContextCurrent(context);
     alGenSources(static_cast<ALsizei>(cues.size()), cues.data());
+    alGenSources(1, &loop);
   }
 
   ~Impl() {
@@ -42,6 +45,7 @@ struct OpenAlAudio::Impl {
     }
     for (auto& [owner, id] : sources) alDeleteSources(1, &id);
     alDeleteSources(static_cast<ALsizei>(cues.size()), cues.data());
+    alDeleteSources(1, &loop);
     for (auto& [clip, id] : buffers) alDeleteBuffers(1, &id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -98,6 +102,17 @@ void OpenAlAudio::playCue(std::string_view clip) {
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcePlay(id);
+}
+
+void OpenAlAudio::playLoop(std::string_view clip) {
+  if (!impl_->context || clip == impl_->looping) return;
+  impl_->looping = std::string(clip);
+  alSourceStop(impl_->loop);
+  ALuint buffer = clip.empty() ? 0 : impl_->buffer(impl_->looping);
+  if (buffer == 0) return;
+  alSourcei(impl_->loop, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(impl_->loop, AL_LOOPING, AL_TRUE);
+  alSourcePlay(impl_->loop);
 }
 
 void OpenAlAudio::mute(bool muted) {

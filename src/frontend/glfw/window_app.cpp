@@ -190,11 +190,18 @@ struct Window::Impl final : WindowEvents {
 
   bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
 
+  // The open scene's own loop, from the look table: it starts with the scene and stops with it.
+  void playSceneMusic() {
+    const SkyLook* sky = rt.sceneName().empty() ? nullptr : looks.sky(rt.sceneName());
+    services.audio.playLoop(sky ? std::string_view(sky->music) : std::string_view());
+  }
+
   void runStep() {
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
     rt.step(stepSeconds);
     unstepped -= stepSeconds;
+    playSceneMusic();
     gameSeconds += host::threadCpuSeconds() - start;
   }
 
