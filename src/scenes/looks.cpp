@@ -27,7 +27,7 @@ std::vector<MeshLook> meshLooks() {
   using namespace world;
   const float length = track::kPlatformLength;
   looks[meshes::kTrack] = {"track", trackBed(length)};
-  looks[meshes::kGround] = {"ground", groundStrip(length, 45)};
+  looks[meshes::kGround] = {"ground", groundStrip(length, 110)};
   for (int kit = 0; kit < kBuildingKits; ++kit) {
     looks[meshes::kBuilding0 + kit] = {"building " + std::to_string(kit), building(kit, 11 + static_cast<uint32_t>(kit))};
   }
