@@ -5,6 +5,11 @@
 #include "alloc_counter.h"
 #include "app/bot.h"
 #include "core/Game.h"
+#include "economy/counters.h"
+#include "platform/instance.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
+#include "screens/GamePlayGUI.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "frontend/gl/frame_builder.h"
@@ -73,8 +78,19 @@ void BM_RunScene(benchmark::State& state) {
 }
 BENCHMARK(BM_RunScene);
 
+// Sets off every effect of the run at once, as often as each can start again: a coin and a
+// diamond each frame, the magnet and the shield on and off, the flight's speed lines and flame.
+void provokeEffects(int64_t frame) {
+  INSTANCE(GamePlayGUI).coinsCollected++;
+  ElmasControl::elmas++;
+  INSTANCE(PlayerScript).isJetPackActive = 1;
+  INSTANCE(PlayerScript).isOrbActive = frame % 20 < 10;
+  INSTANCE(PlayerPowerManager).isMagnetEnabled = frame % 30 < 15;
+}
+
 // The CPU side of a rendered frame of the run: the scene's instances, the camera and the UI laid
-// out for a 1280x720 window, with no GPU call. The game step is timed apart.
+// out for a 1280x720 window, with no GPU call. The game step is timed apart, its allocations
+// counted apart; with the argument 1 every effect runs.
 void BM_RenderBuild(benchmark::State& state) {
   BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
   Runtime& rt = game.rt;
@@ -86,27 +102,37 @@ void BM_RenderBuild(benchmark::State& state) {
     return;
   }
   int64_t frame = startScriptedRun(rt);
-  uint64_t allocations = 0;
+  bool effects = state.range(0) != 0;
+  uint64_t allocations = 0, stepAllocations = 0;
   int64_t measured = 0;
-  size_t instances = 0;
+  size_t instances = 0, drawCalls = 0;
   for (auto _ : state) {
     state.PauseTiming();
     scriptedPlayer(rt.input(), frame++);
+    if (effects) provokeEffects(frame);
+    uint64_t stepBefore = heapAllocations();
     rt.step(kDt);
+    stepAllocations += heapAllocations() - stepBefore;
     state.ResumeTiming();
     uint64_t before = heapAllocations();
     builder.build(rt, 1280, 720, PointerState{});
     allocations += heapAllocations() - before;
     instances = 0;
-    for (MeshId m = 0; m < meshes::kCount; ++m) instances += builder.instances(m).size();
+    drawCalls = 2;  // the sky and the UI
+    for (MeshId m = 0; m < meshes::kCount; ++m) {
+      instances += builder.instances(m).size();
+      drawCalls += builder.instances(m).empty() ? 0 : 1;
+    }
     ++measured;
   }
   state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(measured) * 1e-3,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(measured ? measured : 1);
   state.counters["instances"] = static_cast<double>(instances);
+  state.counters["draw_calls"] = static_cast<double>(drawCalls);
+  state.counters["step_allocs_per_frame"] = static_cast<double>(stepAllocations) / static_cast<double>(measured ? measured : 1);
 }
-BENCHMARK(BM_RenderBuild);
+BENCHMARK(BM_RenderBuild)->Arg(0)->Arg(1);
 // The autopilot over many runs, scene reloads included: simulated time per wall time, and heap
 // allocations per frame during runs (a reload builds a scene, so its frames are counted apart).
 void BM_BotRuns(benchmark::State& state) {

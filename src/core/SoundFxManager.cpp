@@ -1,4 +1,24 @@
-// The sound holder's instance.
+// Sound effects and the coins' rising row.
 #include "core/SoundFxManager.h"
 
+#include <algorithm>
+
 SoundFxManager* SoundFxManager::instance = nullptr;
+
+const char* coinClip(int place) {
+  static const char* const kClips[kCoinSteps] = {"coin", "coin_2", "coin_3", "coin_4", "coin_5", "coin_6", "coin_7", "coin_8"};
+  return kClips[std::clamp(place, 0, kCoinSteps - 1)];
+}
+
+void SoundFxManager::playMove(const char* clip) {
+  if (!jumpSound) return;
+  jumpSound->clip = clip;
+  jumpSound->play();
+}
+
+void SoundFxManager::playCoin(double now) {
+  coinRow_ = now - lastCoin_ < kCoinRowGap ? std::min(coinRow_ + 1, kCoinSteps - 1) : 0;
+  lastCoin_ = now;
+  coinCollectSound->clip = coinClip(coinRow_);
+  coinCollectSound->play();
+}

@@ -3,6 +3,12 @@
 
 #include "platform/audio_source.h"
 
+// Coins taken less than kCoinRowGap seconds apart climb a scale of kCoinSteps clips.
+inline constexpr int kCoinSteps = 8;
+inline constexpr double kCoinRowGap = 0.6;
+// The clip of the coin at `place` (0 first) of a row; past the top it stays on the top note.
+const char* coinClip(int place);
+
 class SoundFxManager : public Component {
  public:
   static SoundFxManager* instance;
@@ -17,4 +23,13 @@ class SoundFxManager : public Component {
   AudioSource* coinCollectSound = nullptr;
   AudioSource* gameOverSound = nullptr;
   AudioSource* elmasSound = nullptr;
+
+  // The jump source sounds each move with its own clip: "jump", "lane" or "roll".
+  void playMove(const char* clip);
+  // A coin's clip, a step higher than the last one's when it follows it closely; `now` in seconds.
+  void playCoin(double now);
+
+ private:
+  double lastCoin_ = -1e9;
+  int coinRow_ = 0;
 };

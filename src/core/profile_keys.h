@@ -13,9 +13,11 @@ inline constexpr std::string_view ToplamOrb = "ToplamOrb";
 inline constexpr std::string_view JetPackLevel = "JtPckS";
 inline constexpr std::string_view MagnetLevel = "MgnSv";
 inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
+// Non-zero: the run shows no particles, pops, speed lines or camera shake.
+inline constexpr std::string_view ReducedMotion = "Reduced Motion";
 
-inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
-                                                            JetPackLevel, MagnetLevel, SecilenKarakter};
+inline constexpr std::array<std::string_view, 8> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
+                                                            JetPackLevel, MagnetLevel, SecilenKarakter, ReducedMotion};
 
 // No character's name may begin with one of these: the keys under them belong to the missions and
 // to the daily run.

@@ -32,5 +32,7 @@ class Camera : public Component {
     float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
     return glm::degrees(2 * std::atan(halfTan));
   }
+  // Added to the eye where the frame is drawn from, never to the transform: a shake is seen, not played.
+  Vec3 shake{0, 0, 0};
   Placement previous;
 };

@@ -14,10 +14,13 @@
 // A mesh of the look table, by its place in LookTable::meshes.
 using MeshId = int;
 
-// Position and normal of one vertex of a mesh, in the mesh's own unit frame.
+// Position, normal and paint of one vertex of a mesh, in the mesh's own unit frame. The paint is
+// rgb times the instance's colour where its a is 1, rgb alone where a is 0: one mesh carries its
+// own fixed colours (glass, tyres, stripes) beside the parts its instance colours.
 struct MeshVertex {
   Vec3 position;
   Vec3 normal;
+  Vec4 paint{1, 1, 1, 1};
 };
 
 // A mesh as the renderer uploads it: each distinct vertex once, and triangles as indices.
@@ -33,11 +36,12 @@ struct PosedPart {
 };
 
 // What a pose is worked out from: seconds since the animator's state began, a clock that runs on
-// for the cycles, and the figure's body colour.
+// for the cycles, and the figure's two colours.
 struct PoseInput {
   float stateTime = 0;
   float clock = 0;
   Vec4 body{1, 1, 1, 1};
+  Vec4 accent{1, 1, 1, 1};
 };
 using Pose = void (*)(const PoseInput& in, std::vector<PosedPart>& parts);
 
@@ -70,6 +74,7 @@ struct SkyLook {
   std::string scene;
   Vec3 top, bottom;  // the sky's colours, top and horizon; the fog takes the horizon's
   Vec2 fogRange;     // distances where fog starts and is whole
+  std::string music;  // a clip the front end loops while the scene is open; empty for none
 };
 
 class LookTable {

@@ -44,6 +44,7 @@ class MeshRenderer : public Component {
   Vec3 size;
   Vec4 color;
   Vec3 offset;         // centre of the mesh in the object's own axes
+  Vec4 accent{1, 1, 1, 1};  // a posed figure's second colour
   int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
   bool visible = true;
   Material* sharedMaterial = nullptr;

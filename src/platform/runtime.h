@@ -33,6 +33,8 @@ class AppServices {
   virtual void openUrl(std::string_view url) = 0;
   virtual void playSound(const AudioSource& source) = 0;
   virtual void stopSound(const AudioSource& source) = 0;
+  // A sound of the presentation alone (an effect's), which the trace does not record.
+  virtual void playCue(std::string_view clip) { (void)clip; }
 };
 
 class Runtime {

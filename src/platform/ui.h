@@ -50,6 +50,9 @@ class Label : public Component {
   float across = 0.5f;
   // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
   bool developerOnly = false;
+  // A title's treatment: drawn inside a dark outline this many reference pixels wide, over a
+  // deeper drop shadow.
+  float outline = 0;
 
  private:
   std::string text_;

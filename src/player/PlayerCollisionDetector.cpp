@@ -25,7 +25,7 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   } else if (tag == tags::kCoin) {
     onCoinCollected();
     RunEvents::tell(RunEvent::Coin);
-    INSTANCE(SoundFxManager).coinCollectSound->play();
+    INSTANCE(SoundFxManager).playCoin(runtime().time().time);
     other.setActive(false);
   } else if (tag == tags::kDiamond) {
     INSTANCE(SoundFxManager).elmasSound->play();

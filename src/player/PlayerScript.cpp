@@ -100,13 +100,13 @@ void PlayerScript::fitMoverToPose() {
   controller->center.y = height * 0.5f;
 }
 
-void PlayerScript::playJumpSound() {
-  if (SoundFxManager::instance && INSTANCE(SoundFxManager).jumpSound) INSTANCE(SoundFxManager).jumpSound->play();
+void PlayerScript::playMoveSound(const char* clip) {
+  if (SoundFxManager::instance) INSTANCE(SoundFxManager).playMove(clip);
 }
 
 void PlayerScript::UpSwiped() {
   if (!controller->isGrounded()) return;
-  playJumpSound();
+  playMoveSound("jump");
   jumpJustPressed = true;
   hasJumpedFromGround = true;
   moveDirection.y = INSTANCE(GameManager).jumpHeight;
@@ -116,7 +116,7 @@ void PlayerScript::UpSwiped() {
 
 void PlayerScript::RightSwiped() {
   if (currentLane == 2) return;
-  playJumpSound();
+  playMoveSound("lane");
   previousLane = currentLane;
   ++currentLane;
   RunEvents::tell(RunEvent::LaneChange);
@@ -124,14 +124,14 @@ void PlayerScript::RightSwiped() {
 
 void PlayerScript::LeftSwiped() {
   if (currentLane == 0) return;
-  playJumpSound();
+  playMoveSound("lane");
   previousLane = currentLane;
   --currentLane;
   RunEvents::tell(RunEvent::LaneChange);
 }
 
 void PlayerScript::DownSwiped() {
-  playJumpSound();
+  playMoveSound("roll");
   if (!controller->isGrounded()) gravity = kRollGravity;
   if (m_Animation) m_Animation->play("kaymaAnim");
   isRolling = true;

@@ -63,5 +63,5 @@ class PlayerScript : public Component {
   void dispatchKeyboard();
   void run(float dt);
   void fitMoverToPose();
-  void playJumpSound();
+  void playMoveSound(const char* clip);
 };

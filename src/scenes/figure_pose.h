@@ -1,4 +1,5 @@
-// The runner's figure as boxes posed from its animator: a run cycle, jump, roll, flight, two deaths.
+// The runner's figure as boxes posed from its animator: a run cycle with a landing squash, a jump, a
+// tucked roll, the flight, two deaths, dressed in the character's two colours.
 #pragma once
 
 #include <vector>

@@ -18,6 +18,7 @@
 #include "scenes/daily_screens.h"
 #include "scenes/mission_screens.h"
 #include "scenes/run_screens.h"
+#include "scenes/RunEffects.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
@@ -154,7 +155,7 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
   for (const BlockDefinition& b : blocks.testBlocks) bm.testBlocks.push_back(track::blockTemplate(b));
   PlatformManager& chain = track.add<PlatformManager>();
   chain.startPos = kFirstPlatform;
-  chain.platform = {track::makePlatform};
+  chain.platform = {track::platformTemplate()};
   chain.minNoOfPlatform = kPlatformsInChain;
   PowerUpGenerator& powers = track.add<PowerUpGenerator>();
   powers.powerUps = {track::makeMagnetPickup, track::makeJetpackPickup, track::makeDiamond};
@@ -200,4 +201,5 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   back.closeButtons = addRunScreens(rt, addHud(rt), content.missions);
   addDailyRun(rt);
+  addRunEffects(rt);
 }

@@ -1,10 +1,14 @@
 // The game's look table, built once.
 #include "scenes/looks.h"
 
+#include <string>
+
 #include "core/names.h"
 #include "scenes/figure_pose.h"
 #include "scenes/meshes.h"
 #include "scenes/sounds.h"
+#include "scenes/track_templates.h"
+#include "scenes/world_meshes.h"
 
 namespace {
 constexpr Vec3 kSkyTop{0.30f, 0.55f, 0.92f};
@@ -20,6 +24,31 @@ std::vector<MeshLook> meshLooks() {
   looks[meshes::kCoin] = {"coin", coinMesh()};
   looks[meshes::kDiamond] = {"diamond", diamondMesh()};
   looks[meshes::kFigure] = {"figure", {}, true, meshes::kBox};
+  using namespace world;
+  const float length = track::kPlatformLength;
+  looks[meshes::kTrack] = {"track", trackBed(length)};
+  looks[meshes::kGround] = {"ground", groundStrip(length, 110)};
+  for (int kit = 0; kit < kBuildingKits; ++kit) {
+    looks[meshes::kBuilding0 + kit] = {"building " + std::to_string(kit), building(kit, 11 + static_cast<uint32_t>(kit))};
+  }
+  looks[meshes::kSkyline] = {"skyline", skyline(length, 5)};
+  looks[meshes::kLamp] = {"lamp", streetLamp()};
+  looks[meshes::kFence] = {"fence", fence(20)};
+  looks[meshes::kSignal] = {"signal", signalPost()};
+  looks[meshes::kRedTrain] = {"red train", train(Livery::Red)};
+  looks[meshes::kGreenTrain] = {"green train", train(Livery::Green)};
+  looks[meshes::kSlantTrain] = {"slant train", slantTrain()};
+  looks[meshes::kSmallBarricade] = {"small barricade", smallBarricade()};
+  looks[meshes::kLargeBarricade] = {"large barricade", largeBarricade()};
+  looks[meshes::kMagnet] = {"magnet", horseshoeMagnet()};
+  looks[meshes::kJetpack] = {"jetpack", jetpack()};
+  looks[meshes::kFlame] = {"flame", flame()};
+  looks[meshes::kShield] = {"shield", shieldBubble()};
+  looks[meshes::kShard] = {"shard", shard()};
+  looks[meshes::kShadow] = {"shadow", blobShadow()};
+  looks[meshes::kSparkle] = {"sparkle", sparkle()};
+  looks[meshes::kStreak] = {"streak", streak()};
+  looks[meshes::kStage] = {"stage", stage()};
   return looks;
 }
 
@@ -40,9 +69,9 @@ LookTable build() {
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}},       {"lock", Vec4{1, 1, 1, 1}},
   };
   t.skies = {
-      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog},
-      {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog},
-      {scenes::kRun, kSkyTop, kSkyHorizon, kFog},
+      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kRun, kSkyTop, kSkyHorizon, kFog, ""},  // the run plays its own music
   };
   return t;
 }

@@ -11,6 +11,31 @@ enum : MeshId {
   kCoin,
   kDiamond,
   kFigure,  // the runner's figure, posed by its animator
+  // Models built in their objects' own frames, drawn at size 1 (world_meshes.h).
+  kTrack,
+  kGround,
+  kBuilding0,
+  kBuilding1,
+  kBuilding2,
+  kBuilding3,
+  kSkyline,
+  kLamp,
+  kFence,
+  kSignal,
+  kRedTrain,
+  kGreenTrain,
+  kSlantTrain,
+  kSmallBarricade,
+  kLargeBarricade,
+  kMagnet,
+  kJetpack,
+  kFlame,
+  kShield,
+  kShard,
+  kShadow,
+  kSparkle,
+  kStreak,
+  kStage,
   kCount
 };
 }  // namespace meshes

@@ -1,14 +1,18 @@
 // "MenuScene" and "KarakterScene".
 #include "scenes/menu_scenes.h"
 
+#include <algorithm>
+
 #include "ads/RewardedAdHandler.h"
 #include "core/names.h"
+#include "core/profile_keys.h"
 #include "economy/Market.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/camera.h"
+#include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "screens/AndroidScript.h"
@@ -19,6 +23,7 @@
 #include "screens/Pause.h"
 #include "scenes/daily_screens.h"
 #include "scenes/mission_screens.h"
+#include "scenes/looks.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
@@ -35,6 +40,24 @@ const UiPlace kPreviousArrow{centred(-220, 0, 64, 64), centred(-136, 0, 64, 64)}
 const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
 const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
+constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
+// The menu's stage stands right of the buttons, the chosen character on it; it hides with the
+// menu's controls when a panel opens.
+constexpr Vec3 kMenuStage{4.4f, 1.5f, 0};
+constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
+
+void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
+  GameObject& stage = rt.create("MenuStage", &controls);
+  stage.transform().setLocalPosition(kMenuStage);
+  MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{3, 1, 3}, kStageSide);
+  podium.sharedMaterial = &rt.material("World");
+  if (characters.empty()) return;
+  int chosen = std::clamp(rt.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
+  GameObject& figure = makeStageFigure(rt, characters[static_cast<size_t>(chosen)]);
+  figure.setParent(&stage);
+  figure.transform().setLocalScale(Vec3{1.5f, 1.5f, 1.5f});
+  figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+}
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create(objects::kMainCamera);
@@ -205,7 +228,11 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
   // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
   // side by side below.
-  addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {320, 56}}}, &controls).fontSize = 40;
+  Label& title = addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {320, 56}}}, &controls);
+  title.fontSize = 40;
+  title.color = kTitleGold;
+  title.outline = 2;
+  addMenuStage(rt, characters, controls);
   addButton(rt, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
   addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (!rt.appServices() || rt.appServices()->canQuit()) {
@@ -239,6 +266,8 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& stage = rt.create("KarakterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
+  GameObject& podium = rt.create("KarakterPodium", &stage);
+  podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", kCharacterName);

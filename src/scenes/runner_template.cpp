@@ -17,6 +17,8 @@
 namespace {
 // The runner's box: as wide and deep as a person, 2 units tall, 1 when rolling.
 constexpr Vec3 kRunnerSize{0.8f, 2.0f, 0.8f};
+constexpr Vec4 kJetpackBlue{0.25f, 0.45f, 0.95f, 1};
+constexpr int kGlowPattern = 3;  // lit from within
 
 GameObject& hiddenChild(Runtime& rt, GameObject& parent, const char* name) {
   GameObject& o = rt.create(name, &parent);
@@ -30,30 +32,39 @@ MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 colo
   return r;
 }
 
-// The plane that carries the runner during the jetpack flight, with its resting and spinning propeller.
+// What flies the runner during the jetpack flight: the plane's parts the flight's scripts turn and
+// switch, which are not drawn, and the jetpack on the flying runner's back with its two flames.
 GameObject& addPlane(Runtime& rt, GameObject& runner) {
   GameObject& ucak = hiddenChild(rt, runner, "Ucak");
-  GameObject& model = rt.create("ucak", &ucak);
-  model.add<ucak_rotation>();
-  look(rt, model, meshes::kBox, Vec3{4.5f, 0.4f, 1.2f}, Vec4{0.9f, 0.9f, 0.95f, 1}, Vec3{0, 0, -0.4f});
+  rt.create("ucak", &ucak).add<ucak_rotation>();
   Plane& plane = ucak.add<Plane>();
   plane.prop = &rt.create("prop", &ucak);
-  plane.prop->transform().setLocalPosition(Vec3{0, -0.3f, 1.6f});
-  look(rt, *plane.prop, meshes::kBox, Vec3{1.6f, 0.15f, 0.1f}, Vec4{0.2f, 0.2f, 0.2f, 1}, Vec3{0, 0, 0});
   plane.propBlured = &rt.create("propBlured", &ucak);
-  plane.propBlured->transform().setLocalPosition(Vec3{0, -0.3f, 1.6f});
-  look(rt, *plane.propBlured, meshes::kCoin, Vec3{1.6f, 1.6f, 0.05f}, Vec4{0.6f, 0.6f, 0.6f, 0.5f}, Vec3{0, 0, 0});
+  GameObject& pack = rt.create("Jetpack", &ucak);
+  // On the back of the flying pose, which lies along the run tilted nose up.
+  pack.transform().setLocalPosition(Vec3{0, 1.85f, 0.7f});
+  pack.transform().setLocalRotation(glm::angleAxis(1.25f, Vec3{1, 0, 0}));
+  look(rt, pack, meshes::kJetpack, Vec3{1.1f, 1.1f, 1.1f}, kJetpackBlue, Vec3{0, 0, 0});
+  for (float x : {-0.22f, 0.22f}) {
+    GameObject& flame = rt.create("Flame", &pack);
+    flame.transform().setLocalPosition(Vec3{x, -0.5f, 0});
+    look(rt, flame, meshes::kFlame, Vec3{0.9f, 1.2f, 0.9f}, Vec4{1, 1, 1, 0.9f}, Vec3{0, 0, 0}).pattern = kGlowPattern;
+  }
   return ucak;
 }
 
-// The figure: body in the character's colour, a backpack in its accent.
+// The figure: shirt in the character's colour; trousers, cap and backpack in its accent.
 void addFigure(Runtime& rt, GameObject& o, const CharacterDefinition& character) {
   o.add<Animator>();
-  look(rt, o, meshes::kFigure, kRunnerSize, character.body, Vec3{0, 0, 0});
-  GameObject& pack = rt.create("backpack", &o);
-  look(rt, pack, meshes::kBox, Vec3{0.55f, 0.7f, 0.3f}, character.accent, Vec3{0, 1.25f, -0.35f});
+  look(rt, o, meshes::kFigure, kRunnerSize, character.body, Vec3{0, 0, 0}).accent = character.accent;
 }
 }  // namespace
+
+GameObject& makeStageFigure(Runtime& rt, const CharacterDefinition& character) {
+  GameObject& figure = rt.create("StageFigure");
+  addFigure(rt, figure, character);
+  return figure;
+}
 
 GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index) {
   GameObject& model = rt.create(character.name);
@@ -99,9 +110,10 @@ GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character) {
   script.rollingHeight = kRunnerSize.y / 2;
   script.jetpackFallThroughLayers = track::kTrainRoofLayer;
   script.orb = &hiddenChild(rt, runner, "orb");
-  look(rt, *script.orb, meshes::kDiamond, Vec3{2.2f, 2.6f, 2.2f}, Vec4{0.4f, 0.8f, 1.0f, 0.35f}, Vec3{0, 1.1f, 0});
+  look(rt, *script.orb, meshes::kShield, Vec3{2.1f, 2.5f, 2.1f}, Vec4{0.45f, 0.8f, 1.0f, 0.28f}, Vec3{0, 1.05f, 0}).pattern = kGlowPattern;
   script.Ucak = &addPlane(rt, runner);
   script.Magnet = &hiddenChild(rt, runner, "Magnet");
-  look(rt, *script.Magnet, meshes::kBox, Vec3{0.9f, 0.5f, 0.3f}, Vec4{0.85f, 0.15f, 0.25f, 1}, Vec3{0, 2.4f, 0});
+  // The horseshoe held over the head, its poles down.
+  look(rt, *script.Magnet, meshes::kMagnet, Vec3{0.9f, 0.9f, 0.9f}, Vec4{0.85f, 0.15f, 0.25f, 1}, Vec3{0, 2.55f, 0.1f});
   return runner;
 }

@@ -7,6 +7,8 @@
 #include "screens/character_content.h"
 
 // The runner of one character.
+// The character standing still on a stage, as the menu shows the one chosen.
+GameObject& makeStageFigure(Runtime& rt, const CharacterDefinition& character);
 GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character);
 // A character's figure for the screens that show it: the carousel, the shop, the game-over screen.
 GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index);

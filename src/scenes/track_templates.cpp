@@ -8,6 +8,7 @@
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "scenes/looks.h"
+#include "scenes/mesh_kit.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"
 #include "track/GenerateCoinsInBlock.h"
@@ -18,17 +19,17 @@
 
 namespace track {
 namespace {
-constexpr Vec4 kRed{0.80f, 0.16f, 0.14f, 1};
-constexpr Vec4 kGreen{0.16f, 0.62f, 0.26f, 1};
-constexpr Vec4 kSlant{0.85f, 0.62f, 0.18f, 1};
-constexpr Vec4 kBarrier{0.95f, 0.95f, 0.92f, 1};
-constexpr Vec4 kBarrierStripe{0.90f, 0.35f, 0.10f, 1};
-constexpr Vec4 kTrack{0.42f, 0.40f, 0.38f, 1};
+constexpr Vec4 kRed{0.92f, 0.22f, 0.18f, 1};
+constexpr Vec4 kGreen{0.20f, 0.68f, 0.34f, 1};
+constexpr Vec4 kSlant{0.95f, 0.55f, 0.12f, 1};
+constexpr Vec4 kPainted{1, 1, 1, 1};  // models that carry all their colours
 constexpr Vec4 kRail{0.62f, 0.62f, 0.66f, 1};
 constexpr Vec4 kGold{1.0f, 0.80f, 0.15f, 1};
-constexpr Vec4 kGround{0.47f, 0.64f, 0.36f, 1};
-constexpr int kWindowsPattern = 2;
-constexpr int kGlowPattern = 3;  // lit from within: coins and pickups read from afar
+constexpr Vec4 kGround{0.42f, 0.60f, 0.32f, 1};
+constexpr Vec4 kSkyline{0.60f, 0.67f, 0.80f, 1};
+constexpr Vec4 kShadow{0, 0, 0, 0.32f};
+constexpr Vec3 kModel{1, 1, 1};  // models are built at their objects' own scale
+constexpr int kGlowPattern = 3;  // lit from within: coins, pickups and shadows read from afar
 constexpr Vec4 kDiamond{0.35f, 0.85f, 1.0f, 1};
 constexpr Vec4 kMagnet{0.85f, 0.15f, 0.25f, 1};
 constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
@@ -40,6 +41,13 @@ MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 colo
   MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
   r.sharedMaterial = &rt.material("World");
   return r;
+}
+
+// A soft dark patch on the ground under an obstacle, a little towards the sun's far side. It
+// reaches no further back than the obstacle's colliders, where its recycling check stands.
+void addShadow(Runtime& rt, GameObject& o, Vec3 size, Vec3 centre) {
+  GameObject& s = rt.create("Shadow", &o);
+  look(rt, s, meshes::kShadow, size, kShadow, centre + Vec3{-0.15f, 0.03f, 0}).pattern = kGlowPattern;
 }
 
 // The far end of an object along z, its children's boxes and looks included: the end the runner
@@ -73,7 +81,7 @@ void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   }
 }
 
-GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
+GameObject& makeTrain(Runtime& rt, const char* name, MeshId model, Vec4 color) {
   GameObject& train = rt.create(name);
   train.setTag(tags::kTrain);
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
@@ -81,20 +89,20 @@ GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
       kTrainRoofLayer;
   train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
                          Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(rt, train, meshes::kBox, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})
-      .pattern = pattern;
+  look(rt, train, model, kModel, color, Vec3{0, 0, 0});
+  addShadow(rt, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
   return train;
 }
 
 // A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, Vec4 color, float drop = 0) {
+GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
   GameObject& p = rt.create(name);
   p.setTag(tag);
   Vec3 centre{0, 1.2f - drop, 0};
   p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
-  look(rt, p, mesh, Vec3{1.1f, 1.1f, 1.1f}, color, centre).pattern = kGlowPattern;
+  look(rt, p, mesh, size, color, centre).pattern = kGlowPattern;
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
@@ -102,23 +110,60 @@ GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, 
   return p;
 }
 
-void addScenery(Runtime& rt, GameObject& platform) {
-  GameObject& ground = rt.create("Ground", &platform);
-  look(rt, ground, meshes::kBox, Vec3{90, 0.4f, kPlatformLength}, kGround, Vec3{0, -0.45f, kPlatformLength / 2});
-  struct Building {
-    float x, z, width, height;
-    Vec4 color;
-  };
-  const Building kBuildings[] = {
-      {-19, 18, 9, 16, {0.86f, 0.62f, 0.46f, 1}}, {18, 40, 8, 22, {0.62f, 0.70f, 0.82f, 1}},
-      {-18, 66, 8, 11, {0.90f, 0.80f, 0.56f, 1}}, {20, 92, 10, 14, {0.78f, 0.52f, 0.50f, 1}},
-      {-20, 120, 10, 24, {0.60f, 0.66f, 0.72f, 1}}, {18, 146, 8, 12, {0.92f, 0.72f, 0.50f, 1}},
-  };
-  for (const Building& k : kBuildings) {
+struct Kit {
+  MeshId mesh;
+  float length;  // along z
+  float width;   // along x, from its front to its back
+};
+constexpr Kit kKits[] = {
+    {meshes::kBuilding0, 16, 10}, {meshes::kBuilding1, 14, 9}, {meshes::kBuilding2, 16, 11}, {meshes::kBuilding3, 20, 12}};
+constexpr Vec4 kFacades[] = {{0.86f, 0.62f, 0.46f, 1}, {0.62f, 0.70f, 0.82f, 1}, {0.90f, 0.80f, 0.56f, 1},
+                             {0.78f, 0.52f, 0.50f, 1}, {0.66f, 0.72f, 0.66f, 1}, {0.92f, 0.88f, 0.80f, 1}};
+constexpr float kStreetFront = 13;  // where the buildings' fronts stand, either side of the track
+
+// A row of buildings down one side, each kit, height and colour drawn from the platform's seed;
+// the right-hand row is turned to face the track.
+void addBuildings(Runtime& rt, GameObject& platform, LookRandom& pick, float side) {
+  for (float z = pick.range(0, 4); z < kPlatformLength - 10;) {
+    const Kit& kit = kKits[pick.below(4)];
+    Vec4 facade = kFacades[pick.below(6)] * Vec4{Vec3{pick.range(0.9f, 1.05f)}, 1};
+    float length = std::min(kit.length, kPlatformLength - z);
     GameObject& b = rt.create("Building", &platform);
-    b.transform().setLocalPosition(Vec3{k.x, 0, k.z});
-    look(rt, b, meshes::kBox, Vec3{k.width, k.height, 18}, k.color, Vec3{0, k.height / 2, 0}).pattern = kWindowsPattern;
+    b.transform().setLocalPosition(Vec3{side * (kStreetFront + kit.width / 2), 0, z + length / 2});
+    if (side > 0) b.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
+    look(rt, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0});
+    z += length + pick.range(1, 4);
   }
+}
+
+// Lamps on the pavements, a fence along each side of the bed, two signals by the track.
+void addStreet(Runtime& rt, GameObject& platform) {
+  for (float side : {-1.0f, 1.0f}) {
+    for (float z = 10; z < kPlatformLength; z += 20) {
+      GameObject& lamp = rt.create("Lamp", &platform);
+      lamp.transform().setLocalPosition(Vec3{side * 8, 0, z});
+      if (side < 0) lamp.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
+      look(rt, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
+    }
+    for (float z = 0; z < kPlatformLength; z += 20) {
+      GameObject& fence = rt.create("Fence", &platform);
+      fence.transform().setLocalPosition(Vec3{side * 6.45f, 0, z});
+      look(rt, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0});
+    }
+    GameObject& signal = rt.create("Signal", &platform);
+    signal.transform().setLocalPosition(Vec3{side * 5.9f, 0, side < 0 ? 40.0f : 120.0f});
+    look(rt, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0});
+  }
+}
+
+void addScenery(Runtime& rt, GameObject& platform, uint32_t seed) {
+  GameObject& ground = rt.create("Ground", &platform);
+  look(rt, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0});
+  GameObject& skyline = rt.create("Skyline", &platform);
+  look(rt, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0});
+  LookRandom pick(seed);
+  for (float side : {-1.0f, 1.0f}) addBuildings(rt, platform, pick, side);
+  addStreet(rt, platform);
   GameObject& fan = rt.create("Fan", &platform);
   fan.transform().setLocalPosition(Vec3{-10, 12, 90});
   look(rt, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
@@ -134,34 +179,32 @@ void addScenery(Runtime& rt, GameObject& platform) {
 }
 }  // namespace
 
-GameObject& makePlatform(Runtime& rt) {
+GameObject& makePlatform(Runtime& rt, uint32_t seed) {
   GameObject& p = rt.create("Platform");
   p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
-  look(rt, p, meshes::kBox, Vec3{kPlatformWidth, 0.2f, kPlatformLength}, kTrack, Vec3{0, -0.1f, kPlatformLength / 2});
-  for (float x : {-3.0f, 0.0f, 3.0f}) {
-    for (float rail : {-0.7f, 0.7f}) {
-      GameObject& r = rt.create("Rail", &p);
-      r.transform().setLocalPosition(Vec3{x + rail, 0, 0});
-      look(rt, r, meshes::kBox, Vec3{0.15f, 0.12f, kPlatformLength}, kRail, Vec3{0, 0.06f, kPlatformLength / 2});
-    }
-  }
+  look(rt, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
   rt.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   GameObject& destroyPoint = rt.create("DestroyPoint", &p);
   destroyPoint.transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   destroyPoint.add<DestroyPointOnPlatform>();
-  addScenery(rt, p);
+  addScenery(rt, p, seed);
   return p;
 }
 
-GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", kRed, 1); }
-GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", kGreen, 2); }
+Template platformTemplate() {
+  return [built = 0u](Runtime& rt) mutable -> GameObject& { return makePlatform(rt, ++built); };
+}
+
+GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", meshes::kRedTrain, kRed); }
+GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", meshes::kGreenTrain, kGreen); }
 
 GameObject& makeSlantTrain(Runtime& rt) {
   GameObject& train = rt.create("Slant Train");
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(rt, train, meshes::kRamp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2});
+  look(rt, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
+  addShadow(rt, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
   return train;
@@ -171,7 +214,8 @@ GameObject& makeSmallBarigade(Runtime& rt) {
   GameObject& b = rt.create("Small Barigade");
   b.setTag(tags::kSmallBarigade);
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(rt, b, meshes::kBox, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
+  look(rt, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  addShadow(rt, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
   addRecycling(rt, b);
   return b;
 }
@@ -181,11 +225,8 @@ GameObject& makeLargeBarigade(Runtime& rt) {
   b.setTag(tags::kLargeBarigade);
   // A rolling runner passes under the bar; the contact rule knows it.
   b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(rt, b, meshes::kBox, Vec3{2.6f, 0.9f, 0.4f}, kBarrierStripe, Vec3{0, 2.1f, 0.25f}).pattern = 1;
-  for (float side : {-1.15f, 1.15f}) {
-    GameObject& post = rt.create("Post", &b);
-    look(rt, post, meshes::kBox, Vec3{0.25f, 2.6f, 0.25f}, kBarrier, Vec3{side, 1.3f, 0.25f});
-  }
+  look(rt, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  addShadow(rt, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
   addRecycling(rt, b);
   return b;
 }
@@ -205,12 +246,16 @@ Template coinTemplate(GameObject* magnetField) {
   };
 }
 
-GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kBox, kMagnet); }
-GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kBox, kJetpack); }
+GameObject& makeMagnetPickup(Runtime& rt) {
+  return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
+}
+GameObject& makeJetpackPickup(Runtime& rt) {
+  return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
+}
 
 GameObject& makeDiamond(Runtime& rt) {
   // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, 2);
+  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
   d.add<Elmas>();
   return d;
 }

@@ -16,7 +16,9 @@ inline constexpr float kCellLength = 20;
 // from a jetpack flight.
 inline constexpr uint32_t kTrainRoofLayer = 2;
 
-GameObject& makePlatform(Runtime& rt);
+// A platform whose buildings are drawn from `seed`; the chain's template numbers the ones it builds.
+GameObject& makePlatform(Runtime& rt, uint32_t seed);
+Template platformTemplate();
 GameObject& makeRedTrain(Runtime& rt);
 GameObject& makeGreenTrain(Runtime& rt);
 GameObject& makeSlantTrain(Runtime& rt);

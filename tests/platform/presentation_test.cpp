@@ -29,11 +29,11 @@ float top(const std::vector<PosedPart>& parts) {
 }
 
 // The parts of the pose the look table gives an animation state ("" before any), at `t`.
-std::vector<PosedPart> posed(const char* name, float t) {
+std::vector<PosedPart> posed(const char* name, float t, Vec4 body = Vec4{1, 0, 0, 1}, Vec4 accent = Vec4{0, 0, 1, 1}) {
   const LookTable& looks = gameLooks();
   Pose pose = *name ? looks.pose(name)->pose : looks.restPose;
   std::vector<PosedPart> parts;
-  pose(PoseInput{t, t, Vec4{1, 0, 0, 1}}, parts);
+  pose(PoseInput{t, t, body, accent}, parts);
   return parts;
 }
 }  // namespace
@@ -44,20 +44,33 @@ TEST(FigurePose, EachStateKeepsTheFigureInsideItsBox) {
     float lowestTop, highestTop;
   };
   const Case cases[] = {
-      {"", 0.95f, 1.05f},        {"animKos", 0.9f, 1.1f},   {"BaslaTrigger", 0.9f, 1.1f},
+      {"", 0.95f, 1.05f},        {"animKos", 0.75f, 1.1f},  {"BaslaTrigger", 0.75f, 1.1f},
       {"zipla", 0.95f, 1.25f},   {"kaymaAnim", 0.0f, 0.56f}, {"deathArka", 0.0f, 1.1f},
       {"deathOnTaraf", 0.0f, 1.1f}, {"flying", 0.0f, 1.3f},
   };
   for (const Case& c : cases) {
-    for (float t : {0.0f, 0.3f, 1.7f}) {
+    for (float t : {0.0f, 0.08f, 0.3f, 1.7f}) {
       std::vector<PosedPart> parts = posed(c.state, t);
-      EXPECT_EQ(parts.size(), 9u) << c.state;
+      EXPECT_GE(parts.size(), 16u) << c.state << ": head, cap or hair, torso, arms, legs and shoes";
       float h = top(parts);
       EXPECT_GE(h, c.lowestTop) << c.state << " at " << t;
       EXPECT_LE(h, c.highestTop) << c.state << " at " << t;
     }
   }
   EXPECT_LT(top(posed("deathArka", 1.0f)), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(top(posed("deathOnTaraf", 1.0f)), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(top(posed("animKos", 0.08f)), top(posed("animKos", 0.5f)) - 0.1f) << "a landing squashes the runner";
+}
+
+// The figure wears the character's two colours: its shirt in the first, trousers and cap in the second.
+TEST(FigurePose, TheFigureWearsTheCharactersColours) {
+  const Vec4 body{0.9f, 0.5f, 0.1f, 1}, accent{0.1f, 0.2f, 0.8f, 1};
+  std::vector<PosedPart> parts = posed("animKos", 0.5f, body, accent);
+  auto wears = [&](Vec4 c) {
+    return std::any_of(parts.begin(), parts.end(), [&](const PosedPart& p) { return glm::distance(p.color, c) < 0.25f; });
+  };
+  EXPECT_TRUE(wears(body));
+  EXPECT_TRUE(wears(accent));
 }
 
 TEST(Clips, EveryClipIsAudibleAndNeverClips) {

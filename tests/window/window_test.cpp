@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,7 @@ bool gold(float r, float g, float b) { return r > 0.75f && g > 0.55f && b < 0.35
 bool buttonBlue(float r, float g, float b) { return b > 0.7f && b > r * 1.6f && g > 0.3f; }
 bool darkPanel(float r, float g, float b) { return r < 0.35f && g < 0.35f && b < 0.45f; }
 bool anyBody(float r, float, float b) { return r > 0.6f && r > b * 1.5f; }
+bool gravel(float r, float g, float b) { return std::max({r, g, b}) - std::min({r, g, b}) < 0.08f && r < 0.4f; }
 }  // namespace
 
 TEST(Window, AScriptedSessionDrawsEveryScreen) {
@@ -95,10 +97,10 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   EXPECT_GT(menu.share(buttonBlue), 0.05) << "the menu's buttons";
   EXPECT_GT(run.share(trainRed), 0.02) << "trains in the run";
   EXPECT_GT(run.share(gold), 0.001) << "coins in the run";
-  EXPECT_GT(run.share([](float r, float g, float b) { return g > r && g > b && g > 0.5f; }), 0.05) << "the ground";
+  EXPECT_GT(run.share(gravel, 0.3f, 0.7f, 0.7f, 1), 0.2) << "the track bed under the runner";
   EXPECT_GT(over.share(darkPanel, 0.3f, 0.3f, 0.7f, 0.7f), 0.3) << "the game-over panel";
   EXPECT_GT(over.share(white, 0.3f, 0.2f, 0.7f, 0.8f), 0.01) << "its text";
-  EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.05) << "a character in the carousel";
+  EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.02) << "a character in the carousel";
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);  // the shots stay when something failed
 }
 

@@ -157,7 +157,7 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   const Camera* camera = rt.mainCamera();
   if (!camera) return;
   Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
-  Vec3 eye = at.position;
+  Vec3 eye = at.position + camera->shake;
   Quat turn = at.rotation;
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
@@ -184,6 +184,8 @@ void FrameBuilder::collect(Runtime& rt) {
     const MeshLook* look = looks_.mesh(r->mesh);
     if (!look) continue;
     Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
+    // Past the fog's end all is fog colour: an object whose origin lies there is not drawn.
+    if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
     Vec3 position = at.position, scale = at.scale;
     Quat rotation = at.rotation;
     Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
@@ -194,7 +196,7 @@ void FrameBuilder::collect(Runtime& rt) {
     }
     const Animator* a = r->gameObject().get<Animator>();
     float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
-    pose(*r, *look, model, PoseInput{stateTime, clock, r->color});
+    pose(*r, *look, model, PoseInput{stateTime, clock, r->color, r->accent});
   }
 }
 
@@ -327,11 +329,21 @@ float FrameBuilder::textPixels(const Label& l, const UiLayout& layout) const {
   return fittedSize(l.text(), l.fontSize * layout.scale(), layout.place(l.rect).size.x);
 }
 
+// A label with a drop shadow, or with an outline round it where it asks for one.
 void FrameBuilder::label(const Label& l, const UiLayout& layout) {
   if (l.text().empty()) return;
   ScreenRect r = layout.place(l.rect);
   float px = textPixels(l, layout);
-  text(l.text(), r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
+  if (l.outline > 0) {
+    float w = l.outline * layout.scale();
+    Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
+    text(l.text(), r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
+    for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
+      text(l.text(), r.corner + d * w, r.size, px, edge, l.across);
+    }
+  } else {
+    text(l.text(), r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
+  }
   text(l.text(), r.corner, r.size, px, l.color, l.across);
 }
 

@@ -24,6 +24,7 @@ layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in float iPattern;
+layout(location = 8) in vec4 aPaint;
 uniform mat4 uViewProj;
 uniform vec3 uCamera;
 uniform vec4 uBend;
@@ -32,16 +33,18 @@ out vec4 vColor;
 out vec3 vLocal;
 out float vPattern;
 out float vDistance;
+out vec3 vToEye;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 w = m * vec4(aPos, 1.0);
   vDistance = length(w.xyz - uCamera);
+  vToEye = uCamera - w.xyz;
   float dz = max(w.z - uCamera.z, 0.0);
   w.x += uBend.x * dz * dz;
   w.y += uBend.y * dz * dz;
   gl_Position = uViewProj * w;
   vNormal = normalize(mat3(m) * aNormal);
-  vColor = iColor;
+  vColor = vec4(aPaint.rgb * mix(vec3(1.0), iColor.rgb, aPaint.a), iColor.a);
   vLocal = aPos;
   vPattern = iPattern;
 }
@@ -54,25 +57,29 @@ in vec4 vColor;
 in vec3 vLocal;
 in float vPattern;
 in float vDistance;
+in vec3 vToEye;
 uniform vec3 uFog;
 uniform vec2 uFogRange;
 out vec4 outColor;
+// A low sun from behind the camera's left, a sky that lights from above and a ground that
+// bounces a warmer light from below.
+const vec3 kSun = vec3(0.35, 0.85, -0.4);
+const vec3 kSunColor = vec3(0.62, 0.58, 0.50);
+const vec3 kSkyLight = vec3(0.50, 0.56, 0.66);
+const vec3 kGroundLight = vec3(0.36, 0.32, 0.28);
 void main() {
-  vec3 light = normalize(vec3(0.35, 0.85, -0.4));
-  float diffuse = max(dot(normalize(vNormal), light), 0.0);
-  vec3 c = vColor.rgb * (0.55 + 0.5 * diffuse);
-  if (vPattern > 0.5 && vPattern < 1.5) {
-    // Red trains: bands along their length.
-    c *= 0.78 + 0.22 * step(0.5, fract(vLocal.y * 5.0));
-  } else if (vPattern > 1.5 && vPattern < 2.5) {
-    // Green trains and buildings: a grid of windows.
-    vec2 cell = fract(vec2(vLocal.y * 6.0, (vLocal.x + vLocal.z) * 8.0));
-    c *= 1.0 - 0.3 * step(0.45, cell.x) * step(0.4, cell.y);
-  } else if (vPattern > 2.5) {
-    c = vColor.rgb * (0.9 + 0.3 * diffuse);
+  vec3 n = normalize(vNormal);
+  // Faces are lit on the side the camera sees, whichever way their triangles wind.
+  if (dot(n, vToEye) < 0.0) n = -n;
+  float sun = max(dot(n, normalize(kSun)), 0.0);
+  vec3 ambient = mix(kGroundLight, kSkyLight, n.y * 0.5 + 0.5);
+  vec3 c = vColor.rgb * (ambient + kSunColor * sun);
+  if (vPattern > 2.5) {
+    // Lit from within: coins, pickups, shadows and effects read the same from every side.
+    c = vColor.rgb * (0.9 + 0.3 * sun);
   }
   float fog = clamp((vDistance - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  outColor = vec4(mix(c, uFog, fog), vColor.a);
+  outColor = vec4(mix(c, uFog, fog * fog * (3.0 - 2.0 * fog)), vColor.a);
 }
 )";
 
@@ -205,6 +212,8 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(sizeof(Vec3)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(2 * sizeof(Vec3)));
     glGenBuffers(1, &m.instances);
     glBindBuffer(GL_ARRAY_BUFFER, m.instances);
     for (int i = 0; i < 6; ++i) {

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -18,6 +19,11 @@ struct OpenAlAudio::Impl {
   ALCcontext* context = nullptr;
   std::vector<std::pair<std::string, ALuint>> buffers;
   std::vector<std::pair<const AudioSource*, ALuint>> sources;
+  // Cues play on sources of their own: the oldest gives way when all are busy.
+  std::array<ALuint, 6> cues{};
+  size_t nextCue = 0;
+  ALuint loop = 0;
+  std::string looping;
 
   explicit Impl(const LookTable& table) : looks(table) {
     host::quietSoundLibraries();
@@ -28,6 +34,8 @@ struct OpenAlAudio::Impl {
       return;
     }
     alcMakeContextCurrent(context);
+    alGenSources(static_cast<ALsizei>(cues.size()), cues.data());
+    alGenSources(1, &loop);
   }
 
   ~Impl() {
@@ -36,6 +44,8 @@ struct OpenAlAudio::Impl {
       return;
     }
     for (auto& [owner, id] : sources) alDeleteSources(1, &id);
+    alDeleteSources(static_cast<ALsizei>(cues.size()), cues.data());
+    alDeleteSources(1, &loop);
     for (auto& [clip, id] : buffers) alDeleteBuffers(1, &id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -81,6 +91,28 @@ void OpenAlAudio::play(const AudioSource& s) {
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
   alSourcePlay(id);
+}
+
+void OpenAlAudio::playCue(std::string_view clip) {
+  if (!impl_->context) return;
+  ALuint buffer = impl_->buffer(std::string(clip));
+  if (buffer == 0) return;
+  ALuint id = impl_->cues[impl_->nextCue];
+  impl_->nextCue = (impl_->nextCue + 1) % impl_->cues.size();
+  alSourceStop(id);
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcePlay(id);
+}
+
+void OpenAlAudio::playLoop(std::string_view clip) {
+  if (!impl_->context || clip == impl_->looping) return;
+  impl_->looping = std::string(clip);
+  alSourceStop(impl_->loop);
+  ALuint buffer = clip.empty() ? 0 : impl_->buffer(impl_->looping);
+  if (buffer == 0) return;
+  alSourcei(impl_->loop, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(impl_->loop, AL_LOOPING, AL_TRUE);
+  alSourcePlay(impl_->loop);
 }
 
 void OpenAlAudio::mute(bool muted) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 class AudioSource;
 class LookTable;
@@ -16,6 +17,10 @@ class OpenAlAudio {
 
   void play(const AudioSource& source);
   void stop(const AudioSource& source);
+  // Plays a clip of the presentation alone, on a ring of sources of its own.
+  void playCue(std::string_view clip);
+  // Loops a clip on a source of its own until another is asked for; empty stops it.
+  void playLoop(std::string_view clip);
   // Silences everything (the app went to the background) or brings the sound back.
   void mute(bool muted);
 

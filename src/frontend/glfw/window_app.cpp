@@ -33,6 +33,7 @@ struct FrontEndServices final : AppServices {
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
+  void playCue(std::string_view clip) override { audio.playCue(clip); }
 };
 
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
@@ -194,11 +195,18 @@ struct Window::Impl final : WindowEvents {
 
   bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
 
+  // The open scene's own loop, from the look table: it starts with the scene and stops with it.
+  void playSceneMusic() {
+    const SkyLook* sky = rt.sceneName().empty() ? nullptr : looks.sky(rt.sceneName());
+    services.audio.playLoop(sky ? std::string_view(sky->music) : std::string_view());
+  }
+
   void runStep() {
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
     rt.step(stepSeconds);
     unstepped -= stepSeconds;
+    playSceneMusic();
     gameSeconds += host::threadCpuSeconds() - start;
   }
 

@@ -1,0 +1,69 @@
+// What a run shows beyond its models, drawn from the game's state and never feeding back into it:
+// coin sparkles and the counter's pop, the diamond's glint, a burst when a power-up starts, the
+// jetpack's flame and speed lines, the shield's shatter, the crash's impact and the camera's
+// shake, and the runner's shadow. All of it comes from pools made with the scene; a player who
+// asks for reduced motion sees the models and the shadow alone.
+#pragma once
+
+#include <array>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "scenes/mesh_kit.h"
+
+class Camera;
+class GameObject;
+class Label;
+class MeshRenderer;
+class Transform;
+
+class RunEffects : public Component {
+ public:
+  static constexpr int kSparks = 64, kStreaks = 14, kShards = 12;
+  struct Particle {
+    Transform* at = nullptr;
+    MeshRenderer* look = nullptr;
+    Vec3 velocity{0, 0, 0};
+    float age = 0, life = 0, size = 1, spin = 0;
+  };
+
+  const char* className() const override { return "RunEffects"; }
+  void start() override;
+  void lateUpdate() override;
+
+  std::array<Particle, kSparks> sparks;
+  std::array<Particle, kStreaks> streaks;
+  std::array<Particle, kShards> shards;
+  Transform* shadow = nullptr;
+  std::array<Transform*, 2> flames{};
+  bool reducedMotion = false;
+
+ private:
+  struct Watch {
+    int coins = 0, diamonds = 0;
+    bool magnet = false, flying = false, shield = false, crashed = false;
+  };
+  void react(const Watch& now, Vec3 runner);
+  void burst(Vec3 at, Vec4 color, int count, float speed, float life, float size);
+  void shatter(Vec3 at);
+  void moveParticles(float dt);
+  void moveStreaks(Vec3 runner, bool flying);
+  void placeShadow(Vec3 runner, bool grounded);
+  void findFlames(GameObject& o);
+  void flicker();
+  void shakeCamera(float dt);
+  void popCounter(float dt);
+  void cue(const char* clip);
+
+  Watch last_;
+  Camera* camera_ = nullptr;
+  Label* counter_ = nullptr;
+  float counterSize_ = 0, pop_ = 0, shake_ = 0, ground_ = 0;
+  int nextSpark_ = 0;
+  LookRandom random_{20};
+};
+
+class GameObject;
+class Runtime;
+// The effects of a run, their pools made under one object.
+RunEffects& addRunEffects(Runtime& rt);

@@ -1,0 +1,159 @@
+// The run in greyscale, as a player who tells colours apart poorly or sees little sees it: every
+// obstacle kind, the coins and the runner differ in brightness from the track bed around them.
+// The window draws the run; the same script played in this process says where each thing stands,
+// and the frame builder's camera and bend say where that is on the screen.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/headless_driver.h"
+#include "app/script.h"
+#include "game_fixture.h"
+#include "frontend/gl/frame_builder.h"
+#include "scenes/looks.h"
+
+namespace {
+constexpr int kWidth = 1280, kHeight = 720;
+const char* const kScript =
+    "# scene: Game Play\n# seed: 3\nframes 1\nclick GameStart.OyunuBaslat\nframes 560\n";
+const int kShots[] = {200, 250, 300, 350, 400, 450, 500, 550};
+
+struct Grey {
+  int width = 0, height = 0;
+  std::vector<float> luminance;  // the shot's greyscale copy, rows from the top
+  explicit Grey(const std::string& path) {
+    unsigned char* rgb = stbi_load(path.c_str(), &width, &height, nullptr, 3);
+    if (!rgb) return;
+    luminance.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < luminance.size(); ++i) {
+      luminance[i] = (0.2126f * rgb[3 * i] + 0.7152f * rgb[3 * i + 1] + 0.0722f * rgb[3 * i + 2]) / 255;
+    }
+    stbi_image_free(rgb);
+  }
+  // The mean over a square of `half` pixels each way around a point (pixels, y from the top).
+  float around(Vec2 at, int half) const {
+    float sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(at.y) - half; y <= static_cast<int>(at.y) + half; ++y) {
+      for (int x = static_cast<int>(at.x) - half; x <= static_cast<int>(at.x) + half; ++x) {
+        if (x < 0 || y < 0 || x >= width || y >= height) continue;
+        sum += luminance[static_cast<size_t>(y) * width + x];
+        ++n;
+      }
+    }
+    return n ? sum / static_cast<float>(n) : -1;
+  }
+};
+
+// Where a world point is drawn, bent as the vertex shader bends it.
+Vec2 onScreen(const SceneView& view, Vec3 w) {
+  float dz = std::max(w.z - view.eye.z, 0.0f);
+  Vec4 clip = view.viewProj * Vec4{w.x + view.bend.x * dz * dz, w.y + view.bend.y * dz * dz, w.z, 1};
+  Vec3 ndc = Vec3(clip) / clip.w;
+  return Vec2{(ndc.x * 0.5f + 0.5f) * kWidth, (0.5f - ndc.y * 0.5f) * kHeight};
+}
+
+// Brightness contrast as a ratio, the way a low-vision reader's contrast is measured.
+float contrast(float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); }
+
+struct Sample {
+  Vec2 thing, ground;
+  float distance = 1e9f;
+  int shot = 0;
+};
+
+struct Kind {
+  const char* object;
+  Vec3 centre;    // of what the eye takes in, from the object's origin
+  float nearest;  // ahead of the camera; nearer, the runner stands in front of it or it is cut off
+};
+const Kind kKinds[] = {
+    {"Red Train", {0, 1.6f, 1.2f}, 15},      {"Green Train", {0, 1.6f, 1.2f}, 15},   {"Slant Train", {0, 1.5f, 9}, 15},
+    {"Small Barigade", {0, 0.8f, 0.3f}, 15}, {"Large Barigade", {0, 2.15f, 0.3f}, 15}, {"Coin", {0, 1, 0}, 15},
+    {"Player", {0, 1.2f, 0}, 3},
+};
+}  // namespace
+
+// A train or ramp earlier in the same lane hides what stands behind it from the camera.
+bool hidden(const GameObject& thing, float eyeZ) {
+  Vec3 at = thing.transform().position();
+  for (const auto& o : thing.runtime().objects()) {
+    bool long_ = o->name() == "Red Train" || o->name() == "Green Train" || o->name() == "Slant Train";
+    if (!long_ || o.get() == &thing || !o->activeInHierarchy()) continue;
+    Vec3 other = o->transform().position();
+    if (std::abs(other.x - at.x) < 0.5f && other.z < at.z && other.z + 20 > eyeZ) return true;
+  }
+  return false;
+}
+
+struct Contrast : GameFixture {
+  Contrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_each_kind.json") {}
+};
+
+TEST_F(Contrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
+  std::string dir = ::testing::TempDir() + "lanedash_contrast_" + std::to_string(getpid()) + "/";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "run.txt") << kScript;
+  std::string shots;
+  for (int f : kShots) shots += " --screenshot-at " + std::to_string(f) + ":" + dir + std::to_string(f) + ".png";
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+                    " --script " + dir + "run.txt --blocks " + LANEDASH_TESTS_DIR + "/fixtures/blocks_each_kind.json --profile " +
+                    dir + "p.db" + shots + " > " + dir + "window.log 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+  // The same session here: the nearest of each kind ahead of the camera at each shot, and the bed
+  // beside it (between two lanes, where neither sleepers nor rails lie).
+  Script script;
+  std::string error;
+  ASSERT_TRUE(parseScript("run.txt", kScript, script, error)) << error;
+  rt.random().reseed(3);
+  rt.openScene("Game Play");
+  FrameBuilder builder(gameLooks());
+  std::map<std::string, Sample> nearest;
+  int frame = 0;
+  auto step = [&] {
+    keepPlacements(rt);
+    rt.step(kDt);
+    ++frame;
+    for (int shot : kShots) {
+      if (frame != shot + 1) continue;
+      builder.build(rt, kWidth, kHeight, PointerState{}, false, 0);
+      const SceneView& view = builder.view();
+      for (const Kind& k : kKinds) {
+        for (const auto& o : rt.objects()) {
+          if (o->name() != k.object || !o->activeInHierarchy()) continue;
+          Vec3 at = o->transform().position() + k.centre;
+          float ahead = at.z - view.eye.z;
+          if (ahead < k.nearest || ahead > 60 || hidden(*o, view.eye.z)) continue;
+          Sample& s = nearest[k.object];
+          if (ahead >= s.distance) continue;
+          float between = at.x > 0 ? at.x - 1.5f : at.x + 1.5f;
+          s = Sample{onScreen(view, at), onScreen(view, Vec3{between, 0, at.z}), ahead, shot};
+        }
+      }
+    }
+    return true;
+  };
+  ASSERT_EQ(runScript(rt, script, 60, step), 0);
+
+  for (const Kind& k : kKinds) {
+    auto found = nearest.find(k.object);
+    ASSERT_NE(found, nearest.end()) << k.object << " is in none of the shots";
+    const Sample& s = found->second;
+    Grey shot(dir + std::to_string(s.shot) + ".png");
+    ASSERT_EQ(shot.width, kWidth);
+    int half = std::clamp(static_cast<int>(120 / s.distance), 2, 12);
+    float thing = shot.around(s.thing, half), ground = shot.around(s.ground, 3);
+    EXPECT_GE(contrast(thing, ground), 1.6f) << k.object << " at " << s.distance << " ahead in shot " << s.shot << ": grey "
+                                             << thing << " against the bed's " << ground;
+    std::printf("%-15s grey %.2f, bed %.2f: contrast %.2f\n", k.object, thing, ground, contrast(thing, ground));
+  }
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
