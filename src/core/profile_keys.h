@@ -13,6 +13,10 @@ inline constexpr std::string_view JetPackLevel = "JtPckS";
 inline constexpr std::string_view MagnetLevel = "MgnSv";
 inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
 
+// The player's settings live under keys of their own namespace (Settings.h names them), so no
+// character name may start with it.
+inline constexpr std::string_view kSettingsNamespace = "settings.";
+
 inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
                                                             JetPackLevel, MagnetLevel, SecilenKarakter};
 }  // namespace ProfileKeys

@@ -39,6 +39,15 @@ class Label : public Component {
   std::string text_;
 };
 
+class Button;
+
+// Told of each press of a shown button before it acts, refused presses of a disabled one too.
+class PressWatcher {
+ public:
+  virtual ~PressWatcher() = default;
+  virtual void pressing(Button& button) = 0;
+};
+
 class Button : public Component {
  public:
   explicit Button(UiRect rect = {}) : rect(rect) {}
@@ -57,6 +66,11 @@ class Button : public Component {
   // Whether the focus ring may land on it; a press-anywhere prompt or a control the game's own keys
   // already reach keeps it off.
   bool focusable = true;
+  // Drawn greyed while its action cannot succeed now, though a press still reaches it.
+  bool looksDisabled = false;
+  // Drawn by the images beneath it (a chest), with no button face of its own.
+  bool plain = false;
+  PressWatcher* watcher = nullptr;
 
  private:
   Component* target_ = nullptr;
@@ -73,4 +87,6 @@ class Image : public Component {
   std::string sprite;
   UiRect rect;
   Vec4 color{1, 1, 1, 1};
+  // An icon on a button: a finger on it reaches the button beneath.
+  bool passThrough = false;
 };

@@ -31,6 +31,7 @@ Component* elementAt(const std::vector<Component*>& elements, const UiLayout& la
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     Component* e = *it;
     if (!e->isActiveAndEnabled() || dynamic_cast<const Label*>(e)) continue;
+    if (auto* image = dynamic_cast<const Image*>(e); image && image->passThrough) continue;
     const UiRect* rect = rectOf(*e);
     if (rect && layout.place(*rect).contains(point)) return e;
   }

@@ -10,6 +10,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/hud_screen.h"
 #include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
@@ -50,8 +51,10 @@ constexpr Sound kSounds[] = {
 
 // HUD layout on the 1280x720 reference canvas.
 const UiRect kScoreRect{{1, 1}, {-150, -50}, {260, 60}};
-const UiRect kCoinRect{{0, 1}, {150, -50}, {260, 60}};
+const UiRect kCoinRect{{0, 1}, {110, -50}, {120, 60}};
 const UiRect kTapToStartRect{{0.5f, 0.5f}, {0, 0}, {1280, 720}};
+// The prompt's words stand above the track, clear of the runner and the coins.
+const UiRect kTapToStartText{{0.5f, 0.76f}, {0, 0}, {700, 80}};
 const UiRect kMenuButtonRect{{0, 0}, {110, 60}, {180, 70}};
 const UiRect kPauseButtonRect{{1, 1}, {-60, -130}, {80, 80}};
 const UiRect kGiftButtonRect{{1, 0}, {-130, 60}, {220, 70}};
@@ -83,6 +86,7 @@ GamePlayGUI& addHud(Runtime& rt) {
 
   GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kTapToStartRect);
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
+  tap.get<Label>()->rect = kTapToStartText;
   gui.tapToStart = &tap;
 
   GameObject& menu = addButton(rt, "menuButton", "Menu", kMenuButtonRect);
@@ -98,6 +102,8 @@ GamePlayGUI& addHud(Runtime& rt) {
 
   GameObject& best = rt.create("HighScore");
   best.add<HighScore>().highScoreText = &best.add<Label>("", kBestRect);
+  addHudDetails(rt, inRun);
+  addMoveHint(rt);
   return gui;
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/game_play_scene.h"
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
+#include "screens/Settings.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {
@@ -49,5 +50,6 @@ void installGame(Runtime& rt, const GameContent& content) {
   rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
   addStatics(rt);
   loadMirrors();
+  loadSettings(rt);
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

@@ -14,7 +14,9 @@
 #include "screens/MenuOpening.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "scenes/menu_feedback.h"
 #include "scenes/runner_template.h"
+#include "scenes/settings_screen.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
 
@@ -180,6 +182,10 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
+  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, UiRect{{1, 0.5f}, {-130, 30}, {200, 70}}));
+  // The panel is the close button's parent.
+  cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
+  addMenuFeedback(rt);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -204,4 +210,5 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   carousel.startButton = addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}}).get<Button>();
   carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", UiRect{{0.5f, 0}, {280, 80}, {200, 90}});
   carousel.shopButton->setActive(false);
+  addCarouselFeedback(rt);
 }

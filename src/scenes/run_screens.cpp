@@ -7,8 +7,12 @@
 #include "economy/OyunSonuHediye.h"
 #include "economy/counters.h"
 #include "platform/audio_source.h"
+#include "scenes/pause_screen.h"
 #include "scenes/screen_parts.h"
+#include "screens/ChestOpening.h"
 #include "screens/GameOverPopupScript.h"
+#include "screens/GiftPanelSwap.h"
+#include "screens/HudDetails.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PanelToggle.h"
@@ -21,7 +25,6 @@ constexpr const char* kOrbAdUnit = "lanedash-run-orb";
 constexpr const char* kGiftAdUnit = "lanedash-run-gift";
 constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
 
-const UiRect kPlayButtonRect{{1, 1}, {-60, -130}, {80, 80}};
 const UiRect kOrbButtonRect{{1, 0}, {-90, 150}, {140, 90}};
 const UiRect kCentrePanel{{0.5f, 0.5f}, {0, 0}, {760, 420}};
 
@@ -30,13 +33,13 @@ UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f},
 // The three ad logs of the run, side by side in the developer overlay.
 Label& adLog(Runtime& rt, const char* name, float x) { return addDeveloperLog(rt, name, {x, 0.5f}, {0, 170}); }
 
-void addPause(Runtime& rt, GamePlayGUI& gui) {
+// The pause; its resume button is the pause menu's, made last.
+Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
   GameObject& holder = rt.create("Pause");
   Pause& pause = holder.add<Pause>();
   pause.pauseButton = gui.pauseButton;
   gui.pauseButton->get<Button>()->bind(pause, "OyunuDuraklat");
-  pause.playButton = &addButton(rt, "playButton", ">", pause, "OyunuDevamEttir", kPlayButtonRect);
-  pause.playButton->setActive(false);
+  return pause;
 }
 
 // The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
@@ -66,40 +69,96 @@ Button& addOrb(Runtime& rt) {
   return *close.get<Button>();
 }
 
+constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
+constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
+constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
+
+// A picture of the chest, drawn beneath the button or picture it belongs to.
+void chestPart(Runtime& rt, const char* name, UiRect rect, Vec4 color, GameObject& parent) {
+  Image& part = *addImage(rt, name, "chest-part", rect, &parent).get<Image>();
+  part.color = color;
+  part.passThrough = true;
+}
+
+// The closed chest: a tap on it opens it.
+GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel) {
+  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", centred(0, 10, 320, 200), &panel);
+  closed.get<Button>()->plain = true;
+  closed.get<Label>()->rect = centred(0, -65, 320, 50);
+  chestPart(rt, "ClosedChestBody", centred(0, 20, 200, 100), kChestWood, closed);
+  chestPart(rt, "ClosedChestLid", centred(0, 85, 220, 40), kChestLid, closed);
+  chestPart(rt, "ClosedChestBand", centred(0, 30, 200, 14), kChestGold, closed);
+  chestPart(rt, "ClosedChestLock", centred(0, 58, 32, 40), kChestGold, closed);
+  return closed;
+}
+
+// The opened chest, its glow behind it and its lid above it.
+GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
+  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", centred(0, 40, 160, 160), &panel);
+  opening.glow = glow.get<Image>();
+  opening.glow->color = Vec4{1, 0.9f, 0.5f, 0.7f};
+  opening.glow->passThrough = true;
+  glow.setActive(false);
+  GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, 20, 200, 100), &panel);
+  open.get<Image>()->color = kChestWood;
+  chestPart(rt, "OpenChestInside", centred(0, 62, 190, 16), Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestPart(rt, "OpenChestBand", centred(0, 30, 200, 14), kChestGold, open);
+  GameObject& lid = rt.create("OpenChestLid", &open);
+  opening.lid = &lid.add<Image>("chest-part", centred(0, 85, 220, 40));
+  opening.lid->color = kChestLid;
+  opening.lid->passThrough = true;
+  opening.openChest = &open;
+  open.setActive(false);
+  return open;
+}
+
+// The gold and diamond totals the reward flies into.
+Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, float x, GameObject& panel) {
+  addImage(rt, (std::string(name) + "Icon").c_str(), sprite, centred(x - 70, 150, 34, 34), &panel).get<Image>()->passThrough = true;
+  return addLabel(rt, name, "", centred(x, 150, 120, 50), &panel);
+}
+
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
 GameObject& addChest(Runtime& rt) {
   GameObject& panel = addImage(rt, "HediyePanel", "panel", kCentrePanel);
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
+  ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &rt.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(rt, "HediyeText", "Your gift", centred(0, 150, 600, 60), &panel);
-  chest.kapaliSandik = &addButton(rt, "kapaliSandik", "Open the chest", chest, "SandikAc", centred(0, 20, 320, 140), &panel);
-  chest.acikSandik = &addImage(rt, "acikSandik", "chest-open", centred(0, 40, 200, 120), &panel);
-  chest.acikSandik->setActive(false);
+  addLabel(rt, "HediyeText", "Your gift", centred(0, 150, 300, 60), &panel);
+  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", -240, panel);
+  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", 290, panel);
+  chest.kapaliSandik = &addClosedChest(rt, chest, panel);
+  chest.acikSandik = &addOpenChest(rt, opening, panel);
   struct Picture {
     GameObject* OyunSonuHediye::*field;
     const char* name;
     const char* text;
+    bool gold;
   };
   const Picture pictures[] = {
-      {&OyunSonuHediye::AltinResim100, "AltinResim100", "+100 gold"},
-      {&OyunSonuHediye::AltinResim150, "AltinResim150", "+150 gold"},
-      {&OyunSonuHediye::AltinResim250, "AltinResim250", "+250 gold"},
-      {&OyunSonuHediye::AltinResim500, "AltinResim500", "+500 gold"},
-      {&OyunSonuHediye::AltinResim750, "AltinResim750", "+750 gold"},
-      {&OyunSonuHediye::ElmasResim2, "ElmasResim2", "+2 diamonds"},
-      {&OyunSonuHediye::ElmasResim3, "ElmasResim3", "+3 diamonds"},
-      {&OyunSonuHediye::ElmasResim5, "ElmasResim5", "+5 diamonds"},
-      {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds"},
+      {&OyunSonuHediye::AltinResim100, "AltinResim100", "+100 gold", true},
+      {&OyunSonuHediye::AltinResim150, "AltinResim150", "+150 gold", true},
+      {&OyunSonuHediye::AltinResim250, "AltinResim250", "+250 gold", true},
+      {&OyunSonuHediye::AltinResim500, "AltinResim500", "+500 gold", true},
+      {&OyunSonuHediye::AltinResim750, "AltinResim750", "+750 gold", true},
+      {&OyunSonuHediye::ElmasResim2, "ElmasResim2", "+2 diamonds", false},
+      {&OyunSonuHediye::ElmasResim3, "ElmasResim3", "+3 diamonds", false},
+      {&OyunSonuHediye::ElmasResim5, "ElmasResim5", "+5 diamonds", false},
+      {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds", false},
   };
   for (const Picture& p : pictures) {
     GameObject& picture = rt.create(p.name, &panel);
     picture.add<Label>(p.text, centred(0, -60, 500, 60));
     picture.setActive(false);
     chest.*p.field = &picture;
+    opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
   }
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
   addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", centred(0, -160, 200, 64), &panel);
+  opening.flyer = &addLabel(rt, "HediyeFlyer", "", centred(0, 20, 260, 50), &panel);
+  opening.flyer->color = kChestGold;
+  opening.flyer->gameObject().setActive(false);
   panel.setActive(false);
   return panel;
 }
@@ -123,8 +182,15 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
   addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu", centred(250, -160, 220, 84), &panel);
   GameObject& giftButton = addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -160, 200, 84), &panel);
   gift.buttons.push_back(giftButton.get<Button>());
+  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", centred(260, 175, 200, 50), &panel);
+  newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  newBest.gameObject().setActive(false);
+  rt.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
   panel.setActive(false);
   popup.HediyePanel = &addChest(rt);
+  GiftPanelSwap& swap = holder.add<GiftPanelSwap>();
+  swap.giftPanel = popup.HediyePanel;
+  swap.gameOverPanel = &panel;
   return *popup.HediyePanel;
 }
 
@@ -144,8 +210,9 @@ GameObject& addAds(Runtime& rt, GamePlayGUI& gui) {
 }  // namespace
 
 std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui) {
-  addPause(rt, gui);
+  Pause& pause = addPause(rt, gui);
   Button& offerClose = addOrb(rt);
   GameObject& chest = addAds(rt, gui);
-  return {chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
+  Button& settingsClose = addPauseMenu(rt, pause);
+  return {&settingsClose, chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

@@ -452,6 +452,14 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       EXPECT_EQ(s.shown("playButton"), paused);
     };
   };
+  // Resume counts 3-2-1 with the run still frozen, then it runs.
+  auto resumesAfterTheCount = [](Session& s) {
+    EXPECT_EQ(s.rt.time().timeScale, 0);
+    EXPECT_TRUE(s.shown("ResumeCountText"));
+    s.frames(180);
+    EXPECT_EQ(s.rt.time().timeScale, 1);
+    EXPECT_FALSE(s.shown("playButton"));
+  };
   auto gameOver = [](Session& s) {
     s.run();
     s.runnerTouches("Train");
@@ -492,7 +500,18 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       {"the run before its start", at("Game Play", {}), true, nullptr},
       {"the orb offer before the run", at("Game Play", {"OrbButton"}, true), false, running(false)},
       {"a run", at("run", {}), false, running(true)},
-      {"a paused run", at("run", {"pauseButton"}), false, running(false)},
+      {"a paused run", at("run", {"pauseButton"}), false, resumesAfterTheCount},
+      {"the settings over a paused run",
+       [&](Session& s) {
+         at("run", {"pauseButton"})(s);
+         s.frames(1);
+         s.tap("SettingsButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_FALSE(s.shown("SettingsPanel"));
+         EXPECT_TRUE(s.shown("playButton")) << "back on the pause menu";
+       }},
       {"the orb offer in a run", at("run", {"OrbButton"}, true), false, running(false)},
       {"the orb offer in a paused run", at("run", {"OrbButton", "pauseButton"}, true), false, running(true)},
       {"the orb ad over the offer",

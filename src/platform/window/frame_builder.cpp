@@ -289,7 +289,8 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       rect(ui_, r.corner, r.size, c, c);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      if (b->rect.size.x < UiLayout::kReferenceWidth * 0.9f) button(b->interactable, r.corner, r.size, pointer);
+      bool face = !b->plain && b->rect.size.x < UiLayout::kReferenceWidth * 0.9f;
+      if (face) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
       label(*l, r.corner, r.size, layout.scale());
     }

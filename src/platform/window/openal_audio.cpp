@@ -112,6 +112,16 @@ struct OpenAlAudio::Impl {
   ALCcontext* context = nullptr;
   std::vector<std::pair<std::string, ALuint>> buffers;
   std::vector<std::pair<const AudioSource*, ALuint>> sources;
+  SoundVolume volume;
+  bool inBackground = false;
+
+  void applyListenerGain() {
+    alListenerf(AL_GAIN, inBackground || volume.muted ? 0.0f : volume.master);
+  }
+  // The master level is the listener's, so a source carries its group's share alone.
+  void applySourceGain(const AudioSource& s, ALuint id) const {
+    alSourcef(id, AL_GAIN, s.music ? volume.music : volume.effects);
+  }
 
   Impl() {
 #ifndef __EMSCRIPTEN__
@@ -170,11 +180,20 @@ void OpenAlAudio::play(const AudioSource& s) {
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(impl_->buffer(s.clip)));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+  impl_->applySourceGain(s, id);
   alSourcePlay(id);
 }
 
 void OpenAlAudio::mute(bool muted) {
-  if (impl_->context) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+  impl_->inBackground = muted;
+  if (impl_->context) impl_->applyListenerGain();
+}
+
+void OpenAlAudio::setVolume(const SoundVolume& volume) {
+  impl_->volume = volume;
+  if (!impl_->context) return;
+  impl_->applyListenerGain();
+  for (auto& [owner, id] : impl_->sources) impl_->applySourceGain(*owner, id);
 }
 
 void OpenAlAudio::stop(const AudioSource& s) {

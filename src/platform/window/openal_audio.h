@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sound_volume.h"
+
 class AudioSource;
 
 class OpenAlAudio {
@@ -19,6 +21,8 @@ class OpenAlAudio {
   void stop(const AudioSource& source);
   // Silences everything (the app went to the background) or brings the sound back.
   void mute(bool muted);
+  // The game's levels: the listener's gain is the master level, each source's its group's level.
+  void setVolume(const SoundVolume& volume);
 
  private:
   struct Impl;

@@ -64,6 +64,7 @@ struct DesktopServices final : AppServices {
 #endif
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
+  void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
 };
 
 // The CPU time this thread has used; a browser offers only the wall clock.

@@ -1,0 +1,74 @@
+// Refusal messages, the shake and the disabled look.
+#include "screens/ActionFeedback.h"
+
+#include <cmath>
+
+#include "platform/runtime.h"
+#include "screens/Settings.h"
+
+namespace {
+constexpr float kMessageGap = 20;  // reference pixels between a button's top and the message
+constexpr double kShakeRate = 40;  // radians a second
+
+void moveTo(GameObject& object, Vec2 offset) {
+  if (auto* b = object.get<Button>()) b->rect.offset = offset;
+  if (auto* l = object.get<Label>()) l->rect.offset = offset;
+}
+}  // namespace
+
+void ActionFeedback::snapshot(FieldWriter& out) const {
+  out.field("message", message->gameObject().activeSelf() ? message->text() : std::string());
+  out.field("shaking", shaken_ ? shaken_->gameObject().name() : std::string());
+}
+
+void ActionFeedback::guard(Button& button, RefusalTest test) {
+  guards_.push_back({&button, test});
+  button.watcher = this;
+}
+
+void ActionFeedback::onDestroy() {
+  for (Guard& g : guards_) g.button->watcher = nullptr;
+}
+
+void ActionFeedback::pressing(Button& button) {
+  const char* why = nullptr;
+  for (const Guard& g : guards_) {
+    if (g.button == &button) why = g.test();
+  }
+  if (!why) return;
+  stopShake();
+  message->setText(why);
+  message->rect = button.rect;
+  message->rect.offset.y += button.rect.size.y * 0.5f + kMessageGap;
+  message->rect.size = Vec2{420, 50};
+  message->gameObject().setActive(true);
+  messageLeft_ = kMessageSeconds;
+  if (GameSettings::current.reducedMotion) return;
+  shaken_ = &button;
+  restOffset_ = button.rect.offset;
+  shakeLeft_ = kShakeSeconds;
+}
+
+void ActionFeedback::update() {
+  double dt = runtime().time().unscaledDeltaTime;
+  if (messageLeft_ > 0 && (messageLeft_ -= dt) <= 0) message->gameObject().setActive(false);
+  if (!shaken_) return;
+  shakeLeft_ -= dt;
+  if (shakeLeft_ <= 0) {
+    stopShake();
+    return;
+  }
+  // A sine that dies away over the shake.
+  float t = static_cast<float>(kShakeSeconds - shakeLeft_);
+  float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
+  moveTo(shaken_->gameObject(), restOffset_ + Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
+}
+
+void ActionFeedback::stopShake() {
+  if (shaken_) moveTo(shaken_->gameObject(), restOffset_);
+  shaken_ = nullptr;
+}
+
+void ActionFeedback::lateUpdate() {
+  for (const Guard& g : guards_) g.button->looksDisabled = g.test() != nullptr;
+}
