@@ -2,6 +2,7 @@
 #include "scenes/menu_scenes.h"
 
 #include "ads/RewardedAdHandler.h"
+#include "core/profile_keys.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -14,6 +15,8 @@
 #include "screens/MenuOpening.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "screens/ShopBadge.h"
+#include "screens/ShownInsteadOf.h"
 #include "scenes/menu_feedback.h"
 #include "scenes/runner_template.h"
 #include "scenes/settings_screen.h"
@@ -32,33 +35,57 @@ void addCamera(Runtime& rt) {
   camera.add<Camera>();
 }
 
-// One upgrade row: the level component stays active so its first frame runs with the menu;
-// its button, price and five level images live in the panel.
+UiRect centre(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
+
+// An icon on a button or beside a price: a finger on it reaches the button beneath.
+void addIcon(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject& parent) {
+  addImage(rt, name, sprite, rect, &parent).get<Image>()->passThrough = true;
+}
+
+// One upgrade row: the level component stays active so its first frame runs with the menu; its
+// name, what it does, six level pips (the first level, then the five bought ones), the next price
+// with its icon ("MAX" at the top level) and the button live in the panel.
 template <class Level>
-void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* operation, float y) {
+void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* does,
+                   const char* operation, float y) {
   GameObject& holder = rt.create(name);
   Level& level = holder.add<Level>();
-  addLabel(rt, (std::string(name) + " Title").c_str(), title, UiRect{{0.5f, 0.5f}, {-380, y}, {260, 60}}, &panel);
+  std::string n = name;
+  addLabel(rt, (n + " Title").c_str(), title, centre(-380, y + 22, 220, 56), &panel);
+  addLabel(rt, (n + " Text").c_str(), does, centre(-200, y - 30, 560, 40), &panel).fontSize = 22;
+  for (int i = 0; i < 6; ++i) {
+    addImage(rt, (n + " pip" + std::to_string(i)).c_str(), "level-empty", centre(-230.0f + 50.0f * static_cast<float>(i), y + 22, 40, 40), &panel)
+        .get<Image>()->color = Vec4{1, 1, 1, 0.18f};
+  }
+  addImage(rt, (n + " pip").c_str(), "level", centre(-230, y + 22, 40, 40), &panel);
   for (int i = 0; i < 5; ++i) {
-    GameObject& image = rt.create(std::string(name) + " resim" + std::to_string(i + 1), &panel);
-    image.add<Image>("level", UiRect{{0.5f, 0.5f}, {-200.0f + 56.0f * static_cast<float>(i), y}, {44, 44}});
+    GameObject& image = rt.create(n + " resim" + std::to_string(i + 1), &panel);
+    image.add<Image>("level", centre(-180.0f + 50.0f * static_cast<float>(i), y + 22, 40, 40));
     image.setActive(false);
     level.resim[i] = &image;
   }
-  level.fiyatText = &addLabel(rt, (std::string(name) + " fiyatText").c_str(), "", UiRect{{0.5f, 0.5f}, {170, y}, {160, 60}}, &panel);
-  addButton(rt, (std::string(name) + " Button").c_str(), "Upgrade", level, operation,
-            UiRect{{0.5f, 0.5f}, {360, y}, {200, 64}}, &panel);
+  level.fiyatText = &addLabel(rt, (n + " fiyatText").c_str(), "", centre(200, y + 22, 130, 56), &panel);
+  addIcon(rt, (n + " PriceIcon").c_str(), "coin-icon", centre(120, y + 22, 34, 34), level.fiyatText->gameObject());
+  Label& max = addLabel(rt, (n + " Max").c_str(), "MAX", centre(170, y + 22, 160, 56), &panel);
+  max.color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  ShownInsteadOf& instead = holder.add<ShownInsteadOf>();
+  instead.shown = &max.gameObject();
+  instead.instead = &level.fiyatText->gameObject();
+  addButton(rt, (n + " Button").c_str(), "Upgrade", level, operation, centre(370, y + 22, 200, 84), &panel);
 }
 
 GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
-  panel.add<Image>("panel", UiRect{{0.5f, 0.5f}, {0, -20}, {1000, 420}});
-  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60);
-  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "MagnetYukselt", -60);
+  panel.add<Image>("panel", centre(0, -10, 1000, 480));
+  addLabel(rt, "UpgradePanelTitle", "Upgrades", centre(0, 185, 500, 70), &panel).fontSize = 52;
+  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
+                                      "JetPackYukselt", 75);
+  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
+                                     "MagnetYukselt", -70);
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", UiRect{{0.5f, 0.5f}, {0, -170}, {200, 64}}, &panel);
+  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", centre(0, -195, 200, 70), &panel);
   closers.push_back(close.get<Button>());
   addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
   panel.setActive(false);
@@ -68,19 +95,27 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Butto
 void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
-  const UiRect panelRect{{0.5f, 0.5f}, {0, -20}, {900, 400}};
+  const UiRect panelRect{{0.5f, 0.5f}, {0, -10}, {900, 440}};
   GameObject& first = addImage(rt, "MarketPanel", "panel", panelRect);
   GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelRect);
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
-  addLabel(rt, "MarketGoldText", "1 orb for 500 gold", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &first);
-  addButton(rt, "OrbGoldButton", "Buy", shop, "Orb_Al_Altin_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &first);
-  addButton(rt, "ToDiamondsButton", "Diamonds >", shop, "IkinciMarketiGoster", UiRect{{0.5f, 0.5f}, {300, -130}, {240, 64}}, &first);
-  addLabel(rt, "MarketDiamondText", "5 orbs for 3 diamonds", UiRect{{0.5f, 0.5f}, {0, 90}, {700, 60}}, &second);
-  addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", UiRect{{0.5f, 0.5f}, {0, 0}, {260, 70}}, &second);
-  addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {-300, -130}, {240, 64}}, &second);
-  for (GameObject* panel : {&first, &second}) {
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", UiRect{{0.5f, 0.5f}, {0, -130}, {200, 64}}, panel);
+  // The two pages keep their buttons in the same places: the page tabs along the top, the buy
+  // button in the middle, Close at the bottom; the shown page's tab is the one that cannot be pressed.
+  const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
+  for (auto [page, gold] : pages) {
+    addLabel(rt, "MarketTitle", "Orb market", centre(0, 150, 500, 60), page).fontSize = 46;
+    GameObject& goldTab = addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
+                                    centre(-140, 70, 240, 84), page);
+    GameObject& diamondTab = addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
+                                       centre(140, 70, 240, 84), page);
+    (gold ? goldTab : diamondTab).get<Button>()->interactable = false;
+    addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
+             centre(0, -10, 700, 56), page);
+    GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy    500" : "Buy    3", shop,
+                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", centre(0, -90, 260, 84), page);
+    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon", centre(0, -90, 30, 30), buy);
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", centre(0, -170, 200, 70), page);
     closers.push_back(close.get<Button>());
   }
   addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
@@ -129,8 +164,14 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}}, &panel);
   addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}}, &panel);
   addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
-  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", UiRect{{0.5f, 0.5f}, {0, -200}, {260, 80}}, &panel);
+  // Below the figure's feet, so the price never covers it.
+  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", centre(0, -262, 280, 84), &panel);
   shop.buyButton = buy.get<Button>();
+  addIcon(rt, "ShopBuyIcon", "coin-icon", centre(-95, -262, 30, 30), buy);
+  ShopBadge& badge = panel.add<ShopBadge>();
+  badge.shop = &shop;
+  badge.badge = &addLabel(rt, "ShopBadge", "", centre(0, 185, 200, 44), &panel);
+  badge.badge->fontSize = 28;
   GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
   closers.push_back(done.get<Button>());
   panel.setActive(false);
@@ -201,6 +242,9 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& stage = rt.create("KarakterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(rt, characters, &stage);
+  // The carousel opens on the character the player runs with.
+  int selected = rt.store().getInt(ProfileKeys::SecilenKarakter);
+  if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});

@@ -82,29 +82,29 @@ void chestPart(Runtime& rt, const char* name, UiRect rect, Vec4 color, GameObjec
 
 // The closed chest: a tap on it opens it.
 GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel) {
-  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", centred(0, 10, 320, 200), &panel);
+  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", centred(0, -10, 320, 200), &panel);
   closed.get<Button>()->plain = true;
-  closed.get<Label>()->rect = centred(0, -65, 320, 50);
-  chestPart(rt, "ClosedChestBody", centred(0, 20, 200, 100), kChestWood, closed);
-  chestPart(rt, "ClosedChestLid", centred(0, 85, 220, 40), kChestLid, closed);
-  chestPart(rt, "ClosedChestBand", centred(0, 30, 200, 14), kChestGold, closed);
-  chestPart(rt, "ClosedChestLock", centred(0, 58, 32, 40), kChestGold, closed);
+  closed.get<Label>()->rect = centred(0, -95, 320, 50);
+  chestPart(rt, "ClosedChestBody", centred(0, -10, 200, 100), kChestWood, closed);
+  chestPart(rt, "ClosedChestLid", centred(0, 55, 220, 40), kChestLid, closed);
+  chestPart(rt, "ClosedChestBand", centred(0, 0, 200, 14), kChestGold, closed);
+  chestPart(rt, "ClosedChestLock", centred(0, 28, 32, 40), kChestGold, closed);
   return closed;
 }
 
 // The opened chest, its glow behind it and its lid above it.
 GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
-  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", centred(0, 40, 160, 160), &panel);
+  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", centred(0, 10, 160, 160), &panel);
   opening.glow = glow.get<Image>();
-  opening.glow->color = Vec4{1, 0.9f, 0.5f, 0.7f};
+  opening.glow->color = Vec4{1, 0.85f, 0.3f, 0.35f};
   opening.glow->passThrough = true;
   glow.setActive(false);
-  GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, 20, 200, 100), &panel);
+  GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, -10, 200, 100), &panel);
   open.get<Image>()->color = kChestWood;
-  chestPart(rt, "OpenChestInside", centred(0, 62, 190, 16), Vec4{0.2f, 0.1f, 0.04f, 1}, open);
-  chestPart(rt, "OpenChestBand", centred(0, 30, 200, 14), kChestGold, open);
+  chestPart(rt, "OpenChestInside", centred(0, 32, 190, 16), Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestPart(rt, "OpenChestBand", centred(0, 0, 200, 14), kChestGold, open);
   GameObject& lid = rt.create("OpenChestLid", &open);
-  opening.lid = &lid.add<Image>("chest-part", centred(0, 85, 220, 40));
+  opening.lid = &lid.add<Image>("chest-part", centred(0, 55, 220, 40));
   opening.lid->color = kChestLid;
   opening.lid->passThrough = true;
   opening.openChest = &open;
@@ -114,8 +114,8 @@ GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) 
 
 // The gold and diamond totals the reward flies into.
 Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, float x, GameObject& panel) {
-  addImage(rt, (std::string(name) + "Icon").c_str(), sprite, centred(x - 70, 150, 34, 34), &panel).get<Image>()->passThrough = true;
-  return addLabel(rt, name, "", centred(x, 150, 120, 50), &panel);
+  addImage(rt, (std::string(name) + "Icon").c_str(), sprite, centred(x - 70, 170, 34, 34), &panel).get<Image>()->passThrough = true;
+  return addLabel(rt, name, "", centred(x, 170, 120, 50), &panel);
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
@@ -124,9 +124,9 @@ GameObject& addChest(Runtime& rt) {
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
   ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &rt.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(rt, "HediyeText", "Your gift", centred(0, 150, 300, 60), &panel);
-  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", -240, panel);
-  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", 290, panel);
+  addLabel(rt, "HediyeText", "Your gift", centred(0, 170, 300, 60), &panel);
+  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", -250, panel);
+  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", 300, panel);
   chest.kapaliSandik = &addClosedChest(rt, chest, panel);
   chest.acikSandik = &addOpenChest(rt, opening, panel);
   struct Picture {
@@ -148,15 +148,15 @@ GameObject& addChest(Runtime& rt) {
   };
   for (const Picture& p : pictures) {
     GameObject& picture = rt.create(p.name, &panel);
-    picture.add<Label>(p.text, centred(0, -60, 500, 60));
+    picture.add<Label>(p.text, centred(0, -95, 500, 60));
     picture.setActive(false);
     chest.*p.field = &picture;
     opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
   }
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", centred(0, -160, 200, 64), &panel);
-  opening.flyer = &addLabel(rt, "HediyeFlyer", "", centred(0, 20, 260, 50), &panel);
+  addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", centred(0, -165, 200, 64), &panel);
+  opening.flyer = &addLabel(rt, "HediyeFlyer", "", centred(0, -10, 260, 50), &panel);
   opening.flyer->color = kChestGold;
   opening.flyer->gameObject().setActive(false);
   panel.setActive(false);

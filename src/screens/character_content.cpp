@@ -44,8 +44,8 @@ bool parseCharacter(const std::string& where, const Json& j, const std::vector<C
   std::string at = inQuotes(out.name);
   if (isFixedKey(out.name)) return fail("field \"name\" " + at + " is a fixed profile key; choose another name");
   if (out.name.starts_with(ProfileKeys::kSettingsNamespace)) {
-    return fail("field \"name\" " + at + " lies in the settings' keys \"" + std::string(ProfileKeys::kSettingsNamespace) +
-                "...\"; choose another name");
+    return fail("field \"name\" " + at + " starts with " + inQuotes(std::string(ProfileKeys::kSettingsNamespace)) +
+                ", which the settings' keys use; choose another name");
   }
   for (const CharacterDefinition& other : before) {
     if (other.name == out.name) return fail("field \"name\" " + at + " is already the name of another character");
