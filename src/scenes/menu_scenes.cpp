@@ -95,7 +95,7 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Butto
 void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
-  const UiRect panelRect{{0.5f, 0.5f}, {0, -10}, {900, 440}};
+  const UiRect panelRect{{0.5f, 0.5f}, {0, -10}, {900, 470}};
   GameObject& first = addImage(rt, "MarketPanel", "panel", panelRect);
   GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelRect);
   shop.MarketPanel = &first;
@@ -104,18 +104,18 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   // button in the middle, Close at the bottom; the shown page's tab is the one that cannot be pressed.
   const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
   for (auto [page, gold] : pages) {
-    addLabel(rt, "MarketTitle", "Orb market", centre(0, 150, 500, 60), page).fontSize = 46;
+    addLabel(rt, "MarketTitle", "Orb market", centre(0, 170, 500, 60), page).fontSize = 46;
     GameObject& goldTab = addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
-                                    centre(-140, 70, 240, 84), page);
+                                    centre(-140, 85, 240, 84), page);
     GameObject& diamondTab = addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
-                                       centre(140, 70, 240, 84), page);
+                                       centre(140, 85, 240, 84), page);
     (gold ? goldTab : diamondTab).get<Button>()->interactable = false;
     addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
-             centre(0, -10, 700, 56), page);
+             centre(0, 5, 700, 56), page);
     GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy    500" : "Buy    3", shop,
-                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", centre(0, -90, 260, 84), page);
-    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon", centre(0, -90, 30, 30), buy);
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", centre(0, -170, 200, 70), page);
+                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", centre(0, -75, 260, 84), page);
+    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon", centre(0, -75, 30, 30), buy);
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", centre(0, -185, 200, 84), page);
     closers.push_back(close.get<Button>());
   }
   addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);

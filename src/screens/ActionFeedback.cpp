@@ -43,6 +43,7 @@ void ActionFeedback::pressing(Button& button) {
   message->rect.size = Vec2{420, 50};
   message->gameObject().setActive(true);
   messageLeft_ = kMessageSeconds;
+  refused_ = &button;
   if (GameSettings::current.reducedMotion) return;
   shaken_ = &button;
   restOffset_ = button.rect.offset;
@@ -51,7 +52,12 @@ void ActionFeedback::pressing(Button& button) {
 
 void ActionFeedback::update() {
   double dt = runtime().time().unscaledDeltaTime;
-  if (messageLeft_ > 0 && (messageLeft_ -= dt) <= 0) message->gameObject().setActive(false);
+  // The message goes after a moment, or with its button's panel.
+  bool gone = refused_ && !refused_->gameObject().activeInHierarchy();
+  if (messageLeft_ > 0 && ((messageLeft_ -= dt) <= 0 || gone)) {
+    messageLeft_ = 0;
+    message->gameObject().setActive(false);
+  }
   if (!shaken_) return;
   shakeLeft_ -= dt;
   if (shakeLeft_ <= 0) {

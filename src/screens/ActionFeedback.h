@@ -43,6 +43,7 @@ class ActionFeedback : public Component, public PressWatcher {
 
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
+  const Button* refused_ = nullptr;  // the button the message is about
   Vec2 restOffset_{0, 0};
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
