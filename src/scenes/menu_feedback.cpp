@@ -24,8 +24,12 @@ GameObject& named(Runtime& rt, std::string_view name) {
 // The feedback of a screen: its message is made last, so it lies over everything.
 ActionFeedback& addFeedback(Runtime& rt) {
   ActionFeedback& feedback = rt.create("ActionFeedback").add<ActionFeedback>();
-  Label& message = addLabel(rt, "RefusalText", "", UiRect{});
-  message.color = Vec4{1, 0.55f, 0.45f, 1};
+  // A dark plate behind the words, so they read over whatever lies under them.
+  GameObject& plate = addImage(rt, "RefusalText", "refusal-plate", UiRect{});
+  plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
+  plate.get<Image>()->passThrough = true;
+  Label& message = plate.add<Label>();
+  message.color = Vec4{1, 0.75f, 0.65f, 1};
   message.fontSize = 30;
   message.gameObject().setActive(false);
   feedback.message = &message;

@@ -40,7 +40,8 @@ void ActionFeedback::pressing(Button& button) {
   message->setText(why);
   message->rect = button.rect;
   message->rect.offset.y += button.rect.size.y * 0.5f + kMessageGap;
-  message->rect.size = Vec2{420, 50};
+  message->rect.size = Vec2{380, 48};
+  if (auto* plate = message->gameObject().get<Image>()) plate->rect = message->rect;
   message->gameObject().setActive(true);
   messageLeft_ = kMessageSeconds;
   refused_ = &button;
