@@ -58,7 +58,7 @@ GameObject& addShield(Runtime& rt, HudDetails& details, GameObject& parent) {
 }  // namespace
 
 void addHudDetails(Runtime& rt, GameObject& inRun) {
-  icon(rt, "ScoreIcon", "score-icon", kTopRight, {-255, -50}, inRun).color = Vec4{0.9f, 0.95f, 1, 1};
+  icon(rt, "ScoreIcon", "score-icon", kTopRight, {-215, -50}, inRun).color = Vec4{0.9f, 0.95f, 1, 1};
   icon(rt, "CoinIcon", "coin-icon", kTopLeft, {40, -50}, inRun);
   icon(rt, "DiamondIcon", "diamond-icon", kTopLeft, {40, -110}, inRun);
   HudDetails& details = rt.create("HudDetails").add<HudDetails>();

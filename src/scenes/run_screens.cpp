@@ -100,7 +100,6 @@ GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) 
   opening.glow->passThrough = true;
   glow.setActive(false);
   GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, -10, 200, 100), &panel);
-  open.get<Image>()->color = kChestWood;
   chestPart(rt, "OpenChestInside", centred(0, 32, 190, 16), Vec4{0.2f, 0.1f, 0.04f, 1}, open);
   chestPart(rt, "OpenChestBand", centred(0, 0, 200, 14), kChestGold, open);
   GameObject& lid = rt.create("OpenChestLid", &open);

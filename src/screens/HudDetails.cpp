@@ -28,7 +28,7 @@ void HudDetails::start() { bestAtStart_ = Game::bestScore; }
 
 void HudDetails::lateUpdate() {
   double dt = runtime().time().unscaledDeltaTime;
-  showCounter(*diamondText, ElmasControl::elmas);
+  showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, GameSettings::current.reducedMotion));
   if (const PlayerPowerManager* powers = PlayerPowerManager::instance) {
     showBar(magnetBar, powers->isMagnetEnabled, "DisableMagnet", MagnetSeviyeKontrol::magnetsev);
     showBar(jetpackBar, powers->isJetpackEnabled, "DisableJetPack", JetPackSeviyeKontrol::jetPacksev);

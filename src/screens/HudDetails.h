@@ -1,9 +1,10 @@
-// What the HUD says beyond the score and coins: the diamond total, a bar with the seconds left for each running
+// What the HUD says beyond the score and coins: the diamond total (counting up), a bar with the seconds left for each running
 // power-up, a mark while the orb shield is up and a burst when it absorbs a hit, a marker once the
 // run has passed the best score, and "New best!" on the game-over panel when it did.
 #pragma once
 
 #include "platform/ui.h"
+#include "screens/count_up.h"
 
 // One power-up's bar: shown while it runs, its fill the share of its time left.
 struct PowerUpBar {
@@ -40,6 +41,7 @@ class HudDetails : public Component {
   void showShield(double dt);
   void showBest(double dt);
 
+  CountUp diamonds_;
   int bestAtStart_ = 0;
   bool shieldWasUp_ = false;
   bool passedBest_ = false;
