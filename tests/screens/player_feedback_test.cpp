@@ -397,3 +397,55 @@ TEST_F(Polish, TheHudShowsPowerUpTimeTheShieldAndTheBest) {
   frames(200);
   EXPECT_TRUE(shown("GameOverNewBest"));
 }
+
+TEST_F(Polish, TheUpgradeRowShowsItsPriceOrMaxAndSixPips) {
+  struct Case {
+    int level;
+    const char* price;  // empty: "MAX" in its place
+    int pips;
+  };
+  const Case cases[] = {{8, "500", 1}, {12, "2000", 3}, {16, "7500", 5}, {18, "", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    store.setInt("JtPckS", c.level);
+    open("MenuScene");
+    tap("UpgradesButton");
+    frames(2);
+    EXPECT_EQ(shown("JetPack Max"), *c.price == 0);
+    if (*c.price) {
+      EXPECT_EQ(text("JetPack fiyatText"), c.price);
+    }
+    int pips = shown("JetPack pip") ? 1 : 0;
+    for (int i = 1; i <= 5; ++i) pips += shown("JetPack resim" + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(pips, c.pips);
+  }
+}
+
+TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
+  open("MenuScene");
+  tap("MarketButton");
+  auto placeOf = [&](const char* name) { return any(name)->get<Button>()->rect.offset; };
+  const std::pair<const char*, const char*> same[] = {
+      {"ToGoldTab", "ToGoldButton"}, {"ToDiamondsButton", "ToDiamondsTab"}, {"OrbGoldButton", "OrbDiamondButton"}};
+  for (auto [first, second] : same) EXPECT_EQ(placeOf(first), placeOf(second)) << first;
+  Vec2 close = placeOf("MarketCloseButton");
+  tap("ToDiamondsButton");
+  for (const auto& o : rt.objects()) {
+    if (o->name() == "MarketCloseButton" && o->activeInHierarchy()) {
+      EXPECT_EQ(o->get<Button>()->rect.offset, close);
+    }
+  }
+}
+
+TEST_F(Polish, TheShopBadgesItsCharacterAndTheCarouselOpensOnTheSelectedOne) {
+  store.setInt("SecilenKarakter", 2);
+  store.setInt(content.characters[2].name, 0);
+  open("KarakterScene");
+  EXPECT_EQ(text("KarakterAd"), content.characters[2].name);
+  open("MenuScene");
+  tap("ShopButton");
+  frames(1);
+  EXPECT_EQ(text("ShopBadge"), "Owned");
+  tap("ShopPreviousButton");
+  EXPECT_EQ(text("ShopBadge"), "Locked");
+}
