@@ -98,8 +98,8 @@ await page.evaluate(() => {
 });
 const paused = await until('paused', (s) => s.timeScale === 0, 3);
 check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
-await tap(1220, 130);  // the resume button, where the pause button was
-const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
+await tap(640, 350);  // the pause menu's Resume, which counts 3-2-1 before the run goes on
+const resumed = await until('resumed', (s) => s.timeScale === 1, 8);
 check('the resume button goes on with the run', !!resumed);
 
 
