@@ -29,7 +29,7 @@ test: build
 test-sanitize: deps
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF
 	cmake --build $(ASAN) -j $(JOBS)
-	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE release-only
 
 # Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content, the test scripts and the
 # seeds in fuzz/corpus (made by fuzz/make_corpus.py); new inputs collect under build/fuzz/corpus.
@@ -38,9 +38,10 @@ test-sanitize: deps
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEDASH_FUZZ=ON -DLANEDASH_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS)
-	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
+	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/missions $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
 	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures fuzz/corpus/blocks -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content fuzz/corpus/characters -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_missions $(FUZZ)/corpus/missions content fuzz/corpus/missions -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window fuzz/corpus/script -max_total_time=$(FUZZ_SECONDS)
 	TMPDIR=/dev/shm $(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile fuzz/corpus/profile -max_len=65536 -max_total_time=$(FUZZ_SECONDS)
 

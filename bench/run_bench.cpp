@@ -7,9 +7,10 @@
 #include "core/Game.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "platform/window/frame_builder.h"
+#include "frontend/gl/frame_builder.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/looks.h"
 
 namespace {
 constexpr double kDt = 1.0 / 60.0;
@@ -77,7 +78,7 @@ BENCHMARK(BM_RunScene);
 void BM_RenderBuild(benchmark::State& state) {
   BenchGame game(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json", "Game Play");
   Runtime& rt = game.rt;
-  FrameBuilder builder;
+  FrameBuilder builder(gameLooks());
   std::vector<unsigned char> atlas;
   std::string error;
   if (!builder.loadFont(atlas, error)) {
@@ -97,7 +98,7 @@ void BM_RenderBuild(benchmark::State& state) {
     builder.build(rt, 1280, 720, PointerState{});
     allocations += heapAllocations() - before;
     instances = 0;
-    for (int m = 0; m < static_cast<int>(Mesh::Count); ++m) instances += builder.instances(static_cast<Mesh>(m)).size();
+    for (MeshId m = 0; m < meshes::kCount; ++m) instances += builder.instances(m).size();
     ++measured;
   }
   state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(measured) * 1e-3,

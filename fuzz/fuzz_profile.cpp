@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 namespace fs = std::filesystem;

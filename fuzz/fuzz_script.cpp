@@ -1,10 +1,12 @@
-// Headless scripts: any text parses or is refused with FILE:LINE, and every input event a script
-// queues is written back by a recording as a line that parses to the same event.
+// Headless scripts: any text parses or is refused with FILE:LINE, every input event a script
+// queues is written back by a recording as a line that parses to the same event, and a date its
+// header gives reads back as the same text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "app/script.h"
+#include "core/daily_date.h"
 
 namespace {
 bool same(const InputEvent& a, const InputEvent& b) {
@@ -33,5 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (const ScriptCommand& c : script.commands) roundTrip(c);
+  for (const ScriptHeaderField& f : script.header) {
+    int day = 0;
+    if (f.key == "date" && parseDate(f.value, day) && dateText(day) != f.value) __builtin_trap();
+  }
   return 0;
 }

@@ -75,6 +75,14 @@ def characters():
     write("characters", "fixed_key", json.dumps({"characters": [dict(one, name="Coins")]}))
     write("characters", "same_name", json.dumps({"characters": [one, one]}))
     write("characters", "nested", '{"characters": ' + "[" * 80 + "]" * 80 + "}")
+    write("characters", "reserved_prefix", json.dumps({"characters": [dict(one, name="Daily/Best")]}))
+
+
+def missions():
+    one = {"kind": "jumps", "goal": 25, "reward": 100}
+    write("missions", "too_few", json.dumps({"missions": [one, one]}))
+    write("missions", "bad_kind", json.dumps({"missions": [one, one, dict(one, kind="flips")]}))
+    write("missions", "bounds", json.dumps({"missions": [one, dict(one, goal=0), dict(one, reward=1000001), dict(one, goal=2.5)]}))
 
 
 def scripts():
@@ -86,9 +94,12 @@ def scripts():
           'pad A\npad Start\nkey Enter\nkey Space\ntap 10 10\nclick "Play Button"\nad close\nframes 1\n')
     write("script", "header", '# sead: 1\n# seed: x\nstore Coins 2147483648\nframes 1\nstore Coins 1\nviewport 0 1\npad X\n'
           'background maybe\ntap 1\n')
+    write("script", "daily", '# scene: Game Play\n# run: daily\n# date: 2026-12-23\n# date: 2000-02-29\n# date: 9999-12-31\n'
+          '# date: 2026-02-29\n# run: weekly\nstore Daily/Best 5\nframes 1\n')
 
 
 profiles()
 blocks()
 characters()
+missions()
 scripts()

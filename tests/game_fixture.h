@@ -41,6 +41,7 @@ struct GameFixture : ::testing::Test {
     std::string error;
     EXPECT_TRUE(loadGameContent(blocksFile, content, error)) << error;
     installGame(rt, content);
+    rt.setStrictNames(true);
   }
   ~GameFixture() override {
     rt.trace().setSink(nullptr);

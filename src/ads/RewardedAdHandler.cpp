@@ -5,8 +5,10 @@
 
 #include "ads/ad_log.h"
 #include "economy/Orb.h"
+#include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "screens/GameOverPopupScript.h"
 #include "screens/Pause.h"
@@ -87,17 +89,9 @@ void RewardedAdHandler::kapatildi() {
   }
 }
 
-namespace {
-void grantGold(Runtime& rt, int amount) {
-  ToplamAltin::coins = creditTotal(ToplamAltin::coins, amount);
-  rt.store().setInt(ToplamAltin::Coins, ToplamAltin::coins);
-  ToplamAltin::UpdateCoins();
-}
-}  // namespace
+void odullureklam::grantReward() { ToplamAltin::CreditCoins(500); }
 
-void odullureklam::grantReward() { grantGold(runtime(), 500); }
-
-void OdulluReklam500Altin::grantReward() { grantGold(runtime(), 500); }
+void OdulluReklam500Altin::grantReward() { ToplamAltin::CreditCoins(500); }
 
 void odullureklam5Elmas::grantReward() {
   runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 5));
@@ -107,10 +101,10 @@ void odullureklam5Elmas::grantReward() {
 void odullureklamOrb::grantReward() {
   runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
-  if (ShowAdForOrb::instance) ShowAdForOrb::instance->AdsPanel->setActive(false);
+  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).AdsPanel->setActive(false);
   Pause::applyFreeze(runtime());
 }
 
 void OdulluReklamRandom::grantReward() {
-  if (GameOverPopupScript::instance) GameOverPopupScript::instance->HediyePanel->setActive(true);
+  if (GameOverPopupScript::instance) INSTANCE(GameOverPopupScript).HediyePanel->setActive(true);
 }

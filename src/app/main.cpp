@@ -4,18 +4,23 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/bot.h"
+#include "app/daily_recording.h"
 #include "app/headless_driver.h"
 #include "app/recorder.h"
 #include "app/options.h"
+#include "core/daily_date.h"
 #include "platform/runtime.h"
-#include "platform/window/window_app.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/looks.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 std::string profilePath(const Options& o) {
@@ -119,7 +124,7 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
   bool scripted = !o.script.empty();
   WindowOptions w{o.frames, o.screenshot, o.screenshotsAt, o.stats, false, o.fps, o.clockHz > 0 ? o.clockHz : scripted ? o.fps : 0};
   // The window first, so the first scene's sounds reach its sound device.
-  Window window(runtime, w);
+  Window window(runtime, gameLooks(), w);
   if (!window.open()) return 2;
   runtime.openScene(o.scene);
   int rc = 0;
@@ -146,6 +151,11 @@ int main(int argc, char** argv) {
   Script script;
   if (int rc = loadScript(o, script); rc != 0) return rc;
   if (int rc = applyScriptHeader(o, script); rc >= 0) return rc;
+  if (o.date < 0) o.date = utcDay(std::time(nullptr));
+  if (o.daily && o.scene != "Game Play") {
+    std::fprintf(stderr, "lanedash: --run daily starts in the run scene: give it --scene \"Game Play\"\n");
+    return 2;
+  }
 
   GameContent content;
   std::string error;
@@ -162,6 +172,10 @@ int main(int argc, char** argv) {
   runtime.log().setVerbose(o.verbose);
   runtime.ads().configure(o.ads);
   installGame(runtime, content);
+  ScriptRunRecorder dailyRecorder(o);
+  DailyRun::today = o.date;
+  DailyRun::recorder = &dailyRecorder;
+  if (o.daily) DailyRun::Begin(runtime);
   if (!runtime.hasScene(o.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;
@@ -181,6 +195,7 @@ int main(int argc, char** argv) {
   int traceError = runtime.trace().error();
   runtime.trace().setSink(nullptr);
   bool recorded = recording.finish(o.record);
+  DailyRun::recorder = nullptr;
   bool traced = trace.close(o.trace, traceError);
   return rc == 0 && !(traced && recorded) ? 2 : rc;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/script.h"
+#include "core/daily_date.h"
 
 const char* usageText() {
   return "usage: lanedash [options]\n"
@@ -30,6 +31,8 @@ const char* usageText() {
          "  --clock-hz N        window: a clock of exactly N frames a second in place of real time,\n"
          "                      10 to 1000 (with --script the default is --fps)\n"
          "  --record FILE       write the session as a script that --headless --script replays\n"
+         "  --date YYYY-MM-DD   the day of the daily run (default: today, UTC)\n"
+         "  --run daily         the run scene (--scene \"Game Play\") hosts the daily run\n"
          "  --verbose           print the debug log lines on standard error (the trace has them all)\n"
          "  --help              this text\n";
 }
@@ -107,6 +110,11 @@ std::string setOption(Options& o, std::string_view arg, std::string_view value) 
       return "--screenshot-at takes FRAME:FILE, not " + shown;
     }
     o.screenshotsAt.emplace_back(static_cast<int>(n), std::string(value.substr(colon + 1)));
+  } else if (arg == "--date") {
+    if (!parseDate(value, o.date)) return "--date takes a day from 2000-01-01 to 9999-12-31 as YYYY-MM-DD, not " + shown;
+  } else if (arg == "--run") {
+    if (value != "daily" && value != "ordinary") return "--run takes daily or ordinary, not " + shown;
+    o.daily = value == "daily";
   } else if (arg == "--ad-latency") {
     if (!parseSeconds(value, o.ads.latency)) return "--ad-latency takes seconds from 0 to 3600, not " + shown;
   } else {
@@ -138,7 +146,7 @@ OptionsResult parseOptions(int argc, char** argv) {
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
                       arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
-                      arg == "--record" || arg == "--clock-hz";
+                      arg == "--record" || arg == "--clock-hz" || arg == "--date" || arg == "--run";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string wrong = setOption(o, arg, argv[++i]);

@@ -30,6 +30,8 @@ struct Options {
   AdSettings ads;          // how the simulated ad network answers
   std::string record;      // write the session's input here as a script
   int clockHz = 0;         // window: a clock of exactly this many frames a second (0: real time)
+  int date = -1;           // the day of the daily run, days since 1970-01-01 (-1: today, UTC)
+  bool daily = false;      // the first scene, the run scene, hosts the daily run
   std::vector<std::string> given;  // the options given on the command line, as "--seed"
 };
 

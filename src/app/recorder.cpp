@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/script.h"
+#include "core/daily_date.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -23,17 +24,25 @@ const char* adsName(AdSettings::Fill fill) {
 }
 }  // namespace
 
-Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write) : rt_(rt), write_(std::move(write)) {
+Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write, std::string_view leaveOut)
+    : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), written_(rt.time().frameCount) {
   std::string header = "# A session of lanedash: lanedash --headless --script FILE plays it again.\n";
   header += "# seed: " + std::to_string(o.seed) + "\n# scene: " + o.scene + "\n# fps: " + std::to_string(o.fps) + "\n";
   header += std::string("# ads: ") + adsName(o.ads.fill) + "\n# ad-latency: " + seconds(o.ads.latency) + "\n";
   if (!o.blocks.empty()) header += "# blocks: " + o.blocks + "\n";
-  for (const auto& [key, value] : rt_.store().values()) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+  header += "# date: " + dateText(o.date) + "\n";
+  if (o.daily) header += "# run: daily\n";
+  for (const auto& [key, value] : rt_.store().values()) {
+    if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+  }
   write_(header);
-  rt_.setInputListener([this](const InputEvent& e) { taken(e); });
+  rt_.setInputListener([this](const InputEvent& e) {
+    if (before_) before_(e);
+    taken(e);
+  });
 }
 
-Recorder::~Recorder() { rt_.setInputListener(nullptr); }
+Recorder::~Recorder() { rt_.setInputListener(before_); }
 
 // An event the input phase takes in frame F was queued after F - 1 frames.
 void Recorder::taken(const InputEvent& e) {

@@ -14,9 +14,11 @@ struct InputEvent;
 
 class Recorder {
  public:
-  // Writes the header and starts listening to the runtime's input phase; `write` takes each piece
-  // of text as it is made. Made before the first frame.
-  Recorder(Runtime& rt, const Options& started, std::function<void(std::string_view)> write);
+  // Writes the header and starts listening to the runtime's input phase (beside any listener there
+  // already, which has it back afterwards); `write` takes each piece of text as it is made. The
+  // recording starts at the frame it is made in: a session's before the first frame, a run's as
+  // its scene is built. Profile keys beginning with `leaveOut`, when given, stay out of the header.
+  Recorder(Runtime& rt, const Options& started, std::function<void(std::string_view)> write, std::string_view leaveOut = {});
   ~Recorder();
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
@@ -31,5 +33,6 @@ class Recorder {
 
   Runtime& rt_;
   std::function<void(std::string_view)> write_;
-  int written_ = 0;  // the frames the recording accounts for
+  std::function<void(const InputEvent&)> before_;
+  int written_ = 0;  // the frame the recording accounts for up to
 };

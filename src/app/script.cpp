@@ -288,7 +288,7 @@ struct ScriptReader {
       bool known = std::any_of(std::begin(kHeaderFields), std::end(kHeaderFields), [&](const char* k) { return field.key == k; });
       if (!known) {
         error = file + ":" + std::to_string(number) + ": unknown header field " + inQuotes(field.key) +
-                " (seed scene blocks ads ad-latency fps)";
+                " (seed scene blocks ads ad-latency fps date run)";
         return false;
       }
       out.header.push_back(std::move(field));

@@ -1,7 +1,7 @@
 // Headless scripts: one command a line, `#` starts a comment. Parsed whole before the run, so a
 // bad script stops with FILE:LINE before its first frame. A script opens with how its session
-// starts: "# KEY: VALUE" lines (seed, scene, blocks, ads, ad-latency, fps, as the options of the
-// same names) and `store KEY VALUE` lines, the profile's values before the first frame. A
+// starts: "# KEY: VALUE" lines (seed, scene, blocks, ads, ad-latency, fps, date, run, as the options
+// of the same names) and `store KEY VALUE` lines, the profile's values before the first frame. A
 // recording of a session in the window is such a script.
 #pragma once
 
@@ -41,7 +41,7 @@ struct Script {
 };
 
 // The header fields a script may set, as the options of the same names.
-inline constexpr const char* kHeaderFields[] = {"seed", "scene", "blocks", "ads", "ad-latency", "fps"};
+inline constexpr const char* kHeaderFields[] = {"seed", "scene", "blocks", "ads", "ad-latency", "fps", "date", "run"};
 
 // Parses the text; on failure `error` holds "FILE:LINE: what is wrong".
 bool parseScript(const std::string& file, const std::string& text, Script& out, std::string& error);

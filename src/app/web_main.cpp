@@ -4,17 +4,21 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/daily_recording.h"
 #include "app/recorder.h"
+#include "core/daily_date.h"
 #include "app/snapshot.h"
 #include "platform/runtime.h"
-#include "platform/web/local_storage_store.h"
-#include "platform/window/window_app.h"
+#include "stores/local_storage/local_storage_store.h"
+#include "frontend/glfw/window_app.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "scenes/looks.h"
 
 namespace {
 struct WebGame {
@@ -23,6 +27,7 @@ struct WebGame {
   std::unique_ptr<Runtime> runtime;
   std::unique_ptr<Window> window;
   std::unique_ptr<Recorder> recorder;
+  std::unique_ptr<ScriptRunRecorder> dailyRecorder;
   std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
@@ -51,12 +56,16 @@ void start() {
   web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
   Options started;
   started.seed = static_cast<uint64_t>(emscripten_get_now());
+  started.date = utcDay(std::time(nullptr));
   web->runtime = std::make_unique<Runtime>(*web->store, started.seed);
   web->runtime->log().setVerbose(web->verbose);
   installGame(*web->runtime, web->content);
+  web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
+  DailyRun::today = started.date;
+  DailyRun::recorder = web->dailyRecorder.get();
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
-  web->window = std::make_unique<Window>(*web->runtime, options);
+  web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
   if (!web->window->open()) {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;

@@ -5,7 +5,8 @@
 
 #include "core/Game.h"
 #include "core/SoundFxManager.h"
-#include "screens/GamePlayGUI.h"
+#include "core/run_events.h"
+#include "platform/instance.h"
 
 GameManager* GameManager::instance = nullptr;
 
@@ -18,15 +19,17 @@ void GameManager::start() {
 void GameManager::StartGame() {
   if (Game::gameState == GameState::Playing) return;
   Game::gameState = GameState::Playing;
-  GamePlayGUI::instance->OnGameStart();
+  onRunStart();
+  RunEvents::tell(RunEvent::RunStarted);
 }
 
 void GameManager::GameIsOver() {
   if (Game::gameState == GameState::GameOver) return;
-  SoundFxManager::instance->gameMusic->stop();
+  INSTANCE(SoundFxManager).gameMusic->stop();
   Game::gameState = GameState::GameOver;
-  Game::bestScore = std::max(GamePlayGUI::instance->score, Game::bestScore);
+  Game::bestScore = std::max(runScore(), Game::bestScore);
   Game::SaveGameSettings();
+  RunEvents::tell(RunEvent::RunEnded);
 }
 
 void GameManager::snapshot(FieldWriter& out) const {

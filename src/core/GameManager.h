@@ -31,4 +31,7 @@ class GameManager : public Component {
   float playerLeftRightSpeed = 8;
   float gapBetweenCoins = 8;
   int numberOfUpperCoins = 100;
+  // The HUD's side of a run, wired by the run scene: its in-run controls come up; its score.
+  void (*onRunStart)() = [] {};
+  int (*runScore)() = [] { return 0; };
 };

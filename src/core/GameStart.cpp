@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
@@ -17,5 +18,5 @@ void GameStart::update() {
 }
 
 void GameStart::OyunuBaslat() {
-  if (Game::gameState == GameState::Start) GameManager::instance->StartGame();
+  if (Game::gameState == GameState::Start) INSTANCE(GameManager).StartGame();
 }

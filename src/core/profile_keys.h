@@ -1,4 +1,5 @@
-// The profile's fixed keys. Each priced character adds one key of its own name.
+// The profile's fixed keys. Each priced character adds one key of its own name; the missions and
+// the daily run and the settings keep their keys under prefixes of their own.
 #pragma once
 
 #include <array>
@@ -13,10 +14,13 @@ inline constexpr std::string_view JetPackLevel = "JtPckS";
 inline constexpr std::string_view MagnetLevel = "MgnSv";
 inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
 
-// The player's settings live under keys of their own namespace (Settings.h names them), so no
-// character name may start with it.
-inline constexpr std::string_view kSettingsNamespace = "settings.";
-
 inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
                                                             JetPackLevel, MagnetLevel, SecilenKarakter};
+
+// No character's name may begin with one of these: the keys under them belong to the missions, to
+// the daily run and to the player's settings (Settings.h names those).
+inline constexpr std::string_view MissionsPrefix = "Missions/";
+inline constexpr std::string_view DailyPrefix = "Daily/";
+inline constexpr std::string_view SettingsPrefix = "Settings/";
+inline constexpr std::array<std::string_view, 3> kReservedPrefixes = {MissionsPrefix, DailyPrefix, SettingsPrefix};
 }  // namespace ProfileKeys

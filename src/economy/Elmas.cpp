@@ -1,6 +1,7 @@
 // Diamond credit.
 #include "economy/Elmas.h"
 
+#include "core/names.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/runtime.h"
@@ -11,7 +12,7 @@ void Elmas::start() {
 }
 
 void Elmas::onTriggerEnter(GameObject& other) {
-  if (other.tag() != "Player") return;
+  if (other.tag() != tags::kPlayer) return;
   runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 1));
   ElmasControl::UpdateElmaslar();
 }

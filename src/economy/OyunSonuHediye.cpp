@@ -61,9 +61,7 @@ void OyunSonuHediye::Algoritma3() {
 
 void OyunSonuHediye::gold(GameObject* picture, int amount) {
   picture->setActive(true);
-  ToplamAltin::coins = creditTotal(ToplamAltin::coins, amount);
-  runtime().store().setInt(ToplamAltin::Coins, ToplamAltin::coins);
-  ToplamAltin::UpdateCoins();
+  ToplamAltin::CreditCoins(amount);
 }
 
 void OyunSonuHediye::diamonds(GameObject* picture, int amount) {

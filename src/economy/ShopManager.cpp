@@ -1,6 +1,7 @@
 // Character shop.
 #include "economy/ShopManager.h"
 
+#include "core/names.h"
 #include "core/profile_keys.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
@@ -80,4 +81,4 @@ void ShopManager::UnlockWithGems() {
   ToplamAltin::UpdateCoins();
 }
 
-void ShopManager::PlayGame() { runtime().loadScene("MenuScene"); }
+void ShopManager::PlayGame() { runtime().loadScene(scenes::kMenu); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Game.h"
+#include "economy/credit.h"
 #include "platform/runtime.h"
 
 int ToplamAltin::coins = 0;
@@ -27,6 +28,11 @@ void showCounter(Label& label, int value) {
 }
 
 void ToplamAltin::UpdateCoins() { coins = store().getInt(Coins); }
+void ToplamAltin::CreditCoins(int gain) {
+  coins = creditTotal(coins, gain);
+  store().setInt(Coins, coins);
+  UpdateCoins();
+}
 void ToplamAltin::update() { showCounter(*toplamAltinText, coins); }
 
 void ElmasControl::UpdateElmaslar() { elmas = store().getInt(Elmaslar); }

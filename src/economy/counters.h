@@ -12,6 +12,8 @@ class ToplamAltin : public Component {
   static constexpr std::string_view Coins = ProfileKeys::Coins;
   static int coins;
   static void UpdateCoins();
+  // A gold reward: the saturated total written at once, then the counter reloaded.
+  static void CreditCoins(int gain);
 
   const char* className() const override { return "ToplamAltin"; }
   void start() override { UpdateCoins(); }

@@ -42,6 +42,29 @@ void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, 
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
 void Input::setViewport(Vec2 size) { queue({.kind = Kind::Viewport, .position = size}); }
 
+void Input::queue(InputEvent event) {
+  if (!replaying_) {
+    queue_.push_back(std::move(event));
+    return;
+  }
+  bool back = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B);
+  replayStopAsked_ = replayStopAsked_ || back;
+  if (event.kind == Kind::Viewport) liveScreen_ = event.position;
+}
+
+void Input::startReplay(Vec2 screen) {
+  replaying_ = true;
+  replayStopAsked_ = false;
+  liveScreen_ = screen;
+}
+
+void Input::endReplay() {
+  if (!replaying_) return;
+  replaying_ = false;
+  replayStopAsked_ = false;
+  setViewport(liveScreen_);
+}
+
 Input::PointerChange Input::apply(const InputEvent& e) {
   using K = Kind;
   switch (e.kind) {

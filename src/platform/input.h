@@ -70,7 +70,16 @@ class Input {
   void setBackground(bool inBackground);
   void pressPad(PadButton button);
   void setViewport(Vec2 size);
-  void queue(InputEvent event) { queue_.push_back(std::move(event)); }
+  void queue(InputEvent event);
+
+  // While a replay plays, only its own events come in (`feed`): what a front end queues is dropped,
+  // except that Escape or the pad's B asks the replay to stop, and the screen's size, kept for when
+  // the replay ends (which hands it back, `screen` when it did not change).
+  void startReplay(Vec2 screen);
+  void endReplay();
+  void feed(InputEvent event) { queue_.push_back(std::move(event)); }
+  bool replaying() const { return replaying_; }
+  bool replayStopAsked() const { return replayStopAsked_; }
   const std::vector<InputEvent>& queued() const { return queue_; }
 
   // What the frame reads.
@@ -101,6 +110,9 @@ class Input {
   PointerChange movePointer(bool down, Vec2 position);
 
   std::vector<InputEvent> queue_;
+  bool replaying_ = false;
+  bool replayStopAsked_ = false;
+  Vec2 liveScreen_{0, 0};
   std::array<bool, static_cast<int>(Key::Count)> keys_{};
   std::array<bool, static_cast<int>(PadButton::Count)> pads_{};
   bool pointerWentDown_ = false;

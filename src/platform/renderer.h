@@ -1,4 +1,4 @@
-// What the window draws of an object: a mesh from the game's mesh set, its colour, a visible flag,
+// What the window draws of an object: a mesh of the game's look table, its colour, a visible flag,
 // and a shared material whose named vector parameters reach every object drawn with it.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/looks.h"
 #include "platform/math.h"
 
 class Material {
@@ -31,24 +32,15 @@ struct Placement {
   int frame = -1;  // the runtime's frame count when it was kept
 };
 
-enum class Mesh : int {
-  Box,         // a unit cube centred on the origin
-  Ramp,        // a wedge rising along +z
-  Coin,        // a flat disc, standing
-  Diamond,
-  Figure,      // the runner's figure, posed by its animator
-  Count
-};
-
 class MeshRenderer : public Component {
  public:
-  MeshRenderer(Mesh mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
+  MeshRenderer(MeshId mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
       : mesh(mesh), size(size), color(color), offset(offset) {}
   const char* className() const override { return "MeshRenderer"; }
   void awake() override;
   void onDestroy() override;
 
-  Mesh mesh;
+  MeshId mesh;
   Vec3 size;
   Vec4 color;
   Vec3 offset;         // centre of the mesh in the object's own axes

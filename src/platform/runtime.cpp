@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/camera.h"
+
 namespace {
 Runtime* gActive = nullptr;
 }  // namespace
 
-Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_(seed) {
+Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(&store), random_(seed) {
   gActive = this;
   objects_.reserve(4096);
   components_.reserve(8192);
@@ -21,7 +23,13 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(store), random_
   dispatching_.reserve(64);
   removals_.reserve(256);
   doomed_.reserve(256);
-  store_.setWriteListener([this](std::string_view key, int value) {
+  useStore(store);
+}
+
+void Runtime::useStore(PreferenceStore& store) {
+  store_->setWriteListener(nullptr);
+  store_ = &store;
+  store_->setWriteListener([this](std::string_view key, int value) {
     trace_.event("store", {{"key", key}, {"value", value}});
   });
 }
@@ -31,7 +39,7 @@ Runtime::~Runtime() {
     if (!o->parent_) destroy(*o);
   }
   flushRemovals();
-  store_.setWriteListener(nullptr);
+  store_->setWriteListener(nullptr);
   if (gActive == this) gActive = nullptr;
 }
 
@@ -198,6 +206,10 @@ void Runtime::loadScene(std::string_view name) {
     }
   }
   log_.error("no scene named \"" + std::string(name) + "\"");
+  if (strictNames_) {
+    std::fprintf(stderr, "fatal: no scene named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
+    std::abort();
+  }
 }
 
 void Runtime::loadScene(int buildIndex) {
@@ -216,6 +228,13 @@ void Runtime::openScene(std::string_view name) {
   }
   loadScene(name);
   switchScene();
+}
+
+Camera* Runtime::mainCamera() const {
+  for (Camera* c : cameras_) {
+    if (c->main && c->isActiveAndEnabled()) return c;
+  }
+  return nullptr;
 }
 
 const std::string& Runtime::sceneName() const {

@@ -17,19 +17,13 @@
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/sound_volume.h"
+#include "platform/template.h"
 #include "platform/time.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
 
-// Builds an object tree; copying a template runs it again.
-using Template = std::function<GameObject&(Runtime&)>;
-
-struct SceneDefinition {
-  std::string name;
-  std::function<void(Runtime&)> build;
-};
-
 class AudioSource;
+class Camera;
 
 // What a front end offers beyond drawing: the browser for links, and a sound device.
 class AppServices {
@@ -68,6 +62,7 @@ class Runtime {
   // Scenes, in build order. A load takes effect at the end of the frame.
   void addScene(SceneDefinition scene);
   bool hasScene(std::string_view name) const;
+  // An unknown name is logged as an error, and stops the process where names are strict.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
   // Loads at once, between frames; during a frame it would free objects the frame still walks, so
@@ -76,6 +71,8 @@ class Runtime {
   int sceneIndex() const { return sceneIndex_; }
   const std::string& sceneName() const;
   const std::vector<SceneDefinition>& scenes() const { return scenes_; }
+  // Strict in debug builds and in tests: a name the game gets wrong fails at once, naming it.
+  void setStrictNames(bool strict) { strictNames_ = strict; }
 
   // One frame of `realDelta` seconds; its phases are listed above its definition.
   void step(double realDelta);
@@ -89,11 +86,14 @@ class Runtime {
   const InputDispatch& inputDispatch() const { return dispatch_; }
   // Told of every event as the input phase takes it (a recording listens).
   void setInputListener(std::function<void(const InputEvent&)> listener) { inputListener_ = std::move(listener); }
+  const std::function<void(const InputEvent&)>& inputListener() const { return inputListener_; }
   // Told of every event the input phase could not carry out, with the reason (a script listens).
   void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
     refusalListener_ = std::move(listener);
   }
-  PreferenceStore& store() { return store_; }
+  PreferenceStore& store() { return *store_; }
+  // Another profile from now on (a replay's copy, then the player's again); the trace follows it.
+  void useStore(PreferenceStore& store);
   Random& random() { return random_; }
   Trace& trace() { return trace_; }
   Log& log() { return log_; }
@@ -117,6 +117,9 @@ class Runtime {
   // What the window draws, in creation order: kept by the drawn components themselves.
   std::vector<MeshRenderer*>& meshRenderers() { return meshRenderers_; }
   std::vector<Component*>& uiElements() { return uiElements_; }
+  std::vector<Camera*>& cameras() { return cameras_; }
+  // The first active camera flagged main, or null.
+  Camera* mainCamera() const;
 
   // Process-wide values the snapshot shows under `name` (the game's statics).
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
@@ -144,7 +147,7 @@ class Runtime {
   void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
   void destroyNow(std::vector<GameObject*>& doomed);
 
-  PreferenceStore& store_;
+  PreferenceStore* store_;
   Trace trace_;
   Log log_{trace_};
   AdNetwork ads_{trace_};
@@ -165,6 +168,7 @@ class Runtime {
   std::vector<Component*> components_;
   std::vector<MeshRenderer*> meshRenderers_;
   std::vector<Component*> uiElements_;
+  std::vector<Camera*> cameras_;
   // The components that have each per-frame step, in creation order.
   std::vector<Component*> updaters_;
   std::vector<Component*> lateUpdaters_;
@@ -179,6 +183,11 @@ class Runtime {
   std::vector<SceneDefinition> scenes_;
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
+#ifdef NDEBUG
+  bool strictNames_ = false;
+#else
+  bool strictNames_ = true;
+#endif
 
   // The first active object of a tag, remembered until the hierarchy changes.
   struct TagLookup {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/names.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
@@ -10,15 +12,15 @@
 void CameraFollowScript::awake() { currentHeight = transform().position().y; }
 
 void CameraFollowScript::lateUpdate() {
-  GameObject* player = runtime().findWithTag("Player");
+  GameObject* player = runtime().findWithTag(tags::kPlayer);
   if (!player) return;
   target = &player->transform();
   float dt = static_cast<float>(runtime().time().deltaTime);
   Vec3 runner = target->position();
   currentXPos += (runner.x - currentXPos) * std::clamp(horizontalSpeed * dt, 0.0f, 1.0f);
 
-  const PlayerScript& script = *PlayerScript::instance;
-  const PlayerPowerManager& power = *PlayerPowerManager::instance;
+  const PlayerScript& script = INSTANCE(PlayerScript);
+  const PlayerPowerManager& power = INSTANCE(PlayerPowerManager);
   baseHeight = script.baseHeight;
   if (script.controller->isGrounded() || power.isJetpackEnabled) baseHeight = runner.y;
   if (power.isJetPackJustTurnedOff) baseHeight = runner.y;

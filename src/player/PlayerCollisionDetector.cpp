@@ -3,46 +3,52 @@
 
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
+#include "core/names.h"
+#include "core/run_events.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
 #include "track/PowerUpGenerator.h"
 
 void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag();
-  PlayerScript& runner = *PlayerScript::instance;
-  if (tag == "Train") {
+  PlayerScript& runner = INSTANCE(PlayerScript);
+  if (tag == tags::kTrain) {
     deadly(false, true, "deathArka");
-  } else if (tag == "LargeBarigade") {
+  } else if (tag == tags::kLargeBarigade) {
     deadly(true, false, "deathArka");
-  } else if (tag == "SmallBarigade") {
+  } else if (tag == tags::kSmallBarigade) {
     deadly(false, false, "deathOnTaraf");
-  } else if (tag == "Side Collider") {
+  } else if (tag == tags::kSideCollider) {
     runner.currentLane = runner.previousLane;
-  } else if (tag == "Coin") {
-    GamePlayGUI::instance->OnCoinCollected();
-    SoundFxManager::instance->coinCollectSound->play();
+  } else if (tag == tags::kCoin) {
+    onCoinCollected();
+    RunEvents::tell(RunEvent::Coin);
+    INSTANCE(SoundFxManager).coinCollectSound->play();
     other.setActive(false);
-  } else if (tag == "elmas") {
-    SoundFxManager::instance->elmasSound->play();
-    PowerUpGenerator::instance->isPowerOnScreen = false;
+  } else if (tag == tags::kDiamond) {
+    INSTANCE(SoundFxManager).elmasSound->play();
+    INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
     runtime().destroy(other);
     runtime().log().debug("Elmas Alindi");
-  } else if (tag == "MagnetPower") {
-    PlayerPowerManager::instance->EnableMagnet();
+    RunEvents::tell(RunEvent::Diamond);
+  } else if (tag == tags::kMagnetPower) {
+    INSTANCE(PlayerPowerManager).EnableMagnet();
     runtime().destroy(other);
     runtime().log().debug("Miknatis Alindi");
-  } else if (tag == "JatPackPower") {
-    PlayerPowerManager::instance->EnableJetPack();
+    RunEvents::tell(RunEvent::Magnet);
+  } else if (tag == tags::kJetPackPower) {
+    INSTANCE(PlayerPowerManager).EnableJetPack();
     runtime().destroy(other);
     runtime().log().debug("Jatpack Alindi");
+    RunEvents::tell(RunEvent::JetPack);
   }
 }
 
 void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char* deathState) {
-  PlayerScript& runner = *PlayerScript::instance;
-  if (PlayerPowerManager::instance->isJetpackEnabled) return;
+  PlayerScript& runner = INSTANCE(PlayerScript);
+  if (INSTANCE(PlayerPowerManager).isJetpackEnabled) return;
   if (rollPasses && runner.isRolling) return;
   if (!runner.isOrbActive) {
     die(deathState);
@@ -51,10 +57,11 @@ void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char
   if (pushAside) runner.IkinciSans();
   runner.isOrbActive = false;
   runner.orb->setActive(false);
+  RunEvents::tell(RunEvent::OrbSaved);
 }
 
 void PlayerCollisionDetector::die(const char* deathState) {
-  GameManager::instance->GameIsOver();
-  SoundFxManager::instance->gameOverSound->play();
-  if (PlayerScript::instance->m_Animation) PlayerScript::instance->m_Animation->play(deathState);
+  INSTANCE(GameManager).GameIsOver();
+  INSTANCE(SoundFxManager).gameOverSound->play();
+  if (INSTANCE(PlayerScript).m_Animation) INSTANCE(PlayerScript).m_Animation->play(deathState);
 }

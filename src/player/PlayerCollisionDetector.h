@@ -9,6 +9,9 @@ class PlayerCollisionDetector : public Component {
   const char* className() const override { return "PlayerCollisionDetector"; }
   void onTriggerEnter(GameObject& other) override;
 
+  // The HUD counts the coin; wired by the runner's template.
+  void (*onCoinCollected)() = [] {};
+
  private:
   void deadly(bool rollPasses, bool pushAside, const char* deathState);
   void die(const char* deathState);

@@ -2,7 +2,7 @@
 #include "player/PlayerPowerManager.h"
 
 #include "core/GameManager.h"
-#include "economy/SeviyeKontrol.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
 #include "track/MagnetObject.h"
@@ -21,41 +21,41 @@ std::span<const Operation> PlayerPowerManager::operations() const {
 }
 
 void PlayerPowerManager::EnableMagnet() {
-  if (MagnetObject::instance && MagnetObject::instance->magnetObject) MagnetObject::instance->magnetObject->setActive(true);
+  if (MagnetObject::instance && INSTANCE(MagnetObject).magnetObject) INSTANCE(MagnetObject).magnetObject->setActive(true);
   isMagnetEnabled = true;
-  PlayerScript::instance->Magnet->setActive(true);
+  INSTANCE(PlayerScript).Magnet->setActive(true);
   cancelInvoke("DisableMagnet");
-  invoke("DisableMagnet", static_cast<float>(MagnetSeviyeKontrol::magnetsev));
+  invoke("DisableMagnet", static_cast<float>(magnetSeconds()));
 }
 
 void PlayerPowerManager::DisableMagnet() {
-  PowerUpGenerator::instance->isPowerOnScreen = false;
-  PlayerScript::instance->Magnet->setActive(false);
+  INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
+  INSTANCE(PlayerScript).Magnet->setActive(false);
   isMagnetEnabled = false;
 }
 
 void PlayerPowerManager::EnableJetPack() {
-  PlayerScript& runner = *PlayerScript::instance;
+  PlayerScript& runner = INSTANCE(PlayerScript);
   runner.hasJumpedFromGround = true;
-  runner.speedBoostDueToJetPack = GameManager::instance->speedBoostDueToJetPack;
+  runner.speedBoostDueToJetPack = INSTANCE(GameManager).speedBoostDueToJetPack;
   runner.isJetPackActive = 1;
   isJetpackEnabled = true;
   cancelInvoke("DisableJetPack");
-  invoke("DisableJetPack", static_cast<float>(JetPackSeviyeKontrol::jetPacksev));
-  startRoutine(UpperCoinsScript::instance->CreateJetpackCoins());
+  invoke("DisableJetPack", static_cast<float>(jetPackSeconds()));
+  startRoutine(INSTANCE(UpperCoinsScript).CreateJetpackCoins(runner.currentLane, runner.transform().position().z));
   if (runner.m_Animation) runner.m_Animation->play("flying");
   runner.Ucak->setActive(true);
-  if (Plane::instance) Plane::instance->engenOn = true;
+  if (Plane::instance) INSTANCE(Plane).engenOn = true;
 }
 
 void PlayerPowerManager::DisableJetPack() {
-  PlayerScript& runner = *PlayerScript::instance;
+  PlayerScript& runner = INSTANCE(PlayerScript);
   runner.speedBoostDueToJetPack = 1;
-  PowerUpGenerator::instance->isPowerOnScreen = false;
+  INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
   isJetpackEnabled = false;
   isJetPackJustTurnedOff = true;
   runner.isJetPackActive = 0;
   if (runner.m_Animation) runner.m_Animation->play("animKos");
   runner.Ucak->setActive(false);
-  if (Plane::instance) Plane::instance->engenOn = false;
+  if (Plane::instance) INSTANCE(Plane).engenOn = false;
 }

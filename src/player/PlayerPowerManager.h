@@ -24,6 +24,9 @@ class PlayerPowerManager : public Component {
   void EnableJetPack();
   void DisableJetPack();
 
+  // Seconds the magnet and the jetpack last, from their upgrade levels; wired by the run scene.
+  int (*magnetSeconds)() = [] { return 0; };
+  int (*jetPackSeconds)() = [] { return 0; };
   bool isMagnetEnabled = false;
   bool isJetpackEnabled = false;
   bool isJetPackJustTurnedOff = false;

@@ -6,6 +6,8 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
+#include "core/run_events.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 
@@ -25,8 +27,8 @@ void PlayerScript::awake() {
 
 void PlayerScript::start() {
   previousLane = currentLane;
-  gravity = GameManager::instance->gravity;
-  speed = GameManager::instance->playerStartSpeed;
+  gravity = INSTANCE(GameManager).gravity;
+  speed = INSTANCE(GameManager).playerStartSpeed;
   m_Animation = gameObject().get<Animator>();
 }
 
@@ -58,8 +60,8 @@ void PlayerScript::dispatchKeyboard() {
 }
 
 void PlayerScript::run(float dt) {
-  const GameManager& gm = *GameManager::instance;
-  const PlayerPowerManager& power = *PlayerPowerManager::instance;
+  const GameManager& gm = INSTANCE(GameManager);
+  const PlayerPowerManager& power = INSTANCE(PlayerPowerManager);
   if (m_Animation) m_Animation->setTrigger("BaslaTrigger");
   myTransform->setRotation(kNoRotation);
   isGrounded = controller->isGrounded();
@@ -87,7 +89,7 @@ void PlayerScript::run(float dt) {
     runtime().log().debug("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
-    PlayerPowerManager::instance->isJetPackJustTurnedOff = false;
+    INSTANCE(PlayerPowerManager).isJetPackJustTurnedOff = false;
     gravity = gm.gravity;
   }
 }
@@ -99,7 +101,7 @@ void PlayerScript::fitMoverToPose() {
 }
 
 void PlayerScript::playJumpSound() {
-  if (SoundFxManager::instance && SoundFxManager::instance->jumpSound) SoundFxManager::instance->jumpSound->play();
+  if (SoundFxManager::instance && INSTANCE(SoundFxManager).jumpSound) INSTANCE(SoundFxManager).jumpSound->play();
 }
 
 void PlayerScript::UpSwiped() {
@@ -107,7 +109,8 @@ void PlayerScript::UpSwiped() {
   playJumpSound();
   jumpJustPressed = true;
   hasJumpedFromGround = true;
-  moveDirection.y = GameManager::instance->jumpHeight;
+  moveDirection.y = INSTANCE(GameManager).jumpHeight;
+  RunEvents::tell(RunEvent::Jump);
   if (m_Animation) m_Animation->play("zipla");
 }
 
@@ -116,6 +119,7 @@ void PlayerScript::RightSwiped() {
   playJumpSound();
   previousLane = currentLane;
   ++currentLane;
+  RunEvents::tell(RunEvent::LaneChange);
 }
 
 void PlayerScript::LeftSwiped() {
@@ -123,6 +127,7 @@ void PlayerScript::LeftSwiped() {
   playJumpSound();
   previousLane = currentLane;
   --currentLane;
+  RunEvents::tell(RunEvent::LaneChange);
 }
 
 void PlayerScript::DownSwiped() {
@@ -131,6 +136,7 @@ void PlayerScript::DownSwiped() {
   if (m_Animation) m_Animation->play("kaymaAnim");
   isRolling = true;
   runtime().log().debug("isRolling: true");
+  RunEvents::tell(RunEvent::Roll);
   // RollingIptalEt: the roll ends as a protection after three seconds, however long its animation is.
   startRoutine([this, waited = false]() mutable {
     if (!waited) {

@@ -36,5 +36,6 @@ bool loadGameContent(const std::string& blocksFile, GameContent& out, std::strin
     name = blocksFile;
   }
   return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error) &&
-         parseCharacters("content/characters.json", builtInCharactersJson(), out.characters, error);
+         parseCharacters("content/characters.json", builtInCharactersJson(), out.characters, error) &&
+         parseMissions("content/missions.json", builtInMissionsJson(), out.missions, error);
 }

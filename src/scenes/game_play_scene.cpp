@@ -4,19 +4,28 @@
 #include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
+#include "core/names.h"
 #include "platform/camera.h"
+#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/instance.h"
+#include "platform/runtime.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/looks.h"
+#include "scenes/daily_screens.h"
 #include "scenes/hud_screen.h"
+#include "scenes/mission_screens.h"
 #include "scenes/run_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/GameOverPopupScript.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/MainMenuScreen.h"
 #include "track/BlockManager.h"
@@ -151,7 +160,7 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
 
   // One object carries the world material's bend; every object drawn with it bends alike.
   GameObject& bend = rt.create("WorldBend");
-  bend.add<MeshRenderer>(Mesh::Box, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
+  bend.add<MeshRenderer>(meshes::kBox, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
   bend.get<MeshRenderer>()->visible = false;
   bend.add<SetShaderOffsets>();
 }
@@ -162,7 +171,11 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
-  manager.add<PlayerPowerManager>();
+  gm.onRunStart = [] { INSTANCE(GamePlayGUI).OnGameStart(); };
+  gm.runScore = [] { return INSTANCE(GamePlayGUI).score; };
+  PlayerPowerManager& power = manager.add<PlayerPowerManager>();
+  power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
+  power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(rt);
 
@@ -175,11 +188,13 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
 
   rt.create("SwipeControl").add<SwipeControl>();
 
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
   back.closeButtons = addRunScreens(rt, addHud(rt));
+  addMissionTracker(rt, content.missions, *rt.find("GameOverPopup")->get<GameOverPopupScript>()->gameOverPanel);
+  addDailyRun(rt);
 }

@@ -2,13 +2,18 @@
 #include "scenes/game_scenes.h"
 
 #include "core/Game.h"
+#include "core/names.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
+#include "player/PlayerPowerManager.h"
 #include "scenes/game_play_scene.h"
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
+#include "screens/DailyRun.h"
 #include "screens/Settings.h"
+#include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {
@@ -45,11 +50,23 @@ void addStatics(Runtime& rt) {
 }  // namespace
 
 void installGame(Runtime& rt, const GameContent& content) {
-  rt.addScene({"MenuScene", [&content](Runtime& r) { buildMenuScene(r, content.characters); }});
-  rt.addScene({"KarakterScene", [&content](Runtime& r) { buildKarakterScene(r, content.characters); }});
-  rt.addScene({"Game Play", [&content](Runtime& r) { buildGamePlay(r, content); }});
+  // A daily run or its replay lasts while the run scene does: any other scene ends it, and a
+  // change of profile (into a replay's copy, or back) loads the mirrors again.
+  rt.addScene({scenes::kMenu, [&content](Runtime& r) {
+                 if (DailyRun::Leave(r)) loadMirrors();
+                 buildMenuScene(r, content.characters, content.missions);
+               }});
+  rt.addScene({scenes::kCharacters, [&content](Runtime& r) {
+                 if (DailyRun::Leave(r)) loadMirrors();
+                 buildKarakterScene(r, content.characters);
+               }});
+  rt.addScene({scenes::kRun, [&content](Runtime& r) {
+                 if (DailyRun::EnterRun(r)) loadMirrors();
+                 buildGamePlay(r, content);
+               }});
   addStatics(rt);
   loadMirrors();
   loadSettings(rt);
+  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

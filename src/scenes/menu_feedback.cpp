@@ -2,10 +2,11 @@
 #include "scenes/menu_feedback.h"
 
 #include "core/profile_keys.h"
-#include "economy/Orb.h"
+#include "economy/Market.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/ShopManager.h"
 #include "economy/counters.h"
+#include "platform/runtime.h"
 #include "scenes/screen_parts.h"
 #include "screens/ActionFeedback.h"
 #include "screens/KarakterSecim.h"

@@ -2,7 +2,9 @@
 #include "scenes/menu_scenes.h"
 
 #include "ads/RewardedAdHandler.h"
+#include "core/names.h"
 #include "core/profile_keys.h"
+#include "economy/Market.h"
 #include "economy/Orb.h"
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
@@ -13,11 +15,14 @@
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MenuOpening.h"
+#include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
 #include "screens/ShopBadge.h"
 #include "screens/ShownInsteadOf.h"
+#include "scenes/daily_screens.h"
 #include "scenes/menu_feedback.h"
+#include "scenes/mission_screens.h"
 #include "scenes/runner_template.h"
 #include "scenes/settings_screen.h"
 #include "scenes/screen_parts.h"
@@ -26,13 +31,15 @@
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
+// The active missions, right of the menu's buttons.
+const UiRect kMissionBox{{1, 0.5f}, {-230, 120}, {440, 118}};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
 
 void addCamera(Runtime& rt) {
-  GameObject& camera = rt.create("Main Camera");
+  GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
-  camera.add<Camera>();
+  camera.add<Camera>().main = true;
 }
 
 UiRect centre(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
@@ -198,7 +205,7 @@ GameObject& addLock(Runtime& rt) {
 }
 }  // namespace
 
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
+void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions) {
   addCamera(rt);
   GameObject& menu = rt.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -217,13 +224,15 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   link.websiteAddress = kWebsite;
   addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
   addCounters(rt);
+  addMissionBox(rt, missions, "MenuMission", kMissionBox, &controls);
+  addDailyButtons(rt, controls);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);
   GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
-  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, UiRect{{1, 0.5f}, {-130, 30}, {200, 70}}));
+  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, UiRect{{0, 0.5f}, {130, 150}, {200, 70}}));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(rt);

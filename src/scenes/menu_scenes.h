@@ -3,9 +3,10 @@
 
 #include <vector>
 
+#include "economy/mission_content.h"
 #include "screens/character_content.h"
 
 class Runtime;
 
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters);
+void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions);
 void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& characters);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "economy/ShopElement.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/template.h"
 #include "screens/character_content.h"
 
 // The runner of one character.

@@ -2,6 +2,7 @@
 #include "scenes/screen_parts.h"
 
 #include "economy/counters.h"
+#include "platform/runtime.h"
 
 GameObject& addButton(Runtime& rt, const char* name, const char* text, UiRect rect, GameObject* parent) {
   rect.size = glm::max(rect.size, Vec2{kMinButtonSize, kMinButtonSize});

@@ -1,7 +1,8 @@
 // The small building blocks of every screen: labelled buttons, labels, images, the counters row.
 #pragma once
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/template.h"
 #include "platform/ui.h"
 
 // The least width and height of a button on the reference canvas: 44 CSS pixels on a phone held

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "economy/Elmas.h"
 #include "platform/renderer.h"
+#include "platform/runtime.h"
+#include "scenes/looks.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"
 #include "track/GenerateCoinsInBlock.h"
@@ -33,7 +36,7 @@ constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
 constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
 constexpr float kDeadlyWidth = 2.0f;
 
-MeshRenderer& look(Runtime& rt, GameObject& o, Mesh mesh, Vec3 size, Vec4 color, Vec3 offset) {
+MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 color, Vec3 offset) {
   MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
   r.sharedMaterial = &rt.material("World");
   return r;
@@ -64,7 +67,7 @@ void addRecycling(Runtime& rt, GameObject& root) {
 void addSideVolumes(Runtime& rt, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
     GameObject& v = rt.create("Side Collider", &root);
-    v.setTag("Side Collider");
+    v.setTag(tags::kSideCollider);
     v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
@@ -72,13 +75,13 @@ void addSideVolumes(Runtime& rt, GameObject& root, float height) {
 
 GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
   GameObject& train = rt.create(name);
-  train.setTag("Train");
+  train.setTag(tags::kTrain);
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
   train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
       kTrainRoofLayer;
   train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
                          Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(rt, train, Mesh::Box, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})
+  look(rt, train, meshes::kBox, Vec3{kTrainWidth, kTrainHeight, kCellLength - 0.6f}, color, Vec3{0, kTrainHeight / 2, kCellLength / 2})
       .pattern = pattern;
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
@@ -86,7 +89,7 @@ GameObject& makeTrain(Runtime& rt, const char* name, Vec4 color, int pattern) {
 }
 
 // A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Vec4 color, float drop = 0) {
+GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, Vec4 color, float drop = 0) {
   GameObject& p = rt.create(name);
   p.setTag(tag);
   Vec3 centre{0, 1.2f - drop, 0};
@@ -101,7 +104,7 @@ GameObject& pickup(Runtime& rt, const char* name, const char* tag, Mesh mesh, Ve
 
 void addScenery(Runtime& rt, GameObject& platform) {
   GameObject& ground = rt.create("Ground", &platform);
-  look(rt, ground, Mesh::Box, Vec3{90, 0.4f, kPlatformLength}, kGround, Vec3{0, -0.45f, kPlatformLength / 2});
+  look(rt, ground, meshes::kBox, Vec3{90, 0.4f, kPlatformLength}, kGround, Vec3{0, -0.45f, kPlatformLength / 2});
   struct Building {
     float x, z, width, height;
     Vec4 color;
@@ -114,17 +117,17 @@ void addScenery(Runtime& rt, GameObject& platform) {
   for (const Building& k : kBuildings) {
     GameObject& b = rt.create("Building", &platform);
     b.transform().setLocalPosition(Vec3{k.x, 0, k.z});
-    look(rt, b, Mesh::Box, Vec3{k.width, k.height, 18}, k.color, Vec3{0, k.height / 2, 0}).pattern = kWindowsPattern;
+    look(rt, b, meshes::kBox, Vec3{k.width, k.height, 18}, k.color, Vec3{0, k.height / 2, 0}).pattern = kWindowsPattern;
   }
   GameObject& fan = rt.create("Fan", &platform);
   fan.transform().setLocalPosition(Vec3{-10, 12, 90});
-  look(rt, fan, Mesh::Box, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
+  look(rt, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
   RotationScript& spin = fan.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 4;
   GameObject& sign = rt.create("Sign", &platform);
   sign.transform().setLocalPosition(Vec3{10, 7, 130});
-  look(rt, sign, Mesh::Box, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
+  look(rt, sign, meshes::kBox, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
   TranslationScript& swing = sign.add<TranslationScript>();
   swing.translate = true;
   swing.angle = 90;
@@ -134,12 +137,12 @@ void addScenery(Runtime& rt, GameObject& platform) {
 GameObject& makePlatform(Runtime& rt) {
   GameObject& p = rt.create("Platform");
   p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
-  look(rt, p, Mesh::Box, Vec3{kPlatformWidth, 0.2f, kPlatformLength}, kTrack, Vec3{0, -0.1f, kPlatformLength / 2});
+  look(rt, p, meshes::kBox, Vec3{kPlatformWidth, 0.2f, kPlatformLength}, kTrack, Vec3{0, -0.1f, kPlatformLength / 2});
   for (float x : {-3.0f, 0.0f, 3.0f}) {
     for (float rail : {-0.7f, 0.7f}) {
       GameObject& r = rt.create("Rail", &p);
       r.transform().setLocalPosition(Vec3{x + rail, 0, 0});
-      look(rt, r, Mesh::Box, Vec3{0.15f, 0.12f, kPlatformLength}, kRail, Vec3{0, 0.06f, kPlatformLength / 2});
+      look(rt, r, meshes::kBox, Vec3{0.15f, 0.12f, kPlatformLength}, kRail, Vec3{0, 0.06f, kPlatformLength / 2});
     }
   }
   rt.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
@@ -158,7 +161,7 @@ GameObject& makeSlantTrain(Runtime& rt) {
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(rt, train, Mesh::Ramp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2});
+  look(rt, train, meshes::kRamp, Vec3{kTrainWidth, kTrainHeight, kCellLength}, kSlant, Vec3{0, kTrainHeight / 2, kCellLength / 2});
   addSideVolumes(rt, train, kTrainHeight - 0.2f);
   addRecycling(rt, train);
   return train;
@@ -166,22 +169,22 @@ GameObject& makeSlantTrain(Runtime& rt) {
 
 GameObject& makeSmallBarigade(Runtime& rt) {
   GameObject& b = rt.create("Small Barigade");
-  b.setTag("SmallBarigade");
+  b.setTag(tags::kSmallBarigade);
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(rt, b, Mesh::Box, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
+  look(rt, b, meshes::kBox, Vec3{2.4f, 1.0f, 0.4f}, kBarrier, Vec3{0, 0.6f, 0.25f}).pattern = 1;
   addRecycling(rt, b);
   return b;
 }
 
 GameObject& makeLargeBarigade(Runtime& rt) {
   GameObject& b = rt.create("Large Barigade");
-  b.setTag("LargeBarigade");
+  b.setTag(tags::kLargeBarigade);
   // A rolling runner passes under the bar; the contact rule knows it.
   b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(rt, b, Mesh::Box, Vec3{2.6f, 0.9f, 0.4f}, kBarrierStripe, Vec3{0, 2.1f, 0.25f}).pattern = 1;
+  look(rt, b, meshes::kBox, Vec3{2.6f, 0.9f, 0.4f}, kBarrierStripe, Vec3{0, 2.1f, 0.25f}).pattern = 1;
   for (float side : {-1.15f, 1.15f}) {
     GameObject& post = rt.create("Post", &b);
-    look(rt, post, Mesh::Box, Vec3{0.25f, 2.6f, 0.25f}, kBarrier, Vec3{side, 1.3f, 0.25f});
+    look(rt, post, meshes::kBox, Vec3{0.25f, 2.6f, 0.25f}, kBarrier, Vec3{side, 1.3f, 0.25f});
   }
   addRecycling(rt, b);
   return b;
@@ -190,11 +193,11 @@ GameObject& makeLargeBarigade(Runtime& rt) {
 Template coinTemplate(GameObject* magnetField) {
   return [magnetField](Runtime& rt) -> GameObject& {
     GameObject& coin = rt.create("Coin");
-    coin.setTag("Coin");
+    coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
     // Only the look spins: the recycling check beside it keeps its place at the coin's rear.
     GameObject& spinning = rt.create("CoinLook", &coin);
-    look(rt, spinning, Mesh::Coin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
+    look(rt, spinning, meshes::kCoin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
     spinning.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
     addRecycling(rt, coin);
@@ -202,12 +205,12 @@ Template coinTemplate(GameObject* magnetField) {
   };
 }
 
-GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", "MagnetPower", Mesh::Box, kMagnet); }
-GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", "JatPackPower", Mesh::Box, kJetpack); }
+GameObject& makeMagnetPickup(Runtime& rt) { return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kBox, kMagnet); }
+GameObject& makeJetpackPickup(Runtime& rt) { return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kBox, kJetpack); }
 
 GameObject& makeDiamond(Runtime& rt) {
   // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(rt, "Diamond", "elmas", Mesh::Diamond, kDiamond, 2);
+  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, 2);
   d.add<Elmas>();
   return d;
 }

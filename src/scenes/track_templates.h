@@ -1,7 +1,8 @@
 // Templates of the track: the platform, obstacles, coin, pickups and blocks.
 #pragma once
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/template.h"
 #include "track/block_content.h"
 
 namespace track {

@@ -2,6 +2,7 @@
 #include "screens/AndroidScript.h"
 
 #include "core/Game.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "screens/Pause.h"
@@ -10,7 +11,7 @@ namespace {
 bool inRun() { return Pause::instance && Game::gameState == GameState::Playing; }
 
 void togglePause() {
-  Pause& pause = *Pause::instance;
+  Pause& pause = INSTANCE(Pause);
   (pause.isPaused ? pause.playButton : pause.pauseButton)->get<Button>()->press();
 }
 }  // namespace

@@ -2,10 +2,12 @@
 #include "screens/GameOverPopupScript.h"
 
 #include "core/Game.h"
+#include "core/names.h"
 #include "core/profile_keys.h"
 #include "economy/Orb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/Pause.h"
@@ -29,9 +31,9 @@ void GameOverPopupScript::start() {
 // total, since the gold counter changes only when a routine finishes.
 void GameOverPopupScript::update() {
   if (Game::gameState != GameState::GameOver) return;
-  Orb::instance->orbButton->setActive(false);
-  Pause::instance->pauseButton->setActive(false);
-  runtime().store().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, GamePlayGUI::instance->coinsCollected));
+  INSTANCE(Orb).orbButton->setActive(false);
+  INSTANCE(Pause).pauseButton->setActive(false);
+  runtime().store().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, INSTANCE(GamePlayGUI).coinsCollected));
   startRoutine(GameOverPanelGoster(kRevealDelay));
 }
 
@@ -44,8 +46,8 @@ Routine GameOverPopupScript::GameOverPanelGoster(float saniye) {
     oyunPanel->setActive(false);
     gizliPanelGameOver->setActive(true);
     gameOverPanel->setActive(true);
-    showCounter(*scoreText, GamePlayGUI::instance->score);
-    showCounter(*coinText, GamePlayGUI::instance->coinsCollected);
+    showCounter(*scoreText, INSTANCE(GamePlayGUI).score);
+    showCounter(*coinText, INSTANCE(GamePlayGUI).coinsCollected);
     ToplamAltin::UpdateCoins();
     Game::gameState = GameState::Start;
     return kRoutineDone;
@@ -57,6 +59,6 @@ void GameOverPopupScript::RestartGame() {
   runtime().setTimeScale(1);
 }
 
-void GameOverPopupScript::ChangeToMainMenu() { runtime().loadScene("MenuScene"); }
+void GameOverPopupScript::ChangeToMainMenu() { runtime().loadScene(scenes::kMenu); }
 
-void GameOverPopupScript::ChangeToKarakterMenu() { runtime().loadScene("KarakterScene"); }
+void GameOverPopupScript::ChangeToKarakterMenu() { runtime().loadScene(scenes::kCharacters); }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/names.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
 
@@ -31,7 +33,7 @@ void GamePlayGUI::start() {
 }
 
 void GamePlayGUI::lateUpdate() {
-  score = distanceScore(PlayerScript::instance->transform().position().z);
+  score = distanceScore(INSTANCE(PlayerScript).transform().position().z);
   showNumber(*scoreText, score);
 }
 
@@ -47,7 +49,7 @@ void GamePlayGUI::OnGameStart() {
   HediyeReklamButton->setActive(false);
 }
 
-void GamePlayGUI::ChangeToKarakterScene() { runtime().loadScene("KarakterScene"); }
+void GamePlayGUI::ChangeToKarakterScene() { runtime().loadScene(scenes::kCharacters); }
 
 void GamePlayGUI::snapshot(FieldWriter& out) const {
   out.field("score", score);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/names.h"
 #include "core/profile_keys.h"
 #include "economy/ShopManager.h"
 #include "platform/runtime.h"
@@ -90,10 +91,10 @@ void KarakterSecim::Reset() {
 void KarakterSecim::Basla() {
   if (shownLocked()) return;
   runtime().store().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
-  runtime().loadScene("MenuScene");
+  runtime().loadScene(scenes::kMenu);
 }
 
 void KarakterSecim::OpenShop() {
   ShopManager::requestedCharacter = aktifKarakterIndex;
-  runtime().loadScene("MenuScene");
+  runtime().loadScene(scenes::kMenu);
 }

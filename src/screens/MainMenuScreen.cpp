@@ -1,6 +1,7 @@
 // Scene switches from the menus.
 #include "screens/MainMenuScreen.h"
 
+#include "core/names.h"
 #include "platform/runtime.h"
 
 std::span<const Operation> MainMenuScreen::operations() const {
@@ -14,10 +15,10 @@ std::span<const Operation> MainMenuScreen::operations() const {
 }
 
 void MainMenuScreen::PlayButton() {
-  runtime().loadScene("Game Play");
+  runtime().loadScene(scenes::kRun);
   runtime().setTimeScale(1);
 }
 
-void MainMenuScreen::MenuButton() { runtime().loadScene("MenuScene"); }
-void MainMenuScreen::KarakterButton() { runtime().loadScene("KarakterScene"); }
+void MainMenuScreen::MenuButton() { runtime().loadScene(scenes::kMenu); }
+void MainMenuScreen::KarakterButton() { runtime().loadScene(scenes::kCharacters); }
 void MainMenuScreen::QuitGameButton() { runtime().quit(); }

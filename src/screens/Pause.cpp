@@ -2,6 +2,8 @@
 #include "screens/Pause.h"
 
 #include "economy/Orb.h"
+#include "economy/ShowAdForOrb.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
 
@@ -19,14 +21,14 @@ void Pause::update() {
 
 void Pause::applyFreeze(Runtime& rt) {
   bool paused = instance && instance->isPaused;
-  bool offerOpen = ShowAdForOrb::instance && ShowAdForOrb::instance->AdsPanel->activeSelf();
+  bool offerOpen = ShowAdForOrb::instance && INSTANCE(ShowAdForOrb).AdsPanel->activeSelf();
   rt.setTimeScale(paused || offerOpen ? 0 : 1);
 }
 
 void Pause::OyunuDuraklat() {
   pauseButton->setActive(false);
   playButton->setActive(true);
-  Orb::instance->orbButton->setActive(false);
+  INSTANCE(Orb).orbButton->setActive(false);
   isPaused = true;
   applyFreeze(runtime());
 }
@@ -36,12 +38,5 @@ void Pause::OyunuDevamEttir() {
   playButton->setActive(false);
   isPaused = false;
   applyFreeze(runtime());
-  Orb::instance->orbButton->setActive(!PlayerScript::instance->isOrbTrueOldumu);
+  INSTANCE(Orb).orbButton->setActive(!INSTANCE(PlayerScript).isOrbTrueOldumu);
 }
-
-std::span<const Operation> OpenURL::operations() const {
-  static constexpr Operation ops[] = {{"OpenURLOnClick", &callOperation<OpenURL, &OpenURL::OpenURLOnClick>}};
-  return ops;
-}
-
-void OpenURL::OpenURLOnClick() { runtime().openUrl(websiteAddress); }

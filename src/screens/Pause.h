@@ -27,13 +27,3 @@ class Pause : public Component {
   GameObject* playButton = nullptr;
   bool isPaused = false;
 };
-
-// A button that opens a web address in the system's browser.
-class OpenURL : public Component {
- public:
-  const char* className() const override { return "OpenURL"; }
-  std::span<const Operation> operations() const override;
-  void OpenURLOnClick();
-
-  std::string websiteAddress;
-};

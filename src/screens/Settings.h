@@ -13,13 +13,13 @@
 class PreferenceStore;
 
 namespace SettingsKeys {
-inline constexpr std::string_view MasterVolume = "settings.masterVolume";
-inline constexpr std::string_view MusicVolume = "settings.musicVolume";
-inline constexpr std::string_view EffectsVolume = "settings.effectsVolume";
-inline constexpr std::string_view Mute = "settings.mute";
-inline constexpr std::string_view ReducedMotion = "settings.reducedMotion";
-inline constexpr std::string_view ControlsHint = "settings.controlsHint";
-inline constexpr std::string_view MovesMade = "settings.movesMade";
+inline constexpr std::string_view MasterVolume = "Settings/MasterVolume";
+inline constexpr std::string_view MusicVolume = "Settings/MusicVolume";
+inline constexpr std::string_view EffectsVolume = "Settings/EffectsVolume";
+inline constexpr std::string_view Mute = "Settings/Mute";
+inline constexpr std::string_view ReducedMotion = "Settings/ReducedMotion";
+inline constexpr std::string_view ControlsHint = "Settings/ControlsHint";
+inline constexpr std::string_view MovesMade = "Settings/MovesMade";
 }  // namespace SettingsKeys
 
 // The moves the controls hint teaches, as bits of the moves made.

@@ -29,6 +29,13 @@ bool isFixedKey(const std::string& name) {
   return false;
 }
 
+bool hasReservedPrefix(const std::string& name) {
+  for (std::string_view prefix : ProfileKeys::kReservedPrefixes) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
 bool parseCharacter(const std::string& where, const Json& j, const std::vector<CharacterDefinition>& before,
                     CharacterDefinition& out, std::string& error) {
   auto fail = [&](const std::string& what) {
@@ -43,10 +50,7 @@ bool parseCharacter(const std::string& where, const Json& j, const std::vector<C
   out.name = name->get<std::string>();
   std::string at = inQuotes(out.name);
   if (isFixedKey(out.name)) return fail("field \"name\" " + at + " is a fixed profile key; choose another name");
-  if (out.name.starts_with(ProfileKeys::kSettingsNamespace)) {
-    return fail("field \"name\" " + at + " starts with " + inQuotes(std::string(ProfileKeys::kSettingsNamespace)) +
-                ", which the settings' keys use; choose another name");
-  }
+  if (hasReservedPrefix(out.name)) return fail("field \"name\" " + at + " begins as the game's own profile keys do; choose another name");
   for (const CharacterDefinition& other : before) {
     if (other.name == out.name) return fail("field \"name\" " + at + " is already the name of another character");
   }

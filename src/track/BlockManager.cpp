@@ -1,6 +1,7 @@
 // Block choice.
 #include "track/BlockManager.h"
 
+#include "platform/runtime.h"
 BlockManager* BlockManager::instance = nullptr;
 
 void BlockManager::awake() {

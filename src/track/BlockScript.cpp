@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GameManager.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "track/ObjectPoolingManager.h"
 
@@ -39,7 +40,7 @@ void BlockScript::PopulateAColumn(const std::vector<ItemType>& data, int lanePos
 }
 
 void BlockScript::CreateTrain(int i, int lanePos) {
-  ObjectPoolingManager& pools = *ObjectPoolingManager::instance;
+  ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
   ObjectPooling* pool = pools.greenTrainPool;
   if (currentTrainType.empty()) {
     if (runtime().random().range(0, 2) == 0) {
@@ -55,18 +56,18 @@ void BlockScript::CreateTrain(int i, int lanePos) {
 }
 
 void BlockScript::CreateSlantTrain(int i, int lanePos) {
-  place(ObjectPoolingManager::instance->slantTrainPool->GetObject(), i, lanePos);
+  place(INSTANCE(ObjectPoolingManager).slantTrainPool->GetObject(), i, lanePos);
 }
 
 void BlockScript::CreateBarigade(int i, int lanePos) {
-  ObjectPoolingManager& pools = *ObjectPoolingManager::instance;
+  ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
   ObjectPooling* pool = runtime().random().value() < 0.5f ? pools.smallBarigadePool : pools.largeBarigadePool;
   place(pool->GetObject(), i, lanePos);
 }
 
 void BlockScript::place(GameObject& copy, int i, int lanePos) {
   Vec3 b = transform().position();
-  float x = GameManager::instance->lanePositions[lanePos] + b.x;
+  float x = INSTANCE(GameManager).lanePositions[lanePos] + b.x;
   copy.transform().setPosition(Vec3{x, b.y, b.z + initialTrainGap + trainLength * static_cast<float>(i)});
   copy.setActive(true);
 }

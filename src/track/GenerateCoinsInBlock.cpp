@@ -2,6 +2,7 @@
 #include "track/GenerateCoinsInBlock.h"
 
 #include "core/GameManager.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "track/BlockScript.h"
 #include "track/ObjectPoolingManager.h"
@@ -33,9 +34,9 @@ void GenerateCoinsInBlock::GenerateCoins() {
 
 void GenerateCoinsInBlock::GenerateCoins(int laneIndex, int positionIndex) {
   if (runtime().random().value() < 0.5f) return;
-  const GameManager& gm = *GameManager::instance;
+  const GameManager& gm = INSTANCE(GameManager);
   for (int j = 0; j < kCoinsPerRow; ++j) {
-    GameObject& coin = ObjectPoolingManager::instance->coinPool->GetObject();
+    GameObject& coin = INSTANCE(ObjectPoolingManager).coinPool->GetObject();
     float bz = transform().position().z;
     float z = bz + myBlockScript->trainLength * static_cast<float>(positionIndex) + myBlockScript->initialTrainGap +
               kRowStart + gm.gapBetweenCoins * static_cast<float>(j);

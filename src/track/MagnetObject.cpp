@@ -1,16 +1,17 @@
 // Magnet pull.
 #include "track/MagnetObject.h"
 
+#include "core/names.h"
 #include "platform/runtime.h"
-#include "player/PlayerPowerManager.h"
 
 MagnetObject* MagnetObject::instance = nullptr;
+bool (*MagnetObject::magnetOn)() = nullptr;
 
 void MagnetObject::update() {
   // The runner is looked up only while the magnet is on: a hundred coins asking each frame for
   // nothing would cost more than the rest of the track.
-  if (!PlayerPowerManager::instance || !PlayerPowerManager::instance->isMagnetEnabled) return;
-  player = runtime().findWithTag("Player");
+  if (!magnetOn || !magnetOn()) return;
+  player = runtime().findWithTag(tags::kPlayer);
   if (!player) return;
   Vec3 here = transform().position();
   Vec3 runner = player->transform().position();

@@ -10,6 +10,8 @@ class MagnetObject : public Component {
   static MagnetObject* instance;
   static constexpr float kReach = 15;
   static constexpr float kPullSpeed = 50;
+  // Whether the runner's magnet is on; wired by the scenes, off while unset.
+  static bool (*magnetOn)();
 
   const char* className() const override { return "MagnetObject"; }
   void awake() override { instance = this; }

@@ -1,6 +1,7 @@
 // Linear walk for the earliest free copy; growth by one copy per request that finds none.
 #include "track/ObjectPooling.h"
 
+#include "platform/runtime.h"
 GameObject& ObjectPooling::GetObject() {
   for (GameObject* copy : objectArrayList) {
     if (!copy->activeSelf()) return *copy;

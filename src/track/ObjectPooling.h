@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/template.h"
 
 class ObjectPooling : public Component {
  public:

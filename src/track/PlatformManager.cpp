@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "platform/camera.h"
+#include "platform/instance.h"
+#include "platform/runtime.h"
 #include "track/BlockManager.h"
 #include "track/PowerUpGenerator.h"
 
@@ -16,7 +19,7 @@ Vec3 spawnPointOf(const GameObject& platform) { return platform.child("Spwan Poi
 }  // namespace
 
 bool hasPassedCamera(const Component& c) {
-  GameObject* camera = c.runtime().find("Main Camera");
+  GameObject* camera = c.runtime().find(objects::kMainCamera);
   return camera && c.transform().position().z < camera->transform().position().z;
 }
 
@@ -34,7 +37,7 @@ Routine PlatformManager::GenerateInitialPlatforms() {
     GameObject& copy = runtime().instantiate(platform[0], spawnPoint, kNoRotation);
     spawnPoint = spawnPointOf(copy);
     platformArrayList.push_back(&copy);
-    BlockManager::instance->GenerateBlock(copy.transform().position());
+    INSTANCE(BlockManager).GenerateBlock(copy.transform().position());
     ++i;
     return kPlatformInterval;
   };
@@ -43,8 +46,8 @@ Routine PlatformManager::GenerateInitialPlatforms() {
 void PlatformManager::RePosition(GameObject& temp) {
   temp.transform().setPosition(spawnPoint);
   spawnPoint = spawnPointOf(temp);
-  BlockManager::instance->GenerateBlock(temp.transform().position());
-  PowerUpGenerator::instance->GenerateRandomPower(spawnPoint);
+  INSTANCE(BlockManager).GenerateBlock(temp.transform().position());
+  INSTANCE(PowerUpGenerator).GenerateRandomPower(spawnPoint);
   ++moves_;
   runtime().trace().event("recycle", {{"platform", static_cast<int>(std::find(platformArrayList.begin(), platformArrayList.end(), &temp) - platformArrayList.begin())}, {"z", static_cast<double>(temp.transform().position().z)}});
 }

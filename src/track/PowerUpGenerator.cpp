@@ -2,6 +2,8 @@
 #include "track/PowerUpGenerator.h"
 
 #include "core/GameManager.h"
+#include "platform/instance.h"
+#include "platform/runtime.h"
 
 PowerUpGenerator* PowerUpGenerator::instance = nullptr;
 
@@ -10,6 +12,6 @@ void PowerUpGenerator::GenerateRandomPower(Vec3 pos) {
   isPowerOnScreen = true;
   int lane = runtime().random().range(0, 3);
   int kind = runtime().random().range(0, static_cast<int>(powerUps.size()));
-  Vec3 at{GameManager::instance->lanePositions[lane], pos.y, pos.z};
+  Vec3 at{INSTANCE(GameManager).lanePositions[lane], pos.y, pos.z};
   runtime().instantiate(powerUps[kind], at, kNoRotation);
 }

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/template.h"
 
 class PowerUpGenerator : public Component {
  public:

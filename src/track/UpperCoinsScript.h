@@ -12,8 +12,9 @@ class UpperCoinsScript : public Component {
   void onDestroy() override {
     if (instance == this) instance = nullptr;
   }
-  // The routine that lays the trail, one coin per pass, 0.02 s of scaled time apart.
-  Routine CreateJetpackCoins();
+  // The routine that lays the trail ahead of a runner in `lane` at `runnerZ`, one coin per pass,
+  // 0.02 s of scaled time apart.
+  Routine CreateJetpackCoins(int lane, float runnerZ);
   // The x of the trail's next segment: the centre lane after a side lane, a side lane drawn at random after x = 0.
   float getCoinXPos(float pos);
 };

@@ -1,6 +1,7 @@
 // Recycling of passed platforms, obstacles and power-ups.
 #include "track/recycling.h"
 
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "track/PlatformManager.h"
 #include "track/PowerUpGenerator.h"
@@ -12,7 +13,7 @@ std::span<const Operation> DestroyPointOnPlatform::operations() const {
 }
 
 void DestroyPointOnPlatform::CheckCameraPosition() {
-  if (hasPassedCamera(*this)) PlatformManager::instance->RePosition(*gameObject().parent());
+  if (hasPassedCamera(*this)) INSTANCE(PlatformManager).RePosition(*gameObject().parent());
 }
 
 std::span<const Operation> DestroyObstacle::operations() const {
@@ -33,7 +34,7 @@ std::span<const Operation> DestroyPowerUp::operations() const {
 
 void DestroyPowerUp::CheckCameraPosition() {
   if (!hasPassedCamera(*this)) return;
-  PowerUpGenerator::instance->isPowerOnScreen = false;
+  INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
   runtime().destroy(*gameObject().parent());
 }
 

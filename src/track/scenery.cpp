@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "platform/instance.h"
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 
@@ -50,5 +51,5 @@ void ucak_rotation::start() {
 
 void SetShaderOffsets::start() {
   MeshRenderer* r = gameObject().get<MeshRenderer>();
-  if (r && r->sharedMaterial) r->sharedMaterial->setVector("_QOffset", GameManager::instance->platformCurveAmount);
+  if (r && r->sharedMaterial) r->sharedMaterial->setVector("_QOffset", INSTANCE(GameManager).platformCurveAmount);
 }

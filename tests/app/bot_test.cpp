@@ -18,6 +18,7 @@
 #include "app/bot.h"
 #include "game_fixture.h"
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 extern char** environ;
 
@@ -35,6 +36,8 @@ long residentBytes() {
 
 TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   rt.trace().setSink(nullptr);  // half an hour of trace would only fill memory
+  // Missions pay gold of their own; these never finish, so the profile's gold is the runs' coins.
+  content.missions.assign(3, MissionDefinition{MissionKind::Runs, 1000000, 1});
   open("MenuScene");
   Bot bot;
   long afterFirstRun = 0;

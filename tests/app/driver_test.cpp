@@ -17,6 +17,7 @@
 #include "app/script.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace {
 struct Outcome {
@@ -86,7 +87,7 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"viewport 0 720\n", "s.txt:1: viewport takes a width and a height from 1 to 16384 pixels"},
       {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
       {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
-      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps)"},
+      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run)"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -381,4 +382,70 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   EXPECT_EQ(bot.out.front(), '{');
   EXPECT_NE(shell(h + "--bot --frames 600 --trace - 2>&1 >/dev/null").out.find("bot: "), std::string::npos);
   std::filesystem::remove_all(dir);
+}
+
+namespace {
+// The track as laid at each `dump` of a headless run's trace.
+std::vector<std::string> placements(const std::string& trace) {
+  std::vector<std::string> out;
+  const std::string mark = "\"placed\":\"";
+  for (size_t at = trace.find(mark); at != std::string::npos; at = trace.find(mark, at + 1)) {
+    size_t from = at + mark.size();
+    out.push_back(trace.substr(from, trace.find('"', from) - from));
+  }
+  return out;
+}
+
+const char* kDailyRun = "frames 1\nclick GameStart.OyunuBaslat\nseconds 2\ndump\nseconds 2\ndump\n";
+}  // namespace
+
+TEST(DailyRun, TheSameDateLaysTheSameTrackAndAnotherDateAnother) {
+  auto daily = [](const char* date) {
+    Outcome r = lanedash(std::string("--headless --scene \"Game Play\" --run daily --date ") + date + " --script - --trace -", kDailyRun);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    return placements(r.out);
+  };
+  std::vector<std::string> first = daily("2026-12-23");
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_FALSE(first[1].empty());
+  EXPECT_EQ(daily("2026-12-23"), first);
+  EXPECT_NE(daily("2026-12-24"), first);
+  // The day comes from the script's header as well; the option wins over it.
+  EXPECT_EQ(placements(lanedash("--headless --script - --trace -",
+                                std::string("# scene: Game Play\n# run: daily\n# date: 2026-12-23\n") + kDailyRun).out),
+            first);
+  EXPECT_EQ(placements(lanedash("--headless --date 2026-12-23 --script - --trace -",
+                                std::string("# scene: Game Play\n# run: daily\n# date: 2030-01-01\n") + kDailyRun).out),
+            first);
+}
+
+TEST(DailyRun, AnOrdinaryRunAfterADailyOneIsUnchangedByIt) {
+  const std::string ordinary = "click PlayButton\nframes 2\nclick GameStart.OyunuBaslat\nseconds 2\ndump\nseconds 2\ndump\n";
+  Outcome alone = lanedash("--headless --script - --trace -", "frames 2\n" + ordinary);
+  Outcome after = lanedash("--headless --date 2026-12-23 --script - --trace -",
+                           "frames 2\nclick DailyButton\nframes 2\nclick GameStart.OyunuBaslat\nseconds 2\ndump\nseconds 10\n"
+                           "expect Game.gameState == Start\nclick GameOverMenuButton\nframes 2\n" + ordinary);
+  ASSERT_EQ(alone.exitCode, 0) << alone.out;
+  ASSERT_EQ(after.exitCode, 0) << after.out;
+  std::vector<std::string> once = placements(alone.out), later = placements(after.out);
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_NE(later[0], once[0]);
+  EXPECT_EQ(std::vector<std::string>(later.begin() + 1, later.end()), once);
+}
+
+TEST(DailyRun, ABadDateOrRunIsRefusedWithItsPlace) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"--date 2026-02-30", "lanedash: --date takes a day from 2000-01-01 to 9999-12-31 as YYYY-MM-DD, not 2026-02-30"},
+      {"--date 23.12.2026", "lanedash: --date takes a day from 2000-01-01 to 9999-12-31 as YYYY-MM-DD, not 23.12.2026"},
+      {"--run weekly", "lanedash: --run takes daily or ordinary, not weekly"},
+      {"--run daily", "lanedash: --run daily starts in the run scene: give it --scene \"Game Play\""},
+  };
+  for (const auto& [args, message] : cases) {
+    Outcome r = lanedash("--headless --script - " + args, "frames 1\n");
+    EXPECT_EQ(r.exitCode, 2) << args;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), message) << args;
+  }
+  Outcome r = lanedash("--headless --script -", "# seed: 3\n# date: 2026-12-32\nframes 1\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "lanedash: <stdin>:2: --date takes a day from 2000-01-01 to 9999-12-31 as YYYY-MM-DD, not 2026-12-32\n");
 }

@@ -20,6 +20,7 @@
 #include <random>
 
 #include "platform/preference_store.h"
+#include "stores/sqlite/sqlite_store.h"
 
 namespace fs = std::filesystem;
 

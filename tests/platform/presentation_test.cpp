@@ -1,22 +1,24 @@
-// What the window shows and plays, without a window: the figure's poses, the synthesised clips and
-// the labels of the UI.
+// What the window shows and plays, without a window: the look table (the figure's poses, the
+// synthesised clips, every name the scenes use), the labels of the UI and the blended drawing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot.h"
+#include "frontend/gl/frame_builder.h"
+#include "game_fixture.h"
+#include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "platform/window/figure_pose.h"
-#include "platform/window/frame_builder.h"
-#include "platform/window/openal_audio.h"
+#include "scenes/looks.h"
 
 namespace {
 // The highest point of a pose, in the figure's frame (feet at 0, height 1).
-float top(const std::array<FigurePart, kFigureParts>& parts) {
+float top(const std::vector<PosedPart>& parts) {
   float high = -10;
-  for (const FigurePart& p : parts) {
+  for (const PosedPart& p : parts) {
     for (float x : {-0.5f, 0.5f}) {
       for (float y : {-0.5f, 0.5f}) {
         for (float z : {-0.5f, 0.5f}) high = std::max(high, (p.transform * Vec4{x, y, z, 1}).y);
@@ -25,40 +27,87 @@ float top(const std::array<FigurePart, kFigureParts>& parts) {
   }
   return high;
 }
+
+// The parts of the pose the look table gives an animation state ("" before any), at `t`.
+std::vector<PosedPart> posed(const char* name, float t) {
+  const LookTable& looks = gameLooks();
+  Pose pose = *name ? looks.pose(name)->pose : looks.restPose;
+  std::vector<PosedPart> parts;
+  pose(PoseInput{t, t, Vec4{1, 0, 0, 1}}, parts);
+  return parts;
+}
 }  // namespace
 
 TEST(FigurePose, EachStateKeepsTheFigureInsideItsBox) {
   struct Case {
     const char* state;
-    const char* trigger;
     float lowestTop, highestTop;
   };
   const Case cases[] = {
-      {"", "", 0.95f, 1.05f},           {"animKos", "", 0.9f, 1.1f}, {"", "BaslaTrigger", 0.9f, 1.1f},
-      {"zipla", "", 0.95f, 1.25f},      {"kaymaAnim", "", 0.0f, 0.56f}, {"deathArka", "", 0.0f, 1.1f},
-      {"deathOnTaraf", "", 0.0f, 1.1f}, {"flying", "", 0.0f, 1.3f},
+      {"", 0.95f, 1.05f},        {"animKos", 0.9f, 1.1f},   {"BaslaTrigger", 0.9f, 1.1f},
+      {"zipla", 0.95f, 1.25f},   {"kaymaAnim", 0.0f, 0.56f}, {"deathArka", 0.0f, 1.1f},
+      {"deathOnTaraf", 0.0f, 1.1f}, {"flying", 0.0f, 1.3f},
   };
   for (const Case& c : cases) {
     for (float t : {0.0f, 0.3f, 1.7f}) {
-      float h = top(poseFigure(c.state, c.trigger, t, t, Vec4{1, 0, 0, 1}));
+      std::vector<PosedPart> parts = posed(c.state, t);
+      EXPECT_EQ(parts.size(), 9u) << c.state;
+      float h = top(parts);
       EXPECT_GE(h, c.lowestTop) << c.state << " at " << t;
       EXPECT_LE(h, c.highestTop) << c.state << " at " << t;
     }
   }
-  EXPECT_LT(top(poseFigure("deathArka", "", 1.0f, 0, Vec4{1})), 0.5f) << "a death ends on the ground";
+  EXPECT_LT(top(posed("deathArka", 1.0f)), 0.5f) << "a death ends on the ground";
 }
 
 TEST(Clips, EveryClipIsAudibleAndNeverClips) {
-  for (const char* clip : {"music", "jump", "coin", "game_over", "diamond", "chest", "unknown"}) {
-    std::vector<short> s = synthesizeClip(clip);
+  for (const char* clip : {"music", "jump", "coin", "game_over", "diamond", "chest"}) {
+    std::vector<short> s = gameLooks().sound(clip)->samples();
     ASSERT_FALSE(s.empty()) << clip;
     int peak = 0;
     for (short v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_GT(peak, 3000) << clip;
     EXPECT_LE(peak, 32000) << clip;
   }
-  std::vector<short> music = synthesizeClip("music");
-  EXPECT_NEAR(static_cast<double>(music.size()) / kSampleRate, 8 * 4 * 60.0 / 140.0, 0.05) << "eight bars";
+  std::vector<short> music = gameLooks().sound("music")->samples();
+  EXPECT_NEAR(static_cast<double>(music.size()) / LookTable::kSampleRate, 8 * 4 * 60.0 / 140.0, 0.05) << "eight bars";
+}
+
+// Every scene built and walked: each object's mesh, sprite and clip, the scene's sky, and every
+// animation state the runner goes through in ten minutes of the autopilot's runs, resolve in the look
+// table, which warns of none.
+struct LookNames : GameFixture {};
+
+TEST_F(LookNames, EveryNameTheScenesUseIsInTheTable) {
+  const LookTable& looks = gameLooks();
+  FrameBuilder builder(looks);
+  auto walk = [&] {
+    builder.build(rt, 1280, 720, PointerState{});
+    for (const auto& object : rt.objects()) {
+      if (auto* source = object->get<AudioSource>()) {
+        EXPECT_NE(looks.sound(source->clip), nullptr) << object->name();
+      }
+      if (auto* image = object->get<Image>(); image && !image->sprite.empty()) {
+        EXPECT_NE(looks.sprite(image->sprite), nullptr) << object->name();
+      }
+      if (auto* r = object->get<MeshRenderer>()) {
+        EXPECT_NE(looks.mesh(r->mesh), nullptr) << object->name();
+      }
+    }
+  };
+  for (const SceneDefinition& scene : rt.scenes()) {
+    open(scene.name.c_str());
+    EXPECT_NE(looks.sky(scene.name), nullptr) << scene.name;
+    walk();
+  }
+  open("Game Play");
+  Bot bot;
+  for (int frame = 0; frame < 10 * 60 * 60; ++frame) {
+    bot.beforeFrame(rt);
+    rt.step(kDt);
+    if (frame % 5 == 0) builder.build(rt, 1280, 720, PointerState{});
+  }
+  EXPECT_TRUE(looks.missingNames().empty()) << looks.missingNames().front();
 }
 
 namespace {
@@ -79,7 +128,7 @@ TEST(Labels, DeveloperLabelsShowOnlyInTheOverlayAndTextsFitTheirBoxes) {
   MemoryStore store;
   Runtime rt(store, 1);
   rt.log().setEcho(false);
-  FrameBuilder builder;
+  FrameBuilder builder(gameLooks());
   std::vector<unsigned char> atlas;
   std::string error;
   ASSERT_TRUE(builder.loadFont(atlas, error)) << error;
@@ -106,14 +155,14 @@ TEST(Blending, ObjectsAreDrawnBetweenTheirLastTwoPlacements) {
   MemoryStore store;
   Runtime rt(store, 1);
   rt.log().setEcho(false);
-  rt.create("Main Camera").add<Camera>();
+  rt.create("Main Camera").add<Camera>().main = true;
   GameObject& box = rt.create("box");
-  box.add<MeshRenderer>(Mesh::Box, Vec3{1, 1, 1}, Vec4{1, 1, 1, 1});
-  FrameBuilder builder;
+  box.add<MeshRenderer>(meshes::kBox, Vec3{1, 1, 1}, Vec4{1, 1, 1, 1});
+  FrameBuilder builder(gameLooks());
   rt.step(1.0 / 60);
   auto drawnX = [&](float blend) {
     builder.build(rt, 1280, 720, PointerState{}, false, blend);
-    return builder.instances(Mesh::Box).at(0).model[3].x;
+    return builder.instances(meshes::kBox).at(0).model[3].x;
   };
   struct Case {
     float to, blend, drawn;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/instance.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
 #include "platform/runtime.h"
@@ -412,4 +413,21 @@ TEST_F(Fixture, AMoverPassesThroughTheSolidsOfTheLayersItIsToldTo) {
     EXPECT_TRUE(mover.isGrounded());
     EXPECT_EQ(entered, c.entries) << "passing through " << c.passThrough;
   }
+}
+
+namespace {
+struct Lonely {
+  static Lonely* instance;
+  int value = 7;
+};
+Lonely* Lonely::instance = nullptr;
+}  // namespace
+
+// A scene's instance read where the scene lacks it stops the process naming the class.
+TEST(Instance, AnAbsentInstanceStopsTheProcessNamingItsClass) {
+  Lonely here;
+  Lonely::instance = &here;
+  EXPECT_EQ(INSTANCE(Lonely).value, 7);
+  Lonely::instance = nullptr;
+  EXPECT_DEATH(INSTANCE(Lonely), "fatal: no Lonely in the scene");
 }

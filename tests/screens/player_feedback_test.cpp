@@ -235,7 +235,7 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   tap("SettingsButton");
   ASSERT_TRUE(shown("SettingsPanel"));
   EXPECT_EQ(text("MasterVolumeText"), "100%");
-  for (const auto& [key, value] : store.values()) EXPECT_FALSE(key.starts_with("settings.")) << "defaults are not written";
+  for (const auto& [key, value] : store.values()) EXPECT_FALSE(key.starts_with(ProfileKeys::SettingsPrefix)) << "defaults are not written";
 
   struct Step {
     const char* button;

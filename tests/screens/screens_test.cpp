@@ -9,6 +9,7 @@
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/KarakterSecim.h"
 
@@ -75,8 +76,10 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
       {R"({"characters": []})", "c.json: field \"characters\" must be a non-empty array of characters"},
       {R"({"characters": [{"name": "Coins", "price": 0, "body": [1,1,1], "accent": [0,0,0]}]})",
        "c.json: characters[0]: field \"name\" \"Coins\" is a fixed profile key; choose another name"},
-      {(a + R"(, {"name": "settings.mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
-       "c.json: characters[1]: field \"name\" \"settings.mute\" starts with \"settings.\", which the settings' keys use; choose another name"},
+      {R"({"characters": [{"name": "Missions/Next", "price": 0, "body": [1,1,1], "accent": [0,0,0]}]})",
+       "c.json: characters[0]: field \"name\" \"Missions/Next\" begins as the game's own profile keys do; choose another name"},
+      {(a + R"(, {"name": "Settings/Mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"Settings/Mute\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
       {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),

@@ -319,7 +319,9 @@ TEST_F(Track, TheJetpackTrailLaysItsCoinsAtTheFlightHeight) {
   // The runner waits for the tap, so it does not run under the trail and recycle its first coins.
   size_t before = 0;
   for (GameObject* o : pools().coinPool->objectArrayList) before += o->activeSelf() && o->transform().position().y == 30.0f;
-  PlayerPowerManager::instance->startRoutine(UpperCoinsScript::instance->CreateJetpackCoins());
+  const PlayerScript& runner = *PlayerScript::instance;
+  PlayerPowerManager::instance->startRoutine(
+      UpperCoinsScript::instance->CreateJetpackCoins(runner.currentLane, runner.transform().position().z));
   // One coin per pass, passes 0.02 s apart but at most one a frame: every other frame at 60 Hz.
   frames(60 * 4);
   std::vector<Vec3> trail;

@@ -1,0 +1,47 @@
+// The orb market.
+#include "economy/Market.h"
+
+#include "economy/counters.h"
+#include "economy/credit.h"
+#include "platform/runtime.h"
+
+std::span<const Operation> Market::operations() const {
+  static constexpr Operation ops[] = {
+      {"Orb_Al_Altin_Ile", &callOperation<Market, &Market::Orb_Al_Altin_Ile>},
+      {"Orb_Al_Elmas_Ile", &callOperation<Market, &Market::Orb_Al_Elmas_Ile>},
+      {"BirinciMarketiGoster", &callOperation<Market, &Market::BirinciMarketiGoster>},
+      {"IkinciMarketiGoster", &callOperation<Market, &Market::IkinciMarketiGoster>},
+      {"MarketiGizle", &callOperation<Market, &Market::MarketiGizle>}};
+  return ops;
+}
+
+void Market::Orb_Al_Altin_Ile() {
+  if (ToplamAltin::coins < kOrbGoldPrice) return;
+  runtime().store().setInt(ToplamAltin::Coins, debitTotal(ToplamAltin::coins, kOrbGoldPrice));
+  ToplamAltin::UpdateCoins();
+  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
+  OrbController::UpdateOrb();
+}
+
+void Market::Orb_Al_Elmas_Ile() {
+  if (ElmasControl::elmas < kOrbsDiamondPrice) return;
+  runtime().store().setInt(ElmasControl::Elmaslar, debitTotal(ElmasControl::elmas, kOrbsDiamondPrice));
+  ElmasControl::UpdateElmaslar();
+  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, kOrbsForDiamonds));
+  OrbController::UpdateOrb();
+}
+
+void Market::BirinciMarketiGoster() {
+  MarketPanel->setActive(true);
+  IkinciMarketPanel->setActive(false);
+}
+
+void Market::IkinciMarketiGoster() {
+  MarketPanel->setActive(false);
+  IkinciMarketPanel->setActive(true);
+}
+
+void Market::MarketiGizle() {
+  MarketPanel->setActive(false);
+  IkinciMarketPanel->setActive(false);
+}

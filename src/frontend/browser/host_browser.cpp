@@ -1,0 +1,100 @@
+// The browser's side of the GLFW window: the canvas's own touch and mouse events, a hidden tab, a
+// lost WebGL context, links in a new tab, sound started by the first gesture.
+#include "frontend/glfw/host.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <string>
+
+namespace {
+// clang-format off
+EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// Browsers start sound only after a touch or a click.
+EM_JS(void, resumeAudio, (), {
+  if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
+});
+// clang-format on
+
+// CSS pixels from the canvas's top left, as framebuffer pixels with y up.
+Vec2 fromCanvas(const WindowEvents& events, double x, double y) {
+  double cssWidth = 1, cssHeight = 1;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  Vec2 size = events.framebufferSize();
+  return Vec2{static_cast<float>(x * size.x / cssWidth), static_cast<float>(size.y - y * size.y / cssHeight)};
+}
+
+void touch(WindowEvents& events, int type, const EmscriptenTouchEvent& e) {
+  TouchPhase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? TouchPhase::Began
+                     : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
+                     : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
+                                                          : TouchPhase::Canceled;
+  if (phase == TouchPhase::Ended) resumeAudio();
+  for (int i = 0; i < e.numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e.touches[i];
+    if (t.isChanged) events.finger(static_cast<int>(t.identifier), phase, fromCanvas(events, t.targetX, t.targetY));
+  }
+}
+
+void mouse(WindowEvents& events, int type, const EmscriptenMouseEvent& e) {
+  if (e.button != 0) return;
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) resumeAudio();
+  Vec2 at = fromCanvas(events, e.targetX, e.targetY);
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+    events.mouseMoved(at);
+    return;
+  }
+  events.mouseAt(at);
+  events.mouseButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN);
+}
+}  // namespace
+
+namespace host {
+void windowHints() {}
+
+// Fingers and the mouse on the canvas, through the page's own events (GLFW would report a finger
+// as the mouse too). A hidden tab is a phone game in the background. A lost context (a phone
+// reclaiming the GPU) stops the drawing; the game runs on, and the restored context gets every GL
+// object made anew.
+void listen(GLFWwindow*, WindowEvents& events) {
+  auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
+    touch(*static_cast<WindowEvents*>(self), type, *e);
+    return EM_TRUE;
+  };
+  emscripten_set_touchstart_callback("#canvas", &events, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback("#canvas", &events, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback("#canvas", &events, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback("#canvas", &events, EM_TRUE, onTouch);
+  auto onMouse = [](int type, const EmscriptenMouseEvent* e, void* self) -> EM_BOOL {
+    mouse(*static_cast<WindowEvents*>(self), type, *e);
+    return EM_FALSE;
+  };
+  emscripten_set_mousedown_callback("#canvas", &events, EM_FALSE, onMouse);
+  emscripten_set_mouseup_callback("#canvas", &events, EM_FALSE, onMouse);
+  emscripten_set_mousemove_callback("#canvas", &events, EM_FALSE, onMouse);
+  emscripten_set_visibilitychange_callback(&events, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
+    static_cast<WindowEvents*>(self)->hidden(e->hidden != 0);
+    return EM_TRUE;
+  });
+  emscripten_set_webglcontextlost_callback("#canvas", &events, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WindowEvents*>(self)->contextLost();
+    return EM_TRUE;
+  });
+  emscripten_set_webglcontextrestored_callback("#canvas", &events, EM_TRUE, [](int, const void*, void* self) -> EM_BOOL {
+    static_cast<WindowEvents*>(self)->contextRestored();
+    return EM_TRUE;
+  });
+}
+
+void afterFrame() {}
+
+// A browser offers only the wall clock.
+double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
+
+// A browser tab cannot close itself.
+bool canQuit() { return false; }
+
+void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
+
+void quietSoundLibraries() {}
+}  // namespace host

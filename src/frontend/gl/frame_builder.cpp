@@ -1,0 +1,362 @@
+// The frame's content, built on the CPU: instances per mesh, the camera, the sky and the UI.
+#include "frontend/gl/frame_builder.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/input_text.h"
+#include "platform/looks.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
+
+namespace {
+// ---- look
+
+constexpr float kBakedFontPixels = 40;
+constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
+constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
+constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
+const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// A drawn object that moved further than this in one step was put there (a platform brought to the
+// front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
+constexpr float kLongestStep = 10;
+constexpr Vec4 kFocusRing{1.0f, 0.85f, 0.2f, 1};
+
+Placement placementOf(const Transform& t, int frame) {
+  Placement p;
+  t.placement(p.position, p.scale);
+  p.rotation = t.rotation();
+  p.frame = frame;
+  return p;
+}
+
+// Where to draw an object `blend` of the way from its last placement to its present one.
+Placement blended(const Placement& previous, const Placement& now, float blend) {
+  if (previous.frame != now.frame - 1 || glm::distance(previous.position, now.position) > kLongestStep) return now;
+  Placement p = now;
+  p.position = glm::mix(previous.position, now.position, blend);
+  p.rotation = glm::slerp(previous.rotation, now.rotation, blend);
+  p.scale = glm::mix(previous.scale, now.scale, blend);
+  return p;
+}
+
+// Decodes one UTF-8 sequence at `i`, moving `i` past it; a broken byte reads as '?'.
+unsigned nextCodepoint(const std::string& s, size_t& i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned c = byte(i++);
+  int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  if (c >= 0x80 && extra == 0) return '?';
+  unsigned code = extra == 0 ? c : c & (0x3Fu >> extra);
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return '?';
+    code = (code << 6) | (byte(i++) & 0x3F);
+  }
+  return code;
+}
+
+}  // namespace
+
+// Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
+struct FrameBuilder::Font {
+  stbtt_packedchar ascii[95];
+  stbtt_packedchar latin[224];
+  Vec2 white{0, 0};
+
+  const stbtt_packedchar& glyph(unsigned code) const {
+    if (code >= 32 && code < 127) return ascii[code - 32];
+    if (code >= 160 && code < 384) return latin[code - 160];
+    return ascii['?' - 32];
+  }
+
+  float lineWidth(const std::string& text, size_t from, size_t to, float px) const {
+    float w = 0;
+    for (size_t i = from; i < to;) w += glyph(nextCodepoint(text, i)).xadvance;
+    return w * px / kBakedFontPixels;
+  }
+};
+
+FrameBuilder::FrameBuilder(const LookTable& looks)
+    : font_(std::make_unique<Font>()), looks_(looks), instances_(looks.meshes.size()) {
+  sky_.reserve(6);
+  ui_.reserve(16384);
+  parts_.reserve(64);
+  for (auto& list : instances_) list.reserve(1024);
+}
+
+// A sprite the look table lacks is drawn in the image's own colour, after the table's warning.
+Vec4 FrameBuilder::imageColor(const Image& image) const {
+  if (image.sprite.empty()) return image.color;
+  const SpriteLook* look = looks_.sprite(image.sprite);
+  return look ? look->color * image.color : image.color;
+}
+
+FrameBuilder::~FrameBuilder() = default;
+
+bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& error) {
+  std::string ttf, why;
+  if (!readInputFile(kFontPath, ttf, why) || ttf.empty()) {
+    error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
+    return false;
+  }
+  atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  stbtt_pack_context pack;
+  stbtt_PackBegin(&pack, atlas.data(), kAtlasSize, kAtlasPackedRows, kAtlasSize, 1, nullptr);
+  stbtt_PackSetOversampling(&pack, 2, 1);
+  stbtt_pack_range ranges[2] = {};
+  ranges[0] = {kBakedFontPixels, 32, nullptr, 95, font_->ascii, 0, 0};
+  ranges[1] = {kBakedFontPixels, 160, nullptr, 224, font_->latin, 0, 0};
+  int packed = stbtt_PackFontRanges(&pack, reinterpret_cast<const unsigned char*>(ttf.data()), 0, ranges, 2);
+  stbtt_PackEnd(&pack);
+  if (!packed) {
+    error = "the font's glyphs do not fit the atlas";
+    return false;
+  }
+  for (int y = kAtlasSize - 4; y < kAtlasSize; ++y) {
+    for (int x = 0; x < 4; ++x) atlas[static_cast<size_t>(y) * kAtlasSize + x] = 255;
+  }
+  font_->white = Vec2{2.0f / kAtlasSize, (kAtlasSize - 2.0f) / kAtlasSize};
+  return true;
+}
+
+void keepPlacements(Runtime& rt) {
+  int frame = rt.time().frameCount;
+  for (MeshRenderer* r : rt.meshRenderers()) {
+    if (r->visible && r->isActiveAndEnabled()) r->previous = placementOf(r->transform(), frame);
+  }
+  if (Camera* c = rt.mainCamera()) c->previous = placementOf(c->transform(), frame);
+}
+
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
+  blend_ = std::clamp(blend, 0.0f, 1.0f);
+  look(rt, width, height);
+  collect(rt);
+  buildUi(rt, width, height, pointer, developerOverlay);
+}
+
+// ---- scene
+
+// The sky behind everything and the camera in front of it.
+void FrameBuilder::look(Runtime& rt, int width, int height) {
+  // Before any scene is loaded, the table's first sky.
+  const SkyLook* sky = rt.sceneName().empty() || looks_.skies.empty() ? nullptr : looks_.sky(rt.sceneName());
+  if (!sky && !looks_.skies.empty()) sky = &looks_.skies.front();
+  SkyLook none{};
+  if (!sky) sky = &none;
+  sky_.clear();
+  rect(sky_, Vec2{0, 0}, Vec2{static_cast<float>(width), static_cast<float>(height)}, Vec4(sky->bottom, 1), Vec4(sky->top, 1));
+  view_ = SceneView{};
+  const Camera* camera = rt.mainCamera();
+  if (!camera) return;
+  Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
+  Vec3 eye = at.position;
+  Quat turn = at.rotation;
+  Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
+  // The world's x grows to the right on screen: mirror the right-handed view.
+  view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
+  float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
+  view_.visible = true;
+  view_.viewProj = glm::perspective(glm::radians(camera->fieldOfView), aspect, 0.3f, camera->farClip) * view;
+  view_.eye = eye;
+  view_.bend = rt.material("World").vector("_QOffset");
+  view_.fog = sky->bottom;
+  view_.fogRange = sky->fogRange;
+}
+
+void FrameBuilder::collect(Runtime& rt) {
+  for (auto& list : instances_) list.clear();
+  if (!view_.visible) return;
+  // Poses too are drawn the blend's share of a step behind the game.
+  float behind = 1 - blend_;
+  float clock = static_cast<float>(rt.time().unscaledTime - behind * rt.time().unscaledDeltaTime);
+  float poseLag = behind * static_cast<float>(rt.time().deltaTime);
+  int frame = rt.time().frameCount;
+  for (MeshRenderer* r : rt.meshRenderers()) {
+    if (!r->visible || !r->isActiveAndEnabled()) continue;
+    const MeshLook* look = looks_.mesh(r->mesh);
+    if (!look) continue;
+    Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
+    Vec3 position = at.position, scale = at.scale;
+    Quat rotation = at.rotation;
+    Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
+    Mat4 model = glm::scale(m, scale * r->size);
+    if (!look->posed) {
+      instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
+      continue;
+    }
+    const Animator* a = r->gameObject().get<Animator>();
+    float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
+    pose(*r, *look, model, PoseInput{stateTime, clock, r->color});
+  }
+}
+
+// A posed mesh's parts, in its frame (feet at the origin, a height of 1), from the pose of its
+// animator's state, or of the trigger fired before any state.
+void FrameBuilder::pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in) {
+  const Animator* a = r.gameObject().get<Animator>();
+  std::string_view name = !a ? std::string_view() : !a->state().empty() ? std::string_view(a->state()) : std::string_view(a->lastTrigger());
+  const PoseLook* named = name.empty() ? nullptr : looks_.pose(name);
+  Pose pose = named ? named->pose : looks_.restPose;
+  if (!pose) return;
+  pose(in, parts_);
+  for (const PosedPart& part : parts_) {
+    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color, 0});
+  }
+}
+
+// ---- UI
+
+void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const {
+  Vec2 a = corner, b = corner + size, white = font_->white;
+  UiVertex v[4] = {{{a.x, a.y}, white, bottom}, {{b.x, a.y}, white, bottom}, {{b.x, b.y}, white, top}, {{a.x, b.y}, white, top}};
+  for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
+}
+
+// The width of the widest line and the height of the lines, at `px`.
+Vec2 FrameBuilder::textExtent(const std::string& s, float px) const {
+  float widest = 0;
+  int lines = 0;
+  for (size_t start = 0; start < s.size(); ++lines) {
+    size_t end = std::min(s.find('\n', start), s.size());
+    widest = std::max(widest, font_->lineWidth(s, start, end, px));
+    start = end + 1;
+  }
+  return Vec2{widest, px * 1.2f * static_cast<float>(lines)};
+}
+
+// The text's size, made smaller when its widest line would run out of a box `width` wide.
+float FrameBuilder::fittedSize(const std::string& s, float px, float width) const {
+  constexpr float kMargin = 0.92f;
+  float widest = textExtent(s, px).x;
+  return widest > width * kMargin ? px * width * kMargin / widest : px;
+}
+
+// Text centred in its box, line by line; window pixels with y up.
+void FrameBuilder::text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
+  int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+  if (!s.empty() && s.back() == '\n') --lines;
+  float lineHeight = px * 1.2f;
+  float top = corner.y + size.y * 0.5f + lineHeight * static_cast<float>(lines) * 0.5f;
+  size_t start = 0;
+  for (int line = 0; line < lines; ++line) {
+    size_t end = s.find('\n', start);
+    if (end == std::string::npos) end = s.size();
+    float baseline = top - lineHeight * static_cast<float>(line) - px * 0.95f;
+    float x = corner.x + (size.x - font_->lineWidth(s, start, end, px)) * 0.5f;
+    glyphs(s, start, end, Vec2{x, baseline}, px, color);
+    start = end + 1;
+  }
+}
+
+void FrameBuilder::glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color) {
+  float k = px / kBakedFontPixels;
+  for (size_t i = from; i < to;) {
+    const stbtt_packedchar& g = font_->glyph(nextCodepoint(s, i));
+    Vec2 a{pen.x + g.xoff * k, pen.y - g.yoff2 * k}, b{pen.x + g.xoff2 * k, pen.y - g.yoff * k};
+    Vec2 uvA{g.x0 / float(kAtlasSize), g.y1 / float(kAtlasSize)}, uvB{g.x1 / float(kAtlasSize), g.y0 / float(kAtlasSize)};
+    UiVertex v[4] = {{{a.x, a.y}, uvA, color}, {{b.x, a.y}, {uvB.x, uvA.y}, color}, {b, uvB, color}, {{a.x, b.y}, {uvA.x, uvB.y}, color}};
+    for (int j : {0, 1, 2, 0, 2, 3}) ui_.push_back(v[j]);
+    pen.x += g.xadvance * k;
+  }
+}
+
+void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer) {
+  bool hover = ScreenRect{corner, size}.contains(pointer.position);
+  Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
+  c.a = kButton.a;
+  Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
+  rect(ui_, corner + Vec2{0, -4}, size, shadow, shadow);
+  rect(ui_, corner, size, c * 0.85f, c);
+}
+
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
+  ui_.clear();
+  UiLayout layout(Vec2{static_cast<float>(width), static_cast<float>(height)});
+  for (Component* element : rt.uiElements()) {
+    if (!element->isActiveAndEnabled()) continue;
+    ScreenRect r = layout.place(*rectOf(*element));
+    if (auto* image = dynamic_cast<Image*>(element)) {
+      Vec4 c = imageColor(*image);
+      rect(ui_, r.corner, r.size, c, c);
+    } else if (auto* b = dynamic_cast<Button*>(element)) {
+      // The full-screen start prompt is a press anywhere, not a drawn button.
+      bool face = !b->plain && b->rect.size.x < UiLayout::kReferenceWidth * 0.9f;
+      if (face) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
+    } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
+      label(*l, r.corner, r.size, layout.scale());
+    }
+  }
+  adOverlay(rt, layout, pointer);
+  focusRing(rt, layout);
+  if (developerOverlay) developerLabels(rt, layout);
+}
+
+// Around the button that keys and pads press: the ad's close while an ad is on screen.
+void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
+  const InputDispatch& input = rt.inputDispatch();
+  if (!input.ringShown()) return;
+  ScreenRect around;
+  if (rt.ads().onScreen()) {
+    around = layout.adCloseButton();
+  } else if (const Button* b = input.focused()) {
+    around = layout.place(b->rect);
+  } else {
+    return;
+  }
+  float gap = 6 * layout.scale(), line = std::max(2.0f, 5 * layout.scale());
+  Vec2 a = around.corner - Vec2{gap, gap}, size = around.size + Vec2{2 * gap, 2 * gap};
+  rect(ui_, a, Vec2{size.x, line}, kFocusRing, kFocusRing);
+  rect(ui_, a + Vec2{0, size.y - line}, Vec2{size.x, line}, kFocusRing, kFocusRing);
+  rect(ui_, a, Vec2{line, size.y}, kFocusRing, kFocusRing);
+  rect(ui_, a + Vec2{size.x - line, 0}, Vec2{line, size.y}, kFocusRing, kFocusRing);
+}
+
+void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
+  if (l.text().empty()) return;
+  float px = fittedSize(l.text(), l.fontSize * scale, size.x);
+  text(l.text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * l.color.a});
+  text(l.text(), corner, size, px, l.color);
+}
+
+// Over everything, the ad included: each developer label on a dark backing just around its text.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout) {
+  for (Component* element : rt.uiElements()) {
+    auto* l = dynamic_cast<Label*>(element);
+    if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;
+    ScreenRect r = layout.place(l->rect);
+    Vec2 extent = textExtent(l->text(), fittedSize(l->text(), l->fontSize * layout.scale(), r.size.x)) + Vec2{12, 8};
+    Vec2 backing = r.corner + (r.size - extent) * 0.5f;
+    rect(ui_, backing, extent, kDeveloperBacking, kDeveloperBacking);
+    label(*l, r.corner, r.size, layout.scale());
+  }
+}
+
+// The house ad: full screen, a countdown, and a close button that is always there.
+void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer) {
+  const AdOnScreen* ad = rt.ads().onScreen();
+  if (!ad) return;
+  Vec2 whole = layout.screen();
+  Vec4 backdrop{0.05f, 0.05f, 0.1f, 0.96f};
+  rect(ui_, Vec2{0, 0}, whole, backdrop, backdrop);
+  float scale = layout.scale();
+  bool rewarded = ad->format == AdFormat::Rewarded;
+  text("lanedash", Vec2{0, whole.y * 0.15f}, whole, 96 * scale, Vec4{0.98f, 0.78f, 0.2f, 1});
+  text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * scale, Vec4{1, 1, 1, 1});
+  char line[64];
+  if (ad->secondsLeft > 0) {
+    std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
+  } else {
+    std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
+  }
+  text(line, Vec2{0, -whole.y * 0.2f}, whole, 36 * scale, Vec4{0.8f, 0.85f, 1, 1});
+  ScreenRect close = layout.adCloseButton();
+  button(true, close.corner, close.size, pointer);
+  text("Close", close.corner, close.size, 32 * scale, Vec4{1, 1, 1, 1});
+}

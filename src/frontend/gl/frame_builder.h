@@ -1,0 +1,97 @@
+// What one frame shows, worked out on the CPU without any GPU call: the sky, one instance list per
+// mesh, the camera, and the UI's triangles, each look taken from the game's look table. The GL
+// renderer only uploads and draws these.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/renderer.h"
+
+class Runtime;
+class Label;
+class LookTable;
+class UiLayout;
+class Image;
+
+// Where the pointer is, for hover and press looks.
+struct PointerState {
+  Vec2 position{-1, -1};  // window pixels, y up
+  bool down = false;
+};
+
+struct Instance {
+  Mat4 model;
+  Vec4 color;
+  float pattern;
+};
+
+struct UiVertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+struct SceneView {
+  bool visible = false;  // false without a camera
+  Mat4 viewProj{1};
+  Vec3 eye{0, 0, 0};
+  Vec4 bend{0, 0, 0, 0};
+  Vec3 fog{0, 0, 0};
+  Vec2 fogRange{0, 0};
+};
+
+class FrameBuilder {
+ public:
+  static constexpr int kAtlasSize = 1024;
+
+  explicit FrameBuilder(const LookTable& looks);
+  ~FrameBuilder();
+  FrameBuilder(const FrameBuilder&) = delete;
+  FrameBuilder& operator=(const FrameBuilder&) = delete;
+
+  // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
+  // font cannot be read or its glyphs do not fit.
+  bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
+  // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
+  // and the camera stand `blend` of the way from where keepPlacements() found them to where they
+  // are now: 0 draws the step before the last, 1 the last.
+  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1);
+
+  const std::vector<UiVertex>& sky() const { return sky_; }
+  const SceneView& view() const { return view_; }
+  const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  const std::vector<UiVertex>& ui() const { return ui_; }
+
+ private:
+  struct Font;
+  void collect(Runtime& rt);
+  void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
+  Vec4 imageColor(const Image& image) const;
+  void look(Runtime& rt, int width, int height);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
+  void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
+  Vec2 textExtent(const std::string& s, float px) const;
+  float fittedSize(const std::string& s, float px, float width) const;
+  void label(const Label& l, Vec2 corner, Vec2 size, float scale);
+  void developerLabels(Runtime& rt, const UiLayout& layout);
+  void focusRing(Runtime& rt, const UiLayout& layout);
+  void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
+  void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
+  void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
+  void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
+
+  std::unique_ptr<Font> font_;
+  std::vector<UiVertex> sky_;
+  SceneView view_;
+  const LookTable& looks_;
+  std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<PosedPart> parts_;
+  std::vector<UiVertex> ui_;
+  float blend_ = 1;
+};
+
+// Keeps where every drawn object and the camera stand, before the game steps on.
+void keepPlacements(Runtime& rt);

@@ -1,0 +1,40 @@
+// What the desktop and the browser do differently around the shared GLFW window, sound and links:
+// desktop/host_desktop.cpp and browser/host_browser.cpp each define these for their platform.
+#pragma once
+
+#include <string_view>
+
+#include "platform/input.h"
+#include "platform/math.h"
+
+struct GLFWwindow;
+
+// The window's side of what a host reports: the mouse, fingers, a hidden page, a lost context.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual Vec2 framebufferSize() const = 0;
+  virtual void mouseAt(Vec2 at) = 0;     // framebuffer pixels, y up; no event of its own
+  virtual void mouseMoved(Vec2 at) = 0;  // a drag when the button is down
+  virtual void mouseButton(bool down) = 0;
+  virtual void finger(int id, TouchPhase phase, Vec2 at) = 0;
+  virtual void hidden(bool hidden) = 0;
+  virtual void contextLost() = 0;
+  virtual void contextRestored() = 0;
+};
+
+namespace host {
+// Window hints beyond the OpenGL ES 3 context both platforms ask for.
+void windowHints();
+// Starts reporting the pointer, fingers and page events of `window` to `events`; the window's user
+// pointer is `events`.
+void listen(GLFWwindow* window, WindowEvents& events);
+// Called once a frame has been shown.
+void afterFrame();
+// The CPU time this thread has used, where the platform can tell it (else the wall clock).
+double threadCpuSeconds();
+bool canQuit();
+void openUrl(std::string_view url);
+// Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
+void quietSoundLibraries();
+}  // namespace host

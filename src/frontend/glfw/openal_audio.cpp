@@ -1,0 +1,118 @@
+// OpenAL sound: each clip's samples made from the look table on its first play.
+#include "frontend/glfw/openal_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "frontend/glfw/host.h"
+#include "platform/audio_source.h"
+#include "platform/looks.h"
+
+struct OpenAlAudio::Impl {
+  const LookTable& looks;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::vector<std::pair<std::string, ALuint>> buffers;
+  std::vector<std::pair<const AudioSource*, ALuint>> sources;
+  SoundVolume volume;
+  bool inBackground = false;
+
+  void applyListenerGain() {
+    alListenerf(AL_GAIN, inBackground || volume.muted ? 0.0f : volume.master);
+  }
+  // The master level is the listener's, so a source carries its group's share alone.
+  void applySourceGain(const AudioSource& s, ALuint id) const {
+    alSourcef(id, AL_GAIN, s.music ? volume.music : volume.effects);
+  }
+
+  explicit Impl(const LookTable& table) : looks(table) {
+    host::quietSoundLibraries();
+    device = alcOpenDevice(nullptr);
+    if (device) context = alcCreateContext(device, nullptr);
+    if (!context) {
+      std::fputs("[warning] no sound device: the game runs silently\n", stderr);
+      return;
+    }
+    alcMakeContextCurrent(context);
+  }
+
+  ~Impl() {
+    if (!context) {
+      if (device) alcCloseDevice(device);
+      return;
+    }
+    for (auto& [owner, id] : sources) alDeleteSources(1, &id);
+    for (auto& [clip, id] : buffers) alDeleteBuffers(1, &id);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+    alcCloseDevice(device);
+  }
+
+  // 0 for a clip the table lacks, which plays nothing.
+  ALuint buffer(const std::string& clip) {
+    for (auto& [name, id] : buffers) {
+      if (name == clip) return id;
+    }
+    const SoundLook* look = looks.sound(clip);
+    if (!look) return 0;
+    std::vector<short> samples = look->samples();
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    alBufferData(id, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
+                 LookTable::kSampleRate);
+    buffers.emplace_back(clip, id);
+    return id;
+  }
+
+  ALuint source(const AudioSource* owner) {
+    for (auto& [o, id] : sources) {
+      if (o == owner) return id;
+    }
+    ALuint id = 0;
+    alGenSources(1, &id);
+    sources.emplace_back(owner, id);
+    return id;
+  }
+};
+
+OpenAlAudio::OpenAlAudio(const LookTable& looks) : impl_(std::make_unique<Impl>(looks)) {}
+OpenAlAudio::~OpenAlAudio() = default;
+
+void OpenAlAudio::play(const AudioSource& s) {
+  if (!impl_->context) return;
+  ALuint buffer = impl_->buffer(s.clip);
+  if (buffer == 0) return;
+  ALuint id = impl_->source(&s);
+  alSourceStop(id);
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+  impl_->applySourceGain(s, id);
+  alSourcePlay(id);
+}
+
+void OpenAlAudio::mute(bool muted) {
+  impl_->inBackground = muted;
+  if (impl_->context) impl_->applyListenerGain();
+}
+
+void OpenAlAudio::setVolume(const SoundVolume& volume) {
+  impl_->volume = volume;
+  if (!impl_->context) return;
+  impl_->applyListenerGain();
+  for (auto& [owner, id] : impl_->sources) impl_->applySourceGain(*owner, id);
+}
+
+void OpenAlAudio::stop(const AudioSource& s) {
+  if (!impl_->context) return;
+  for (auto it = impl_->sources.begin(); it != impl_->sources.end(); ++it) {
+    if (it->first != &s) continue;
+    alSourceStop(it->second);
+    alDeleteSources(1, &it->second);
+    impl_->sources.erase(it);
+    return;
+  }
+}

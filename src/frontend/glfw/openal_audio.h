@@ -1,0 +1,29 @@
+// The sound device of the front end: OpenAL, playing the samples the look table's sound recipe makes
+// for each clip. A machine without a sound device runs silently after one warning.
+#pragma once
+
+#include <memory>
+
+#include "platform/sound_volume.h"
+
+class AudioSource;
+class LookTable;
+
+class OpenAlAudio {
+ public:
+  explicit OpenAlAudio(const LookTable& looks);
+  ~OpenAlAudio();
+  OpenAlAudio(const OpenAlAudio&) = delete;
+  OpenAlAudio& operator=(const OpenAlAudio&) = delete;
+
+  void play(const AudioSource& source);
+  void stop(const AudioSource& source);
+  // Silences everything (the app went to the background) or brings the sound back.
+  void mute(bool muted);
+  // The game's levels: the listener's gain is the master level, each source's its group's level.
+  void setVolume(const SoundVolume& volume);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,288 @@
+// GLFW window, input translation and the real-time frame loop.
+#include "frontend/glfw/window_app.h"
+
+#define GLFW_INCLUDE_ES3
+#include <GLFW/glfw3.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gamepad.h"
+#include "platform/runtime.h"
+#include "frontend/gl/gl_renderer.h"
+#include "frontend/glfw/host.h"
+#include "frontend/glfw/openal_audio.h"
+
+namespace {
+// A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
+constexpr double kMaxFrameTime = 0.1;
+// A clock's whole steps are counted with this much room, so that sums of its exact intervals
+// (1/144 s, say) land on the steps they add up to.
+constexpr double kStepRoom = 1e-9;
+
+struct FrontEndServices final : AppServices {
+  explicit FrontEndServices(const LookTable& looks) : audio(looks) {}
+  OpenAlAudio audio;
+
+  bool canQuit() const override { return host::canQuit(); }
+  void openUrl(std::string_view url) override { host::openUrl(url); }
+  void playSound(const AudioSource& source) override { audio.play(source); }
+  void stopSound(const AudioSource& source) override { audio.stop(source); }
+  void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
+};
+
+void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
+
+bool saveScreenshot(const std::string& path, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  stbi_flip_vertically_on_write(1);
+  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
+  std::fprintf(stderr, "lanedash: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
+}  // namespace
+
+struct Window::Impl final : WindowEvents {
+  Runtime& rt;
+  const LookTable& looks;
+  WindowOptions options;
+  GLFWwindow* window = nullptr;
+  std::unique_ptr<GlRenderer> renderer = std::make_unique<GlRenderer>(looks);
+  bool lostContext = false;
+  bool screenshotFailed = false;
+  FrontEndServices services{looks};
+  PointerState pointer;
+  PadPresses pad;
+  int width = 1280, height = 720, frameCount = 0;
+  double stepSeconds;
+  // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
+  // is still to be drawn.
+  double unstepped = 0;
+  bool inFrame = false;
+  bool closed = false;
+  // Statistics of the last second.
+  double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
+  int statsFrames = 0, drawCalls = 0;
+
+  Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
+      : rt(runtime), looks(table), options(std::move(o)), stepSeconds(1.0 / options.fps) {}
+
+  static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
+
+  void key(int key, int action) {
+    if (action != GLFW_PRESS) return;
+    if (key == GLFW_KEY_F3) {
+      options.developerOverlay = !options.developerOverlay;
+      return;
+    }
+    static constexpr std::pair<int, Key> kKeys[] = {
+        {GLFW_KEY_W, Key::W},         {GLFW_KEY_A, Key::A},           {GLFW_KEY_S, Key::S},
+        {GLFW_KEY_D, Key::D},         {GLFW_KEY_UP, Key::Up},         {GLFW_KEY_DOWN, Key::Down},
+        {GLFW_KEY_LEFT, Key::Left},   {GLFW_KEY_RIGHT, Key::Right},   {GLFW_KEY_ESCAPE, Key::Escape},
+        {GLFW_KEY_ENTER, Key::Enter}, {GLFW_KEY_KP_ENTER, Key::Enter}, {GLFW_KEY_SPACE, Key::Space}};
+    for (auto [glfwKey, k] : kKeys) {
+      if (glfwKey == key) rt.input().pressKey(k);
+    }
+  }
+
+  // ---- what the host reports
+
+  Vec2 framebufferSize() const override { return Vec2{static_cast<float>(width), static_cast<float>(height)}; }
+
+  void mouseAt(Vec2 at) override { pointer.position = at; }
+
+  void mouseMoved(Vec2 at) override {
+    pointer.position = at;
+    if (pointer.down) rt.input().touch(0, TouchPhase::Moved, pointer.position);
+  }
+
+  // The mouse held down is the first finger.
+  void mouseButton(bool down) override {
+    pointer.down = down;
+    rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
+  }
+
+  void finger(int id, TouchPhase phase, Vec2 at) override {
+    pointer.position = at;
+    pointer.down = phase == TouchPhase::Began || phase == TouchPhase::Moved;
+    rt.input().touch(id, phase, at);
+  }
+
+  // The sound goes at once; the next frame pauses the run.
+  void hidden(bool hidden) override {
+    services.audio.mute(hidden);
+    rt.input().setBackground(hidden);
+  }
+
+  void contextLost() override { lostContext = true; }
+
+  void contextRestored() override {
+    std::string error;
+    renderer = std::make_unique<GlRenderer>(looks);
+    lostContext = !renderer->init(error);
+    if (lostContext) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+  }
+
+  bool open() {
+    glfwSetErrorCallback(onError);
+    if (!glfwInit()) {
+      std::fputs("lanedash: cannot open a window (is there a display? try --headless)\n", stderr);
+      return false;
+    }
+    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+    host::windowHints();
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_DEPTH_BITS, 24);
+    glfwWindowHint(GLFW_SAMPLES, 4);
+    window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
+    if (!window) {
+      std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
+      return false;
+    }
+    glfwMakeContextCurrent(window);
+    // A clock of its own draws as fast as it can: the display's rate is not the clock's.
+    glfwSwapInterval(options.clockHz > 0 ? 0 : 1);
+    std::string error;
+    if (!renderer->init(error)) {
+      std::fprintf(stderr, "lanedash: %s\n", error.c_str());
+      return false;
+    }
+    rt.setAppServices(&services);
+    glfwSetWindowUserPointer(window, static_cast<WindowEvents*>(this));
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
+    // Going to the background, as a phone game does when another app comes up.
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).rt.input().setBackground(focused == 0); });
+    // Asking for the size each frame would be a round trip to the display server.
+    glfwGetFramebufferSize(window, &width, &height);
+    rt.input().setViewport(Vec2{static_cast<float>(width), static_cast<float>(height)});
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int fw, int fh) {
+      Impl& self = of(w);
+      self.width = fw;
+      self.height = fh;
+      self.rt.input().setViewport(Vec2{static_cast<float>(fw), static_cast<float>(fh)});
+    });
+    host::listen(window, *this);
+    statsStart = glfwGetTime();
+    return true;
+  }
+
+  // ---- the clock
+
+  // Starts a frame: what happened since the last is queued, and its time is counted. False once
+  // the window was closed.
+  bool beginFrame(double seconds) {
+    glfwPollEvents();
+    PadReading reading;
+    readGamepad(reading);
+    pad.read(reading, rt.input());
+    closed = closed || glfwWindowShouldClose(window);
+    if (closed) return false;
+    unstepped += std::min(seconds, kMaxFrameTime);
+    inFrame = true;
+    return true;
+  }
+
+  bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
+
+  void runStep() {
+    double start = host::threadCpuSeconds();
+    keepPlacements(rt);
+    rt.step(stepSeconds);
+    unstepped -= stepSeconds;
+    gameSeconds += host::threadCpuSeconds() - start;
+  }
+
+  // Draws the frame between the last two steps, as far from the one before as the time not yet
+  // stepped is into the next.
+  void endFrame() {
+    inFrame = false;
+    double start = host::threadCpuSeconds();
+    FrameStats stats;
+    if (!lostContext) {
+      float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend);
+      buildSeconds += host::threadCpuSeconds() - start;
+      stats = renderer->draw(width, height);
+    }
+    cpuSeconds += host::threadCpuSeconds() - start;
+    drawCalls += stats.drawCalls;
+    ++statsFrames;
+    for (const auto& [at, path] : options.screenshotsAt) {
+      if (at == frameCount && !saveScreenshot(path, width, height)) screenshotFailed = true;
+    }
+    bool last = options.frames >= 0 && frameCount + 1 == options.frames;
+    if (last && !options.screenshot.empty() && !saveScreenshot(options.screenshot, width, height)) screenshotFailed = true;
+    glfwSwapBuffers(window);
+    host::afterFrame();
+    ++frameCount;
+    printStats();
+  }
+
+  bool frame(double seconds) {
+    if (!beginFrame(seconds)) return false;
+    while (stepDue()) runStep();
+    endFrame();
+    return true;
+  }
+
+  double clockInterval() const { return 1.0 / options.clockHz; }
+
+  bool step() {
+    while (!inFrame || !stepDue()) {
+      if (inFrame) endFrame();
+      if (!beginFrame(clockInterval())) return false;
+    }
+    runStep();
+    return true;
+  }
+
+  void finish() {
+    if (inFrame) endFrame();
+  }
+
+  void printStats() {
+    double now = glfwGetTime();
+    if (!options.stats || now - statsStart < 1.0) return;
+    double frames = std::max(statsFrames, 1);
+    // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
+    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
+                1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
+    std::fflush(stdout);
+    statsStart = now;
+    statsFrames = drawCalls = 0;
+    cpuSeconds = gameSeconds = buildSeconds = 0;
+  }
+
+  void run() {
+    double previous = glfwGetTime();
+    while (!rt.quitRequested() && (options.frames < 0 || frameCount < options.frames)) {
+      double now = glfwGetTime();
+      double seconds = options.clockHz > 0 ? clockInterval() : now - previous;
+      previous = now;
+      if (!frame(seconds)) break;
+    }
+  }
+
+  ~Impl() {
+    rt.setAppServices(nullptr);
+    if (window) glfwDestroyWindow(window);
+    glfwTerminate();
+  }
+};
+
+Window::Window(Runtime& runtime, const LookTable& looks, WindowOptions options)
+    : impl_(std::make_unique<Impl>(runtime, looks, std::move(options))) {}
+Window::~Window() = default;
+bool Window::open() { return impl_->open(); }
+bool Window::frame(double seconds) { return impl_->frame(seconds); }
+bool Window::step() { return impl_->step(); }
+void Window::finish() { impl_->finish(); }
+bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
+void Window::run() { impl_->run(); }

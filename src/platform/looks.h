@@ -1,0 +1,103 @@
+// The looks a game hands its front end at start: what each mesh handle, animation state, clip,
+// sprite and scene the game uses is drawn or played as. The front end knows handles and this
+// table, never a game's names; a name the table lacks gets one warning line and the plain look.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+// A mesh of the look table, by its place in LookTable::meshes.
+using MeshId = int;
+
+// Position and normal of one vertex of a mesh, in the mesh's own unit frame.
+struct MeshVertex {
+  Vec3 position;
+  Vec3 normal;
+};
+
+// A mesh as the renderer uploads it: each distinct vertex once, and triangles as indices.
+struct MeshData {
+  std::vector<MeshVertex> vertices;
+  std::vector<uint16_t> indices;
+};
+
+// One box of a posed figure, in the figure's own frame (feet at the origin, height 1).
+struct PosedPart {
+  Mat4 transform;
+  Vec4 color;
+};
+
+// What a pose is worked out from: seconds since the animator's state began, a clock that runs on
+// for the cycles, and the figure's body colour.
+struct PoseInput {
+  float stateTime = 0;
+  float clock = 0;
+  Vec4 body{1, 1, 1, 1};
+};
+using Pose = void (*)(const PoseInput& in, std::vector<PosedPart>& parts);
+
+struct MeshLook {
+  std::string name;  // for messages
+  MeshData data;
+  // Drawn as the parts its animator's pose gives, each an instance of `partMesh`, not as `data`.
+  bool posed = false;
+  MeshId partMesh = 0;
+};
+
+// An animator state, or a trigger fired before any state was played.
+struct PoseLook {
+  std::string name;
+  Pose pose;
+};
+
+struct SoundLook {
+  std::string clip;
+  std::function<std::vector<short>()> samples;  // 16-bit mono at LookTable::kSampleRate
+};
+
+// Drawn in `color` times the image's own colour.
+struct SpriteLook {
+  std::string sprite;
+  Vec4 color;
+};
+
+struct SkyLook {
+  std::string scene;
+  Vec3 top, bottom;  // the sky's colours, top and horizon; the fog takes the horizon's
+  Vec2 fogRange;     // distances where fog starts and is whole
+};
+
+class LookTable {
+ public:
+  static constexpr int kSampleRate = 22050;
+
+  std::vector<MeshLook> meshes;  // indexed by MeshId
+  std::vector<PoseLook> poses;
+  Pose restPose = nullptr;       // before the animator has a state or a trigger
+  std::vector<SoundLook> sounds;
+  std::vector<SpriteLook> sprites;
+  std::vector<SkyLook> skies;
+
+  // Each is null for a name the table lacks, after one warning line on standard error for it.
+  const PoseLook* pose(std::string_view name) const;
+  const SoundLook* sound(std::string_view clip) const;
+  const SpriteLook* sprite(std::string_view sprite) const;
+  const SkyLook* sky(std::string_view scene) const;
+  const MeshLook* mesh(MeshId id) const;
+  // What was warned of: "clip jump", "sprite panel", ...
+  const std::vector<std::string>& missingNames() const { return warned_; }
+
+ private:
+  void missing(const char* kind, std::string_view name) const;
+  template <class T>
+  const T* found(const T* look, const char* kind, std::string_view name) const {
+    if (!look) missing(kind, name);
+    return look;
+  }
+  mutable std::vector<std::string> warned_;
+};

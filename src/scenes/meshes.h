@@ -1,0 +1,9 @@
+// The game's meshes, each in its own unit frame, as the renderer uploads them.
+#pragma once
+
+#include "platform/looks.h"
+
+MeshData boxMesh();      // a unit cube centred on the origin
+MeshData rampMesh();     // a wedge rising along +z
+MeshData coinMesh();     // a flat disc facing z, as coins stand facing the runner
+MeshData diamondMesh();  // two pyramids base to base

@@ -1,0 +1,17 @@
+// The missions on screen: a box of the three active goals with their progress (the menu, the
+// game-over panel), and the run's tracker with its message.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "economy/Missions.h"
+#include "platform/runtime.h"
+#include "platform/ui.h"
+
+// The box titled "Missions" with one line per active goal, as the profile holds them now; its
+// labels are "<prefix>1" to "<prefix>3".
+std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+                                                    UiRect box, GameObject* parent = nullptr);
+// The run's tracker, its message under the score and its box under the game-over panel.
+void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);

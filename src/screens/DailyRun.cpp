@@ -1,0 +1,205 @@
+// The daily run's seed, its kept best and recording, and the replay of it.
+#include "screens/DailyRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/Game.h"
+#include "core/daily_date.h"
+#include "platform/preference_store.h"
+#include "platform/runtime.h"
+#include "screens/GamePlayGUI.h"
+
+int DailyRun::today = kFirstDay;
+RunRecorder* DailyRun::recorder = nullptr;
+bool DailyRun::active_ = false;
+bool DailyRun::replaying_ = false;
+int DailyRun::day_ = kFirstDay;
+Random DailyRun::ordinary_;
+PreferenceStore* DailyRun::player_ = nullptr;
+std::unique_ptr<PreferenceStore> DailyRun::copy_;
+Replay DailyRun::replay_;
+
+namespace {
+std::string chunkKey(int i) { return std::string(DailyKeys::ReplayPrefix) + std::to_string(i); }
+}  // namespace
+
+void DailyRun::putAside(Runtime& rt) {
+  if (!active_) ordinary_ = rt.random();
+}
+
+void DailyRun::Begin(Runtime& rt) {
+  putAside(rt);
+  active_ = true;
+  replaying_ = false;
+  day_ = today;
+}
+
+bool DailyRun::Watch(Runtime& rt) {
+  std::string text = keptRecording(rt.store());
+  if (text.empty() || !recorder || !recorder->read(text, replay_)) return false;
+  putAside(rt);
+  active_ = true;
+  replaying_ = true;
+  day_ = replay_.day;
+  return true;
+}
+
+bool DailyRun::EnterRun(Runtime& rt) {
+  if (!active_) return false;
+  rt.random().reseed(dailySeed(day_));
+  if (!replaying_ || copy_) return false;
+  player_ = &rt.store();
+  copy_ = std::make_unique<MemoryStore>();
+  for (const auto& [key, value] : replay_.store) copy_->setInt(key, value);
+  rt.useStore(*copy_);
+  return true;
+}
+
+bool DailyRun::Leave(Runtime& rt) {
+  if (!active_) return false;
+  rt.random() = ordinary_;
+  active_ = false;
+  if (!replaying_) return false;
+  replaying_ = false;
+  rt.input().endReplay();
+  rt.useStore(*player_);
+  copy_.reset();
+  return true;
+}
+
+bool DailyRun::kept(const PreferenceStore& store, int& day, int& score) {
+  if (!store.hasKey(DailyKeys::Day) || !store.hasKey(DailyKeys::Best)) return false;
+  day = store.getInt(DailyKeys::Day);
+  score = store.getInt(DailyKeys::Best);
+  return day >= kFirstDay && day <= kLastDay && score >= 0;
+}
+
+void DailyRun::Finish(PreferenceStore& store, int day, int score, const std::string& recording) {
+  int keptDay = 0, keptScore = 0;
+  if (kept(store, keptDay, keptScore) && keptDay == day && score <= keptScore) return;
+  store.setInt(DailyKeys::Day, day);
+  store.setInt(DailyKeys::Best, score);
+  // The length goes last: a recording cut short by a crash reads as none.
+  store.setInt(DailyKeys::ReplayBytes, 0);
+  if (recording.empty() || recording.size() > static_cast<size_t>(kMaxReplayBytes)) return;
+  int size = static_cast<int>(recording.size());
+  for (int i = 0; i * 4 < size; ++i) {
+    uint32_t packed = 0;
+    for (int b = 0; b < 4 && i * 4 + b < size; ++b) packed |= uint32_t{static_cast<unsigned char>(recording[static_cast<size_t>(i * 4 + b)])} << (8 * b);
+    store.setInt(chunkKey(i), static_cast<int>(packed));
+  }
+  store.setInt(DailyKeys::ReplayBytes, size);
+}
+
+std::string DailyRun::keptRecording(const PreferenceStore& store) {
+  int size = store.getInt(DailyKeys::ReplayBytes);
+  if (size <= 0 || size > kMaxReplayBytes) return {};
+  std::string text(static_cast<size_t>(size), '\0');
+  for (int i = 0; i * 4 < size; ++i) {
+    uint32_t packed = static_cast<uint32_t>(store.getInt(chunkKey(i)));
+    for (int b = 0; b < 4 && i * 4 + b < size; ++b) text[static_cast<size_t>(i * 4 + b)] = static_cast<char>((packed >> (8 * b)) & 0xff);
+  }
+  return text;
+}
+
+// ---- the run scene
+
+void DailyRunScript::awake() {
+  GameObject& shown = banner->gameObject();
+  shown.setActive(DailyRun::active());
+  if (!DailyRun::active()) return;
+  std::string date = dateText(DailyRun::day());
+  banner->setText(DailyRun::replaying() ? "Replay: best daily run of " + date + " (Esc leaves)" : "Daily run " + date);
+  Runtime& rt = runtime();
+  firstFrame_ = rt.time().frameCount;
+  if (DailyRun::replaying()) {
+    rt.input().startReplay(rt.inputDispatch().layout().screen());
+    feed(0);
+  } else if (DailyRun::recorder) {
+    DailyRun::recorder->start(rt, DailyRun::day());
+  }
+}
+
+void DailyRunScript::feed(int frame) {
+  const std::vector<ReplayEvent>& events = DailyRun::replay().events;
+  while (nextEvent_ < events.size() && events[nextEvent_].frame <= frame) runtime().input().feed(events[nextEvent_++].event);
+}
+
+void DailyRunScript::update() {
+  if (!DailyRun::active() || finished_) return;
+  Runtime& rt = runtime();
+  int frame = rt.time().frameCount - firstFrame_;
+  if (DailyRun::replaying()) {
+    feed(frame);
+    if (rt.input().replayStopAsked() || frame >= DailyRun::replay().frames + kFramesAfterReplay) {
+      finished_ = true;
+      rt.loadScene("MenuScene");
+    }
+    return;
+  }
+  if (Game::gameState != GameState::GameOver) return;
+  finished_ = true;
+  RunRecorder* r = DailyRun::recorder;
+  std::string recording = r && r->recording() ? r->finish() : std::string();
+  DailyRun::Finish(rt.store(), DailyRun::day(), GamePlayGUI::instance->score, recording);
+}
+
+void DailyRunScript::onDestroy() {
+  RunRecorder* r = DailyRun::recorder;
+  if (!DailyRun::replaying() && r && r->recording()) r->finish();
+}
+
+// What a daily run shares with every player: each obstacle and power-up on the track, by tag and
+// whole-unit place, nearest first.
+std::string DailyRunScript::placed() const {
+  static constexpr std::string_view kTags[] = {"Train", "SmallBarigade", "LargeBarigade", "MagnetPower", "JatPackPower", "elmas"};
+  std::vector<std::pair<int, std::string>> found;
+  for (const auto& o : runtime().objects()) {
+    if (!o->activeInHierarchy() || std::find(std::begin(kTags), std::end(kTags), o->tag()) == std::end(kTags)) continue;
+    Vec3 p = o->transform().position();
+    int z = static_cast<int>(std::lround(p.z));
+    found.emplace_back(z, o->tag() + " " + std::to_string(std::lround(p.x)) + " " + std::to_string(z));
+  }
+  std::sort(found.begin(), found.end());
+  std::string text;
+  for (const auto& [z, item] : found) text += (text.empty() ? "" : "; ") + item;
+  return text;
+}
+
+void DailyRunScript::snapshot(FieldWriter& out) const {
+  out.field("active", DailyRun::active());
+  out.field("replaying", DailyRun::replaying());
+  out.field("date", DailyRun::active() ? dateText(DailyRun::day()) : std::string());
+  out.field("placed", placed());
+}
+
+// ---- the menu
+
+std::span<const Operation> DailyMenu::operations() const {
+  static constexpr Operation ops[] = {{"PlayDaily", &callOperation<DailyMenu, &DailyMenu::PlayDaily>},
+                                      {"WatchBest", &callOperation<DailyMenu, &DailyMenu::WatchBest>}};
+  return ops;
+}
+
+void DailyMenu::start() {
+  int size = runtime().store().getInt(DailyKeys::ReplayBytes);
+  watchButton->interactable = size > 0 && size <= kMaxReplayBytes;
+}
+
+void DailyMenu::PlayDaily() {
+  DailyRun::Begin(runtime());
+  runtime().loadScene("Game Play");
+  runtime().setTimeScale(1);
+}
+
+void DailyMenu::WatchBest() {
+  if (!DailyRun::Watch(runtime())) {
+    runtime().log().warning("the kept daily run cannot be played back");
+    watchButton->interactable = false;
+    return;
+  }
+  runtime().loadScene("Game Play");
+  runtime().setTimeScale(1);
+}

@@ -1,0 +1,34 @@
+// The missions during a run: counts the run's events toward the active goals, shows a short
+// message when one is done, and the goals' progress on the game-over panel once the run is over.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "economy/Missions.h"
+#include "platform/ui.h"
+
+class MissionTracker : public Component {
+ public:
+  const char* className() const override { return "MissionTracker"; }
+  void snapshot(FieldWriter& out) const override;
+  void awake() override;
+  void update() override;
+  void onDestroy() override;
+
+  // How long a finished goal's message stays, in seconds of scaled time.
+  static constexpr float kMessageSeconds = 3;
+
+  const std::vector<MissionDefinition>* table = nullptr;
+  Label* message = nullptr;
+  std::array<Label*, Missions::kActive> gameOverLines{};
+
+ private:
+  static void told(RunEvent event, void* self);
+  void showNextMessage();
+
+  std::unique_ptr<Missions> missions_;
+  float messageLeft_ = 0;
+  bool linesDue_ = false;
+};
