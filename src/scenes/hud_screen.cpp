@@ -48,7 +48,7 @@ GameObject& addShield(Runtime& rt, HudDetails& details, GameObject& parent) {
   burst.get<Image>()->color = kShieldBlue;
   burst.setActive(false);
   details.shieldBurst = &burst;
-  Label& used = addLabel(rt, "ShieldUsedText", "Shield used!", UiRect{kMiddle, {0, 120}, {600, 70}}, &parent);
+  Label& used = addLabel(rt, "ShieldUsedText", "Shield used!", UiRect{kMiddle, {0, 50}, {600, 70}}, &parent);
   used.fontSize = 48;
   used.color = kShieldBlue;
   used.gameObject().setActive(false);
@@ -72,7 +72,7 @@ void addHudDetails(Runtime& rt, GameObject& inRun) {
   marker.color = kGold;
   marker.gameObject().setActive(false);
   details.bestMarker = &marker.gameObject();
-  Label& banner = addLabel(rt, "BestBanner", "New best!", UiRect{{0.5f, 0.8f}, {0, 0}, {600, 80}}, &inRun);
+  Label& banner = addLabel(rt, "BestBanner", "New best!", UiRect{{0.5f, 0.66f}, {0, 0}, {600, 80}}, &inRun);
   banner.fontSize = 56;
   banner.color = kGold;
   banner.gameObject().setActive(false);
