@@ -98,7 +98,7 @@ GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel
 GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
   GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", centred(0, 10, 160, 160), &panel);
   opening.glow = glow.get<Image>();
-  opening.glow->color = Vec4{1, 0.85f, 0.3f, 0.35f};
+  opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->passThrough = true;
   glow.setActive(false);
   GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, -10, 200, 100), &panel);

@@ -11,6 +11,7 @@ namespace {
 constexpr float kLidLift = 50;   // reference pixels
 constexpr float kRise = 110;
 constexpr float kGlowFrom = 160, kGlowTo = 420;
+constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
 
 float share(double t, double from, double to) { return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0)); }
 // Quick at first, gentle at the end.
@@ -70,7 +71,7 @@ void ChestOpening::animate() {
   lid->rect.offset = lidRest_ + Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))};
   float g = share(t_, 0, kRiseEnd);
   glow->rect.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
-  glow->color.a = 0.7f * (1 - g);
+  glow->color.a = kGlowAlpha * (1 - g);
   glow->gameObject().setActive(g < 1);
 
   const Reward* reward = shownReward();
