@@ -6,6 +6,8 @@ FUZZ := build/fuzz
 WEB := build/web
 WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 120
+# The fuzz build compiles what these link and nothing else (no window, no game executable).
+FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_profile
 
 .PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
@@ -37,7 +39,7 @@ test-sanitize: deps
 # file system, since every open of a profile syncs it to disk.
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEDASH_FUZZ=ON -DLANEDASH_BENCH=OFF
-	cmake --build $(FUZZ) -j $(JOBS)
+	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZ_TARGETS)
 	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/missions $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
 	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures fuzz/corpus/blocks -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content fuzz/corpus/characters -max_len=262144 -max_total_time=$(FUZZ_SECONDS)

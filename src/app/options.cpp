@@ -27,7 +27,8 @@ const char* usageText() {
          "  --frames N          quit after N frames (window, bot)\n"
          "  --screenshot FILE   window: save the last frame as PNG\n"
          "  --screenshot-at N:FILE  window: save frame N as PNG (repeatable)\n"
-         "  --stats             window: print frames per second, draw calls and CPU time\n"
+         "  --stats             window: print frames per second, the render scale, draw calls and CPU time\n"
+         "  --window-size WxH   window: its size at the start, 200x200 to 8192x8192 (default 1280x720)\n"
          "  --clock-hz N        window: a clock of exactly N frames a second in place of real time,\n"
          "                      10 to 1000 (with --script the default is --fps)\n"
          "  --record FILE       write the session as a script that --headless --script replays\n"
@@ -115,6 +116,14 @@ std::string setOption(Options& o, std::string_view arg, std::string_view value) 
   } else if (arg == "--run") {
     if (value != "daily" && value != "ordinary") return "--run takes daily or ordinary, not " + shown;
     o.daily = value == "daily";
+  } else if (arg == "--window-size") {
+    size_t x = value.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string_view::npos || !parseWhole(value.substr(0, x), 200, 8192, w) || !parseWhole(value.substr(x + 1), 200, 8192, h)) {
+      return "--window-size takes WIDTHxHEIGHT, each from 200 to 8192, not " + shown;
+    }
+    o.windowWidth = static_cast<int>(w);
+    o.windowHeight = static_cast<int>(h);
   } else if (arg == "--ad-latency") {
     if (!parseSeconds(value, o.ads.latency)) return "--ad-latency takes seconds from 0 to 3600, not " + shown;
   } else {
@@ -146,7 +155,8 @@ OptionsResult parseOptions(int argc, char** argv) {
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
                       arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
-                      arg == "--record" || arg == "--clock-hz" || arg == "--date" || arg == "--run";
+                      arg == "--record" || arg == "--clock-hz" || arg == "--date" || arg == "--run" ||
+                      arg == "--window-size";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string wrong = setOption(o, arg, argv[++i]);

@@ -32,6 +32,7 @@ struct Options {
   int clockHz = 0;         // window: a clock of exactly this many frames a second (0: real time)
   int date = -1;           // the day of the daily run, days since 1970-01-01 (-1: today, UTC)
   bool daily = false;      // the first scene, the run scene, hosts the daily run
+  int windowWidth = 1280, windowHeight = 720;  // window: its size at the start
   std::vector<std::string> given;  // the options given on the command line, as "--seed"
 };
 

@@ -58,6 +58,7 @@ constexpr int kMaxFrames = 100000000;
 constexpr double kMaxSeconds = kMaxFrames / kMaxFps;
 // The widest and highest screen a viewport may name, in pixels.
 constexpr float kMaxScreen = 16384;
+constexpr float kMinDensity = 0.5f, kMaxDensity = 8;
 
 bool parseInt(const std::string& s, int low, int& out) {
   char* end = nullptr;
@@ -148,6 +149,25 @@ struct LineParser {
     out = static_cast<float>(v);
     return std::isfinite(out) || fail("bad number " + inQuotes(w[i]) + " (too large for a screen position)");
   }
+  // "viewport W H [density [left right bottom top]]": the size in pixels, pixels per dp, and the
+  // insets of the safe area in pixels.
+  bool viewport(Viewport& v) {
+    if (w.size() != 3 && w.size() != 4 && w.size() != 8) {
+      return fail("viewport takes a width and a height, then a density, then four insets (left right bottom top)");
+    }
+    float* insets[] = {&v.insetLeft, &v.insetRight, &v.insetBottom, &v.insetTop};
+    if (!coord(1, v.pixels.x) || !coord(2, v.pixels.y)) return false;
+    if (w.size() > 3 && !coord(3, v.density)) return false;
+    for (size_t i = 4; i < w.size(); ++i) {
+      if (!coord(i, *insets[i - 4])) return false;
+    }
+    bool sized = v.pixels.x >= 1 && v.pixels.x <= kMaxScreen && v.pixels.y >= 1 && v.pixels.y <= kMaxScreen;
+    if (!sized) return fail("viewport takes a width and a height from 1 to " + std::to_string(static_cast<int>(kMaxScreen)) + " pixels");
+    if (v.density < kMinDensity || v.density > kMaxDensity) return fail("viewport's density is from 0.5 to 8 pixels per dp");
+    bool inside = v.insetLeft >= 0 && v.insetRight >= 0 && v.insetBottom >= 0 && v.insetTop >= 0 &&
+                  v.insetLeft + v.insetRight < v.pixels.x && v.insetBottom + v.insetTop < v.pixels.y;
+    return inside || fail("viewport's insets are at least 0 and leave some of the screen");
+  }
 
   bool parse(ScriptCommand& c) {
     using K = ScriptCommand::Kind;
@@ -217,9 +237,7 @@ struct LineParser {
     }
     if (cmd == "viewport") {
       c.kind = K::Viewport;
-      if (!arity(2, 2) || !coord(1, c.coords[0]) || !coord(2, c.coords[1])) return false;
-      bool sized = c.coords[0] >= 1 && c.coords[0] <= kMaxScreen && c.coords[1] >= 1 && c.coords[1] <= kMaxScreen;
-      return sized || fail("viewport takes a width and a height from 1 to " + std::to_string(static_cast<int>(kMaxScreen)) + " pixels");
+      return viewport(c.screen);
     }
     if (cmd == "expect") {
       c.kind = K::Expect;
@@ -344,10 +362,23 @@ bool eventOf(const ScriptCommand& c, InputEvent& e) {
     case K::Ad: e.kind = E::Ad; return true;
     case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
     case K::Background: e.kind = E::Background; return true;
-    case K::Viewport: e.kind = E::Viewport; return true;
+    case K::Viewport: e.kind = E::Viewport; e.screen = c.screen; return true;
     default: return false;
   }
 }
+
+namespace {
+// The density and the insets only where they are not the plain screen's.
+std::string viewportLine(const Viewport& v) {
+  std::string line = "viewport " + number(v.pixels.x) + " " + number(v.pixels.y);
+  bool inset = v.insetLeft != 0 || v.insetRight != 0 || v.insetBottom != 0 || v.insetTop != 0;
+  if (inset || v.density != 1) line += " " + number(v.density);
+  if (inset) {
+    for (float i : {v.insetLeft, v.insetRight, v.insetBottom, v.insetTop}) line += " " + number(i);
+  }
+  return line;
+}
+}  // namespace
 
 std::string scriptLine(const InputEvent& e) {
   using K = InputEvent::Kind;
@@ -361,7 +392,7 @@ std::string scriptLine(const InputEvent& e) {
     case K::Ad: return e.on ? "ad finish" : "ad close";
     case K::Background: return e.on ? "background on" : "background off";
     case K::Pad: return "pad " + std::string(padButtonName(e.pad));
-    case K::Viewport: return "viewport " + number(e.position.x) + " " + number(e.position.y);
+    case K::Viewport: return viewportLine(e.screen);
   }
   return {};
 }

@@ -20,6 +20,7 @@ struct ScriptCommand {
   Key key = Key::W;
   PadButton pad = PadButton::A;
   float coords[4] = {0, 0, 0, 0};
+  Viewport screen;             // viewport
   TouchPhase phase = TouchPhase::Began;
   bool on = false;             // pointer down, ad finish, background on
   std::string name;            // click target, expect path

@@ -16,6 +16,8 @@
 #include "platform/runtime.h"
 #include "stores/local_storage/local_storage_store.h"
 #include "frontend/glfw/window_app.h"
+#include "platform/ui.h"
+#include "platform/ui_layout.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/looks.h"
@@ -93,6 +95,26 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_state() {
   if (!game) return "null";
   game->state = snapshotJson(*game->runtime, "state");
+  return game->state.c_str();
+}
+
+// Where the shown button `name` is on the page, as JSON in CSS pixels from the top left, so that
+// the page's tests can tap it on any screen; "null" when no such button is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_button(const char* name) {
+  if (!game) return "null";
+  game->state = "null";
+  const UiLayout& layout = game->runtime->inputDispatch().layout();
+  for (Component* e : game->runtime->uiElements()) {
+    auto* b = dynamic_cast<Button*>(e);
+    if (!b || !b->isActiveAndEnabled() || b->gameObject().name() != name) continue;
+    ScreenRect r = layout.place(b->rect);
+    double css = layout.viewport().density, top = layout.screen().y - r.corner.y - r.size.y;
+    char json[128];
+    std::snprintf(json, sizeof json, "{\"x\":%g,\"y\":%g,\"width\":%g,\"height\":%g}", r.corner.x / css, top / css,
+                  r.size.x / css, r.size.y / css);
+    game->state = json;
+    break;
+  }
   return game->state.c_str();
 }
 

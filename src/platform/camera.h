@@ -1,6 +1,8 @@
 // A camera: its placement is the object's transform; the window renders from the main one.
 #pragma once
 
+#include <cmath>
+
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/renderer.h"
@@ -17,7 +19,18 @@ class Camera : public Component {
     out.field("z", p.z);
   }
   bool main = false;  // the one the window draws from
+  // Degrees from the bottom of the view to the top.
   float fieldOfView = 60;
+  // On a screen narrower than this (width over height) the view widens, so that what this aspect
+  // shows from side to side stays in view; 0 keeps the field of view on every screen.
+  float narrowestAspect = 0;
   float farClip = 400;
+
+  // The field of view from bottom to top on a screen of this aspect.
+  float verticalFieldOfView(float aspect) const {
+    if (aspect <= 0 || aspect >= narrowestAspect) return fieldOfView;
+    float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * narrowestAspect / aspect;
+    return glm::degrees(2 * std::atan(halfTan));
+  }
   Placement previous;
 };

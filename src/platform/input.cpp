@@ -40,7 +40,7 @@ void Input::tap(Vec2 position) {
 void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .name = std::string(name)}); }
 void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
-void Input::setViewport(Vec2 size) { queue({.kind = Kind::Viewport, .position = size}); }
+void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport, .screen = screen}); }
 
 void Input::queue(InputEvent event) {
   if (!replaying_) {
@@ -49,10 +49,10 @@ void Input::queue(InputEvent event) {
   }
   bool back = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B);
   replayStopAsked_ = replayStopAsked_ || back;
-  if (event.kind == Kind::Viewport) liveScreen_ = event.position;
+  if (event.kind == Kind::Viewport) liveScreen_ = event.screen;
 }
 
-void Input::startReplay(Vec2 screen) {
+void Input::startReplay(const Viewport& screen) {
   replaying_ = true;
   replayStopAsked_ = false;
   liveScreen_ = screen;

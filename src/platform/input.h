@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/ui_layout.h"
 
 enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Count };
 
@@ -42,7 +43,7 @@ struct InputEvent {
     Ad,          // the player watches the ad on screen to the end (`on`) or closes it
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
-    Viewport,    // the screen is now `position` pixels wide and high
+    Viewport,    // the screen is now `screen`
   };
   Kind kind = Kind::Key;
   Key key = Key::W;
@@ -52,6 +53,7 @@ struct InputEvent {
   int id = 0;
   Vec2 position{0, 0};
   std::string name{};
+  Viewport screen{};
 };
 
 class Input {
@@ -69,13 +71,13 @@ class Input {
   void pressButton(std::string_view name);
   void setBackground(bool inBackground);
   void pressPad(PadButton button);
-  void setViewport(Vec2 size);
+  void setViewport(const Viewport& screen);
   void queue(InputEvent event);
 
   // While a replay plays, only its own events come in (`feed`): what a front end queues is dropped,
   // except that Escape or the pad's B asks the replay to stop, and the screen's size, kept for when
   // the replay ends (which hands it back, `screen` when it did not change).
-  void startReplay(Vec2 screen);
+  void startReplay(const Viewport& screen);
   void endReplay();
   void feed(InputEvent event) { queue_.push_back(std::move(event)); }
   bool replaying() const { return replaying_; }
@@ -112,7 +114,7 @@ class Input {
   std::vector<InputEvent> queue_;
   bool replaying_ = false;
   bool replayStopAsked_ = false;
-  Vec2 liveScreen_{0, 0};
+  Viewport liveScreen_{};
   std::array<bool, static_cast<int>(Key::Count)> keys_{};
   std::array<bool, static_cast<int>(PadButton::Count)> pads_{};
   bool pointerWentDown_ = false;

@@ -14,7 +14,7 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
     case K::Ad:
       if (e.on ? rt_.ads().finish() : rt_.ads().close()) return {};
       return {Refusal::NoAd, "no ad on screen"};
-    case K::Viewport: layout_ = UiLayout(e.position); return {};
+    case K::Viewport: layout_ = UiLayout(e.screen); return {};
     case K::Background: rt_.input().apply(e); return {};
     default: break;
   }
@@ -69,7 +69,7 @@ void InputDispatch::pointerDown(Vec2 at) {
 void InputDispatch::pointerUp(Vec2 at) {
   Button* pressed = pressed_;
   pressed_ = nullptr;
-  if (pressed && buttonAt(at) == pressed && glm::distance(pressedAt_, at) <= kClickSlop) pressed->press();
+  if (pressed && buttonAt(at) == pressed && glm::distance(pressedAt_, at) <= kClickSlop * layout_.viewport().density) pressed->press();
 }
 
 Button* InputDispatch::buttonAt(Vec2 at) const { return dynamic_cast<Button*>(elementAt(rt_.uiElements(), layout_, at)); }
@@ -142,8 +142,9 @@ Button* InputDispatch::nearestTo(Vec2 point) const {
   for (Component* e : rt_.uiElements()) {
     auto* b = dynamic_cast<Button*>(e);
     if (!b || !canFocus(*b)) continue;
+    // Buttons placed alike on both sides are as near as each other, however the placing rounds.
     float d = glm::distance(layout_.place(b->rect).centre(), point);
-    if (!best || d < bestDistance) {
+    if (!best || d < bestDistance - 0.5f) {
       best = b;
       bestDistance = d;
     }

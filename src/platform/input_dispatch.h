@@ -27,7 +27,7 @@ struct Refusal {
 
 class InputDispatch {
  public:
-  // A press that moves further than this is a swipe, not a click.
+  // A press that moves further than this many dp is a swipe, not a click.
   static constexpr float kClickSlop = 20;
 
   explicit InputDispatch(Runtime& rt) : rt_(rt) {}

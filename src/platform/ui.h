@@ -1,5 +1,5 @@
-// User-interface pieces: text labels, buttons and images, laid out on a 1280x720 reference canvas
-// (platform/ui_layout.h) that the screen scales to its size.
+// User-interface pieces: text labels, buttons and images, each with a place on sideways screens and
+// one on upright screens, in density-independent pixels (platform/ui_layout.h puts them on a screen).
 #pragma once
 
 #include <string>
@@ -12,16 +12,30 @@
 void registerUi(Component& element);
 void unregisterUi(Component& element);
 
-// Where an element sits: anchor in [0,1]^2 of the canvas (y up), offset and size in reference pixels.
+// Where an element sits: anchor in [0,1]^2 of the screen's safe area (y up), offset and size in
+// layout units (density-independent pixels on the smallest screen, more on larger ones).
 struct UiRect {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset{0, 0};
-  Vec2 size{200, 60};
+  Vec2 size{120, 48};
+};
+
+// Larger than any screen: placed, it is the whole screen, the bars beside the safe area included.
+inline constexpr float kWholeScreenSize = 100000;
+inline const UiRect kWholeScreen{{0.5f, 0.5f}, {0, 0}, {kWholeScreenSize, kWholeScreenSize}};
+inline bool coversScreen(const UiRect& r) { return r.size.x >= kWholeScreenSize; }
+
+// An element's place on sideways screens and on upright ones; one rect serves both.
+struct UiPlace {
+  UiPlace(UiRect both = {}) : sideways(both), upright(both) {}
+  UiPlace(UiRect sideways, UiRect upright) : sideways(sideways), upright(upright) {}
+  const UiRect& on(bool uprightScreen) const { return uprightScreen ? upright : sideways; }
+  UiRect sideways, upright;
 };
 
 class Label : public Component {
  public:
-  explicit Label(std::string text = {}, UiRect rect = {}) : rect(rect), text_(std::move(text)) {}
+  explicit Label(std::string text = {}, UiPlace rect = {}) : rect(rect), text_(std::move(text)) {}
   const char* className() const override { return "Label"; }
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
@@ -29,9 +43,11 @@ class Label : public Component {
   // The trace reports a change of the text.
   void setText(std::string_view text);
 
-  UiRect rect;
-  float fontSize = 36;
+  UiPlace rect;
+  float fontSize = 20;
   Vec4 color{1, 1, 1, 1};
+  // Where the text sits across its box: 0 at its left edge, 0.5 in the middle, 1 at its right edge.
+  float across = 0.5f;
   // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
   bool developerOnly = false;
 
@@ -50,7 +66,7 @@ class PressWatcher {
 
 class Button : public Component {
  public:
-  explicit Button(UiRect rect = {}) : rect(rect) {}
+  explicit Button(UiPlace rect = {}) : rect(rect) {}
   const char* className() const override { return "Button"; }
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
@@ -61,7 +77,7 @@ class Button : public Component {
   // A press on a hidden or disabled button does nothing; the trace says so. True when it acted.
   bool press();
 
-  UiRect rect;
+  UiPlace rect;
   bool interactable = true;
   // Whether the focus ring may land on it; a press-anywhere prompt or a control the game's own keys
   // already reach keeps it off.
@@ -80,12 +96,12 @@ class Button : public Component {
 
 class Image : public Component {
  public:
-  explicit Image(std::string sprite = {}, UiRect rect = {}) : sprite(std::move(sprite)), rect(rect) {}
+  explicit Image(std::string sprite = {}, UiPlace rect = {}) : sprite(std::move(sprite)), rect(rect) {}
   const char* className() const override { return "Image"; }
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
   std::string sprite;
-  UiRect rect;
+  UiPlace rect;
   Vec4 color{1, 1, 1, 1};
   // An icon on a button: a finger on it reaches the button beneath.
   bool passThrough = false;

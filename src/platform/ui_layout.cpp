@@ -1,4 +1,4 @@
-// The reference canvas on the screen, and the hit test over it.
+// The arrangements on the screen's safe area, and the hit test over them.
 #include "platform/ui_layout.h"
 
 #include <algorithm>
@@ -6,21 +6,38 @@
 #include "platform/ui.h"
 
 namespace {
-const UiRect kAdClose{{1, 1}, {-90, -70}, {140, 80}};
+const UiRect kAdClose{{1, 1}, {-60, -36}, {96, 48}};
 }  // namespace
 
-UiLayout::UiLayout(Vec2 screen)
-    : screen_(screen), scale_(std::min(screen.x / kReferenceWidth, screen.y / kReferenceHeight)) {}
+UiLayout::UiLayout(Viewport v) : viewport_(v) {
+  if (!(v.density > 0)) viewport_.density = 1;
+  Vec2 corner{v.insetLeft, v.insetBottom};
+  Vec2 size{v.pixels.x - v.insetLeft - v.insetRight, v.pixels.y - v.insetBottom - v.insetTop};
+  safe_ = {corner, glm::max(size, Vec2{1, 1})};
+  upright_ = safe_.size.y > safe_.size.x;
+  Vec2 dp = safe_.size / viewport_.density;
+  Vec2 frame = upright_ ? Vec2{kUprightFrameWidth, kUprightFrameHeight} : Vec2{kSidewaysFrameWidth, kSidewaysFrameHeight};
+  float fit = std::min({dp.x / frame.x, dp.y / frame.y, kMaxFit});
+  scale_ = fit * viewport_.density;
+}
+
+ScreenRect UiLayout::place(const UiPlace& p) const { return place(p.on(upright_)); }
 
 ScreenRect UiLayout::place(const UiRect& r) const {
+  if (coversScreen(r)) return {Vec2{0, 0}, viewport_.pixels};
   Vec2 size = r.size * scale_;
-  Vec2 centre{r.anchor.x * screen_.x + r.offset.x * scale_, r.anchor.y * screen_.y + r.offset.y * scale_};
+  Vec2 centre = safe_.corner + r.anchor * safe_.size + r.offset * scale_;
   return {centre - size * 0.5f, size};
 }
 
 ScreenRect UiLayout::adCloseButton() const { return place(kAdClose); }
 
-const UiRect* rectOf(const Component& element) {
+ScreenRect UiLayout::pageCorner() const {
+  float side = kPageCorner * viewport_.density;
+  return {Vec2{safe_.corner.x, safe_.corner.y + safe_.size.y - side}, Vec2{side, side}};
+}
+
+const UiPlace* placeOf(const Component& element) {
   if (auto* b = dynamic_cast<const Button*>(&element)) return &b->rect;
   if (auto* image = dynamic_cast<const Image*>(&element)) return &image->rect;
   if (auto* label = dynamic_cast<const Label*>(&element)) return &label->rect;
@@ -32,8 +49,8 @@ Component* elementAt(const std::vector<Component*>& elements, const UiLayout& la
     Component* e = *it;
     if (!e->isActiveAndEnabled() || dynamic_cast<const Label*>(e)) continue;
     if (auto* image = dynamic_cast<const Image*>(e); image && image->passThrough) continue;
-    const UiRect* rect = rectOf(*e);
-    if (rect && layout.place(*rect).contains(point)) return e;
+    const UiPlace* place = placeOf(*e);
+    if (place && layout.place(*place).contains(point)) return e;
   }
   return nullptr;
 }

@@ -1,6 +1,6 @@
-// Where the UI sits on a screen, with no GPU call: the rect of an element for a screen size, and
-// the element a finger at a point reaches. The renderer draws with it and the input phase hits
-// with it, so what is drawn is what can be pressed.
+// Where the UI sits on a screen, with no GPU call: the rect of an element for a screen, and the
+// element a finger at a point reaches. The renderer draws with it and the input phase hits with it,
+// so what is drawn is what can be pressed.
 #pragma once
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "platform/math.h"
 
 class Component;
+struct UiPlace;
 struct UiRect;
 
 // Window pixels, y up: the lower-left corner and the size.
@@ -20,26 +21,51 @@ struct ScreenRect {
   Vec2 centre() const { return corner + size * 0.5f; }
 };
 
-// The 1280x720 reference canvas fitted into the screen: anchors follow the screen, offsets and
-// sizes scale with the canvas.
+// The screen as a front end reports it: its size in pixels, its pixels per density-independent
+// pixel (dp, a CSS pixel in a browser), and how far a notch or the system's bars reach in from
+// each edge, in pixels.
+struct Viewport {
+  Vec2 pixels{1280, 720};
+  float density = 1;
+  float insetLeft = 0, insetRight = 0, insetBottom = 0, insetTop = 0;
+};
+
+// A screen taller than wide takes the upright arrangement. Each arrangement is drawn for the
+// smallest safe area it meets (its frame, in dp); a larger one scales it up, to at most kMaxFit,
+// so a layout unit is never less than one dp where the frame fits.
 class UiLayout {
  public:
-  static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+  static constexpr float kSidewaysFrameWidth = 720, kSidewaysFrameHeight = 360;
+  static constexpr float kUprightFrameWidth = 360, kUprightFrameHeight = 600;
+  static constexpr float kMaxFit = 2;
+  // The top-left corner of the safe area, in dp, is the page's: its fullscreen button (48 dp)
+  // and the room around it. Nothing of the game's lies there.
+  static constexpr float kPageCorner = 56;
 
-  explicit UiLayout(Vec2 screen = {kReferenceWidth, kReferenceHeight});
-  Vec2 screen() const { return screen_; }
+  explicit UiLayout(Viewport viewport = {});
+  const Viewport& viewport() const { return viewport_; }
+  Vec2 screen() const { return viewport_.pixels; }
+  bool upright() const { return upright_; }
+  // Pixels per layout unit.
   float scale() const { return scale_; }
+  // Layout units per dp.
+  float fit() const { return scale_ / viewport_.density; }
+  ScreenRect safeArea() const { return safe_; }
+  ScreenRect pageCorner() const;
+  ScreenRect place(const UiPlace& place) const;
   ScreenRect place(const UiRect& rect) const;
   // The ad overlay's close button.
   ScreenRect adCloseButton() const;
 
  private:
-  Vec2 screen_;
+  Viewport viewport_;
+  ScreenRect safe_;
+  bool upright_;
   float scale_;
 };
 
-// The rect of a button, an image or a label; null for anything else.
-const UiRect* rectOf(const Component& element);
+// The place of a button, an image or a label; null for anything else.
+const UiPlace* placeOf(const Component& element);
 // What a finger at `point` reaches: the topmost active button or image under it, in drawing order
 // (an image shields what lies beneath it); null over bare screen.
 Component* elementAt(const std::vector<Component*>& elements, const UiLayout& layout, Vec2 point);

@@ -6,10 +6,11 @@
 #include "screens/DailyRun.h"
 
 namespace {
-const UiRect kDailyButton{{1, 0.5f}, {-340, -10}, {200, 84}};
-const UiRect kWatchButton{{1, 0.5f}, {-115, -10}, {230, 84}};
-const UiRect kDailyBest{{1, 0.5f}, {-230, -75}, {440, 36}};
-const UiRect kBanner{{0.5f, 1}, {0, -92}, {640, 40}};
+// Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit and Missions.
+const UiPlace kDailyButton{UiRect{{0, 0.5f}, {90, -82}, {150, 48}}, centred(-72, 88, 136, 48)};
+const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
+const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
+const UiPlace kBanner{UiRect{{0.5f, 1}, {0, -72}, {440, 26}}, UiRect{{0.5f, 1}, {0, -92}, {340, 26}}};
 
 std::string keptText(const PreferenceStore& store) {
   int day = 0, score = 0;
@@ -18,15 +19,15 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(Runtime& rt, GameObject& controls) {
+void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel) {
   DailyMenu& menu = rt.create("DailyMenu").add<DailyMenu>();
   addButton(rt, "DailyButton", "Daily", menu, "PlayDaily", kDailyButton, &controls);
   menu.watchButton = addButton(rt, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
-  addLabel(rt, "DailyBestText", keptText(rt.store()).c_str(), kDailyBest, &controls).fontSize = 20;
+  addLabel(rt, "DailyBestText", keptText(rt.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }
 
 void addDailyRun(Runtime& rt) {
   DailyRunScript& daily = rt.create("DailyRun").add<DailyRunScript>();
   daily.banner = &addLabel(rt, "DailyBanner", "", kBanner);
-  daily.banner->fontSize = 24;
+  daily.banner->fontSize = 16;
 }

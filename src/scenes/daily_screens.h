@@ -4,5 +4,6 @@
 
 #include "platform/runtime.h"
 
-void addDailyButtons(Runtime& rt, GameObject& controls);
+// The kept best is a line of the missions panel.
+void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel);
 void addDailyRun(Runtime& rt);

@@ -47,6 +47,9 @@ constexpr int kPlatformsInChain = 4;
 constexpr Vec3 kCameraStart{0, 6.5f, -12};
 constexpr float kCameraPitchDegrees = 14;
 constexpr float kCameraHorizontalSpeed = 2;
+// The three lanes, the track's edges and the runner fit across the view at this aspect; an upright
+// screen widens its view to keep them.
+constexpr float kCameraNarrowestAspect = 0.8f;
 
 struct Sound {
   const char* field;
@@ -58,16 +61,18 @@ constexpr Sound kSounds[] = {
     {"gameOverSound", "game_over", false}, {"elmasSound", "diamond", false},
 };
 
-// HUD layout on the 1280x720 reference canvas.
-const UiRect kScoreRect{{1, 1}, {-150, -50}, {260, 60}};
-const UiRect kCoinRect{{0, 1}, {110, -50}, {120, 60}};
-const UiRect kTapToStartRect{{0.5f, 0.5f}, {0, 0}, {1280, 720}};
+// The HUD: the totals along the top (right of the page's corner), the buttons in the bottom
+// corners where the thumbs are; the pause button top right sideways and under the left thumb
+// upright.
+const UiPlace kScorePlace{UiRect{{1, 1}, {-90, -24}, {160, 36}}, UiRect{{1, 1}, {-80, -24}, {140, 36}}};
+// Right of the coin's icon.
+const UiPlace kCoinPlace{UiRect{{0, 1}, {150, -24}, {120, 36}}, UiRect{{0, 1}, {140, -24}, {100, 36}}};
+const UiPlace kMenuButtonPlace{UiRect{{0, 0}, {80, 36}, {140, 48}}};
+const UiPlace kPauseButtonPlace{UiRect{{1, 1}, {-36, -76}, {56, 56}}, UiRect{{0, 0}, {40, 40}, {56, 56}}};
+const UiPlace kGiftButtonPlace{UiRect{{1, 0}, {-80, 36}, {140, 48}}, UiRect{{1, 0}, {-76, 36}, {132, 48}}};
+const UiPlace kBestPlace{UiRect{{0.5f, 1}, {0, -24}, {240, 28}}, UiRect{{0.5f, 1}, {0, -58}, {220, 26}}};
 // The prompt's words stand above the track, clear of the runner and the coins.
-const UiRect kTapToStartText{{0.5f, 0.76f}, {0, 0}, {700, 80}};
-const UiRect kMenuButtonRect{{0, 0}, {110, 60}, {180, 70}};
-const UiRect kPauseButtonRect{{1, 1}, {-60, -130}, {80, 80}};
-const UiRect kGiftButtonRect{{1, 0}, {-130, 60}, {220, 70}};
-const UiRect kBestRect{{0.5f, 1}, {0, -50}, {420, 50}};
+const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{0.5f, 0.7f}, {0, 0}, {320, 40}}};
 
 // ---- assembly
 
@@ -90,27 +95,31 @@ GamePlayGUI& addHud(Runtime& rt) {
   GameObject& hud = rt.create("GamePlayGUI");
   GamePlayGUI& gui = hud.add<GamePlayGUI>();
   GameObject& inRun = rt.create("OyunPanel");
-  gui.scoreText = &addLabel(rt, "scoreText", "0", kScoreRect, &inRun);
-  gui.coinText = &addLabel(rt, "coinText", "0", kCoinRect, &inRun);
+  gui.scoreText = &addLabel(rt, "scoreText", "0", kScorePlace, &inRun);
+  gui.coinText = &addLabel(rt, "coinText", "0", kCoinPlace, &inRun);
+  gui.scoreText->fontSize = gui.coinText->fontSize = 26;
 
-  GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kTapToStartRect);
+  GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kWholeScreen);
+  tap.get<Label>()->fontSize = 30;
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
   tap.get<Label>()->rect = kTapToStartText;
   gui.tapToStart = &tap;
 
-  GameObject& menu = addButton(rt, "menuButton", "Menu", kMenuButtonRect);
+  GameObject& menu = addButton(rt, "menuButton", "Menu", kMenuButtonPlace);
   menu.get<Button>()->bind(menu.add<MainMenuScreen>(), "MenuButton");
   gui.menuButton = &menu;
 
-  gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonRect, &inRun);
+  gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonPlace, &inRun);
   gui.pauseButton->setActive(false);
-  gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonRect);
+  gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonPlace);
   // Before and during the run the keys and the pad's buttons belong to the runner and the start
   // prompt, so the focus ring keeps off these controls.
   for (GameObject* control : {&tap, &menu, gui.pauseButton, gui.HediyeReklamButton}) control->get<Button>()->focusable = false;
 
   GameObject& best = rt.create("HighScore");
-  best.add<HighScore>().highScoreText = &best.add<Label>("", kBestRect);
+  Label& bestText = best.add<Label>("", kBestPlace);
+  bestText.fontSize = 16;
+  best.add<HighScore>().highScoreText = &bestText;
   addHudDetails(rt, inRun);
   addMoveHint(rt);
   return gui;
@@ -191,10 +200,11 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   GameObject& camera = rt.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
-  camera.add<Camera>().main = true;
+  Camera& view = camera.add<Camera>();
+  view.main = true;
+  view.narrowestAspect = kCameraNarrowestAspect;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  back.closeButtons = addRunScreens(rt, addHud(rt));
-  addMissionTracker(rt, content.missions, *rt.find("GameOverPopup")->get<GameOverPopupScript>()->gameOverPanel);
+  back.closeButtons = addRunScreens(rt, addHud(rt), content.missions);
   addDailyRun(rt);
 }

@@ -31,10 +31,15 @@
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
-// The active missions, right of the menu's buttons.
-const UiRect kMissionBox{{1, 0.5f}, {-230, 120}, {440, 118}};
 // The link button's address.
 constexpr const char* kWebsite = "https://lanedash.example/";
+
+// The character screens' controls, about the figure in the middle.
+const UiPlace kCharacterName{centred(0, 116, 320, 32), centred(0, 200, 320, 36)};
+const UiPlace kPreviousArrow{centred(-220, 0, 64, 64), centred(-136, 0, 64, 64)};
+const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
+const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
+const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
 
 void addCamera(Runtime& rt) {
   GameObject& camera = rt.create(objects::kMainCamera);
@@ -42,59 +47,64 @@ void addCamera(Runtime& rt) {
   camera.add<Camera>().main = true;
 }
 
-UiRect centre(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
-
 // An icon on a button or beside a price: a finger on it reaches the button beneath.
-void addIcon(Runtime& rt, const char* name, const char* sprite, UiRect rect, GameObject& parent) {
-  addImage(rt, name, sprite, rect, &parent).get<Image>()->passThrough = true;
+void addIcon(Runtime& rt, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
+  addImage(rt, name, sprite, place, &parent).get<Image>()->passThrough = true;
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu; its
 // name, what it does, six level pips (the first level, then the five bought ones), the next price
-// with its icon ("MAX" at the top level) and the button live in the panel.
+// with its icon ("MAX" at the top level) and the button live in the panel. Sideways a row is one
+// line at `y` with its words below; upright it is three, the title and the levels at `uprightY`,
+// the words, then the price and the button.
 template <class Level>
 void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* does,
-                   const char* operation, float y) {
+                   const char* operation, float y, float uprightY) {
   GameObject& holder = rt.create(name);
   Level& level = holder.add<Level>();
   std::string n = name;
-  addLabel(rt, (n + " Title").c_str(), title, centre(-380, y + 22, 220, 56), &panel);
-  addLabel(rt, (n + " Text").c_str(), does, centre(-200, y - 30, 560, 40), &panel).fontSize = 22;
+  float top = y + 8, below = uprightY - 62;
+  addLabel(rt, (n + " Title").c_str(), title, {centred(-260, top, 130, 28), centred(-96, uprightY, 130, 32)}, &panel);
+  addLabel(rt, (n + " Text").c_str(), does, {centred(-120, y - 18, 400, 20), centred(0, uprightY - 26, 330, 18)}, &panel).fontSize = 13;
+  auto pip = [&](int i) {
+    float step = 28.0f * static_cast<float>(i);
+    return UiPlace{centred(-160 + step, top, 20, 20), centred(-4 + step, uprightY, 20, 20)};
+  };
   for (int i = 0; i < 6; ++i) {
-    addImage(rt, (n + " pip" + std::to_string(i)).c_str(), "level-empty", centre(-230.0f + 50.0f * static_cast<float>(i), y + 22, 40, 40), &panel)
-        .get<Image>()->color = Vec4{1, 1, 1, 0.18f};
+    GameObject& empty = addImage(rt, (n + " pip" + std::to_string(i)).c_str(), "level-empty", pip(i), &panel);
+    empty.get<Image>()->color = Vec4{1, 1, 1, 0.18f};
   }
-  addImage(rt, (n + " pip").c_str(), "level", centre(-230, y + 22, 40, 40), &panel);
+  addImage(rt, (n + " pip").c_str(), "level", pip(0), &panel);
   for (int i = 0; i < 5; ++i) {
     GameObject& image = rt.create(n + " resim" + std::to_string(i + 1), &panel);
-    image.add<Image>("level", centre(-180.0f + 50.0f * static_cast<float>(i), y + 22, 40, 40));
+    image.add<Image>("level", pip(i + 1));
     image.setActive(false);
     level.resim[i] = &image;
   }
-  level.fiyatText = &addLabel(rt, (n + " fiyatText").c_str(), "", centre(200, y + 22, 130, 56), &panel);
-  addIcon(rt, (n + " PriceIcon").c_str(), "coin-icon", centre(120, y + 22, 34, 34), level.fiyatText->gameObject());
-  Label& max = addLabel(rt, (n + " Max").c_str(), "MAX", centre(170, y + 22, 160, 56), &panel);
+  level.fiyatText = &addLabel(rt, (n + " fiyatText").c_str(), "", {centred(70, top, 80, 28), centred(-70, below, 120, 32)}, &panel);
+  addIcon(rt, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
+  Label& max = addLabel(rt, (n + " Max").c_str(), "MAX", {centred(50, top, 100, 28), centred(-80, below, 140, 32)}, &panel);
   max.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   ShownInsteadOf& instead = holder.add<ShownInsteadOf>();
   instead.shown = &max.gameObject();
   instead.instead = &level.fiyatText->gameObject();
-  addButton(rt, (n + " Button").c_str(), "Upgrade", level, operation, centre(370, y + 22, 200, 84), &panel);
+  addButton(rt, (n + " Button").c_str(), "Upgrade", level, operation, {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
 }
 
 GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
-  panel.add<Image>("panel", centre(0, -10, 1000, 480));
-  addLabel(rt, "UpgradePanelTitle", "Upgrades", centre(0, 185, 500, 70), &panel).fontSize = 52;
+  panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 20, 344, 340)});
+  addLabel(rt, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(80, 175, 150, 26)}, &panel).fontSize = 20;
   addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
-                                      "JetPackYukselt", 75);
+                                      "JetPackYukselt", 60, 150);
   addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
-                                     "MagnetYukselt", -70);
+                                     "MagnetYukselt", -4, 30);
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", centre(0, -195, 200, 70), &panel);
+  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -118, 200, 52)}, &panel);
   closers.push_back(close.get<Button>());
-  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", UiRect{{0.5f, 0.5f}, {0, -180}, {320, 80}}, &controls);
+  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", {centred(0, -90, 240, 48), centred(0, -96, 280, 48)}, &controls);
   panel.setActive(false);
   return panel;
 }
@@ -102,34 +112,50 @@ GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Butto
 void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
   GameObject& market = rt.create("Market");
   Market& shop = market.add<Market>();
-  const UiRect panelRect{{0.5f, 0.5f}, {0, -10}, {900, 470}};
-  GameObject& first = addImage(rt, "MarketPanel", "panel", panelRect);
-  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelRect);
+  const UiPlace panelPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)};
+  GameObject& first = addImage(rt, "MarketPanel", "panel", panelPlace);
+  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelPlace);
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
   // The two pages keep their buttons in the same places: the page tabs along the top, the buy
   // button in the middle, Close at the bottom; the shown page's tab is the one that cannot be pressed.
   const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
   for (auto [page, gold] : pages) {
-    addLabel(rt, "MarketTitle", "Orb market", centre(0, 170, 500, 60), page).fontSize = 46;
+    addLabel(rt, "MarketTitle", "Orb market", {centred(0, 90, 300, 30), centred(0, 130, 300, 30)}, page).fontSize = 24;
     GameObject& goldTab = addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
-                                    centre(-140, 85, 240, 84), page);
+                                    {centred(-90, 45, 150, 52), centred(-80, 75, 140, 52)}, page);
     GameObject& diamondTab = addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
-                                       centre(140, 85, 240, 84), page);
+                                       {centred(90, 45, 150, 52), centred(80, 75, 140, 52)}, page);
     (gold ? goldTab : diamondTab).get<Button>()->interactable = false;
     addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
-             centre(0, 5, 700, 56), page);
+             {centred(0, 4, 520, 24), centred(0, 20, 320, 28)}, page);
     GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy    500" : "Buy    3", shop,
-                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", centre(0, -75, 260, 84), page);
-    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon", centre(0, -75, 30, 30), buy);
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", centre(0, -185, 200, 84), page);
+                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -40, 180, 52), centred(0, -30, 220, 56)}, page);
+    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
+            {centred(-4, -40, 16, 16), centred(-4, -30, 16, 16)}, buy);
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
     closers.push_back(close.get<Button>());
   }
-  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", UiRect{{0.5f, 0.5f}, {0, -290}, {320, 80}}, &controls);
+  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", {centred(0, -146, 240, 48), centred(0, -152, 280, 48)}, &controls);
   first.setActive(false);
   second.setActive(false);
   cover.panels.push_back(&first);
   cover.panels.push_back(&second);
+}
+
+// The active missions and the kept daily best, a panel of the menu.
+GameObject& addMissionsPanel(Runtime& rt, const std::vector<MissionDefinition>& missions, GameObject& controls,
+                             std::vector<Button*>& closers) {
+  GameObject& panel = addImage(rt, "MissionsPanel", "panel", UiPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)});
+  addLabel(rt, "MenuMissionTitle", "Missions", {centred(0, 84, 400, 32), centred(0, 128, 300, 32)}, &panel).fontSize = 24;
+  addMissionLines(rt, missions, "MenuMission", UiPlace{centred(0, 24, 560, 84), centred(0, 62, 324, 96)}, panel);
+  PanelToggle& toggle = rt.create("MissionsPanelToggle").add<PanelToggle>();
+  toggle.panel = &panel;
+  GameObject& close = addButton(rt, "MissionsCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
+  closers.push_back(close.get<Button>());
+  addButton(rt, "MissionsButton", "Missions", toggle, "Open", {UiRect{{1, 0.5f}, {-90, -26}, {150, 48}}, centred(-72, 144, 136, 48)}, &controls);
+  panel.setActive(false);
+  return panel;
 }
 
 // The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own log for developers.
@@ -137,14 +163,15 @@ void addMenuAds(Runtime& rt, GameObject& controls) {
   GameObject& ads = rt.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {0, 0.5f}, {220, -20});
+  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {UiRect{{0, 0.5f}, {130, 0}, {240, 300}}, UiRect{{0.25f, 0.5f}, {0, 0}, {172, 300}}});
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {1, 0.5f}, {-220, -20});
-  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster", UiRect{{0, 0}, {190, 120}, {340, 70}},
-                            &controls).get<Button>()};
+  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {UiRect{{1, 0.5f}, {-130, 0}, {240, 300}}, UiRect{{0.75f, 0.5f}, {0, 0}, {172, 300}}});
+  // Along the bottom edge, one in each corner.
+  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster",
+                            {UiRect{{0, 0}, {100, 36}, {180, 48}}, UiRect{{0, 0}, {92, 34}, {168, 48}}}, &controls).get<Button>()};
   diamonds.buttons = {addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",
-                                UiRect{{1, 0}, {-190, 120}, {340, 70}}, &controls).get<Button>()};
+                                {UiRect{{1, 0}, {-100, 36}, {180, 48}}, UiRect{{1, 0}, {-92, 34}, {168, 48}}}, &controls).get<Button>()};
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
 std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
@@ -168,23 +195,22 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   ShopManager& shop = panel.add<ShopManager>();
   shop.characters = shopElements(characters);
   shop.shopCharacters = addModels(rt, characters, &stage);
-  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}}, &panel);
-  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}}, &panel);
-  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}}, &panel);
-  // Below the figure's feet, so the price never covers it.
-  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", centre(0, -262, 280, 84), &panel);
+  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", kCharacterName, &panel);
+  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", kPreviousArrow, &panel);
+  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
+  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
-  addIcon(rt, "ShopBuyIcon", "coin-icon", centre(-95, -262, 30, 30), buy);
+  addIcon(rt, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
   ShopBadge& badge = panel.add<ShopBadge>();
   badge.shop = &shop;
-  badge.badge = &addLabel(rt, "ShopBadge", "", centre(0, 185, 200, 44), &panel);
-  badge.badge->fontSize = 28;
-  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", UiRect{{1, 0}, {-130, 60}, {200, 70}}, &panel);
+  badge.badge = &addLabel(rt, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);
+  badge.badge->fontSize = 16;
+  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", kCornerRight, &panel);
   closers.push_back(done.get<Button>());
   panel.setActive(false);
   PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "ShopButton", "Shop", toggle, "Open", UiRect{{0, 0.5f}, {130, -90}, {200, 70}}, &controls);
+  addButton(rt, "ShopButton", "Shop", toggle, "Open", {UiRect{{0, 0.5f}, {90, -26}, {150, 48}}, centred(-72, -208, 136, 48)}, &controls);
   return panel;
 }
 
@@ -192,10 +218,10 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
 GameObject& addLock(Runtime& rt) {
   GameObject& lock = rt.create("KilitPanel");
   const std::pair<const char*, UiRect> parts[] = {
-      {"KilitKulpSol", {{0.5f, 0.5f}, {123, 108}, {12, 46}}},
-      {"KilitKulpSag", {{0.5f, 0.5f}, {167, 108}, {12, 46}}},
-      {"KilitKulpUst", {{0.5f, 0.5f}, {145, 131}, {56, 12}}},
-      {"KilitGovde", {{0.5f, 0.5f}, {145, 60}, {90, 70}}},
+      {"KilitKulpSol", centred(68, 60, 7, 26)},
+      {"KilitKulpSag", centred(92, 60, 7, 26)},
+      {"KilitKulpUst", centred(80, 73, 31, 7)},
+      {"KilitGovde", centred(80, 34, 50, 38)},
   };
   for (const auto& [name, rect] : parts) {
     addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
@@ -214,25 +240,30 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& controls = rt.create("MenuControls");
   PanelCover& cover = menu.add<PanelCover>();
   cover.covered = &controls;
-  addLabel(rt, "Title", "lanedash", UiRect{{0.5f, 0.78f}, {0, 0}, {600, 120}}, &controls).fontSize = 72;
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", UiRect{{0.5f, 0.5f}, {0, 40}, {320, 90}}, &controls);
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", UiRect{{0.5f, 0.5f}, {0, -70}, {320, 80}}, &controls);
+  // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
+  // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
+  // side by side below.
+  addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls).fontSize = 40;
+  addButton(rt, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
+  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (!rt.appServices() || rt.appServices()->canQuit()) {
-    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", UiRect{{1, 0}, {-110, 210}, {180, 64}}, &controls);
+    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
   }
   OpenURL& link = menu.add<OpenURL>();
   link.websiteAddress = kWebsite;
-  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", UiRect{{0, 0.5f}, {130, 30}, {200, 70}}, &controls);
+  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", {UiRect{{0, 0.5f}, {90, 30}, {150, 48}}, centred(72, -208, 136, 48)}, &controls);
   addCounters(rt);
-  addMissionBox(rt, missions, "MenuMission", kMissionBox, &controls);
-  addDailyButtons(rt, controls);
+  GameObject& missionsPanel = addMissionsPanel(rt, missions, controls, back.closeButtons);
+  cover.panels.push_back(&missionsPanel);
+  addDailyButtons(rt, controls, missionsPanel);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);
   GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
-  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, UiRect{{0, 0.5f}, {130, 150}, {200, 70}}));
+  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, // Upright beside the title, clear of the page's corner above it.
+      {UiRect{{1, 0.5f}, {-90, 86}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(rt);
@@ -245,7 +276,7 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   GameObject& scene = rt.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
-  addButton(rt, "MenuButton", "Back", screen, "MenuButton", UiRect{{0, 0}, {130, 70}, {200, 70}});
+  addButton(rt, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
   addCounters(rt);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
   GameObject& stage = rt.create("KarakterStage");
@@ -256,12 +287,13 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
-  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", UiRect{{0.5f, 0.5f}, {0, 230}, {500, 60}});
+  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", kCharacterName);
   carousel.AltinText = rt.find("toplamAltinText")->get<Label>();
-  addButton(rt, "GeriButton", "<", carousel, "geri", UiRect{{0.5f, 0.5f}, {-330, 0}, {100, 100}});
-  addButton(rt, "IleriButton", ">", carousel, "ileri", UiRect{{0.5f, 0.5f}, {330, 0}, {100, 100}});
-  carousel.startButton = addButton(rt, "BaslaButton", "Start", carousel, "Basla", UiRect{{0.5f, 0}, {0, 80}, {300, 90}}).get<Button>();
-  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", UiRect{{0.5f, 0}, {280, 80}, {200, 90}});
+  addButton(rt, "GeriButton", "<", carousel, "geri", kPreviousArrow);
+  addButton(rt, "IleriButton", ">", carousel, "ileri", kNextArrow);
+  carousel.startButton =
+      addButton(rt, "BaslaButton", "Start", carousel, "Basla", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}).get<Button>();
+  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
   addCarouselFeedback(rt);
 }

@@ -7,23 +7,26 @@
 #include "screens/MissionTracker.h"
 
 namespace {
-constexpr float kLineHeight = 26;
-const UiRect kMessageRect{{0.5f, 1}, {0, -145}, {900, 50}};
-const UiRect kGameOverBox{{0.5f, 0.5f}, {0, -304}, {760, 108}};
+// Sideways the lines take the right of the game-over panel beside the totals; upright they go
+// between the totals and the buttons.
+const UiPlace kGameOverLines{centred(150, 46, 270, 72), centred(0, 58, 320, 72)};
+const UiPlace kMessage{UiRect{{0.5f, 1}, {0, -100}, {440, 28}}, UiRect{{0.5f, 1}, {0, -120}, {340, 28}}};
+
+UiRect lineOf(const UiRect& box, int line) {
+  float height = box.size.y / Missions::kActive;
+  float top = box.offset.y + box.size.y * 0.5f - height * 0.5f;
+  return UiRect{box.anchor, {box.offset.x, top - height * static_cast<float>(line)}, {box.size.x, height}};
+}
 }  // namespace
 
-std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
-                                                    UiRect box, GameObject* parent) {
+std::array<Label*, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+                                                      const UiPlace& box, GameObject& parent) {
   Missions missions(table, rt.store());
-  GameObject& panel = addImage(rt, (std::string(prefix) + "Box").c_str(), "panel", box, parent);
-  float top = box.offset.y + box.size.y * 0.5f - kLineHeight * 0.5f - 4;
-  UiRect title{box.anchor, {box.offset.x, top}, {box.size.x - 20, kLineHeight}};
-  addLabel(rt, (std::string(prefix) + "Title").c_str(), "Missions", title, &panel).fontSize = 22;
   std::array<Label*, Missions::kActive> lines{};
   for (int s = 0; s < Missions::kActive; ++s) {
-    UiRect at{box.anchor, {box.offset.x, top - kLineHeight * static_cast<float>(s + 1)}, {box.size.x - 20, kLineHeight}};
-    lines[s] = &addLabel(rt, (std::string(prefix) + std::to_string(s + 1)).c_str(), missions.line(s).c_str(), at, &panel);
-    lines[s]->fontSize = 20;
+    UiPlace at{lineOf(box.sideways, s), lineOf(box.upright, s)};
+    lines[s] = &addLabel(rt, (std::string(prefix) + std::to_string(s + 1)).c_str(), missions.line(s).c_str(), at, &parent);
+    lines[s]->fontSize = 16;
   }
   return lines;
 }
@@ -31,7 +34,9 @@ std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vect
 void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
   MissionTracker& tracker = rt.create("MissionTracker").add<MissionTracker>();
   tracker.table = &table;
-  tracker.message = &addLabel(rt, "MissionMessage", "", kMessageRect);
+  tracker.message = &addLabel(rt, "MissionMessage", "", kMessage);
+  tracker.message->fontSize = 18;
   tracker.message->gameObject().setActive(false);
-  tracker.gameOverLines = addMissionBox(rt, table, "GameOverMission", kGameOverBox, &gameOverPanel);
+  GameObject& box = rt.create("GameOverMissionBox", &gameOverPanel);
+  tracker.gameOverLines = addMissionLines(rt, table, "GameOverMission", kGameOverLines, box);
 }

@@ -9,9 +9,9 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
-// The box titled "Missions" with one line per active goal, as the profile holds them now; its
-// labels are "<prefix>1" to "<prefix>3".
-std::array<Label*, Missions::kActive> addMissionBox(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
-                                                    UiRect box, GameObject* parent = nullptr);
+// One line per active goal, as the profile holds them now, from the top of `box` down; the labels
+// are "<prefix>1" to "<prefix>3".
+std::array<Label*, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+                                                      const UiPlace& box, GameObject& parent);
 // The run's tracker, its message under the score and its box under the game-over panel.
 void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);

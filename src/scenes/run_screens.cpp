@@ -9,6 +9,7 @@
 #include "economy/counters.h"
 #include "platform/audio_source.h"
 #include "platform/runtime.h"
+#include "scenes/mission_screens.h"
 #include "scenes/pause_screen.h"
 #include "scenes/screen_parts.h"
 #include "screens/ChestOpening.h"
@@ -27,13 +28,15 @@ constexpr const char* kOrbAdUnit = "lanedash-run-orb";
 constexpr const char* kGiftAdUnit = "lanedash-run-gift";
 constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
 
-const UiRect kOrbButtonRect{{1, 0}, {-90, 150}, {140, 90}};
-const UiRect kCentrePanel{{0.5f, 0.5f}, {0, 0}, {760, 420}};
+// Above the gift button, in the bottom right corner.
+const UiPlace kOrbButtonPlace{UiRect{{1, 0}, {-60, 104}, {100, 64}}, UiRect{{1, 0}, {-56, 104}, {92, 64}}};
+const UiPlace kOrbCountPlace{UiRect{{1, 0}, {-60, 82}, {100, 20}}, UiRect{{1, 0}, {-56, 82}, {92, 20}}};
+const UiPlace kCentrePanel{centred(0, 0, 560, 280), centred(0, 0, 344, 400)};
 
-UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
-
-// The three ad logs of the run, side by side in the developer overlay.
-Label& adLog(Runtime& rt, const char* name, float x) { return addDeveloperLog(rt, name, {x, 0.5f}, {0, 170}); }
+// The three ad logs of the run, side by side in the developer overlay; upright, two above one.
+Label& adLog(Runtime& rt, const char* name, float x, UiRect upright) {
+  return addDeveloperLog(rt, name, {UiRect{{x, 0.5f}, {0, 20}, {230, 300}}, upright});
+}
 
 // The pause; its resume button is the pause menu's, made last.
 Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
@@ -49,24 +52,27 @@ Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
 Button& addOrb(Runtime& rt) {
   GameObject& holder = rt.create("Orb");
   Orb& orb = holder.add<Orb>();
-  orb.orbButton = &addButton(rt, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonRect);
+  orb.orbButton = &addButton(rt, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonPlace);
   orb.orbButton->get<Button>()->focusable = false;
   OrbController& count = holder.add<OrbController>();
-  count.orbText = &addLabel(rt, "orbCountText", "", UiRect{{1, 0}, {-90, 120}, {140, 40}}, orb.orbButton);
-  count.orbText->fontSize = 24;
+  count.orbText = &addLabel(rt, "orbCountText", "", kOrbCountPlace, orb.orbButton);
+  count.orbText->fontSize = 14;
+  // The button's own word sits above the count.
+  orb.orbButton->get<Label>()->rect = UiPlace{UiRect{{1, 0}, {-60, 114}, {100, 28}}, UiRect{{1, 0}, {-56, 114}, {92, 28}}};
 
   GameObject& offerHolder = rt.create("ShowAdForOrb");
   ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
-  GameObject& panel = addImage(rt, "AdsPanel", "panel", kCentrePanel);
+  GameObject& panel = addImage(rt, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
   offer.AdsPanel = &panel;
-  addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", centred(0, 90, 700, 60), &panel);
-  GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", centred(-150, -60, 240, 80), &panel);
-  GameObject& close = addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel", centred(150, -60, 240, 80), &panel);
+  addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
+  GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
+  GameObject& close = addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
+                                {centred(100, -40, 160, 56), centred(0, -60, 220, 56)}, &panel);
   panel.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
-  ad.logkaydim = &adLog(rt, "orbAdLog", 0.17f);
+  ad.logkaydim = &adLog(rt, "orbAdLog", 0.17f, UiRect{{0.25f, 0.5f}, {0, 150}, {172, 290}});
   ad.buttons = {watch.get<Button>()};
   return *close.get<Button>();
 }
@@ -76,47 +82,56 @@ constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
 constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
 
 // A picture of the chest, drawn beneath the button or picture it belongs to.
-void chestPart(Runtime& rt, const char* name, UiRect rect, Vec4 color, GameObject& parent) {
-  Image& part = *addImage(rt, name, "chest-part", rect, &parent).get<Image>();
+void chestPart(Runtime& rt, const char* name, UiPlace place, Vec4 color, GameObject& parent) {
+  Image& part = *addImage(rt, name, "chest-part", place, &parent).get<Image>();
   part.color = color;
   part.passThrough = true;
 }
 
 // The closed chest: a tap on it opens it.
 GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel) {
-  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", centred(0, -10, 320, 200), &panel);
+  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
   closed.get<Button>()->plain = true;
-  closed.get<Label>()->rect = centred(0, -95, 320, 50);
-  chestPart(rt, "ClosedChestBody", centred(0, -10, 200, 100), kChestWood, closed);
-  chestPart(rt, "ClosedChestLid", centred(0, 55, 220, 40), kChestLid, closed);
-  chestPart(rt, "ClosedChestBand", centred(0, 0, 200, 14), kChestGold, closed);
-  chestPart(rt, "ClosedChestLock", centred(0, 28, 32, 40), kChestGold, closed);
+  closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
+  closed.get<Label>()->fontSize = 18;
+  chestPart(rt, "ClosedChestBody", {centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, kChestWood, closed);
+  chestPart(rt, "ClosedChestLid", {centred(0, 33, 120, 22), centred(0, 65, 130, 24)}, kChestLid, closed);
+  chestPart(rt, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
+  chestPart(rt, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed);
   return closed;
 }
 
-// The opened chest, its glow behind it and its lid above it.
+// The opened chest with its lid above it, its glow and the reward on its way out of it.
 GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
-  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", centred(0, 10, 160, 160), &panel);
+  GameObject& open = addImage(rt, "acikSandik", "chest-open", UiPlace{centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, &panel);
+  chestPart(rt, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestPart(rt, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
+  GameObject& lid = rt.create("OpenChestLid", &open);
+  opening.lid = &lid.add<Image>("chest-part", UiPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)});
+  opening.lid->color = kChestLid;
+  opening.lid->passThrough = true;
+  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);
   opening.glow = glow.get<Image>();
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->passThrough = true;
   glow.setActive(false);
-  GameObject& open = addImage(rt, "acikSandik", "chest-open", centred(0, -10, 200, 100), &panel);
-  chestPart(rt, "OpenChestInside", centred(0, 32, 190, 16), Vec4{0.2f, 0.1f, 0.04f, 1}, open);
-  chestPart(rt, "OpenChestBand", centred(0, 0, 200, 14), kChestGold, open);
-  GameObject& lid = rt.create("OpenChestLid", &open);
-  opening.lid = &lid.add<Image>("chest-part", centred(0, 55, 220, 40));
-  opening.lid->color = kChestLid;
-  opening.lid->passThrough = true;
+  opening.flyer = &addLabel(rt, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
+  opening.flyer->color = kChestGold;
+  opening.flyer->fontSize = 20;
+  opening.flyer->gameObject().setActive(false);
   opening.openChest = &open;
   open.setActive(false);
   return open;
 }
 
 // The gold and diamond totals the reward flies into.
-Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, float x, GameObject& panel) {
-  addImage(rt, (std::string(name) + "Icon").c_str(), sprite, centred(x - 70, 170, 34, 34), &panel).get<Image>()->passThrough = true;
-  return addLabel(rt, name, "", centred(x, 170, 120, 50), &panel);
+Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
+  addImage(rt, (std::string(name) + "Icon").c_str(), sprite,
+           UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, &panel)
+      .get<Image>()->passThrough = true;
+  Label& total = addLabel(rt, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
+  total.fontSize = 18;
+  return total;
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
@@ -125,9 +140,9 @@ GameObject& addChest(Runtime& rt) {
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
   ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &rt.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(rt, "HediyeText", "Your gift", centred(0, 170, 300, 60), &panel);
-  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", -250, panel);
-  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", 300, panel);
+  addLabel(rt, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
+  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
+  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
   chest.kapaliSandik = &addClosedChest(rt, chest, panel);
   chest.acikSandik = &addOpenChest(rt, opening, panel);
   struct Picture {
@@ -149,45 +164,49 @@ GameObject& addChest(Runtime& rt) {
   };
   for (const Picture& p : pictures) {
     GameObject& picture = rt.create(p.name, &panel);
-    picture.add<Label>(p.text, centred(0, -95, 500, 60));
+    picture.add<Label>(p.text, UiPlace{centred(0, -58, 300, 28), centred(0, -60, 300, 28)}).fontSize = 24;
     picture.setActive(false);
     chest.*p.field = &picture;
     opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
   }
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", centred(0, -165, 200, 64), &panel);
-  opening.flyer = &addLabel(rt, "HediyeFlyer", "", centred(0, -10, 260, 50), &panel);
-  opening.flyer->color = kChestGold;
-  opening.flyer->gameObject().setActive(false);
+  addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, &panel);
   panel.setActive(false);
   return panel;
 }
 
 // The game-over panel with its gift chest; returns the chest panel.
-GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
+GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions) {
   GameObject& holder = rt.create("GameOverPopup");
   GameOverPopupScript& popup = holder.add<GameOverPopupScript>();
   popup.oyunPanel = rt.find("OyunPanel");
-  popup.gizliPanelGameOver = &addImage(rt, "gizliPanelGameOver", "shade", UiRect{{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+  popup.gizliPanelGameOver = &addImage(rt, "gizliPanelGameOver", "shade", kWholeScreen);
   popup.gizliPanelGameOver->setActive(false);
-  GameObject& panel = addImage(rt, "gameOverPanel", "panel", centred(0, 0, 760, 470));
+  // Sideways the totals take the left of the panel and its right is kept for a few short lines;
+  // upright the lines go between the totals and the buttons.
+  GameObject& panel = addImage(rt, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
   popup.gameOverPanel = &panel;
-  addLabel(rt, "GameOverTitle", "Game over", centred(0, 175, 600, 70), &panel).fontSize = 56;
-  addLabel(rt, "GameOverScoreTitle", "Score", centred(-140, 100, 240, 50), &panel);
-  popup.scoreText = &addLabel(rt, "GameOverScoreText", "", centred(140, 100, 240, 50), &panel);
-  addLabel(rt, "GameOverCoinTitle", "Coins", centred(-140, 45, 240, 50), &panel);
-  popup.coinText = &addLabel(rt, "GameOverCoinText", "", centred(140, 45, 240, 50), &panel);
-  addButton(rt, "RestartButton", "Run again", popup, "RestartGame", centred(0, -50, 300, 84), &panel);
-  addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", centred(-250, -160, 220, 84), &panel);
-  addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu", centred(250, -160, 220, 84), &panel);
-  GameObject& giftButton = addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster", centred(0, -160, 200, 84), &panel);
+  addLabel(rt, "GameOverTitle", "Game over", {centred(0, 104, 400, 40), centred(0, 196, 320, 44)}, &panel).fontSize = 34;
+  addLabel(rt, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
+  popup.scoreText = &addLabel(rt, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
+  addLabel(rt, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
+  popup.coinText = &addLabel(rt, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
+  addButton(rt, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
+  addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
+  addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
+            {centred(190, -100, 150, 52), centred(84, -164, 152, 52)}, &panel);
+  GameObject& giftButton = addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
+                                     {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
-  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", centred(260, 175, 200, 50), &panel);
+  addMissionTracker(rt, missions, panel);
+  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", {centred(-190, -26, 120, 28), centred(0, -212, 200, 26)}, &panel);
+  newBest.fontSize = 18;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
   rt.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
   panel.setActive(false);
+  // Drawn after the panel's own parts, so that it lies over them.
   popup.HediyePanel = &addChest(rt);
   GiftPanelSwap& swap = holder.add<GiftPanelSwap>();
   swap.giftPanel = popup.HediyePanel;
@@ -196,24 +215,24 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift) {
 }
 
 // The ads of the run and the game-over panel; returns the gift chest panel.
-GameObject& addAds(Runtime& rt, GamePlayGUI& gui) {
+GameObject& addAds(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
   GameObject& holder = rt.create("RunAds");
   OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
-  gift.logkaydim = &adLog(rt, "giftAdLog", 0.5f);
+  gift.logkaydim = &adLog(rt, "giftAdLog", 0.5f, UiRect{{0.75f, 0.5f}, {0, 150}, {172, 290}});
   gui.HediyeReklamButton->get<Button>()->bind(gift, "OdulluReklamgoster");
   gift.buttons = {gui.HediyeReklamButton->get<Button>()};
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
-  interstitial.logkaydim = &adLog(rt, "interstitialAdLog", 0.83f);
-  return addGameOver(rt, gift);
+  interstitial.logkaydim = &adLog(rt, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
+  return addGameOver(rt, gift, missions);
 }
 }  // namespace
 
-std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui) {
+std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
   Pause& pause = addPause(rt, gui);
   Button& offerClose = addOrb(rt);
-  GameObject& chest = addAds(rt, gui);
+  GameObject& chest = addAds(rt, gui, missions);
   Button& settingsClose = addPauseMenu(rt, pause);
   return {&settingsClose, chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

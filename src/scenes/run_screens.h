@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "economy/mission_content.h"
+
 class Button;
 class Runtime;
 class GamePlayGUI;
 
 // Returns the close buttons of its panels, topmost first, for the back key.
-std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui);
+std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions);

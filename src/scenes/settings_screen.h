@@ -8,4 +8,4 @@ class Button;
 
 // The panel, hidden, with its holder's buttons; returns its close button. `openAt` places the
 // button that opens it, made under `openParent`.
-Button& addSettingsPanel(Runtime& rt, GameObject* openParent, UiRect openAt);
+Button& addSettingsPanel(Runtime& rt, GameObject* openParent, UiPlace openAt);

@@ -7,12 +7,26 @@
 #include "screens/Settings.h"
 
 namespace {
-constexpr float kMessageGap = 20;  // reference pixels between a button's top and the message
+constexpr float kMessageGap = 6;  // layout units between a button's top and the message
+constexpr Vec2 kMessageSize{220, 26};
 constexpr double kShakeRate = 40;  // radians a second
 
-void moveTo(GameObject& object, Vec2 offset) {
-  if (auto* b = object.get<Button>()) b->rect.offset = offset;
-  if (auto* l = object.get<Label>()) l->rect.offset = offset;
+// Moves a button and its words to `rest` shifted by `by`, in both arrangements.
+void moveTo(GameObject& object, const UiPlace& rest, Vec2 by) {
+  auto shifted = [&](UiPlace& p) {
+    p.sideways.offset = rest.sideways.offset + by;
+    p.upright.offset = rest.upright.offset + by;
+  };
+  if (auto* b = object.get<Button>()) shifted(b->rect);
+  if (auto* l = object.get<Label>()) shifted(l->rect);
+}
+
+// A place just above `over`, `size` large.
+UiRect above(const UiRect& over, Vec2 size, float gap) {
+  UiRect r = over;
+  r.offset.y += over.size.y * 0.5f + gap + size.y * 0.5f;
+  r.size = size;
+  return r;
 }
 }  // namespace
 
@@ -38,16 +52,14 @@ void ActionFeedback::pressing(Button& button) {
   if (!why) return;
   stopShake();
   message->setText(why);
-  message->rect = button.rect;
-  message->rect.offset.y += button.rect.size.y * 0.5f + kMessageGap;
-  message->rect.size = Vec2{380, 48};
+  message->rect = UiPlace{above(button.rect.sideways, kMessageSize, kMessageGap), above(button.rect.upright, kMessageSize, kMessageGap)};
   if (auto* plate = message->gameObject().get<Image>()) plate->rect = message->rect;
   message->gameObject().setActive(true);
   messageLeft_ = kMessageSeconds;
   refused_ = &button;
   if (GameSettings::current.reducedMotion) return;
   shaken_ = &button;
-  restOffset_ = button.rect.offset;
+  rest_ = button.rect;
   shakeLeft_ = kShakeSeconds;
 }
 
@@ -68,11 +80,11 @@ void ActionFeedback::update() {
   // A sine that dies away over the shake.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  moveTo(shaken_->gameObject(), restOffset_ + Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
+  moveTo(shaken_->gameObject(), rest_, Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
 }
 
 void ActionFeedback::stopShake() {
-  if (shaken_) moveTo(shaken_->gameObject(), restOffset_);
+  if (shaken_) moveTo(shaken_->gameObject(), rest_, Vec2{0, 0});
   shaken_ = nullptr;
 }
 

@@ -19,7 +19,7 @@ class ActionFeedback : public Component, public PressWatcher {
  public:
   static constexpr double kMessageSeconds = 1.6;
   static constexpr double kShakeSeconds = 0.35;
-  static constexpr float kShakeWidth = 10;  // reference pixels each way
+  static constexpr float kShakeWidth = 5;  // layout units each way
 
   const char* className() const override { return "ActionFeedback"; }
   void snapshot(FieldWriter& out) const override;
@@ -44,7 +44,7 @@ class ActionFeedback : public Component, public PressWatcher {
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
   const Button* refused_ = nullptr;  // the button the message is about
-  Vec2 restOffset_{0, 0};
+  UiPlace rest_;  // where the shaken button stands still
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
 };

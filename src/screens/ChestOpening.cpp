@@ -8,10 +8,16 @@
 #include "screens/Settings.h"
 
 namespace {
-constexpr float kLidLift = 50;   // reference pixels
-constexpr float kRise = 110;
-constexpr float kGlowFrom = 160, kGlowTo = 420;
+constexpr float kLidLift = 28;  // layout units
+constexpr float kRise = 60;
+constexpr float kGlowFrom = 90, kGlowTo = 240;
 constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
+
+// `rest` moved by `by`, in both arrangements.
+void place(UiPlace& p, const UiPlace& rest, Vec2 by) {
+  p.sideways.offset = rest.sideways.offset + by;
+  p.upright.offset = rest.upright.offset + by;
+}
 
 float share(double t, double from, double to) { return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0)); }
 // Quick at first, gentle at the end.
@@ -35,17 +41,16 @@ void ChestOpening::update() {
 
 void ChestOpening::begin() {
   t_ = 0;
-  lidRest_ = lid->rect.offset;
+  lidRest_ = lid->rect;
   const Reward* reward = shownReward();
   bool still = GameSettings::current.reducedMotion || !reward;
   if (still) {
     t_ = kFlightEnd + 1;
-    lid->rect.offset = lidRest_ + Vec2{0, kLidLift};
+    place(lid->rect, lidRest_, Vec2{0, kLidLift});
     return;
   }
   flyer->setText(reward->picture->get<Label>()->text());
-  flyerFrom_ = openChest->get<Image>()->rect.offset;
-  flyer->rect.offset = flyerFrom_;
+  flyerFrom_ = flyer->rect;
   flyer->gameObject().setActive(true);
   glow->gameObject().setActive(true);
   animate();
@@ -68,16 +73,20 @@ const ChestOpening::Reward* ChestOpening::shownReward() const {
 }
 
 void ChestOpening::animate() {
-  lid->rect.offset = lidRest_ + Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))};
+  place(lid->rect, lidRest_, Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))});
   float g = share(t_, 0, kRiseEnd);
-  glow->rect.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
+  glow->rect.sideways.size = glow->rect.upright.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
   glow->color.a = kGlowAlpha * (1 - g);
   glow->gameObject().setActive(g < 1);
 
   const Reward* reward = shownReward();
-  Vec2 top = flyerFrom_ + Vec2{0, kRise * easeOut(share(t_, kRiseStart, kRiseEnd))};
-  Vec2 target = reward ? reward->counter->rect.offset : top;
+  float rise = kRise * easeOut(share(t_, kRiseStart, kRiseEnd));
   float f = share(t_, kRiseEnd, kFlightEnd);
-  flyer->rect.offset = top + (target - top) * f * f;
+  auto fly = [&](UiRect& r, const UiRect& from, const UiRect* to) {
+    Vec2 top = from.offset + Vec2{0, rise};
+    r.offset = top + ((to ? to->offset : top) - top) * f * f;
+  };
+  fly(flyer->rect.sideways, flyerFrom_.sideways, reward ? &reward->counter->rect.sideways : nullptr);
+  fly(flyer->rect.upright, flyerFrom_.upright, reward ? &reward->counter->rect.upright : nullptr);
   flyer->gameObject().setActive(t_ < kFlightEnd);
 }

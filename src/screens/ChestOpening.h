@@ -37,8 +37,8 @@ class ChestOpening : public Component {
   const Reward* shownReward() const;
 
   double t_ = -1;  // seconds since the opening; < 0 before it
-  Vec2 lidRest_{0, 0};
-  Vec2 flyerFrom_{0, 0};
+  UiPlace lidRest_;
+  UiPlace flyerFrom_;
   CountUp gold_;
   CountUp diamonds_;
 };

@@ -115,7 +115,7 @@ void DailyRunScript::awake() {
   Runtime& rt = runtime();
   firstFrame_ = rt.time().frameCount;
   if (DailyRun::replaying()) {
-    rt.input().startReplay(rt.inputDispatch().layout().screen());
+    rt.input().startReplay(rt.inputDispatch().layout().viewport());
     feed(0);
   } else if (DailyRun::recorder) {
     DailyRun::recorder->start(rt, DailyRun::day());

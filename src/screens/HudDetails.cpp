@@ -15,7 +15,7 @@
 #include "screens/Settings.h"
 
 namespace {
-constexpr float kBurstFrom = 120, kBurstTo = 520;  // reference pixels across
+constexpr float kBurstFrom = 60, kBurstTo = 260;  // layout units across
 }  // namespace
 
 void HudDetails::snapshot(FieldWriter& out) const {
@@ -43,8 +43,10 @@ void HudDetails::showBar(PowerUpBar& bar, bool running, const char* disable, int
   if (due < 0) return;
   double left = std::max(0.0, due - runtime().time().time);
   float share = levelSeconds > 0 ? std::clamp(static_cast<float>(left / levelSeconds), 0.0f, 1.0f) : 0;
-  bar.fill->rect.size.x = bar.fullWidth * share;
-  bar.fill->rect.offset.x = bar.left + bar.fill->rect.size.x * 0.5f;
+  for (UiRect* r : {&bar.fill->rect.sideways, &bar.fill->rect.upright}) {
+    r->size.x = bar.fullWidth * share;
+    r->offset.x = bar.left + r->size.x * 0.5f;
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%d s", static_cast<int>(std::ceil(left)));
   bar.seconds->setText(text);
@@ -65,7 +67,7 @@ void HudDetails::showShield(double dt) {
   auto k = static_cast<float>(1 - burstLeft_ / kBurstSeconds);
   Image& flash = *shieldBurst->get<Image>();
   float across = kBurstFrom + (kBurstTo - kBurstFrom) * k;
-  flash.rect.size = Vec2{across, across};
+  flash.rect.sideways.size = flash.rect.upright.size = Vec2{across, across};
   flash.color.a = 0.8f * (1 - k);
 }
 

@@ -11,8 +11,8 @@ struct PowerUpBar {
   GameObject* root = nullptr;
   Image* fill = nullptr;
   Label* seconds = nullptr;
-  float fullWidth = 0;  // the fill's width at the start, reference pixels
-  float left = 0;       // the fill's left edge, reference pixels from its anchor
+  float fullWidth = 0;  // the fill's width at the start, layout units
+  float left = 0;       // the fill's left edge, layout units from its anchor
 };
 
 class HudDetails : public Component {

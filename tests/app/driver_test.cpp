@@ -85,6 +85,9 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"pad X\n", "s.txt:1: unknown pad button \"X\" (A B Start Up Down Left Right)"},
       {"background maybe\n", "s.txt:1: background takes on or off, not \"maybe\""},
       {"viewport 0 720\n", "s.txt:1: viewport takes a width and a height from 1 to 16384 pixels"},
+      {"viewport 1280 720 2 0\n", "s.txt:1: viewport takes a width and a height, then a density, then four insets (left right bottom top)"},
+      {"viewport 1280 720 0.1\n", "s.txt:1: viewport's density is from 0.5 to 8 pixels per dp"},
+      {"viewport 1280 720 1 640 640 0 0\n", "s.txt:1: viewport's insets are at least 0 and leave some of the screen"},
       {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
       {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
       {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run)"},
@@ -140,7 +143,9 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
       event(K::Ad, [](InputEvent& e) { e.on = true; }),
       event(K::Background, [](InputEvent& e) { e.on = false; }),
       event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
-      event(K::Viewport, [](InputEvent& e) { e.position = {1920, 1080}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen.pixels = {1920, 1080}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen = Viewport{{1170, 2532}, 3}; }),
+      event(K::Viewport, [](InputEvent& e) { e.screen = Viewport{{2532, 1170}, 3, 141, 141, 63, 0.5f}; }),
   };
   for (const InputEvent& e : events) {
     std::string line = scriptLine(e);
@@ -151,7 +156,10 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
     InputEvent back;
     ASSERT_TRUE(eventOf(s.commands[0], back)) << line;
     EXPECT_TRUE(back.kind == e.kind && back.key == e.key && back.pad == e.pad && back.phase == e.phase && back.on == e.on &&
-                back.id == e.id && back.position == e.position && back.name == e.name)
+                back.id == e.id && back.position == e.position && back.name == e.name && back.screen.pixels == e.screen.pixels &&
+                back.screen.density == e.screen.density && back.screen.insetLeft == e.screen.insetLeft &&
+                back.screen.insetRight == e.screen.insetRight && back.screen.insetBottom == e.screen.insetBottom &&
+                back.screen.insetTop == e.screen.insetTop)
         << line;
   }
 }
@@ -339,6 +347,8 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
        dir + "/far.txt:2: bad number \"1e300\" (seconds from 0 to 100000)", nullptr},
       {"--fps below the range", h + "--fps 9", 2, "--fps takes a whole number from 10 to 1000, not 9", nullptr},
       {"--fps above the range", h + "--fps 1001", 2, "--fps takes a whole number from 10 to 1000, not 1001", nullptr},
+      {"a window size without its height", h + "--window-size 390", 2, "--window-size takes WIDTHxHEIGHT, each from 200 to 8192, not 390", nullptr},
+      {"a window size too small", h + "--window-size 100x844", 2, "--window-size takes WIDTHxHEIGHT", nullptr},
       {"a first block with a train where the runner starts", h + "--blocks " + dir + "/train.json", 2,
        "block \"start\": the runner starts in lane 1 at cell 0, where a train stands", nullptr},
       {"a first block with a barricade where the runner starts", h + "--blocks " + dir + "/barricade.json", 2,

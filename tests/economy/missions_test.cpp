@@ -6,6 +6,7 @@
 #include "economy/Orb.h"
 #include "game_fixture.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/PanelToggle.h"
 #include "screens/MissionTracker.h"
 
 namespace {
@@ -141,6 +142,7 @@ TEST_F(MissionRun, ProgressIsWrittenAtTheRunsEndAndSurvivesARestart) {
   installGame(again, same);
   again.openScene("MenuScene");
   again.step(kDt);
+  again.find("MissionsPanelToggle")->get<PanelToggle>()->Open();
   EXPECT_EQ(again.find("MenuMission1")->get<Label>()->text(), "Collect 50 coins in one run: " + std::to_string(firstRun) + "/50");
   EXPECT_EQ(again.find("MenuMission2")->get<Label>()->text(), "Jump 20 times: 3/20");
   EXPECT_EQ(again.find("MenuMission3")->get<Label>()->text(), "Play 10 runs: 2/10");

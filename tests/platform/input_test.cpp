@@ -112,17 +112,18 @@ TEST_F(Screen, TheRingGoesToTheNearestReachableButtonThatWay) {
 }
 
 TEST_F(Screen, AFingerHidesTheRingAndClicksOnlyWithinTheSlop) {
-  button("middle", {0, 0});
+  Button& middle = button("middle", {0, 0});
   rt.step(1.0 / 60);
   after(Key::Down);
   ASSERT_EQ(focus(), "middle");
   Vec2 centre{640, 360};
+  float edge = rt.inputDispatch().layout().place(middle.rect).size.y / 2;
   struct Case {
     Vec2 down, up;
     bool clicks;
   };
   for (Case c : {Case{centre, centre + Vec2{20, 0}, true}, Case{centre, centre + Vec2{21, 0}, false},
-                 Case{centre + Vec2{0, 45}, centre + Vec2{0, 55}, false}}) {
+                 Case{centre + Vec2{0, edge - 5}, centre + Vec2{0, edge + 5}, false}}) {
     pressed->log.clear();
     rt.input().touch(0, TouchPhase::Began, c.down);
     rt.step(1.0 / 60);

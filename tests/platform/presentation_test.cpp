@@ -144,8 +144,9 @@ TEST(Labels, DeveloperLabelsShowOnlyInTheOverlayAndTextsFitTheirBoxes) {
   log.setText("No ad available, and more words than the box can hold");
   builder.build(rt, 1280, 720, PointerState{});
   auto [low, high] = reach(builder.ui());
-  EXPECT_GE(low, 640 - 200.0f);
-  EXPECT_LE(high, 640 + 200.0f);
+  float half = 200 * rt.inputDispatch().layout().scale();
+  EXPECT_GE(low, 640 - half);
+  EXPECT_LE(high, 640 + half);
 }
 
 // A frame drawn between two game steps stands each object the blend's share of the way from where

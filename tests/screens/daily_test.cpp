@@ -7,6 +7,7 @@
 #include "game_fixture.h"
 #include "screens/DailyRun.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/PanelToggle.h"
 
 namespace {
 constexpr int kDay = 20810;  // 2026-12-23
@@ -56,6 +57,7 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
   std::string kept = DailyRun::keptRecording(store);
   ASSERT_FALSE(kept.empty());
   EXPECT_LE(kept.size(), static_cast<size_t>(kMaxReplayBytes));
+  rt.find("MissionsPanelToggle")->get<PanelToggle>()->Open();
   EXPECT_EQ(rt.find("DailyBestText")->get<Label>()->text(), "Best daily run 2026-12-23: " + std::to_string(score));
 
   // Headless, the recording plays the same run to the same score.

@@ -178,7 +178,7 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
       for (const char* t : c.before) tap(t);
       Button& button = *any(c.button)->get<Button>();
       EXPECT_TRUE(button.looksDisabled);
-      Vec2 rest = button.rect.offset;
+      Vec2 rest = button.rect.sideways.offset;
       std::string storeBefore = traceSinceLastRead();
       tap(c.button);
       EXPECT_EQ(traceSinceLastRead().find("\"store\""), std::string::npos) << "nothing was bought";
@@ -187,10 +187,10 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
       EXPECT_EQ(feedback().shaking() == &button, !reduced);
       if (!reduced) {
         frames(5);
-        EXPECT_NE(button.rect.offset, rest) << "shaking";
+        EXPECT_NE(button.rect.sideways.offset, rest) << "shaking";
       }
       frames(60);
-      EXPECT_EQ(button.rect.offset, rest) << "back in its place";
+      EXPECT_EQ(button.rect.sideways.offset, rest) << "back in its place";
       frames(60);
       EXPECT_FALSE(shown("RefusalText")) << "the message goes after a moment";
     }
@@ -309,9 +309,9 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   const std::string reward = text("HediyeFlyer");
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
-  Vec2 start = any("HediyeFlyer")->get<Label>()->rect.offset;
+  Vec2 start = any("HediyeFlyer")->get<Label>()->rect.sideways.offset;
   frames(30);
-  EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.offset.y, start.y) << "rising out of the chest";
+  EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
   EXPECT_EQ(text(counter), gold ? goldBefore : diamondsBefore) << "the old total while it flies";
   frames(50);
   EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
@@ -378,7 +378,7 @@ TEST_F(Polish, TheHudShowsPowerUpTimeTheShieldAndTheBest) {
   EXPECT_EQ(text("MagnetBar Seconds"), "8 s");
   frames(180);
   EXPECT_EQ(text("MagnetBar Seconds"), "5 s");
-  EXPECT_NEAR(any("MagnetBar Fill")->get<Image>()->rect.size.x, 200 * 5.0f / 8, 3);
+  EXPECT_NEAR(any("MagnetBar Fill")->get<Image>()->rect.sideways.size.x, 100 * 5.0f / 8, 2);
   frames(300);
   EXPECT_FALSE(shown("MagnetBar")) << "gone with the magnet";
 
@@ -424,7 +424,7 @@ TEST_F(Polish, TheUpgradeRowShowsItsPriceOrMaxAndSixPips) {
 TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
   open("MenuScene");
   tap("MarketButton");
-  auto placeOf = [&](const char* name) { return any(name)->get<Button>()->rect.offset; };
+  auto placeOf = [&](const char* name) { return any(name)->get<Button>()->rect.sideways.offset; };
   const std::pair<const char*, const char*> same[] = {
       {"ToGoldTab", "ToGoldButton"}, {"ToDiamondsButton", "ToDiamondsTab"}, {"OrbGoldButton", "OrbDiamondButton"}};
   for (auto [first, second] : same) EXPECT_EQ(placeOf(first), placeOf(second)) << first;
@@ -432,7 +432,7 @@ TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
   tap("ToDiamondsButton");
   for (const auto& o : rt.objects()) {
     if (o->name() == "MarketCloseButton" && o->activeInHierarchy()) {
-      EXPECT_EQ(o->get<Button>()->rect.offset, close);
+      EXPECT_EQ(o->get<Button>()->rect.sideways.offset, close);
     }
   }
 }

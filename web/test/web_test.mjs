@@ -1,6 +1,7 @@
 // The browser build in Debian's headless chromium, played with touch: tap to start, swipe a lane,
-// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload; a
-// gamepad alone from the menu into a run; the developer page's recording. Then
+// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload; the
+// same on a phone held upright, swiping on the lower half, with all three lanes in the picture and
+// a turn to sideways; a gamepad alone from the menu into a run; the developer page's recording. Then
 // the page around the game: a page that never scrolls, the manifest and its icons, the fullscreen
 // button, the loading bar, the message and Retry of a failed start, the offline worker taking a
 // new build, and a second load with the network cut.
@@ -60,19 +61,26 @@ async function until(what, test, seconds = 20, on = page) {
   }
 }
 const point = (x, y) => [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }];
-async function tap(x, y) {
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
-  await page.waitForTimeout(60);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForTimeout(60);
+async function tap(x, y, on = page, session = cdp) {
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
+  await on.waitForTimeout(60);
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await on.waitForTimeout(60);
 }
-async function swipe(x0, y0, x1, y1) {
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
+async function swipe(x0, y0, x1, y1, on = page, session = cdp) {
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
   for (let i = 1; i <= 6; i++) {
-    await page.waitForTimeout(20);
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) });
+    await on.waitForTimeout(20);
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) });
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// A finger on the middle of a button, wherever the screen's layout put it; false when it is not shown.
+async function tapButton(name, on = page, session = cdp) {
+  const box = await on.evaluate((n) => window.lanedash.button(n), name);
+  if (!box) return false;
+  await tap(box.x + box.width / 2, box.y + box.height / 2, on, session);
+  return true;
 }
 
 await openPage();
@@ -80,7 +88,7 @@ const menu = await until('menu', (s) => s.scene === 'MenuScene' && s.frame > 10)
 check('the game starts in the menu', !!menu);
 check('a browser tab offers no Quit button', !!menu && !!menu.buttons.PlayButton && !menu.buttons.QuitGameButton);
 
-await tap(640, 340);  // Play
+await tapButton('PlayButton');
 const ready = await until('run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 check('the play button opens the run', !!ready);
 await tap(640, 500);
@@ -98,7 +106,7 @@ await page.evaluate(() => {
 });
 const paused = await until('paused', (s) => s.timeScale === 0, 3);
 check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
-await tap(640, 350);  // the pause menu's Resume, which counts 3-2-1 before the run goes on
+await tapButton('playButton');  // the pause menu's Resume, which counts 3-2-1 before the run goes on
 const resumed = await until('resumed', (s) => s.timeScale === 1, 8);
 check('the resume button goes on with the run', !!resumed);
 
@@ -107,19 +115,24 @@ await swipe(640, 450, 440, 450);
 const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
 check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
 
-// Distinct colours in a sample of the canvas's pixels: a blank or broken frame has a handful.
-async function drawnColours() {
-  const shot = await page.locator('#canvas').screenshot();
-  return page.evaluate(async (png) => {
-  const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
-  const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-  const g = canvas.getContext('2d', { willReadFrequently: true });
-  g.drawImage(bitmap, 0, 0);
-  const data = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
-  const seen = new Set();
-  for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-  return seen.size;
+// A screenshot of the canvas, decoded in the page into window.shot (a 2D context) for reading.
+async function shootCanvas(on) {
+  const shot = await on.locator('#canvas').screenshot();
+  await on.evaluate(async (png) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(png)], { type: 'image/png' }));
+    window.shot = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d', { willReadFrequently: true });
+    window.shot.drawImage(bitmap, 0, 0);
   }, [...shot]);
+}
+// Distinct colours in a sample of the canvas's pixels: a blank or broken frame has a handful.
+async function drawnColours(on = page) {
+  await shootCanvas(on);
+  return on.evaluate(() => {
+    const data = window.shot.getImageData(0, 0, window.shot.canvas.width, window.shot.canvas.height).data;
+    const seen = new Set();
+    for (let i = 0; i < data.length; i += 4 * 97) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    return seen.size;
+  });
 }
 const colours = await drawnColours();
 check('the canvas shows a drawn frame', colours > 50, `${colours} colours`);
@@ -159,17 +172,22 @@ check('broken stored values read as absent, with a warning', !!again && !('Elmas
       again ? JSON.stringify(again.store) : '');
 
 // A gamepad alone, through the browser's Gamepad API: a pad in the standard layout whose buttons
-// the test holds down for a moment each.
+// the test holds down for two of the game's frames each and lets go for two more, however slowly
+// the frames come.
 await page.evaluate(() => {
   const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
   window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
   Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [window.testPad] });
 });
+async function framesPass(count) {
+  const from = (await state()).frame;
+  await until(`${count} frames`, (s) => s.frame >= from + count, 10);
+}
 async function padPress(button) {
   await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: true, value: 1 }); window.testPad.timestamp++; }, button);
-  await page.waitForTimeout(120);
+  await framesPass(2);
   await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: false, value: 0 }); window.testPad.timestamp++; }, button);
-  await page.waitForTimeout(120);
+  await framesPass(2);
 }
 const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9];
 await padPress(padDown);
@@ -185,6 +203,81 @@ const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane ===
 await padPress(padStart);
 const padPaused = await until('paused by pad', (s) => s.timeScale === 0, 3);
 check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
+
+// A phone held upright: the canvas fills the screen at the device's pixels, the thumb plays on the
+// lower half, the picture shows the whole track, a death and a reload keep the best score, and
+// turning the phone sideways resizes the canvas and rearranges the menu.
+step = 'a phone held upright';
+const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+const upright = await phone.newPage();
+upright.on('pageerror', (e) => errors.push(e.message));
+const uprightCdp = await phone.newCDPSession(upright);
+await upright.goto(url);
+const canvasShape = () => upright.evaluate(() => {
+  const c = document.getElementById('canvas');
+  const r = c.getBoundingClientRect();
+  return { backing: `${c.width}x${c.height}`, css: `${r.width}x${r.height} at ${r.left},${r.top}` };
+});
+const uprightMenu = await until('the upright menu', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, upright);
+const uprightShape = await canvasShape();
+check('upright, the canvas fills the page at the device\'s pixels', !!uprightMenu && uprightShape.backing === '1170x2532' &&
+      uprightShape.css === '390x844 at 0,0', JSON.stringify(uprightShape));
+await tapButton('PlayButton', upright, uprightCdp);
+const uprightReady = await until('the upright run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start', 20, upright);
+await tap(195, 700, upright, uprightCdp);
+const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 5, upright);
+check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
+await upright.waitForTimeout(300);
+await swipe(250, 760, 110, 760, upright, uprightCdp);
+const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0, 3, upright);
+check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.stringify((await state(upright)).PlayerScript));
+
+// Rows below the horizon, around the runner: the grey track with grass beyond both of its edges
+// means the picture holds the whole track, all three lanes, and not just the middle of it.
+async function wholeTrack(on) {
+  await shootCanvas(on);
+  return on.evaluate(() => {
+    const g = window.shot, bitmap = g.canvas;
+    const rows = [];
+    for (let share = 0.56; share <= 0.7; share += 0.02) {
+      const y = Math.round(bitmap.height * share);
+      const d = g.getImageData(0, y, bitmap.width, 1).data;
+      let grass = [0, 0], track = 0;
+      const edge = Math.round(bitmap.width * 0.04);
+      for (let x = 0; x < bitmap.width; x++) {
+        const [r, gr, b] = [d[4 * x], d[4 * x + 1], d[4 * x + 2]];
+        const isGrass = gr > r + 15 && gr > b + 15;
+        const isTrack = Math.abs(r - gr) < 18 && Math.abs(gr - b) < 18 && r > 60 && r < 190;
+        if (isGrass && x < edge) grass[0]++;
+        if (isGrass && x >= bitmap.width - edge) grass[1]++;
+        if (isTrack) track++;
+      }
+      rows.push({ share: share.toFixed(2), left: grass[0] / edge, right: grass[1] / edge, track: track / bitmap.width });
+    }
+    return rows;
+  });
+}
+const track = await wholeTrack(upright);
+check('upright, the run shows the whole track: grass beyond both its edges around the runner',
+      track.some((r) => r.left > 0.8 && r.right > 0.8 && r.track > 0.25), JSON.stringify(track));
+check('upright, the canvas shows a drawn frame', (await drawnColours(upright)) > 50);
+
+const uprightOver = await until('game over upright', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90, upright);
+check('upright, the run ends and its best score is stored', !!uprightOver);
+await upright.reload();
+const uprightAgain = await until('reloaded upright', (s) => s.scene === 'MenuScene' && s.frame > 5, 20, upright);
+check('upright, after a reload the profile keeps the best score', !!uprightOver && !!uprightAgain &&
+      uprightAgain.store['Best Score'] === uprightOver.store['Best Score']);
+const playUpright = await upright.evaluate(() => window.lanedash.button('PlayButton'));
+await upright.setViewportSize({ width: 844, height: 390 });
+await upright.waitForTimeout(500);
+const sidewaysShape = await canvasShape();
+const playSideways = await upright.evaluate(() => window.lanedash.button('PlayButton'));
+check('turned sideways, the canvas follows and the menu takes its sideways arrangement', sidewaysShape.backing === '2532x1170' &&
+      sidewaysShape.css === '844x390 at 0,0' && !!playUpright && !!playSideways && playSideways.width < playUpright.width + 1 &&
+      Math.abs(playSideways.x + playSideways.width / 2 - 422) < 1 && playSideways.y < playUpright.y,
+      `${JSON.stringify(sidewaysShape)}, Play upright ${JSON.stringify(playUpright)}, sideways ${JSON.stringify(playSideways)}`);
+await phone.close();
 
 // The page around the game.
 step = 'the page itself';
@@ -224,7 +317,7 @@ check('a web app manifest with a name, colours, fullscreen display and drawn ico
 step = 'the fullscreen button';
 const button = page.locator('#fullscreen');
 const box = await button.boundingBox();
-check('a small fullscreen button in the top left corner', !!box && box.width <= 48 && box.height <= 48 &&
+check('a fullscreen button of a finger\'s 48 CSS pixels in the top left corner', !!box && box.width === 48 && box.height === 48 &&
       box.x === 0 && box.y === 0, JSON.stringify(box));
 await button.click();
 const fullscreen = (on) => page.waitForFunction((on) => !!document.fullscreenElement === on &&
@@ -341,14 +434,16 @@ const debugPage = await debugging.newPage();
 const debugCdp = await debugging.newCDPSession(debugPage);
 await debugPage.goto(url + '?debug');
 await until('the debug page', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, debugPage);
-await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(640, 340) });
-await debugPage.waitForTimeout(60);
-await debugCdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+const play = await debugPage.evaluate(() => window.lanedash.button('PlayButton'));
+await tapButton('PlayButton', debugPage, debugCdp);
 await until('the run on the debug page', (s) => s.scene === 'Game Play', 20, debugPage);
 const [download] = await Promise.all([debugPage.waitForEvent('download'), debugPage.locator('#recording').click()]);
 const recorded = readFileSync(await download.path(), 'utf8');
+// The finger in framebuffer pixels, y up, on a canvas of the page's 1280x720 CSS pixels.
+const finger = /^touch began ([\d.]+) ([\d.]+) \d+$/m.exec(recorded);
+const onPlay = !!finger && Math.abs(finger[1] - (play.x + play.width / 2)) < 1 && Math.abs(720 - finger[2] - (play.y + play.height / 2)) < 1;
 check('?debug offers the session as a script: its header and the finger on Play',
-      /^# seed: \d+$/m.test(recorded) && /^# scene: MenuScene$/m.test(recorded) && /^touch began 640 (380|379\.\d+) \d+$/m.test(recorded) &&
+      /^# seed: \d+$/m.test(recorded) && /^# scene: MenuScene$/m.test(recorded) && /^viewport 1280 720$/m.test(recorded) && onPlay &&
       /^frames \d+\n?$/.test(recorded.trim().split('\n').pop()), recorded.slice(0, 600));
 check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
 await debugging.close();

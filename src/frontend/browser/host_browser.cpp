@@ -5,6 +5,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -14,7 +16,38 @@ EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_
 EM_JS(void, resumeAudio, (), {
   if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
 });
+// How far the notch and the system's bars reach in from an edge (0 left, 1 right, 2 bottom,
+// 3 top), in CSS pixels: the page's #safe-area is padded by them.
+EM_JS(double, safeInset, (int edge), {
+  var probe = document.getElementById("safe-area");
+  if (!probe) return 0;
+  var s = getComputedStyle(probe);
+  return parseFloat([s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop][edge]) || 0;
+});
 // clang-format on
+
+// Past this many pixels per CSS pixel a phone's picture grows no sharper to the eye, only slower.
+constexpr double kMaxPixelRatio = 3;
+
+// The canvas's backing store follows its size on the page at the device's pixel ratio, up to
+// kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike.
+void fitCanvas(WindowEvents& events) {
+  static int width = 0, height = 0;
+  static double pixelRatio = 0;
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  double ratio = std::min(emscripten_get_device_pixel_ratio(), kMaxPixelRatio);
+  int w = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  int h = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  if (w == width && h == height && ratio == pixelRatio) return;
+  width = w;
+  height = h;
+  pixelRatio = ratio;
+  emscripten_set_canvas_element_size("#canvas", w, h);
+  auto inset = [ratio](int edge) { return static_cast<float>(safeInset(edge) * ratio); };
+  events.resized(w, h, Viewport{Vec2{static_cast<float>(w), static_cast<float>(h)}, static_cast<float>(ratio), inset(0), inset(1),
+                                inset(2), inset(3)});
+}
 
 // CSS pixels from the canvas's top left, as framebuffer pixels with y up.
 Vec2 fromCanvas(const WindowEvents& events, double x, double y) {
@@ -57,6 +90,7 @@ void windowHints() {}
 // reclaiming the GPU) stops the drawing; the game runs on, and the restored context gets every GL
 // object made anew.
 void listen(GLFWwindow*, WindowEvents& events) {
+  fitCanvas(events);
   auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
     touch(*static_cast<WindowEvents*>(self), type, *e);
     return EM_TRUE;
@@ -85,6 +119,11 @@ void listen(GLFWwindow*, WindowEvents& events) {
     return EM_TRUE;
   });
 }
+
+void beforeFrame(GLFWwindow*, WindowEvents& events) { fitCanvas(events); }
+
+// The page's own button goes full screen: a browser grants it to a click, not to a key.
+void toggleFullscreen(GLFWwindow*) {}
 
 void afterFrame() {}
 

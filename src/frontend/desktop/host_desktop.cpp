@@ -27,17 +27,57 @@ Vec2 toScreen(GLFWwindow* w, double x, double y) {
   return Vec2{static_cast<float>(x) * sx, size.y - static_cast<float>(y) * sy};
 }
 
+// The framebuffer, at the monitor's scale: a high-DPI screen shows the UI at the same size.
+void reportSize(GLFWwindow* w, int width, int height) {
+  float sx = 1, sy = 1;
+  glfwGetWindowContentScale(w, &sx, &sy);
+  eventsOf(w).resized(width, height, Viewport{Vec2{static_cast<float>(width), static_cast<float>(height)}, sx});
+}
+
+// The window's place and size before it went full screen.
+int windowed[4] = {0, 0, 1280, 720};
+
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 namespace host {
-void windowHints() { glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API); }
+void windowHints() {
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+  glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+}
 
+// The size is reported when it changes: asking for it each frame would be a round trip to the
+// display server.
 void listen(GLFWwindow* window, WindowEvents&) {
+  int width = 0, height = 0;
+  glfwGetFramebufferSize(window, &width, &height);
+  reportSize(window, width, height);
+  glfwSetFramebufferSizeCallback(window, reportSize);
+  glfwSetWindowContentScaleCallback(window, [](GLFWwindow* w, float, float) {
+    int fw = 0, fh = 0;
+    glfwGetFramebufferSize(w, &fw, &fh);
+    reportSize(w, fw, fh);
+  });
   glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) eventsOf(w).mouseButton(action == GLFW_PRESS);
   });
   glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { eventsOf(w).mouseMoved(toScreen(w, x, y)); });
+}
+
+void beforeFrame(GLFWwindow*, WindowEvents&) {}
+
+// The whole primary monitor at its own mode, and back to the window as it was.
+void toggleFullscreen(GLFWwindow* window) {
+  if (glfwGetWindowMonitor(window)) {
+    glfwSetWindowMonitor(window, nullptr, windowed[0], windowed[1], windowed[2], windowed[3], GLFW_DONT_CARE);
+    return;
+  }
+  GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+  if (!mode) return;
+  glfwGetWindowPos(window, &windowed[0], &windowed[1]);
+  glfwGetWindowSize(window, &windowed[2], &windowed[3]);
+  glfwSetWindowMonitor(window, monitor, 0, 0, mode->width, mode->height, mode->refreshRate);
 }
 
 // Reaps the xdg-open processes that have finished.

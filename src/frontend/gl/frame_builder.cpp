@@ -49,7 +49,7 @@ Placement blended(const Placement& previous, const Placement& now, float blend) 
 }
 
 // Decodes one UTF-8 sequence at `i`, moving `i` past it; a broken byte reads as '?'.
-unsigned nextCodepoint(const std::string& s, size_t& i) {
+unsigned nextCodepoint(std::string_view s, size_t& i) {
   auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned c = byte(i++);
   int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
@@ -76,7 +76,7 @@ struct FrameBuilder::Font {
     return ascii['?' - 32];
   }
 
-  float lineWidth(const std::string& text, size_t from, size_t to, float px) const {
+  float lineWidth(std::string_view text, size_t from, size_t to, float px) const {
     float w = 0;
     for (size_t i = from; i < to;) w += glyph(nextCodepoint(text, i)).xadvance;
     return w * px / kBakedFontPixels;
@@ -134,11 +134,12 @@ void keepPlacements(Runtime& rt) {
   if (Camera* c = rt.mainCamera()) c->previous = placementOf(c->transform(), frame);
 }
 
-void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
+void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
+                         float sceneScale) {
   blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer, developerOverlay);
+  buildUi(rt, width, height, pointer, developerOverlay, sceneScale);
 }
 
 // ---- scene
@@ -163,7 +164,7 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
   float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   view_.visible = true;
-  view_.viewProj = glm::perspective(glm::radians(camera->fieldOfView), aspect, 0.3f, camera->farClip) * view;
+  view_.viewProj = glm::perspective(glm::radians(camera->verticalFieldOfView(aspect)), aspect, 0.3f, camera->farClip) * view;
   view_.eye = eye;
   view_.bend = rt.material("World").vector("_QOffset");
   view_.fog = sky->bottom;
@@ -220,7 +221,7 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
 }
 
 // The width of the widest line and the height of the lines, at `px`.
-Vec2 FrameBuilder::textExtent(const std::string& s, float px) const {
+Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   float widest = 0;
   int lines = 0;
   for (size_t start = 0; start < s.size(); ++lines) {
@@ -232,14 +233,15 @@ Vec2 FrameBuilder::textExtent(const std::string& s, float px) const {
 }
 
 // The text's size, made smaller when its widest line would run out of a box `width` wide.
-float FrameBuilder::fittedSize(const std::string& s, float px, float width) const {
+float FrameBuilder::fittedSize(std::string_view s, float px, float width) const {
   constexpr float kMargin = 0.92f;
   float widest = textExtent(s, px).x;
   return widest > width * kMargin ? px * width * kMargin / widest : px;
 }
 
-// Text centred in its box, line by line; window pixels with y up.
-void FrameBuilder::text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color) {
+// Text centred in its box from top to bottom and `across` of the way from its left to its right,
+// line by line; window pixels with y up.
+void FrameBuilder::text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across) {
   int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
   if (!s.empty() && s.back() == '\n') --lines;
   float lineHeight = px * 1.2f;
@@ -247,15 +249,15 @@ void FrameBuilder::text(const std::string& s, Vec2 corner, Vec2 size, float px, 
   size_t start = 0;
   for (int line = 0; line < lines; ++line) {
     size_t end = s.find('\n', start);
-    if (end == std::string::npos) end = s.size();
+    if (end == std::string_view::npos) end = s.size();
     float baseline = top - lineHeight * static_cast<float>(line) - px * 0.95f;
-    float x = corner.x + (size.x - font_->lineWidth(s, start, end, px)) * 0.5f;
+    float x = corner.x + (size.x - font_->lineWidth(s, start, end, px)) * across;
     glyphs(s, start, end, Vec2{x, baseline}, px, color);
     start = end + 1;
   }
 }
 
-void FrameBuilder::glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color) {
+void FrameBuilder::glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color) {
   float k = px / kBakedFontPixels;
   for (size_t i = from; i < to;) {
     const stbtt_packedchar& g = font_->glyph(nextCodepoint(s, i));
@@ -276,26 +278,29 @@ void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const Point
   rect(ui_, corner, size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
   ui_.clear();
-  UiLayout layout(Vec2{static_cast<float>(width), static_cast<float>(height)});
+  // The input phase's layout, so what is drawn is what a finger reaches.
+  UiLayout layout = rt.inputDispatch().layout();
+  Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+  if (layout.screen() != size) layout = UiLayout(Viewport{size, layout.viewport().density});
   for (Component* element : rt.uiElements()) {
     if (!element->isActiveAndEnabled()) continue;
-    ScreenRect r = layout.place(*rectOf(*element));
+    const UiPlace& place = *placeOf(*element);
+    ScreenRect r = layout.place(place);
     if (auto* image = dynamic_cast<Image*>(element)) {
       Vec4 c = imageColor(*image);
       rect(ui_, r.corner, r.size, c, c);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      bool face = !b->plain && b->rect.size.x < UiLayout::kReferenceWidth * 0.9f;
-      if (face) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
+      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
-      label(*l, r.corner, r.size, layout.scale());
+      label(*l, layout);
     }
   }
   adOverlay(rt, layout, pointer);
   focusRing(rt, layout);
-  if (developerOverlay) developerLabels(rt, layout);
+  if (developerOverlay) developerLabels(rt, layout, sceneScale);
 }
 
 // Around the button that keys and pads press: the ad's close while an ad is on screen.
@@ -310,7 +315,7 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
   } else {
     return;
   }
-  float gap = 6 * layout.scale(), line = std::max(2.0f, 5 * layout.scale());
+  float gap = 3 * layout.scale(), line = std::max(2.0f, 2.5f * layout.scale());
   Vec2 a = around.corner - Vec2{gap, gap}, size = around.size + Vec2{2 * gap, 2 * gap};
   rect(ui_, a, Vec2{size.x, line}, kFocusRing, kFocusRing);
   rect(ui_, a + Vec2{0, size.y - line}, Vec2{size.x, line}, kFocusRing, kFocusRing);
@@ -318,23 +323,38 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
   rect(ui_, a + Vec2{size.x - line, 0}, Vec2{line, size.y}, kFocusRing, kFocusRing);
 }
 
-void FrameBuilder::label(const Label& l, Vec2 corner, Vec2 size, float scale) {
-  if (l.text().empty()) return;
-  float px = fittedSize(l.text(), l.fontSize * scale, size.x);
-  text(l.text(), corner + Vec2{2, -2}, size, px, Vec4{0, 0, 0, 0.55f * l.color.a});
-  text(l.text(), corner, size, px, l.color);
+float FrameBuilder::textPixels(const Label& l, const UiLayout& layout) const {
+  return fittedSize(l.text(), l.fontSize * layout.scale(), layout.place(l.rect).size.x);
 }
 
-// Over everything, the ad included: each developer label on a dark backing just around its text.
-void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout) {
+void FrameBuilder::label(const Label& l, const UiLayout& layout) {
+  if (l.text().empty()) return;
+  ScreenRect r = layout.place(l.rect);
+  float px = textPixels(l, layout);
+  text(l.text(), r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
+  text(l.text(), r.corner, r.size, px, l.color, l.across);
+}
+
+// Over everything, the ad included: each developer label on a dark backing just around its text,
+// and along the bottom the scene's render scale.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale) {
+  char line[64];
+  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f", 100.0 * sceneScale, static_cast<double>(layout.screen().x),
+                static_cast<double>(layout.screen().y));
+  ScreenRect safe = layout.safeArea();
+  float px = 12 * layout.scale();
+  Vec2 extent = textExtent(line, px) + Vec2{12, 8};
+  Vec2 corner{safe.centre().x - extent.x * 0.5f, safe.corner.y};
+  rect(ui_, corner, extent, kDeveloperBacking, kDeveloperBacking);
+  text(line, corner, extent, px, Vec4{1, 1, 1, 1});
   for (Component* element : rt.uiElements()) {
     auto* l = dynamic_cast<Label*>(element);
     if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;
     ScreenRect r = layout.place(l->rect);
-    Vec2 extent = textExtent(l->text(), fittedSize(l->text(), l->fontSize * layout.scale(), r.size.x)) + Vec2{12, 8};
+    Vec2 extent = textExtent(l->text(), textPixels(*l, layout)) + Vec2{12, 8};
     Vec2 backing = r.corner + (r.size - extent) * 0.5f;
     rect(ui_, backing, extent, kDeveloperBacking, kDeveloperBacking);
-    label(*l, r.corner, r.size, layout.scale());
+    label(*l, layout);
   }
 }
 
@@ -347,16 +367,17 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   rect(ui_, Vec2{0, 0}, whole, backdrop, backdrop);
   float scale = layout.scale();
   bool rewarded = ad->format == AdFormat::Rewarded;
-  text("lanedash", Vec2{0, whole.y * 0.15f}, whole, 96 * scale, Vec4{0.98f, 0.78f, 0.2f, 1});
-  text("Run. Jump. Roll. Collect.", Vec2{0, 0}, whole, 40 * scale, Vec4{1, 1, 1, 1});
+  text("lanedash", Vec2{0, whole.y * 0.15f}, whole, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
+  constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
+  text(slogan, Vec2{0, 0}, whole, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
   char line[64];
   if (ad->secondsLeft > 0) {
     std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
   } else {
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
-  text(line, Vec2{0, -whole.y * 0.2f}, whole, 36 * scale, Vec4{0.8f, 0.85f, 1, 1});
+  text(line, Vec2{0, -whole.y * 0.2f}, whole, fittedSize(line, 18 * scale, whole.x), Vec4{0.8f, 0.85f, 1, 1});
   ScreenRect close = layout.adCloseButton();
   button(true, close.corner, close.size, pointer);
-  text("Close", close.corner, close.size, 32 * scale, Vec4{1, 1, 1, 1});
+  text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
 }

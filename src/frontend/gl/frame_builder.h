@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -58,12 +59,17 @@ class FrameBuilder {
   // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
   // and the camera stand `blend` of the way from where keepPlacements() found them to where they
   // are now: 0 draws the step before the last, 1 the last.
-  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1);
+  // The overlay also names `sceneScale`, the share of the screen's size the scene is drawn at.
+  void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1,
+             float sceneScale = 1);
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
+  // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
+  // where its widest line would run out of its box.
+  float textPixels(const Label& label, const UiLayout& layout) const;
 
  private:
   struct Font;
@@ -71,15 +77,15 @@ class FrameBuilder {
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
   Vec4 imageColor(const Image& image) const;
   void look(Runtime& rt, int width, int height);
-  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
-  Vec2 textExtent(const std::string& s, float px) const;
-  float fittedSize(const std::string& s, float px, float width) const;
-  void label(const Label& l, Vec2 corner, Vec2 size, float scale);
-  void developerLabels(Runtime& rt, const UiLayout& layout);
+  Vec2 textExtent(std::string_view s, float px) const;
+  float fittedSize(std::string_view s, float px, float width) const;
+  void label(const Label& l, const UiLayout& layout);
+  void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
   void focusRing(Runtime& rt, const UiLayout& layout);
-  void text(const std::string& s, Vec2 corner, Vec2 size, float px, Vec4 color);
-  void glyphs(const std::string& s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
+  void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
+  void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
 

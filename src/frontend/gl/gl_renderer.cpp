@@ -76,6 +76,24 @@ void main() {
 }
 )";
 
+// The scene drawn at a lower resolution, stretched over the screen: one triangle that covers it.
+const char* const kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 outColor;
+void main() { outColor = texture(uScene, vUv); }
+)";
+
 const char* const kUiVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -149,6 +167,9 @@ void upload(const std::vector<T>& items, size_t& capacity) {
 struct GlRenderer::Impl {
   const LookTable& looks;
   GLuint sceneProgram = 0, uiProgram = 0, atlas = 0, uiVao = 0, uiBuffer = 0;
+  // The scene's own framebuffer when it is drawn at less than the screen's size.
+  GLuint stretchProgram = 0, stretchVao = 0, sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
+  int targetWidth = 0, targetHeight = 0;
   size_t uiCapacity = 0;
   std::vector<MeshBuffers> meshes;
   FrameBuilder builder{looks};
@@ -236,6 +257,58 @@ struct GlRenderer::Impl {
     glDisable(GL_DEPTH_TEST);
   }
 
+  // A colour texture and a depth buffer of this size to draw the scene into.
+  void fitSceneTarget(int width, int height) {
+    if (sceneTarget && width == targetWidth && height == targetHeight) return;
+    if (!sceneTarget) {
+      glGenFramebuffers(1, &sceneTarget);
+      glGenTextures(1, &sceneColor);
+      glGenRenderbuffers(1, &sceneDepth);
+      glGenVertexArrays(1, &stretchVao);
+    }
+    targetWidth = width;
+    targetHeight = height;
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  // The sky and the scene, at `scale` of the screen's width and height.
+  void drawWorld(int width, int height, float scale, FrameStats& stats) {
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    bool stretched = w < width || h < height;
+    if (stretched) {
+      fitSceneTarget(w, h);
+      glBindFramebuffer(GL_FRAMEBUFFER, sceneTarget);
+    }
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawUi(builder.sky(), width, height, stats);
+    drawScene(stats);
+    if (!stretched) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_BLEND);
+    glUseProgram(stretchProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneColor);
+    glUniform1i(glGetUniformLocation(stretchProgram, "uScene"), 0);
+    glBindVertexArray(stretchVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+  }
+
   void drawUi(const std::vector<UiVertex>& vertices, int width, int height, FrameStats& stats) {
     if (vertices.empty()) return;
     glEnable(GL_BLEND);
@@ -260,23 +333,21 @@ bool GlRenderer::init(std::string& error) {
   Impl& g = *impl_;
   g.sceneProgram = link(kSceneVertex, kSceneFragment, error);
   g.uiProgram = link(kUiVertex, kUiFragment, error);
+  g.stretchProgram = link(kStretchVertex, kStretchFragment, error);
   if (!error.empty() || !g.loadFont(error)) return false;
   for (const MeshLook& look : g.looks.meshes) g.makeMesh(look.data);
   g.makeUiBuffer();
   return true;
 }
 
-void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend) {
-  impl_->builder.build(rt, width, height, pointer, developerOverlay, blend);
+void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
+                        float sceneScale) {
+  impl_->builder.build(rt, width, height, pointer, developerOverlay, blend, sceneScale);
 }
 
-FrameStats GlRenderer::draw(int width, int height) {
+FrameStats GlRenderer::draw(int width, int height, float sceneScale) {
   FrameStats stats;
-  glViewport(0, 0, width, height);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  impl_->drawUi(impl_->builder.sky(), width, height, stats);
-  impl_->drawScene(stats);
+  impl_->drawWorld(width, height, sceneScale, stats);
   impl_->drawUi(impl_->builder.ui(), width, height, stats);
   return stats;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/ui_layout.h"
 
 struct GLFWwindow;
 
@@ -14,6 +15,8 @@ class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
   virtual Vec2 framebufferSize() const = 0;
+  // The framebuffer is now `width` x `height` pixels, of the screen described by `screen`.
+  virtual void resized(int width, int height, const Viewport& screen) = 0;
   virtual void mouseAt(Vec2 at) = 0;     // framebuffer pixels, y up; no event of its own
   virtual void mouseMoved(Vec2 at) = 0;  // a drag when the button is down
   virtual void mouseButton(bool down) = 0;
@@ -27,8 +30,12 @@ namespace host {
 // Window hints beyond the OpenGL ES 3 context both platforms ask for.
 void windowHints();
 // Starts reporting the pointer, fingers and page events of `window` to `events`; the window's user
-// pointer is `events`.
+// pointer is `events`. The first size is reported before it returns.
 void listen(GLFWwindow* window, WindowEvents& events);
+// Called before each frame's events are read.
+void beforeFrame(GLFWwindow* window, WindowEvents& events);
+// F11 and Alt+Enter: full screen and back, where the platform lets a key do it.
+void toggleFullscreen(GLFWwindow* window);
 // Called once a frame has been shown.
 void afterFrame();
 // The CPU time this thread has used, where the platform can tell it (else the wall clock).

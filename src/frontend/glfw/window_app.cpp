@@ -6,11 +6,13 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/gamepad.h"
+#include "platform/render_scale.h"
 #include "platform/runtime.h"
 #include "frontend/gl/gl_renderer.h"
 #include "frontend/glfw/host.h"
@@ -58,6 +60,7 @@ struct Window::Impl final : WindowEvents {
   FrontEndServices services{looks};
   PointerState pointer;
   PadPresses pad;
+  RenderScale renderScale;
   int width = 1280, height = 720, frameCount = 0;
   double stepSeconds;
   // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
@@ -74,10 +77,14 @@ struct Window::Impl final : WindowEvents {
 
   static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
-  void key(int key, int action) {
+  void key(int key, int action, int mods) {
     if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_F3) {
       options.developerOverlay = !options.developerOverlay;
+      return;
+    }
+    if (key == GLFW_KEY_F11 || (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT))) {
+      host::toggleFullscreen(window);
       return;
     }
     static constexpr std::pair<int, Key> kKeys[] = {
@@ -93,6 +100,12 @@ struct Window::Impl final : WindowEvents {
   // ---- what the host reports
 
   Vec2 framebufferSize() const override { return Vec2{static_cast<float>(width), static_cast<float>(height)}; }
+
+  void resized(int w, int h, const Viewport& screen) override {
+    width = w;
+    height = h;
+    rt.input().setViewport(screen);
+  }
 
   void mouseAt(Vec2 at) override { pointer.position = at; }
 
@@ -140,7 +153,7 @@ struct Window::Impl final : WindowEvents {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_SAMPLES, 4);
-    window = glfwCreateWindow(1280, 720, "lanedash", nullptr, nullptr);
+    window = glfwCreateWindow(options.width, options.height, "lanedash", nullptr, nullptr);
     if (!window) {
       std::fputs("lanedash: cannot create an OpenGL ES 3 window\n", stderr);
       return false;
@@ -155,18 +168,9 @@ struct Window::Impl final : WindowEvents {
     }
     rt.setAppServices(&services);
     glfwSetWindowUserPointer(window, static_cast<WindowEvents*>(this));
-    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int) { of(w).key(k, action); });
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int k, int, int action, int mods) { of(w).key(k, action, mods); });
     // Going to the background, as a phone game does when another app comes up.
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int focused) { of(w).rt.input().setBackground(focused == 0); });
-    // Asking for the size each frame would be a round trip to the display server.
-    glfwGetFramebufferSize(window, &width, &height);
-    rt.input().setViewport(Vec2{static_cast<float>(width), static_cast<float>(height)});
-    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int fw, int fh) {
-      Impl& self = of(w);
-      self.width = fw;
-      self.height = fh;
-      self.rt.input().setViewport(Vec2{static_cast<float>(fw), static_cast<float>(fh)});
-    });
     host::listen(window, *this);
     statsStart = glfwGetTime();
     return true;
@@ -178,6 +182,7 @@ struct Window::Impl final : WindowEvents {
   // the window was closed.
   bool beginFrame(double seconds) {
     glfwPollEvents();
+    host::beforeFrame(window, *this);
     PadReading reading;
     readGamepad(reading);
     pad.read(reading, rt.input());
@@ -206,9 +211,9 @@ struct Window::Impl final : WindowEvents {
     FrameStats stats;
     if (!lostContext) {
       float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend, renderScale.scale());
       buildSeconds += host::threadCpuSeconds() - start;
-      stats = renderer->draw(width, height);
+      stats = renderer->draw(width, height, renderScale.scale());
     }
     cpuSeconds += host::threadCpuSeconds() - start;
     drawCalls += stats.drawCalls;
@@ -226,6 +231,8 @@ struct Window::Impl final : WindowEvents {
 
   bool frame(double seconds) {
     if (!beginFrame(seconds)) return false;
+    // A clock of its own is not the display's time: only real frames of a game in motion are judged.
+    renderScale.frame(seconds, options.clockHz <= 0 && rt.time().timeScale > 0);
     while (stepDue()) runStep();
     endFrame();
     return true;
@@ -251,8 +258,8 @@ struct Window::Impl final : WindowEvents {
     if (!options.stats || now - statsStart < 1.0) return;
     double frames = std::max(statsFrames, 1);
     // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
-    std::printf("fps %.1f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
-                statsFrames / (now - statsStart), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
+    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
                 1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;

@@ -20,6 +20,7 @@ struct WindowOptions {
   bool developerOverlay = false;  // start with the developer overlay shown; F3 shows and hides it
   int fps = 60;             // game steps a second
   int clockHz = 0;          // a clock of exactly this many frames a second in place of real time
+  int width = 1280, height = 720;  // the window's size at the start, in screen units
 };
 
 class Window {

@@ -1,0 +1,303 @@
+// Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3: each shown
+// button at least 48 dp each way and 8 dp from the next, each text at least 12 dp, nothing over
+// something else unless it sits on a panel drawn over it, everything inside the safe area and out
+// of the corner the page's own button takes.
+#include <cstdio>
+#include <functional>
+
+#include "game_fixture.h"
+#include "player/PlayerPowerManager.h"
+#include "platform/ui_layout.h"
+#include "frontend/gl/frame_builder.h"
+#include "scenes/looks.h"
+
+namespace {
+constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
+// Room for the rounding of a placement.
+constexpr float kSlack = 0.01f;
+
+struct Shots : GameFixture {
+  void TestBody() override {}
+  void tap(const char* name) {
+    for (Component* e : rt.uiElements()) {
+      auto* b = dynamic_cast<Button*>(e);
+      if (b && b->gameObject().name() == name && b->isActiveAndEnabled()) {
+        b->press();
+        frames(1);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no button " << name << " shown";
+  }
+  GameObject& any(const char* name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name) return *o;
+    }
+    throw std::runtime_error(std::string("no object ") + name);
+  }
+  void run() {
+    open("Game Play");
+    tap("tapToStart");
+    frames(40);
+  }
+  void gameOver() {
+    run();
+    runnerTouches("Train");
+    frames(200);
+  }
+};
+
+struct State {
+  const char* name;
+  std::function<void(Shots&)> reach;
+};
+
+const State kStates[] = {
+    {"menu", [](Shots& s) { s.open("MenuScene"); }},
+    {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
+    {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
+    {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},
+    {"menu, character shop", [](Shots& s) { s.open("MenuScene"); s.tap("ShopButton"); }},
+    {"menu, missions", [](Shots& s) { s.open("MenuScene"); s.tap("MissionsButton"); }},
+    {"menu, ad on screen", [](Shots& s) { s.open("MenuScene"); s.frames(40); s.tap("GoldAdButton"); }},
+    {"carousel", [](Shots& s) { s.open("KarakterScene"); }},
+    {"carousel, locked character", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); }},
+    {"run, before the start", [](Shots& s) { s.open("Game Play"); }},
+    {"run, orb offer before the start", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.open("Game Play"); s.tap("OrbButton"); }},
+    {"run", [](Shots& s) { s.run(); }},
+    {"run, paused", [](Shots& s) { s.run(); s.tap("pauseButton"); }},
+    {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }},
+    {"run, ad on screen", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); s.tap("AdButton"); s.frames(40); }},
+    {"menu, settings", [](Shots& s) { s.open("MenuScene"); s.tap("SettingsButton"); }},
+    {"run, paused, settings", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("SettingsButton"); }},
+    {"run, resume count", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("playButton"); }},
+    {"run, a power-up and the shield", [](Shots& s) {
+       s.store.setInt("ToplamOrb", 1);
+       s.run();
+       PlayerPowerManager::instance->EnableMagnet();
+       s.tap("OrbButton");
+     }},
+    {"game over", [](Shots& s) { s.gameOver(); }},
+    {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
+    {"game over, gift chest opened", [](Shots& s) {
+       s.gameOver();
+       s.any("HediyePanel").setActive(true);
+       s.frames(1);
+       s.tap("kapaliSandik");
+     }},
+};
+
+struct Shape {
+  float width, height;
+};
+const Shape kShapes[] = {{360, 640}, {390, 844}, {844, 390}, {800, 450}, {907, 510}, {1280, 720}, {1920, 1080}, {768, 1024}};
+
+bool inside(const ScreenRect& r, const ScreenRect& area) {
+  float e = kSlack;
+  return r.corner.x >= area.corner.x - e && r.corner.y >= area.corner.y - e &&
+         r.corner.x + r.size.x <= area.corner.x + area.size.x + e && r.corner.y + r.size.y <= area.corner.y + area.size.y + e;
+}
+
+// How far apart two rects are (0 when they touch or overlap) and whether they overlap.
+float gapBetween(const ScreenRect& a, const ScreenRect& b) {
+  float dx = std::max({0.0f, b.corner.x - (a.corner.x + a.size.x), a.corner.x - (b.corner.x + b.size.x)});
+  float dy = std::max({0.0f, b.corner.y - (a.corner.y + a.size.y), a.corner.y - (b.corner.y + b.size.y)});
+  return std::hypot(dx, dy);
+}
+bool overlap(const ScreenRect& a, const ScreenRect& b) {
+  float w = std::min(a.corner.x + a.size.x, b.corner.x + b.size.x) - std::max(a.corner.x, b.corner.x);
+  float h = std::min(a.corner.y + a.size.y, b.corner.y + b.size.y) - std::max(a.corner.y, b.corner.y);
+  return w > kSlack && h > kSlack;
+}
+
+bool within(const GameObject& o, const GameObject& ancestor) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+
+// What the screen shows at one shape: the active elements in drawing order.
+struct Shown {
+  const std::vector<Component*>& all;
+  const UiLayout& layout;
+  std::vector<size_t> order;
+
+  Shown(const std::vector<Component*>& elements, const UiLayout& l) : all(elements), layout(l) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (all[i]->isActiveAndEnabled()) order.push_back(i);
+    }
+  }
+  const UiRect& rectOf(const Component& e) const { return placeOf(e)->on(layout.upright()); }
+  // Drawn after `below` and on or under `top`: a panel `top` sits on, or a shade over the whole
+  // screen, covers `below`.
+  bool sitsOver(size_t top, size_t below) const {
+    if (within(all[top]->gameObject(), all[below]->gameObject()) || within(all[below]->gameObject(), all[top]->gameObject())) {
+      return true;
+    }
+    for (size_t i : order) {
+      if (i <= below || i > top || !dynamic_cast<Image*>(all[i])) continue;
+      if (coversScreen(rectOf(*all[i])) || within(all[top]->gameObject(), all[i]->gameObject())) return true;
+    }
+    return false;
+  }
+  bool pressable(size_t i) const {
+    auto* b = dynamic_cast<Button*>(all[i]);
+    return b && !coversScreen(rectOf(*b));
+  }
+  bool developers(size_t i) const {
+    auto* l = dynamic_cast<Label*>(all[i]);
+    return l && l->developerOnly;
+  }
+  // The start prompt's words lie over the whole screen, as its press does.
+  bool drawnText(size_t i) const {
+    auto* l = dynamic_cast<Label*>(all[i]);
+    return l && !l->text().empty() && !l->developerOnly && !coversScreen(rectOf(*l));
+  }
+};
+
+// The smallest figures one shape met over every screen, for the record.
+struct Smallest {
+  float side = 1e9f, gap = 1e9f, text = 1e9f;
+  std::string sideOf, gapOf, textOf;
+};
+
+std::string named(const Component& e) { return "\"" + e.gameObject().name() + "\""; }
+
+void check(Shots& s, const char* screen, const Viewport& v, const std::string& shape, const FrameBuilder& font, Smallest& least) {
+  UiLayout layout(v);
+  Shown shown(s.rt.uiElements(), layout);
+  float dp = v.density;
+  std::string where = shape + ", " + screen + ": ";
+  if (s.rt.ads().onScreen()) {
+    ScreenRect close = layout.adCloseButton();
+    EXPECT_GE(std::min(close.size.x, close.size.y) / dp, kMinButtonDp - kSlack) << where << "the ad's close button";
+    EXPECT_TRUE(inside(close, layout.safeArea())) << where << "the ad's close button";
+    return;
+  }
+  for (size_t i : shown.order) {
+    const Component& e = *shown.all[i];
+    const UiRect& rect = shown.rectOf(e);
+    ScreenRect r = layout.place(rect);
+    if (!coversScreen(rect)) {
+      EXPECT_TRUE(inside(r, layout.safeArea())) << where << named(e) << " leaves the safe area";
+    }
+    if (!coversScreen(rect) && !shown.developers(i)) {
+      EXPECT_FALSE(overlap(r, layout.pageCorner())) << where << named(e) << " lies in the page's corner";
+    }
+    if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty()) {
+      float text = font.textPixels(*l, layout) / dp;
+      EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->text() << ")";
+      if (text < least.text) {
+        least.text = text;
+        least.textOf = named(e) + " on " + screen;
+      }
+    }
+    if (shown.pressable(i)) {
+      float side = std::min(r.size.x, r.size.y) / dp;
+      EXPECT_GE(side, kMinButtonDp - kSlack) << where << "button " << named(e);
+      if (side < least.side) {
+        least.side = side;
+        least.sideOf = named(e) + " on " + screen;
+      }
+    }
+    for (size_t j : shown.order) {
+      if (j <= i || shown.sitsOver(j, i)) continue;
+      const Component& other = *shown.all[j];
+      ScreenRect o = layout.place(shown.rectOf(other));
+      bool marked = (shown.pressable(i) || shown.drawnText(i)) && (shown.pressable(j) || shown.drawnText(j));
+      if (marked) {
+        EXPECT_FALSE(overlap(r, o)) << where << named(other) << " lies over " << named(e);
+      }
+      if (shown.pressable(i) && shown.pressable(j)) {
+        float gap = gapBetween(r, o) / dp;
+        EXPECT_GE(gap, kMinGapDp - kSlack) << where << "buttons " << named(e) << " and " << named(other);
+        if (gap < least.gap) {
+          least.gap = gap;
+          least.gapOf = named(e) + " and " + named(other) + " on " + screen;
+        }
+      }
+    }
+  }
+}
+}  // namespace
+
+TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
+  FrameBuilder font(gameLooks());
+  std::vector<unsigned char> atlas;
+  std::string error;
+  ASSERT_TRUE(font.loadFont(atlas, error)) << error;
+  std::vector<std::pair<std::string, Smallest>> least;
+  for (const Shape& shape : kShapes) {
+    for (float density : {1.0f, 2.0f, 3.0f}) {
+      char name[80];
+      std::snprintf(name, sizeof name, "%gx%g at density %g", shape.width, shape.height, density);
+      least.emplace_back(name, Smallest{});
+    }
+  }
+  for (const State& state : kStates) {
+    Shots s;
+    state.reach(s);
+    if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
+      EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
+    }
+    size_t k = 0;
+    for (const Shape& shape : kShapes) {
+      for (float density : {1.0f, 2.0f, 3.0f}) {
+        Viewport v{{shape.width * density, shape.height * density}, density};
+        check(s, state.name, v, least[k].first, font, least[k].second);
+        ++k;
+      }
+    }
+  }
+  for (const auto& [shape, l] : least) {
+    std::printf("%s: smallest button side %.1f dp (%s), closest buttons %.1f dp (%s), smallest text %.1f dp (%s)\n", shape.c_str(),
+                l.side, l.sideOf.c_str(), l.gap, l.gapOf.c_str(), l.text, l.textOf.c_str());
+  }
+}
+
+// A notch and the system's bars: what the layout places stays off them, and the whole-screen
+// prompt still takes a finger on them.
+TEST(Layout, TheSafeAreaKeepsTheControlsOffANotchAndTheBars) {
+  Shots s;
+  s.open("Game Play");
+  FrameBuilder font(gameLooks());
+  std::vector<unsigned char> atlas;
+  std::string error;
+  ASSERT_TRUE(font.loadFont(atlas, error)) << error;
+  struct Case {
+    const char* name;
+    Viewport v;
+  };
+  const Case cases[] = {
+      {"upright, notch on top, bar below", Viewport{{1170, 2532}, 3, 0, 0, 102, 141}},
+      {"sideways, notch on the left", Viewport{{2532, 1170}, 3, 141, 141, 63, 0}},
+  };
+  for (const Case& c : cases) {
+    Smallest least;
+    check(s, "run, before the start", c.v, c.name, font, least);
+    UiLayout layout(c.v);
+    Button* prompt = s.any("tapToStart").get<Button>();
+    EXPECT_EQ(elementAt(s.rt.uiElements(), layout, Vec2{2, 2}), prompt) << c.name << ": a finger on the bar";
+  }
+}
+
+// The run's camera widens its view on an upright screen: both outer lanes, with a runner's width
+// to spare, and the runner from its feet to above its head stay on screen.
+TEST(Layout, TheRunShowsTheThreeLanesAndTheRunnerOnEveryShape) {
+  Shots s;
+  s.run();
+  FrameBuilder builder(gameLooks());
+  Vec3 runner = PlayerScript::instance->transform().position();
+  for (const Shape& shape : kShapes) {
+    builder.build(s.rt, static_cast<int>(shape.width), static_cast<int>(shape.height), PointerState{});
+    ASSERT_TRUE(builder.view().visible);
+    for (Vec3 at : {Vec3{-4, 0, 0}, Vec3{4, 0, 0}, Vec3{-4, 2, 0}, Vec3{4, 2, 0}, Vec3{0, 0, 0}, Vec3{0, 2.5f, 0}}) {
+      Vec4 clip = builder.view().viewProj * Vec4(runner + at, 1);
+      ASSERT_GT(clip.w, 0);
+      Vec2 ndc{clip.x / clip.w, clip.y / clip.w};
+      EXPECT_LE(std::abs(ndc.x), 1) << shape.width << "x" << shape.height << " at " << at.x << "," << at.y;
+      EXPECT_LE(std::abs(ndc.y), 1) << shape.width << "x" << shape.height << " at " << at.x << "," << at.y;
+    }
+  }
+}
