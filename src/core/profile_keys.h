@@ -1,5 +1,5 @@
 // The profile's fixed keys. Each priced character adds one key of its own name; the missions and
-// the daily run keep their keys under prefixes of their own.
+// the daily run and the settings keep their keys under prefixes of their own.
 #pragma once
 
 #include <array>
@@ -13,15 +13,14 @@ inline constexpr std::string_view ToplamOrb = "ToplamOrb";
 inline constexpr std::string_view JetPackLevel = "JtPckS";
 inline constexpr std::string_view MagnetLevel = "MgnSv";
 inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
-// Non-zero: the run shows no particles, pops, speed lines or camera shake.
-inline constexpr std::string_view ReducedMotion = "Reduced Motion";
 
-inline constexpr std::array<std::string_view, 8> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
-                                                            JetPackLevel, MagnetLevel, SecilenKarakter, ReducedMotion};
+inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
+                                                            JetPackLevel, MagnetLevel, SecilenKarakter};
 
-// No character's name may begin with one of these: the keys under them belong to the missions and
-// to the daily run.
+// No character's name may begin with one of these: the keys under them belong to the missions, to
+// the daily run and to the player's settings (Settings.h names those).
 inline constexpr std::string_view MissionsPrefix = "Missions/";
 inline constexpr std::string_view DailyPrefix = "Daily/";
-inline constexpr std::array<std::string_view, 2> kReservedPrefixes = {MissionsPrefix, DailyPrefix};
+inline constexpr std::string_view SettingsPrefix = "Settings/";
+inline constexpr std::array<std::string_view, 3> kReservedPrefixes = {MissionsPrefix, DailyPrefix, SettingsPrefix};
 }  // namespace ProfileKeys

@@ -18,6 +18,8 @@ class AudioSource : public Component {
   std::string clip;
   bool loop;
   bool playOnAwake = false;
+  // Plays at the music's volume, not the effects'.
+  bool music = false;
 
  private:
   bool playing_ = false;

@@ -378,6 +378,12 @@ void Runtime::openUrl(std::string_view url) {
   if (app_) app_->openUrl(url);
 }
 
+void Runtime::setSoundVolume(const SoundVolume& volume) {
+  if (volume == volume_) return;
+  volume_ = volume;
+  if (app_) app_->setVolume(volume_);
+}
+
 Material& Runtime::material(std::string_view name) {
   for (auto& m : materials_) {
     if (m->name() == name) return *m;

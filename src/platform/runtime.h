@@ -16,6 +16,7 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
+#include "platform/sound_volume.h"
 #include "platform/template.h"
 #include "platform/time.h"
 #include "platform/timers.h"
@@ -35,6 +36,8 @@ class AppServices {
   virtual void stopSound(const AudioSource& source) = 0;
   // A sound of the presentation alone (an effect's), which the trace does not record.
   virtual void playCue(std::string_view clip) { (void)clip; }
+  // The game's volume changed (and once when the services are attached).
+  virtual void setVolume(const SoundVolume&) {}
 };
 
 class Runtime {
@@ -99,7 +102,13 @@ class Runtime {
   Physics& physics() { return physics_; }
   AdNetwork& ads() { return ads_; }
   Timers& timers() { return timers_; }
-  void setAppServices(AppServices* services) { app_ = services; }
+  void setAppServices(AppServices* services) {
+    app_ = services;
+    if (app_) app_->setVolume(volume_);
+  }
+  // How loud the sound device plays; a change reaches it at once.
+  void setSoundVolume(const SoundVolume& volume);
+  const SoundVolume& soundVolume() const { return volume_; }
   void quit();
   bool quitRequested() const { return quitRequested_; }
   // http and https only; anything else is refused with a warning.
@@ -154,6 +163,7 @@ class Runtime {
   Physics physics_;
   Timers timers_;
   AppServices* app_ = nullptr;
+  SoundVolume volume_;
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

@@ -31,6 +31,13 @@ bool Timers::pending(const Component& owner, std::string_view opName) const {
   });
 }
 
+double Timers::dueAt(const Component& owner, std::string_view opName) const {
+  for (const Entry& e : entries_) {
+    if (!e.done && e.owner == &owner && e.op && opName == e.op->name) return e.due;
+  }
+  return -1;
+}
+
 void Timers::startRoutine(Component& owner, Routine routine, double now) {
   float wait = routine();
   if (wait < 0) return;

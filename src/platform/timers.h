@@ -14,6 +14,8 @@ class Timers {
   void invoke(Component& owner, const Operation& op, double due, double interval);
   void cancel(const Component& owner, std::string_view opName);
   bool pending(const Component& owner, std::string_view opName) const;
+  // The scaled time the first pending call of that name is due at; -1 when none is.
+  double dueAt(const Component& owner, std::string_view opName) const;
   void startRoutine(Component& owner, Routine routine, double now);
   // Ends every timer and routine of the component (its object was removed).
   void removeOwner(const Component& owner);

@@ -33,6 +33,7 @@ void Button::bind(Component& target, std::string_view operation) {
 
 bool Button::press() {
   Trace& trace = runtime().trace();
+  if (watcher && gameObject().activeInHierarchy()) watcher->pressing(*this);
   const char* refused = !gameObject().activeInHierarchy() ? "hidden" : !interactable ? "disabled" : !target_ ? "unbound" : nullptr;
   if (refused) {
     trace.event("click", {{"name", gameObject().name()}, {"ignored", refused}});

@@ -58,6 +58,15 @@ class Label : public Component {
   std::string text_;
 };
 
+class Button;
+
+// Told of each press of a shown button before it acts, refused presses of a disabled one too.
+class PressWatcher {
+ public:
+  virtual ~PressWatcher() = default;
+  virtual void pressing(Button& button) = 0;
+};
+
 class Button : public Component {
  public:
   explicit Button(UiPlace rect = {}) : rect(rect) {}
@@ -76,6 +85,11 @@ class Button : public Component {
   // Whether the focus ring may land on it; a press-anywhere prompt or a control the game's own keys
   // already reach keeps it off.
   bool focusable = true;
+  // Drawn greyed while its action cannot succeed now, though a press still reaches it.
+  bool looksDisabled = false;
+  // Drawn by the images beneath it (a chest), with no button face of its own.
+  bool plain = false;
+  PressWatcher* watcher = nullptr;
 
  private:
   Component* target_ = nullptr;
@@ -92,4 +106,6 @@ class Image : public Component {
   std::string sprite;
   UiPlace rect;
   Vec4 color{1, 1, 1, 1};
+  // An icon on a button: a finger on it reaches the button beneath.
+  bool passThrough = false;
 };

@@ -48,6 +48,7 @@ Component* elementAt(const std::vector<Component*>& elements, const UiLayout& la
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     Component* e = *it;
     if (!e->isActiveAndEnabled() || dynamic_cast<const Label*>(e)) continue;
+    if (auto* image = dynamic_cast<const Image*>(e); image && image->passThrough) continue;
     const UiPlace* place = placeOf(*e);
     if (place && layout.place(*place).contains(point)) return e;
   }

@@ -13,8 +13,8 @@
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/Settings.h"
 #include "scenes/looks.h"
-#include "core/profile_keys.h"
 
 namespace {
 constexpr Vec4 kGold{1.0f, 0.85f, 0.3f, 1};
@@ -229,6 +229,6 @@ RunEffects& addRunEffects(Runtime& rt) {
   blob.sharedMaterial = &rt.material("World");
   blob.pattern = kGlowPattern;
   fx.shadow = &shadow.transform();
-  fx.reducedMotion = rt.store().getInt(ProfileKeys::ReducedMotion) != 0;
+  fx.reducedMotion = GameSettings::current.reducedMotion;
   return fx;
 }

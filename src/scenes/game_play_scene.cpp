@@ -16,6 +16,7 @@
 #include "scenes/game_content.h"
 #include "scenes/looks.h"
 #include "scenes/daily_screens.h"
+#include "scenes/hud_screen.h"
 #include "scenes/mission_screens.h"
 #include "scenes/run_screens.h"
 #include "scenes/RunEffects.h"
@@ -65,11 +66,14 @@ constexpr Sound kSounds[] = {
 // corners where the thumbs are; the pause button top right sideways and under the left thumb
 // upright.
 const UiPlace kScorePlace{UiRect{{1, 1}, {-90, -24}, {160, 36}}, UiRect{{1, 1}, {-80, -24}, {140, 36}}};
-const UiPlace kCoinPlace{UiRect{{0, 1}, {146, -24}, {160, 36}}, UiRect{{0, 1}, {136, -24}, {140, 36}}};
+// Right of the coin's icon.
+const UiPlace kCoinPlace{UiRect{{0, 1}, {150, -24}, {120, 36}}, UiRect{{0, 1}, {140, -24}, {100, 36}}};
 const UiPlace kMenuButtonPlace{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kPauseButtonPlace{UiRect{{1, 1}, {-36, -76}, {56, 56}}, UiRect{{0, 0}, {40, 40}, {56, 56}}};
 const UiPlace kGiftButtonPlace{UiRect{{1, 0}, {-80, 36}, {140, 48}}, UiRect{{1, 0}, {-76, 36}, {132, 48}}};
 const UiPlace kBestPlace{UiRect{{0.5f, 1}, {0, -24}, {240, 28}}, UiRect{{0.5f, 1}, {0, -58}, {220, 26}}};
+// The prompt's words stand above the track, clear of the runner and the coins.
+const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{0.5f, 0.7f}, {0, 0}, {320, 40}}};
 
 // ---- assembly
 
@@ -99,6 +103,7 @@ GamePlayGUI& addHud(Runtime& rt) {
   GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kWholeScreen);
   tap.get<Label>()->fontSize = 30;
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
+  tap.get<Label>()->rect = kTapToStartText;
   gui.tapToStart = &tap;
 
   GameObject& menu = addButton(rt, "menuButton", "Menu", kMenuButtonPlace);
@@ -116,6 +121,8 @@ GamePlayGUI& addHud(Runtime& rt) {
   Label& bestText = best.add<Label>("", kBestPlace);
   bestText.fontSize = 16;
   best.add<HighScore>().highScoreText = &bestText;
+  addHudDetails(rt, inRun);
+  addMoveHint(rt);
   return gui;
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
 #include "screens/DailyRun.h"
+#include "screens/Settings.h"
 #include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
 
@@ -65,6 +66,7 @@ void installGame(Runtime& rt, const GameContent& content) {
                }});
   addStatics(rt);
   loadMirrors();
+  loadSettings(rt);
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

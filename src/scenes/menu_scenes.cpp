@@ -21,10 +21,14 @@
 #include "screens/OpenURL.h"
 #include "screens/PanelToggle.h"
 #include "screens/Pause.h"
+#include "screens/ShopBadge.h"
+#include "screens/ShownInsteadOf.h"
 #include "scenes/daily_screens.h"
+#include "scenes/menu_feedback.h"
 #include "scenes/mission_screens.h"
 #include "scenes/looks.h"
 #include "scenes/runner_template.h"
+#include "scenes/settings_screen.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
 
@@ -65,38 +69,62 @@ void addCamera(Runtime& rt) {
   camera.add<Camera>().main = true;
 }
 
-// One upgrade row: the level component stays active so its first frame runs with the menu;
-// its button, price and five level images live in the panel. Sideways a row is one line at `y`;
-// upright it is two, the title and the levels at `uprightY` and the price and the button below.
+// An icon on a button or beside a price: a finger on it reaches the button beneath.
+void addIcon(Runtime& rt, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
+  addImage(rt, name, sprite, place, &parent).get<Image>()->passThrough = true;
+}
+
+// One upgrade row: the level component stays active so its first frame runs with the menu; its
+// name, what it does, six level pips (the first level, then the five bought ones), the next price
+// with its icon ("MAX" at the top level) and the button live in the panel. Sideways a row is one
+// line at `y` with its words below; upright it is three, the title and the levels at `uprightY`,
+// the words, then the price and the button.
 template <class Level>
-void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* operation, float y,
-                   float uprightY) {
+void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* does,
+                   const char* operation, float y, float uprightY) {
   GameObject& holder = rt.create(name);
   Level& level = holder.add<Level>();
-  float below = uprightY - 54;
-  addLabel(rt, (std::string(name) + " Title").c_str(), title, {centred(-260, y, 130, 32), centred(-96, uprightY, 130, 32)}, &panel);
-  for (int i = 0; i < 5; ++i) {
-    GameObject& image = rt.create(std::string(name) + " resim" + std::to_string(i + 1), &panel);
+  std::string n = name;
+  float top = y + 8, below = uprightY - 62;
+  addLabel(rt, (n + " Title").c_str(), title, {centred(-260, top, 130, 28), centred(-96, uprightY, 130, 32)}, &panel);
+  addLabel(rt, (n + " Text").c_str(), does, {centred(-120, y - 18, 400, 20), centred(0, uprightY - 26, 330, 18)}, &panel).fontSize = 13;
+  auto pip = [&](int i) {
     float step = 28.0f * static_cast<float>(i);
-    image.add<Image>("level", UiPlace{centred(-160 + step, y, 22, 22), centred(24 + step, uprightY, 22, 22)});
+    return UiPlace{centred(-160 + step, top, 20, 20), centred(-4 + step, uprightY, 20, 20)};
+  };
+  for (int i = 0; i < 6; ++i) {
+    GameObject& empty = addImage(rt, (n + " pip" + std::to_string(i)).c_str(), "level-empty", pip(i), &panel);
+    empty.get<Image>()->color = Vec4{1, 1, 1, 0.18f};
+  }
+  addImage(rt, (n + " pip").c_str(), "level", pip(0), &panel);
+  for (int i = 0; i < 5; ++i) {
+    GameObject& image = rt.create(n + " resim" + std::to_string(i + 1), &panel);
+    image.add<Image>("level", pip(i + 1));
     image.setActive(false);
     level.resim[i] = &image;
   }
-  level.fiyatText = &addLabel(rt, (std::string(name) + " fiyatText").c_str(), "",
-                              {centred(40, y, 100, 32), centred(-80, below, 140, 32)}, &panel);
-  addButton(rt, (std::string(name) + " Button").c_str(), "Upgrade", level, operation,
-            {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
+  level.fiyatText = &addLabel(rt, (n + " fiyatText").c_str(), "", {centred(70, top, 80, 28), centred(-70, below, 120, 32)}, &panel);
+  addIcon(rt, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
+  Label& max = addLabel(rt, (n + " Max").c_str(), "MAX", {centred(50, top, 100, 28), centred(-80, below, 140, 32)}, &panel);
+  max.color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  ShownInsteadOf& instead = holder.add<ShownInsteadOf>();
+  instead.shown = &max.gameObject();
+  instead.instead = &level.fiyatText->gameObject();
+  addButton(rt, (n + " Button").c_str(), "Upgrade", level, operation, {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
 }
 
 GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
   panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 20, 344, 340)});
-  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "JetPackYukselt", 60, 150);
-  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "MagnetYukselt", -4, 30);
+  addLabel(rt, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(80, 175, 150, 26)}, &panel).fontSize = 20;
+  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
+                                      "JetPackYukselt", 60, 150);
+  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
+                                     "MagnetYukselt", -4, 30);
   GameObject& toggles = rt.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
+  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -118, 200, 52)}, &panel);
   closers.push_back(close.get<Button>());
   addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", {centred(0, -90, 240, 48), centred(0, -96, 280, 48)}, &controls);
   panel.setActive(false);
@@ -111,19 +139,23 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelPlace);
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
-  const UiPlace offer{centred(0, 64, 520, 32), centred(0, 110, 320, 32)};
-  const UiPlace buy{centred(0, 4, 180, 56), centred(0, 40, 220, 56)};
-  // The other panel's button: beside Close sideways, above it upright.
-  const UiPlace other{centred(190, -84, 160, 52), centred(0, -36, 220, 52)};
-  const UiPlace otherBack{centred(-190, -84, 160, 52), other.upright};
-  addLabel(rt, "MarketGoldText", "1 orb for 500 gold", offer, &first);
-  addButton(rt, "OrbGoldButton", "Buy", shop, "Orb_Al_Altin_Ile", buy, &first);
-  addButton(rt, "ToDiamondsButton", "Diamonds >", shop, "IkinciMarketiGoster", other, &first);
-  addLabel(rt, "MarketDiamondText", "5 orbs for 3 diamonds", offer, &second);
-  addButton(rt, "OrbDiamondButton", "Buy", shop, "Orb_Al_Elmas_Ile", buy, &second);
-  addButton(rt, "ToGoldButton", "< Gold", shop, "BirinciMarketiGoster", otherBack, &second);
-  for (GameObject* panel : {&first, &second}) {
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -84, 150, 52), centred(0, -104, 220, 52)}, panel);
+  // The two pages keep their buttons in the same places: the page tabs along the top, the buy
+  // button in the middle, Close at the bottom; the shown page's tab is the one that cannot be pressed.
+  const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
+  for (auto [page, gold] : pages) {
+    addLabel(rt, "MarketTitle", "Orb market", {centred(0, 90, 300, 30), centred(0, 130, 300, 30)}, page).fontSize = 24;
+    GameObject& goldTab = addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
+                                    {centred(-90, 45, 150, 52), centred(-80, 75, 140, 52)}, page);
+    GameObject& diamondTab = addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
+                                       {centred(90, 45, 150, 52), centred(80, 75, 140, 52)}, page);
+    (gold ? goldTab : diamondTab).get<Button>()->interactable = false;
+    addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
+             {centred(0, 4, 520, 24), centred(0, 20, 320, 28)}, page);
+    GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy    500" : "Buy    3", shop,
+                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -40, 180, 52), centred(0, -30, 220, 56)}, page);
+    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
+            {centred(-4, -40, 16, 16), centred(-4, -30, 16, 16)}, buy);
+    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
     closers.push_back(close.get<Button>());
   }
   addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", {centred(0, -146, 240, 48), centred(0, -152, 280, 48)}, &controls);
@@ -190,6 +222,11 @@ GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& ch
   addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
   GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
+  addIcon(rt, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
+  ShopBadge& badge = panel.add<ShopBadge>();
+  badge.shop = &shop;
+  badge.badge = &addLabel(rt, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);
+  badge.badge->fontSize = 16;
   GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", kCornerRight, &panel);
   closers.push_back(done.get<Button>());
   panel.setActive(false);
@@ -228,7 +265,7 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
   // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
   // side by side below.
-  Label& title = addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {320, 56}}}, &controls);
+  Label& title = addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls);
   title.fontSize = 40;
   title.color = kTitleGold;
   title.outline = 2;
@@ -251,6 +288,11 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
+  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, // Upright beside the title, clear of the page's corner above it.
+      {UiRect{{1, 0.5f}, {-90, 86}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
+  // The panel is the close button's parent.
+  cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
+  addMenuFeedback(rt);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -268,6 +310,9 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
   carousel.Karakterler = addModels(rt, characters, &stage);
   GameObject& podium = rt.create("KarakterPodium", &stage);
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
+  // The carousel opens on the character the player runs with.
+  int selected = rt.store().getInt(ProfileKeys::SecilenKarakter);
+  if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
   carousel.lockPanel = &addLock(rt);
   carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", kCharacterName);
@@ -278,4 +323,5 @@ void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& cha
       addButton(rt, "BaslaButton", "Start", carousel, "Basla", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}).get<Button>();
   carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
+  addCarouselFeedback(rt);
 }

@@ -10,8 +10,12 @@
 #include "platform/audio_source.h"
 #include "platform/runtime.h"
 #include "scenes/mission_screens.h"
+#include "scenes/pause_screen.h"
 #include "scenes/screen_parts.h"
+#include "screens/ChestOpening.h"
 #include "screens/GameOverPopupScript.h"
+#include "screens/GiftPanelSwap.h"
+#include "screens/HudDetails.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/PanelToggle.h"
@@ -27,20 +31,20 @@ constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
 // Above the gift button, in the bottom right corner.
 const UiPlace kOrbButtonPlace{UiRect{{1, 0}, {-60, 104}, {100, 64}}, UiRect{{1, 0}, {-56, 104}, {92, 64}}};
 const UiPlace kOrbCountPlace{UiRect{{1, 0}, {-60, 82}, {100, 20}}, UiRect{{1, 0}, {-56, 82}, {92, 20}}};
+const UiPlace kCentrePanel{centred(0, 0, 560, 280), centred(0, 0, 344, 400)};
 
 // The three ad logs of the run, side by side in the developer overlay; upright, two above one.
 Label& adLog(Runtime& rt, const char* name, float x, UiRect upright) {
   return addDeveloperLog(rt, name, {UiRect{{x, 0.5f}, {0, 20}, {230, 300}}, upright});
 }
 
-void addPause(Runtime& rt, GamePlayGUI& gui) {
+// The pause; its resume button is the pause menu's, made last.
+Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
   GameObject& holder = rt.create("Pause");
   Pause& pause = holder.add<Pause>();
   pause.pauseButton = gui.pauseButton;
   gui.pauseButton->get<Button>()->bind(pause, "OyunuDuraklat");
-  // Where the pause button was.
-  pause.playButton = &addButton(rt, "playButton", ">", pause, "OyunuDevamEttir", gui.pauseButton->get<Button>()->rect);
-  pause.playButton->setActive(false);
+  return pause;
 }
 
 // The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
@@ -73,36 +77,97 @@ Button& addOrb(Runtime& rt) {
   return *close.get<Button>();
 }
 
+constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
+constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
+constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
+
+// A picture of the chest, drawn beneath the button or picture it belongs to.
+void chestPart(Runtime& rt, const char* name, UiPlace place, Vec4 color, GameObject& parent) {
+  Image& part = *addImage(rt, name, "chest-part", place, &parent).get<Image>();
+  part.color = color;
+  part.passThrough = true;
+}
+
+// The closed chest: a tap on it opens it.
+GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel) {
+  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
+  closed.get<Button>()->plain = true;
+  closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
+  closed.get<Label>()->fontSize = 18;
+  chestPart(rt, "ClosedChestBody", {centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, kChestWood, closed);
+  chestPart(rt, "ClosedChestLid", {centred(0, 33, 120, 22), centred(0, 65, 130, 24)}, kChestLid, closed);
+  chestPart(rt, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
+  chestPart(rt, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed);
+  return closed;
+}
+
+// The opened chest with its lid above it, its glow and the reward on its way out of it.
+GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
+  GameObject& open = addImage(rt, "acikSandik", "chest-open", UiPlace{centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, &panel);
+  chestPart(rt, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestPart(rt, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
+  GameObject& lid = rt.create("OpenChestLid", &open);
+  opening.lid = &lid.add<Image>("chest-part", UiPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)});
+  opening.lid->color = kChestLid;
+  opening.lid->passThrough = true;
+  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);
+  opening.glow = glow.get<Image>();
+  opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
+  opening.glow->passThrough = true;
+  glow.setActive(false);
+  opening.flyer = &addLabel(rt, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
+  opening.flyer->color = kChestGold;
+  opening.flyer->fontSize = 20;
+  opening.flyer->gameObject().setActive(false);
+  opening.openChest = &open;
+  open.setActive(false);
+  return open;
+}
+
+// The gold and diamond totals the reward flies into.
+Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
+  addImage(rt, (std::string(name) + "Icon").c_str(), sprite,
+           UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, &panel)
+      .get<Image>()->passThrough = true;
+  Label& total = addLabel(rt, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
+  total.fontSize = 18;
+  return total;
+}
+
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
 GameObject& addChest(Runtime& rt) {
-  GameObject& panel = addImage(rt, "HediyePanel", "panel", UiPlace{centred(0, 0, 560, 280), centred(0, 0, 344, 400)});
+  GameObject& panel = addImage(rt, "HediyePanel", "panel", kCentrePanel);
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
+  ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &rt.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(rt, "HediyeText", "Your gift", {centred(0, 100, 400, 36), centred(0, 150, 320, 36)}, &panel).fontSize = 26;
-  chest.kapaliSandik = &addButton(rt, "kapaliSandik", "Open the chest", chest, "SandikAc", {centred(0, 14, 220, 80), centred(0, 40, 240, 96)}, &panel);
-  chest.acikSandik = &addImage(rt, "acikSandik", "chest-open", UiPlace{centred(0, 24, 120, 70), centred(0, 50, 140, 80)}, &panel);
-  chest.acikSandik->setActive(false);
+  addLabel(rt, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
+  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
+  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
+  chest.kapaliSandik = &addClosedChest(rt, chest, panel);
+  chest.acikSandik = &addOpenChest(rt, opening, panel);
   struct Picture {
     GameObject* OyunSonuHediye::*field;
     const char* name;
     const char* text;
+    bool gold;
   };
   const Picture pictures[] = {
-      {&OyunSonuHediye::AltinResim100, "AltinResim100", "+100 gold"},
-      {&OyunSonuHediye::AltinResim150, "AltinResim150", "+150 gold"},
-      {&OyunSonuHediye::AltinResim250, "AltinResim250", "+250 gold"},
-      {&OyunSonuHediye::AltinResim500, "AltinResim500", "+500 gold"},
-      {&OyunSonuHediye::AltinResim750, "AltinResim750", "+750 gold"},
-      {&OyunSonuHediye::ElmasResim2, "ElmasResim2", "+2 diamonds"},
-      {&OyunSonuHediye::ElmasResim3, "ElmasResim3", "+3 diamonds"},
-      {&OyunSonuHediye::ElmasResim5, "ElmasResim5", "+5 diamonds"},
-      {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds"},
+      {&OyunSonuHediye::AltinResim100, "AltinResim100", "+100 gold", true},
+      {&OyunSonuHediye::AltinResim150, "AltinResim150", "+150 gold", true},
+      {&OyunSonuHediye::AltinResim250, "AltinResim250", "+250 gold", true},
+      {&OyunSonuHediye::AltinResim500, "AltinResim500", "+500 gold", true},
+      {&OyunSonuHediye::AltinResim750, "AltinResim750", "+750 gold", true},
+      {&OyunSonuHediye::ElmasResim2, "ElmasResim2", "+2 diamonds", false},
+      {&OyunSonuHediye::ElmasResim3, "ElmasResim3", "+3 diamonds", false},
+      {&OyunSonuHediye::ElmasResim5, "ElmasResim5", "+5 diamonds", false},
+      {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds", false},
   };
   for (const Picture& p : pictures) {
     GameObject& picture = rt.create(p.name, &panel);
-    picture.add<Label>(p.text, UiPlace{centred(0, -40, 300, 32), centred(0, -50, 300, 32)}).fontSize = 24;
+    picture.add<Label>(p.text, UiPlace{centred(0, -58, 300, 28), centred(0, -60, 300, 28)}).fontSize = 24;
     picture.setActive(false);
     chest.*p.field = &picture;
+    opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
   }
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
@@ -135,9 +200,17 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector
                                      {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
   addMissionTracker(rt, missions, panel);
+  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", {centred(-190, -26, 120, 28), centred(0, -212, 200, 26)}, &panel);
+  newBest.fontSize = 18;
+  newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  newBest.gameObject().setActive(false);
+  rt.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
   panel.setActive(false);
   // Drawn after the panel's own parts, so that it lies over them.
   popup.HediyePanel = &addChest(rt);
+  GiftPanelSwap& swap = holder.add<GiftPanelSwap>();
+  swap.giftPanel = popup.HediyePanel;
+  swap.gameOverPanel = &panel;
   return *popup.HediyePanel;
 }
 
@@ -157,8 +230,9 @@ GameObject& addAds(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefin
 }  // namespace
 
 std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
-  addPause(rt, gui);
+  Pause& pause = addPause(rt, gui);
   Button& offerClose = addOrb(rt);
   GameObject& chest = addAds(rt, gui, missions);
-  return {chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
+  Button& settingsClose = addPauseMenu(rt, pause);
+  return {&settingsClose, chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

@@ -11,6 +11,7 @@
 #include "game_fixture.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "screens/Pause.h"
 
 namespace {
 constexpr const char* kLoaded = "Reklam yüklendi\n";
@@ -305,12 +306,12 @@ TEST_F(Orbs, PauseHidesTheOrbButtonAndResumeShowsItOnlyIfNoOrbWasUsed) {
   press("pauseButton");
   EXPECT_EQ(rt.time().timeScale, 0);
   EXPECT_FALSE(rt.find("OrbButton"));
-  press("playButton");
+  Pause::instance->OyunuDevamEttir();
   EXPECT_EQ(rt.time().timeScale, 1);
   ASSERT_TRUE(rt.find("OrbButton"));
   press("OrbButton");
   press("pauseButton");
-  press("playButton");
+  Pause::instance->OyunuDevamEttir();
   EXPECT_FALSE(rt.find("OrbButton"));
   EXPECT_EQ(Game::gameState, GameState::Playing) << "a pause changes no state";
 }
@@ -391,7 +392,8 @@ struct Freeze : GameFixture {
         e.paused = true;
         break;
       case ResumeStep:
-        if (e.paused) press("playButton");
+        // The pause's resume itself; the menu's Resume button counts down to it first.
+        if (e.paused) Pause::instance->OyunuDevamEttir();
         if (e.paused) e.orbShown = !e.orbUsed;
         e.paused = false;
         break;

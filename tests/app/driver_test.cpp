@@ -207,9 +207,12 @@ TEST(Driver, ExitCodes) {
 // What no finger could press, a script cannot click: a button under the ad on screen or under a
 // panel. A tap goes to the topmost button where it lands, the panel's and not the one beneath.
 TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
-  // The result of a run on the first train, its gift ad watched: the chest's panel lies over it.
+  // The result of a run on the first train, its gift ad watched: the chest's panel takes the
+  // result's place.
   const std::string chest = "# scene: Game Play\nframes 2\nclick tapToStart\nseconds 8\nclick GameOverGiftButton\nframes 1\n"
                             "ad finish\nframes 1\nexpect buttons.kapaliSandik.active == true\n";
+  const std::string settings = "# scene: Game Play\nframes 2\nclick tapToStart\nframes 30\nclick pauseButton\nframes 1\n"
+                               "click SettingsButton\nframes 1\n";
   struct Case {
     const char* name;
     std::string script;
@@ -219,14 +222,17 @@ TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
   const Case cases[] = {
       {"a button under the ad on screen", "frames 40\nclick GoldAdButton\nframes 1\nclick DiamondAdButton\nframes 1\n", 1,
        "<stdin>:4: button \"DiamondAdButton\" is covered by the ad on screen: no finger can reach it"},
-      {"a button under the chest's panel", chest + "click GameOverKarakterButton\nframes 1\n", 1,
-       "<stdin>:10: button \"GameOverKarakterButton\" is covered by \"HediyePanel\": no finger can reach it"},
-      {"a tap where the chest lies over Run again",
-       chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == true\n"
+      {"a button of the pause menu under its settings", settings + "click PauseRestartButton\nframes 1\n", 1,
+       "<stdin>:9: button \"PauseRestartButton\" is covered by \"SettingsPanel\": no finger can reach it"},
+      {"a button of the result while the chest has its place", chest + "expect buttons.GameOverKarakterButton.active == false\nclick GameOverKarakterButton\nframes 1\n"
                "expect scene == \"Game Play\"\n",
        0, ""},
-      {"the chest's panel closed, the same button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
-                                                            "expect scene == KarakterScene\n",
+      {"a tap on the chest",
+       chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == false\n"
+               "expect scene == \"Game Play\"\n",
+       0, ""},
+      {"the chest's panel closed, the result's button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
+                                                              "expect scene == KarakterScene\n",
        0, ""},
   };
   for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "game_fixture.h"
+#include "player/PlayerPowerManager.h"
 #include "platform/ui_layout.h"
 #include "frontend/gl/frame_builder.h"
 #include "scenes/looks.h"
@@ -67,6 +68,15 @@ const State kStates[] = {
     {"run, paused", [](Shots& s) { s.run(); s.tap("pauseButton"); }},
     {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }},
     {"run, ad on screen", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); s.tap("AdButton"); s.frames(40); }},
+    {"menu, settings", [](Shots& s) { s.open("MenuScene"); s.tap("SettingsButton"); }},
+    {"run, paused, settings", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("SettingsButton"); }},
+    {"run, resume count", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("playButton"); }},
+    {"run, a power-up and the shield", [](Shots& s) {
+       s.store.setInt("ToplamOrb", 1);
+       s.run();
+       PlayerPowerManager::instance->EnableMagnet();
+       s.tap("OrbButton");
+     }},
     {"game over", [](Shots& s) { s.gameOver(); }},
     {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
     {"game over, gift chest opened", [](Shots& s) {

@@ -78,6 +78,8 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
        "c.json: characters[0]: field \"name\" \"Coins\" is a fixed profile key; choose another name"},
       {R"({"characters": [{"name": "Missions/Next", "price": 0, "body": [1,1,1], "accent": [0,0,0]}]})",
        "c.json: characters[0]: field \"name\" \"Missions/Next\" begins as the game's own profile keys do; choose another name"},
+      {(a + R"(, {"name": "Settings/Mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"Settings/Mute\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
       {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),
@@ -455,6 +457,14 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       EXPECT_EQ(s.shown("playButton"), paused);
     };
   };
+  // Resume counts 3-2-1 with the run still frozen, then it runs.
+  auto resumesAfterTheCount = [](Session& s) {
+    EXPECT_EQ(s.rt.time().timeScale, 0);
+    EXPECT_TRUE(s.shown("ResumeCountText"));
+    s.frames(180);
+    EXPECT_EQ(s.rt.time().timeScale, 1);
+    EXPECT_FALSE(s.shown("playButton"));
+  };
   auto gameOver = [](Session& s) {
     s.run();
     s.runnerTouches("Train");
@@ -495,7 +505,18 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       {"the run before its start", at("Game Play", {}), true, nullptr},
       {"the orb offer before the run", at("Game Play", {"OrbButton"}, true), false, running(false)},
       {"a run", at("run", {}), false, running(true)},
-      {"a paused run", at("run", {"pauseButton"}), false, running(false)},
+      {"a paused run", at("run", {"pauseButton"}), false, resumesAfterTheCount},
+      {"the settings over a paused run",
+       [&](Session& s) {
+         at("run", {"pauseButton"})(s);
+         s.frames(1);
+         s.tap("SettingsButton");
+       },
+       false,
+       [](Session& s) {
+         EXPECT_FALSE(s.shown("SettingsPanel"));
+         EXPECT_TRUE(s.shown("playButton")) << "back on the pause menu";
+       }},
       {"the orb offer in a run", at("run", {"OrbButton"}, true), false, running(false)},
       {"the orb offer in a paused run", at("run", {"OrbButton", "pauseButton"}, true), false, running(true)},
       {"the orb ad over the offer",

@@ -106,8 +106,8 @@ await page.evaluate(() => {
 });
 const paused = await until('paused', (s) => s.timeScale === 0, 3);
 check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
-await tapButton('playButton');  // the resume button, where the pause button was
-const resumed = await until('resumed', (s) => s.timeScale === 1, 3);
+await tapButton('playButton');  // the pause menu's Resume, which counts 3-2-1 before the run goes on
+const resumed = await until('resumed', (s) => s.timeScale === 1, 8);
 check('the resume button goes on with the run', !!resumed);
 
 

@@ -295,7 +295,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       rect(ui_, r.corner, r.size, c, c);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      if (!coversScreen(place.on(layout.upright()))) button(b->interactable, r.corner, r.size, pointer);
+      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
       label(*l, layout);
     }

@@ -24,6 +24,16 @@ struct OpenAlAudio::Impl {
   size_t nextCue = 0;
   ALuint loop = 0;
   std::string looping;
+  SoundVolume volume;
+  bool inBackground = false;
+
+  void applyListenerGain() {
+    alListenerf(AL_GAIN, inBackground || volume.muted ? 0.0f : volume.master);
+  }
+  // The master level is the listener's, so a source carries its group's share alone.
+  void applySourceGain(const AudioSource& s, ALuint id) const {
+    alSourcef(id, AL_GAIN, s.music ? volume.music : volume.effects);
+  }
 
   explicit Impl(const LookTable& table) : looks(table) {
     host::quietSoundLibraries();
@@ -90,6 +100,7 @@ void OpenAlAudio::play(const AudioSource& s) {
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+  impl_->applySourceGain(s, id);
   alSourcePlay(id);
 }
 
@@ -101,6 +112,7 @@ void OpenAlAudio::playCue(std::string_view clip) {
   impl_->nextCue = (impl_->nextCue + 1) % impl_->cues.size();
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcef(id, AL_GAIN, impl_->volume.effects);
   alSourcePlay(id);
 }
 
@@ -112,11 +124,22 @@ void OpenAlAudio::playLoop(std::string_view clip) {
   if (buffer == 0) return;
   alSourcei(impl_->loop, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(impl_->loop, AL_LOOPING, AL_TRUE);
+  alSourcef(impl_->loop, AL_GAIN, impl_->volume.music);
   alSourcePlay(impl_->loop);
 }
 
 void OpenAlAudio::mute(bool muted) {
-  if (impl_->context) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+  impl_->inBackground = muted;
+  if (impl_->context) impl_->applyListenerGain();
+}
+
+void OpenAlAudio::setVolume(const SoundVolume& volume) {
+  impl_->volume = volume;
+  if (!impl_->context) return;
+  impl_->applyListenerGain();
+  for (auto& [owner, id] : impl_->sources) impl_->applySourceGain(*owner, id);
+  for (ALuint id : impl_->cues) alSourcef(id, AL_GAIN, volume.effects);
+  alSourcef(impl_->loop, AL_GAIN, volume.music);
 }
 
 void OpenAlAudio::stop(const AudioSource& s) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/sound_volume.h"
+
 class AudioSource;
 class LookTable;
 
@@ -23,6 +25,8 @@ class OpenAlAudio {
   void playLoop(std::string_view clip);
   // Silences everything (the app went to the background) or brings the sound back.
   void mute(bool muted);
+  // The game's levels: the listener's gain is the master level, each source's its group's level.
+  void setVolume(const SoundVolume& volume);
 
  private:
   struct Impl;

@@ -34,6 +34,7 @@ struct FrontEndServices final : AppServices {
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
   void playCue(std::string_view clip) override { audio.playCue(clip); }
+  void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
 };
 
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }

@@ -1,0 +1,92 @@
+// The chest's opening animation and the reward's flight.
+#include "screens/ChestOpening.h"
+
+#include <algorithm>
+
+#include "economy/counters.h"
+#include "platform/runtime.h"
+#include "screens/Settings.h"
+
+namespace {
+constexpr float kLidLift = 28;  // layout units
+constexpr float kRise = 60;
+constexpr float kGlowFrom = 90, kGlowTo = 240;
+constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
+
+// `rest` moved by `by`, in both arrangements.
+void place(UiPlace& p, const UiPlace& rest, Vec2 by) {
+  p.sideways.offset = rest.sideways.offset + by;
+  p.upright.offset = rest.upright.offset + by;
+}
+
+float share(double t, double from, double to) { return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0)); }
+// Quick at first, gentle at the end.
+float easeOut(float k) { return 1 - (1 - k) * (1 - k); }
+}  // namespace
+
+void ChestOpening::snapshot(FieldWriter& out) const {
+  out.field("opening", t_ >= 0 && t_ < kFlightEnd);
+  out.field("flying", flyer->gameObject().activeSelf());
+}
+
+void ChestOpening::update() {
+  if (t_ < 0 && openChest->activeSelf()) {
+    begin();
+  } else if (t_ >= 0 && t_ <= kFlightEnd) {
+    t_ += runtime().time().unscaledDeltaTime;
+    animate();
+  }
+  showTotals();
+}
+
+void ChestOpening::begin() {
+  t_ = 0;
+  lidRest_ = lid->rect;
+  const Reward* reward = shownReward();
+  bool still = GameSettings::current.reducedMotion || !reward;
+  if (still) {
+    t_ = kFlightEnd + 1;
+    place(lid->rect, lidRest_, Vec2{0, kLidLift});
+    return;
+  }
+  flyer->setText(reward->picture->get<Label>()->text());
+  flyerFrom_ = flyer->rect;
+  flyer->gameObject().setActive(true);
+  glow->gameObject().setActive(true);
+  animate();
+}
+
+// The totals hold their old values while the reward flies, then count up to the new ones.
+void ChestOpening::showTotals() {
+  if (flyer->gameObject().activeSelf()) return;
+  double dt = runtime().time().unscaledDeltaTime;
+  bool instant = GameSettings::current.reducedMotion;
+  showCounter(*goldText, gold_.step(ToplamAltin::coins, dt, instant));
+  showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, instant));
+}
+
+const ChestOpening::Reward* ChestOpening::shownReward() const {
+  for (const Reward& r : rewards) {
+    if (r.picture->activeSelf()) return &r;
+  }
+  return nullptr;
+}
+
+void ChestOpening::animate() {
+  place(lid->rect, lidRest_, Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))});
+  float g = share(t_, 0, kRiseEnd);
+  glow->rect.sideways.size = glow->rect.upright.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
+  glow->color.a = kGlowAlpha * (1 - g);
+  glow->gameObject().setActive(g < 1);
+
+  const Reward* reward = shownReward();
+  float rise = kRise * easeOut(share(t_, kRiseStart, kRiseEnd));
+  float f = share(t_, kRiseEnd, kFlightEnd);
+  auto fly = [&](UiRect& r, const UiRect& from, const UiRect* to) {
+    Vec2 top = from.offset + Vec2{0, rise};
+    r.offset = top + ((to ? to->offset : top) - top) * f * f;
+  };
+  fly(flyer->rect.sideways, flyerFrom_.sideways, reward ? &reward->counter->rect.sideways : nullptr);
+  fly(flyer->rect.upright, flyerFrom_.upright, reward ? &reward->counter->rect.upright : nullptr);
+  flyer->gameObject().setActive(t_ < kFlightEnd);
+}

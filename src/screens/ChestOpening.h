@@ -1,0 +1,44 @@
+// The gift chest opening: its lid lifts with a glow, and the reward rises out of it and flies into
+// its counter, which then counts up to the new total. With reduced motion the chest simply stands open and the counter shows the reward.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui.h"
+#include "screens/count_up.h"
+
+class ChestOpening : public Component {
+ public:
+  static constexpr double kLidSeconds = 0.4;
+  static constexpr double kRiseStart = 0.2, kRiseEnd = 0.7, kFlightEnd = 1.3;
+
+  // A reward's picture and the counter its reward flies to.
+  struct Reward {
+    GameObject* picture;
+    Label* counter;
+  };
+
+  const char* className() const override { return "ChestOpening"; }
+  void snapshot(FieldWriter& out) const override;
+  void update() override;
+
+  GameObject* openChest = nullptr;  // shown from the opening on
+  Image* lid = nullptr;
+  Image* glow = nullptr;
+  Label* flyer = nullptr;  // the reward on its way
+  Label* goldText = nullptr;     // the totals it flies to
+  Label* diamondText = nullptr;
+  std::vector<Reward> rewards;
+
+ private:
+  void showTotals();
+  void begin();
+  void animate();
+  const Reward* shownReward() const;
+
+  double t_ = -1;  // seconds since the opening; < 0 before it
+  UiPlace lidRest_;
+  UiPlace flyerFrom_;
+  CountUp gold_;
+  CountUp diamonds_;
+};

@@ -1,0 +1,50 @@
+// What the HUD says beyond the score and coins: the diamond total (counting up), a bar with the seconds left for each running
+// power-up, a mark while the orb shield is up and a burst when it absorbs a hit, a marker once the
+// run has passed the best score, and "New best!" on the game-over panel when it did.
+#pragma once
+
+#include "platform/ui.h"
+#include "screens/count_up.h"
+
+// One power-up's bar: shown while it runs, its fill the share of its time left.
+struct PowerUpBar {
+  GameObject* root = nullptr;
+  Image* fill = nullptr;
+  Label* seconds = nullptr;
+  float fullWidth = 0;  // the fill's width at the start, layout units
+  float left = 0;       // the fill's left edge, layout units from its anchor
+};
+
+class HudDetails : public Component {
+ public:
+  static constexpr double kBurstSeconds = 0.6;
+  static constexpr double kBannerSeconds = 2;
+
+  const char* className() const override { return "HudDetails"; }
+  void snapshot(FieldWriter& out) const override;
+  void start() override;
+  // After the HUD's score and every contact of the frame.
+  void lateUpdate() override;
+
+  Label* diamondText = nullptr;
+  PowerUpBar magnetBar;
+  PowerUpBar jetpackBar;
+  GameObject* shieldMark = nullptr;
+  GameObject* shieldBurst = nullptr;  // the flash; not shown with reduced motion
+  GameObject* shieldUsed = nullptr;   // the words that go with it
+  GameObject* bestMarker = nullptr;
+  GameObject* bestBanner = nullptr;
+  GameObject* newBest = nullptr;      // on the game-over panel
+
+ private:
+  void showBar(PowerUpBar& bar, bool running, const char* disable, int levelSeconds);
+  void showShield(double dt);
+  void showBest(double dt);
+
+  CountUp diamonds_;
+  int bestAtStart_ = 0;
+  bool shieldWasUp_ = false;
+  bool passedBest_ = false;
+  double burstLeft_ = 0;
+  double bannerLeft_ = 0;
+};

@@ -1,0 +1,451 @@
+// The screens around the rules: the pause menu and its counted resume, the gift panel in the
+// result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
+#include <string>
+
+#include "core/Game.h"
+#include "economy/OyunSonuHediye.h"
+#include "game_fixture.h"
+#include "platform/audio_source.h"
+#include "player/PlayerPowerManager.h"
+#include "screens/ActionFeedback.h"
+#include "screens/MoveHint.h"
+#include "screens/Pause.h"
+#include "screens/PauseMenu.h"
+#include "screens/Settings.h"
+
+namespace {
+struct Polish : GameFixture {
+  Polish() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
+  GameObject* any(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  bool shown(const std::string& name) {
+    GameObject* o = any(name);
+    return o && o->activeInHierarchy();
+  }
+  std::string text(const std::string& name) { return any(name)->get<Label>()->text(); }
+  // A press as a finger gives it: in the frame's input phase.
+  void tap(const std::string& name) {
+    rt.input().pressButton(name);
+    frames(1);
+  }
+  void startRun() {
+    open("Game Play");
+    tap("tapToStart");
+    frames(30);
+  }
+  float runnerZ() { return PlayerScript::instance->transform().position().z; }
+  ActionFeedback& feedback() { return *any("ActionFeedback")->get<ActionFeedback>(); }
+};
+
+// A sound device that keeps the last volume it was given.
+struct VolumeProbe final : AppServices {
+  void openUrl(std::string_view) override {}
+  void playSound(const AudioSource&) override {}
+  void stopSound(const AudioSource&) override {}
+  void setVolume(const SoundVolume& v) override { volume = v; }
+  SoundVolume volume{-1, -1, -1, false};
+};
+}  // namespace
+
+TEST_F(Polish, ThePauseMenuOffersResumeRestartMenuAndSettings) {
+  startRun();
+  tap("pauseButton");
+  for (const char* shownWhilePaused : {"PauseOverlay", "PausedTitle", "playButton", "PauseRestartButton", "PauseMenuButton", "SettingsButton"}) {
+    EXPECT_TRUE(shown(shownWhilePaused)) << shownWhilePaused;
+  }
+  EXPECT_EQ(rt.time().timeScale, 0);
+
+  struct Case {
+    const char* button;
+    const char* scene;
+    bool settingsOpen;
+  };
+  const Case cases[] = {{"PauseRestartButton", "Game Play", false}, {"PauseMenuButton", "MenuScene", false}, {"SettingsButton", "Game Play", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    startRun();
+    tap("pauseButton");
+    tap(c.button);
+    frames(1);
+    EXPECT_EQ(rt.sceneName(), c.scene);
+    EXPECT_EQ(shown("SettingsPanel"), c.settingsOpen);
+    EXPECT_EQ(rt.time().timeScale, c.settingsOpen ? 0 : 1) << "a left run is no longer frozen";
+    if (c.scene == std::string("Game Play") && !c.settingsOpen) {
+      EXPECT_EQ(Game::gameState, GameState::Start) << "a fresh run";
+    }
+  }
+}
+
+TEST_F(Polish, ResumeCountsThreeTwoOneWithTheRunStill) {
+  startRun();
+  tap("pauseButton");
+  float z = runnerZ();
+  tap("playButton");
+  std::string counted = text("ResumeCountText");
+  EXPECT_FALSE(shown("playButton"));
+  EXPECT_FALSE(shown("PausedTitle"));
+  // The press's frame was the first of the count's 180: 178 more before the last.
+  for (int frame = 1; frame < 179; ++frame) {
+    frames(1);
+    if (counted.back() != text("ResumeCountText").back()) counted += text("ResumeCountText");
+    ASSERT_EQ(rt.time().timeScale, 0) << "frame " << frame;
+  }
+  EXPECT_EQ(counted, "321");
+  EXPECT_EQ(runnerZ(), z) << "the run did not move during the count";
+  EXPECT_TRUE(Pause::instance->isPaused);
+  frames(1);
+  EXPECT_FALSE(Pause::instance->isPaused);
+  EXPECT_EQ(rt.time().timeScale, 1);
+  EXPECT_FALSE(shown("PauseOverlay"));
+  frames(10);
+  EXPECT_GT(runnerZ(), z);
+
+  // The background during a count stops it: the menu waits again.
+  tap("pauseButton");
+  tap("playButton");
+  rt.input().setBackground(true);
+  frames(1);
+  rt.input().setBackground(false);
+  frames(200);
+  EXPECT_TRUE(Pause::instance->isPaused);
+  EXPECT_TRUE(shown("playButton"));
+  EXPECT_FALSE(shown("ResumeCountText"));
+}
+
+TEST_F(Polish, TheGiftPanelTakesTheResultsPlaceAndGivesItBack) {
+  open("Game Play");
+  tap("tapToStart");
+  runnerTouches("Train");
+  frames(200);
+  ASSERT_TRUE(shown("gameOverPanel"));
+  tap("GameOverGiftButton");
+  ASSERT_TRUE(rt.ads().finish());
+  // The later reveal routines show the result again on each frame of theirs; the gift keeps its place.
+  for (int i = 0; i < 5; ++i) {
+    frames(1);
+    EXPECT_TRUE(shown("HediyePanel"));
+    EXPECT_FALSE(shown("gameOverPanel"));
+  }
+  for (const char* closing : {"HediyeCloseButton", "Escape"}) {
+    SCOPED_TRACE(closing);
+    if (closing == std::string("Escape")) {
+      any("HediyePanel")->setActive(true);
+      frames(1);
+      ASSERT_FALSE(shown("gameOverPanel"));
+      rt.input().pressKey(Key::Escape);
+      frames(1);
+    } else {
+      tap(closing);
+    }
+    EXPECT_FALSE(shown("HediyePanel"));
+    EXPECT_TRUE(shown("gameOverPanel"));
+    EXPECT_TRUE(shown("RestartButton"));
+  }
+}
+
+TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::vector<const char*> before;  // taps that open its screen
+    std::vector<std::pair<const char*, int>> stored;
+    const char* button;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"an upgrade with too little gold", "MenuScene", {"UpgradesButton"}, {{"Coins", 499}}, "JetPack Button", kNotEnoughGold},
+      {"an upgrade at the top level", "MenuScene", {"UpgradesButton"}, {{"Coins", 9000}, {"MgnSv", 18}}, "Magnet Button", kHighestLevel},
+      {"an orb for gold", "MenuScene", {"MarketButton"}, {{"Coins", 499}}, "OrbGoldButton", kNotEnoughGold},
+      {"orbs for diamonds", "MenuScene", {"MarketButton", "ToDiamondsButton"}, {{"Elmas", 2}}, "OrbDiamondButton", kNotEnoughDiamonds},
+      {"a character", "MenuScene", {"ShopButton", "ShopNextButton"}, {{"Coins", 10}}, "ShopBuyButton", kNotEnoughGold},
+      {"a locked character's start", "KarakterScene", {"IleriButton"}, {}, "BaslaButton", "Locked: buy it in the shop"},
+  };
+  for (bool reduced : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (reduced ? ", reduced motion" : ""));
+      store.deleteAll();
+      for (auto [key, value] : c.stored) store.setInt(key, value);
+      store.setInt(SettingsKeys::ReducedMotion, reduced);
+      loadSettings(rt);
+      ToplamAltin::UpdateCoins();
+      ElmasControl::UpdateElmaslar();
+      JetPackSeviyeKontrol::jetPacksev = MagnetSeviyeKontrol::magnetsev = 8;
+      open(c.scene);
+      for (const char* t : c.before) tap(t);
+      Button& button = *any(c.button)->get<Button>();
+      EXPECT_TRUE(button.looksDisabled);
+      Vec2 rest = button.rect.sideways.offset;
+      std::string storeBefore = traceSinceLastRead();
+      tap(c.button);
+      EXPECT_EQ(traceSinceLastRead().find("\"store\""), std::string::npos) << "nothing was bought";
+      EXPECT_TRUE(shown("RefusalText"));
+      EXPECT_EQ(text("RefusalText"), c.says);
+      EXPECT_EQ(feedback().shaking() == &button, !reduced);
+      if (!reduced) {
+        frames(5);
+        EXPECT_NE(button.rect.sideways.offset, rest) << "shaking";
+      }
+      frames(60);
+      EXPECT_EQ(button.rect.sideways.offset, rest) << "back in its place";
+      frames(60);
+      EXPECT_FALSE(shown("RefusalText")) << "the message goes after a moment";
+    }
+  }
+}
+
+TEST_F(Polish, AButtonThatCanActLooksEnabledAndSaysNothing) {
+  store.setInt("Coins", 500);
+  ToplamAltin::UpdateCoins();
+  open("MenuScene");
+  tap("UpgradesButton");
+  Button& upgrade = *any("JetPack Button")->get<Button>();
+  EXPECT_FALSE(upgrade.looksDisabled);
+  tap("JetPack Button");
+  EXPECT_EQ(store.getInt("JtPckS"), 10);
+  EXPECT_FALSE(shown("RefusalText"));
+  EXPECT_TRUE(upgrade.looksDisabled) << "0 gold left for the next level";
+}
+
+TEST(SoundVolume, TheGainOfASourceIsTheMasterTimesItsGroup) {
+  struct Case {
+    SoundVolume volume;
+    float music, effects;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, false}, 1, 1},
+      {{0.5f, 0.8f, 0.4f, false}, 0.4f, 0.2f},
+      {{1, 1, 1, true}, 0, 0},
+      {{0, 1, 1, false}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(c.volume.gain(true), c.music);
+    EXPECT_FLOAT_EQ(c.volume.gain(false), c.effects);
+  }
+}
+
+TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
+  VolumeProbe device;
+  rt.setAppServices(&device);
+  EXPECT_EQ(device.volume, SoundVolume{}) << "the defaults, at once";
+  open("MenuScene");
+  tap("SettingsButton");
+  ASSERT_TRUE(shown("SettingsPanel"));
+  EXPECT_EQ(text("MasterVolumeText"), "100%");
+  for (const auto& [key, value] : store.values()) EXPECT_FALSE(key.starts_with(ProfileKeys::SettingsPrefix)) << "defaults are not written";
+
+  struct Step {
+    const char* button;
+    std::string_view key;
+    int stored;
+  };
+  const Step steps[] = {
+      {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 90}, {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 80},
+      {"MusicVolumeDownButton", SettingsKeys::MusicVolume, 90},   {"EffectsVolumeUpButton", SettingsKeys::EffectsVolume, 100},
+      {"EffectsVolumeDownButton", SettingsKeys::EffectsVolume, 90}, {"ReducedMotionButton", SettingsKeys::ReducedMotion, 1},
+      {"MuteButton", SettingsKeys::Mute, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button);
+    tap(s.button);
+    EXPECT_EQ(store.getInt(s.key, 100), s.stored);
+  }
+  EXPECT_EQ(text("MasterVolumeText"), "80%");
+  EXPECT_EQ(text("MuteButton"), "On");
+  EXPECT_EQ(device.volume, (SoundVolume{0.8f, 0.9f, 0.9f, true}));
+  EXPECT_EQ(device.volume.gain(true), 0);
+  tap("MuteButton");
+  EXPECT_FLOAT_EQ(device.volume.gain(true), 0.72f);
+  EXPECT_TRUE(GameSettings::current.reducedMotion);
+
+  // A game started again on the profile plays as it was left; a tampered value comes back in range.
+  store.setInt(SettingsKeys::MusicVolume, 250);
+  GameSettings::current = GameSettings{};
+  loadSettings(rt);
+  EXPECT_EQ(GameSettings::current.masterVolume, 80);
+  EXPECT_EQ(GameSettings::current.musicVolume, 100);
+  EXPECT_TRUE(GameSettings::current.reducedMotion);
+  rt.setAppServices(nullptr);
+}
+
+TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+    GameSettings::current.reducedMotion = reduced;
+    store.setInt("ToplamOrb", 1);
+    OrbController::UpdateOrb();
+    startRun();
+    tap("OrbButton");
+    runnerTouches("Train");
+    frames(1);
+    EXPECT_TRUE(shown("ShieldUsedText"));
+    EXPECT_EQ(shown("ShieldBurst"), !reduced) << "the flash";
+
+    runnerTouches("Train");
+    frames(200);
+    tap("GameOverGiftButton");
+    ASSERT_TRUE(rt.ads().finish());
+    frames(1);
+    tap("kapaliSandik");
+    EXPECT_EQ(shown("HediyeFlyer"), !reduced) << "the reward's flight";
+    EXPECT_EQ(shown("ChestGlow"), !reduced);
+  }
+}
+
+TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
+  open("Game Play");
+  tap("tapToStart");
+  runnerTouches("Train");
+  frames(200);
+  tap("GameOverGiftButton");
+  ASSERT_TRUE(rt.ads().finish());
+  frames(1);
+  std::string goldBefore = text("HediyeAltinText"), diamondsBefore = text("HediyeElmasText");
+  tap("kapaliSandik");
+  ASSERT_TRUE(shown("HediyeFlyer"));
+  const std::string reward = text("HediyeFlyer");
+  bool gold = reward.find("gold") != std::string::npos;
+  const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
+  Vec2 start = any("HediyeFlyer")->get<Label>()->rect.sideways.offset;
+  frames(30);
+  EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
+  EXPECT_EQ(text(counter), gold ? goldBefore : diamondsBefore) << "the old total while it flies";
+  frames(50);
+  EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
+  frames(60);
+  int total = gold ? ToplamAltin::coins : ElmasControl::elmas;
+  EXPECT_EQ(text(counter), " " + std::to_string(total)) << "counted up to the new total";
+}
+
+TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
+  startRun();
+  MoveHint& hint = *any("MoveHint")->get<MoveHint>();
+  ASSERT_TRUE(shown("MoveHintPanel"));
+  EXPECT_EQ(text("MoveHintLine1"), "Swipe up to jump") << "a tap started the run";
+  struct Move {
+    Key key;
+    const char* line;
+    const char* words;
+  };
+  const Move moves[] = {{Key::W, "MoveHintLine1", "[W] or [Up] to jump"},
+                        {Key::Left, "MoveHintLine3", "[A] or [Left] to go left"},
+                        {Key::S, "MoveHintLine2", "[S] or [Down] to roll"},
+                        {Key::D, "MoveHintLine4", "[D] or [Right] to go right"}};
+  int made = 0;
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.words);
+    EXPECT_TRUE(shown(m.line));
+    rt.input().pressKey(m.key);
+    frames(60);
+    ++made;
+    if (made < 4) {
+      EXPECT_FALSE(shown(m.line)) << "made once";
+      EXPECT_TRUE(shown("MoveHintPanel"));
+      EXPECT_EQ(text(m.line), m.words) << "in the keyboard's words";
+    }
+  }
+  EXPECT_FALSE(shown("MoveHintPanel"));
+  EXPECT_EQ(store.getInt(SettingsKeys::MovesMade), kAllMoves);
+  (void)hint;
+
+  // Kept in the profile: a new run shows no hint; the setting brings it back from the start.
+  startRun();
+  EXPECT_FALSE(shown("MoveHintPanel"));
+  GameSettings::current.controlsHint = false;
+  open("MenuScene");
+  tap("SettingsButton");
+  tap("ControlsHintButton");
+  startRun();
+  EXPECT_TRUE(shown("MoveHintPanel"));
+  rt.input().pressPad(PadButton::Up);
+  frames(60);
+  EXPECT_EQ(text("MoveHintLine2"), "(Down) to roll") << "a gamepad's words";
+  EXPECT_FALSE(shown("MoveHintLine1"));
+}
+
+TEST_F(Polish, TheHudShowsPowerUpTimeTheShieldAndTheBest) {
+  store.setInt("Best Score", 5);
+  store.setInt("ToplamOrb", 1);
+  OrbController::UpdateOrb();
+  startRun();
+  EXPECT_FALSE(shown("MagnetBar"));
+  PlayerPowerManager::instance->EnableMagnet();
+  frames(1);
+  EXPECT_TRUE(shown("MagnetBar"));
+  EXPECT_EQ(text("MagnetBar Seconds"), "8 s");
+  frames(180);
+  EXPECT_EQ(text("MagnetBar Seconds"), "5 s");
+  EXPECT_NEAR(any("MagnetBar Fill")->get<Image>()->rect.sideways.size.x, 100 * 5.0f / 8, 2);
+  frames(300);
+  EXPECT_FALSE(shown("MagnetBar")) << "gone with the magnet";
+
+  EXPECT_FALSE(shown("ShieldMark"));
+  tap("OrbButton");
+  EXPECT_TRUE(shown("ShieldMark"));
+  runnerTouches("Train");
+  frames(1);
+  EXPECT_FALSE(shown("ShieldMark"));
+  EXPECT_TRUE(shown("ShieldBurst"));
+  frames(60);
+  EXPECT_FALSE(shown("ShieldBurst"));
+
+  EXPECT_TRUE(shown("BestMarker")) << "past the best of 5";
+  runnerTouches("Train");
+  frames(200);
+  EXPECT_TRUE(shown("GameOverNewBest"));
+}
+
+TEST_F(Polish, TheUpgradeRowShowsItsPriceOrMaxAndSixPips) {
+  struct Case {
+    int level;
+    const char* price;  // empty: "MAX" in its place
+    int pips;
+  };
+  const Case cases[] = {{8, "500", 1}, {12, "2000", 3}, {16, "7500", 5}, {18, "", 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    store.setInt("JtPckS", c.level);
+    open("MenuScene");
+    tap("UpgradesButton");
+    frames(2);
+    EXPECT_EQ(shown("JetPack Max"), *c.price == 0);
+    if (*c.price) {
+      EXPECT_EQ(text("JetPack fiyatText"), c.price);
+    }
+    int pips = shown("JetPack pip") ? 1 : 0;
+    for (int i = 1; i <= 5; ++i) pips += shown("JetPack resim" + std::to_string(i)) ? 1 : 0;
+    EXPECT_EQ(pips, c.pips);
+  }
+}
+
+TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
+  open("MenuScene");
+  tap("MarketButton");
+  auto placeOf = [&](const char* name) { return any(name)->get<Button>()->rect.sideways.offset; };
+  const std::pair<const char*, const char*> same[] = {
+      {"ToGoldTab", "ToGoldButton"}, {"ToDiamondsButton", "ToDiamondsTab"}, {"OrbGoldButton", "OrbDiamondButton"}};
+  for (auto [first, second] : same) EXPECT_EQ(placeOf(first), placeOf(second)) << first;
+  Vec2 close = placeOf("MarketCloseButton");
+  tap("ToDiamondsButton");
+  for (const auto& o : rt.objects()) {
+    if (o->name() == "MarketCloseButton" && o->activeInHierarchy()) {
+      EXPECT_EQ(o->get<Button>()->rect.sideways.offset, close);
+    }
+  }
+}
+
+TEST_F(Polish, TheShopBadgesItsCharacterAndTheCarouselOpensOnTheSelectedOne) {
+  store.setInt("SecilenKarakter", 2);
+  store.setInt(content.characters[2].name, 0);
+  open("KarakterScene");
+  EXPECT_EQ(text("KarakterAd"), content.characters[2].name);
+  open("MenuScene");
+  tap("ShopButton");
+  frames(1);
+  EXPECT_EQ(text("ShopBadge"), "Owned");
+  tap("ShopPreviousButton");
+  EXPECT_EQ(text("ShopBadge"), "Locked");
+}
