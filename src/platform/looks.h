@@ -87,6 +87,7 @@ class LookTable {
   std::vector<SoundLook> sounds;
   std::vector<SpriteLook> sprites;
   std::vector<SkyLook> skies;
+  std::string pressClip;  // sounded when a press of a button acts; empty for none
 
   // Each is null for a name the table lacks, after one warning line on standard error for it.
   const PoseLook* pose(std::string_view name) const;

@@ -36,6 +36,8 @@ class AppServices {
   virtual void stopSound(const AudioSource& source) = 0;
   // A sound of the presentation alone (an effect's), which the trace does not record.
   virtual void playCue(std::string_view clip) { (void)clip; }
+  // A press of a shown, enabled button acted: the front end sounds the look table's press clip.
+  virtual void buttonPressed() {}
   // The game's volume changed (and once when the services are attached).
   virtual void setVolume(const SoundVolume&) {}
 };

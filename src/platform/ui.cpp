@@ -40,6 +40,7 @@ bool Button::press() {
     return false;
   }
   trace.event("click", {{"name", gameObject().name()}, {"bound", bound_}});
+  if (AppServices* app = runtime().appServices()) app->buttonPressed();
   operation_->call(*target_);
   return true;
 }

@@ -79,6 +79,7 @@ LookTable build() {
       {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
       {scenes::kRun, kSkyTop, kSkyHorizon, kFog, ""},  // the run plays its own music
   };
+  t.pressClip = "tap";
   return t;
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/Pause.h"
 #include "screens/PauseMenu.h"
 #include "screens/Settings.h"
+#include "scenes/looks.h"
 
 namespace {
 struct Polish : GameFixture {
@@ -47,7 +48,9 @@ struct VolumeProbe final : AppServices {
   void playSound(const AudioSource&) override {}
   void stopSound(const AudioSource&) override {}
   void setVolume(const SoundVolume& v) override { volume = v; }
+  void buttonPressed() override { ++presses; }
   SoundVolume volume{-1, -1, -1, false};
+  int presses = 0;
 };
 }  // namespace
 
@@ -268,6 +271,20 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   EXPECT_EQ(GameSettings::current.masterVolume, 80);
   EXPECT_EQ(GameSettings::current.musicVolume, 100);
   EXPECT_TRUE(GameSettings::current.reducedMotion);
+  rt.setAppServices(nullptr);
+}
+
+// A press that acts sounds the tap; one that a disabled button refuses is silent.
+TEST_F(Polish, APressThatActsSoundsTheTap) {
+  VolumeProbe device;
+  rt.setAppServices(&device);
+  open("MenuScene");
+  ASSERT_FALSE(any("GoldAdButton")->get<Button>()->interactable) << "no ad is loaded yet";
+  tap("GoldAdButton");
+  EXPECT_EQ(device.presses, 0);
+  tap("SettingsButton");
+  EXPECT_EQ(device.presses, 1);
+  EXPECT_NE(gameLooks().sound(gameLooks().pressClip), nullptr);
   rt.setAppServices(nullptr);
 }
 

@@ -26,14 +26,18 @@ constexpr double kMaxFrameTime = 0.1;
 constexpr double kStepRoom = 1e-9;
 
 struct FrontEndServices final : AppServices {
-  explicit FrontEndServices(const LookTable& looks) : audio(looks) {}
+  explicit FrontEndServices(const LookTable& looks) : audio(looks), pressClip(looks.pressClip) {}
   OpenAlAudio audio;
+  std::string pressClip;
 
   bool canQuit() const override { return host::canQuit(); }
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
   void playCue(std::string_view clip) override { audio.playCue(clip); }
+  void buttonPressed() override {
+    if (!pressClip.empty()) audio.playCue(pressClip);
+  }
   void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
 };
 
