@@ -64,10 +64,22 @@ struct SoundLook {
   std::function<std::vector<short>()> samples;  // 16-bit mono at LookTable::kSampleRate
 };
 
+// The outline an image is drawn in, within its rectangle.
+enum class SpriteShape {
+  Box,
+  Rounded,  // a box with rounded corners
+  Round,    // a disc
+  Coin,     // a disc with a darker inner face
+  Soft,     // a disc fading out to its rim: a glow
+  Diamond,
+  Star,
+};
+
 // Drawn in `color` times the image's own colour.
 struct SpriteLook {
   std::string sprite;
   Vec4 color;
+  SpriteShape shape = SpriteShape::Box;
 };
 
 struct SkyLook {

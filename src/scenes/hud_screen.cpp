@@ -84,8 +84,9 @@ void addHudDetails(Runtime& rt, GameObject& inRun) {
 
 void addMoveHint(Runtime& rt) {
   MoveHint& hint = rt.create("MoveHint").add<MoveHint>();
-  // Sideways at the left, beside the track; upright over the sky, under the HUD's top rows.
-  const UiRect sideways{{0, 0.5f}, {125, 0}, {230, 124}}, upright{{0.5f, 1}, {0, -280}, {300, 124}};
+  // Sideways at the left, beside the track; upright low on the track, over what the runner has
+  // passed, where a jump never reaches and above the pause and orb buttons.
+  const UiRect sideways{{0, 0.5f}, {125, 0}, {230, 124}}, upright{{0.5f, 0}, {0, 222}, {300, 124}};
   hint.panel = &addImage(rt, "MoveHintPanel", "panel", UiPlace{sideways, upright});
   hint.panel->get<Image>()->passThrough = true;
   for (size_t i = 0; i < hint.lines.size(); ++i) {

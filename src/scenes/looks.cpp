@@ -62,17 +62,18 @@ LookTable build() {
       {"deathOnTaraf", poseFallSideways},
   };
   t.sounds = gameSounds();
+  using S = SpriteShape;
   t.sprites = {
-      {"panel", Vec4{0.07f, 0.09f, 0.17f, 0.88f}},     {"shade", Vec4{0, 0, 0, 0.45f}},
-      {"level", Vec4{0.98f, 0.78f, 0.2f, 1}},          {"chest-open", Vec4{0.72f, 0.45f, 0.18f, 1}},
-      {"coin-icon", Vec4{1.0f, 0.80f, 0.15f, 1}},      {"diamond-icon", Vec4{0.35f, 0.85f, 1.0f, 1}},
-      {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}},       {"lock", Vec4{1, 1, 1, 1}},
+      {"panel", Vec4{0.07f, 0.09f, 0.17f, 0.88f}, S::Rounded},   {"shade", Vec4{0, 0, 0, 0.45f}},
+      {"level", Vec4{0.98f, 0.78f, 0.2f, 1}, S::Round},          {"chest-open", Vec4{0.72f, 0.45f, 0.18f, 1}},
+      {"coin-icon", Vec4{1.0f, 0.80f, 0.15f, 1}, S::Coin},       {"diamond-icon", Vec4{0.35f, 0.85f, 1.0f, 1}, S::Diamond},
+      {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}, S::Round},       {"lock", Vec4{1, 1, 1, 1}, S::Rounded},
       // Drawn in their images' own colours.
-      {"score-icon", Vec4{1, 1, 1, 1}},                {"level-empty", Vec4{1, 1, 1, 1}},
-      {"bar-back", Vec4{1, 1, 1, 1}},                  {"bar-fill", Vec4{1, 1, 1, 1}},
-      {"shield-mark", Vec4{1, 1, 1, 1}},               {"shield-burst", Vec4{1, 1, 1, 1}},
-      {"chest-part", Vec4{1, 1, 1, 1}},                {"chest-glow", Vec4{1, 1, 1, 1}},
-      {"refusal-plate", Vec4{1, 1, 1, 1}},
+      {"score-icon", Vec4{1, 1, 1, 1}, S::Star},                 {"level-empty", Vec4{1, 1, 1, 1}, S::Round},
+      {"bar-back", Vec4{1, 1, 1, 1}, S::Rounded},                {"bar-fill", Vec4{1, 1, 1, 1}, S::Rounded},
+      {"shield-mark", Vec4{1, 1, 1, 1}, S::Round},               {"shield-burst", Vec4{1, 1, 1, 1}, S::Soft},
+      {"chest-part", Vec4{1, 1, 1, 1}},                          {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
+      {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},
   };
   t.skies = {
       {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},

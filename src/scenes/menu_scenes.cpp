@@ -45,7 +45,8 @@ const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
 const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
 constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
-// The menu's stage stands right of the buttons, the chosen character on it; it hides with the
+// The menu's stage stands between the middle and the right column, the chosen character on it
+// (sideways; upright the one column leaves it no room, and it stands out of view); it hides with the
 // menu's controls when a panel opens.
 constexpr Vec3 kMenuStage{4.4f, 1.5f, 0};
 constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
@@ -53,7 +54,7 @@ constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
   GameObject& stage = rt.create("MenuStage", &controls);
   stage.transform().setLocalPosition(kMenuStage);
-  MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{3, 1, 3}, kStageSide);
+  MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{2, 1, 2}, kStageSide);
   podium.sharedMaterial = &rt.material("World");
   if (characters.empty()) return;
   int chosen = std::clamp(rt.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);

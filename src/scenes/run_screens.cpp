@@ -115,6 +115,15 @@ GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) 
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->passThrough = true;
   glow.setActive(false);
+  for (int i = 0; i < ChestOpening::kSparks; ++i) {
+    GameObject& spark = addImage(rt, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
+                                 UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, &open);
+    Image& image = *spark.get<Image>();
+    image.color = kChestGold;
+    image.passThrough = true;
+    spark.setActive(false);
+    opening.sparks.push_back(&image);
+  }
   opening.flyer = &addLabel(rt, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
   opening.flyer->color = kChestGold;
   opening.flyer->fontSize = 20;

@@ -2,6 +2,7 @@
 #include "screens/ChestOpening.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/counters.h"
 #include "platform/runtime.h"
@@ -12,6 +13,7 @@ constexpr float kLidLift = 28;  // layout units
 constexpr float kRise = 60;
 constexpr float kGlowFrom = 90, kGlowTo = 240;
 constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
+constexpr float kSparkReach = 110, kSparkSize = 16;
 
 // `rest` moved by `by`, in both arrangements.
 void place(UiPlace& p, const UiPlace& rest, Vec2 by) {
@@ -42,6 +44,7 @@ void ChestOpening::update() {
 void ChestOpening::begin() {
   t_ = 0;
   lidRest_ = lid->rect;
+  if (!sparks.empty()) sparkRest_ = sparks.front()->rect;
   const Reward* reward = shownReward();
   bool still = GameSettings::current.reducedMotion || !reward;
   if (still) {
@@ -53,6 +56,7 @@ void ChestOpening::begin() {
   flyerFrom_ = flyer->rect;
   flyer->gameObject().setActive(true);
   glow->gameObject().setActive(true);
+  for (Image* spark : sparks) spark->gameObject().setActive(true);
   animate();
 }
 
@@ -78,6 +82,7 @@ void ChestOpening::animate() {
   glow->rect.sideways.size = glow->rect.upright.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
   glow->color.a = kGlowAlpha * (1 - g);
   glow->gameObject().setActive(g < 1);
+  burst();
 
   const Reward* reward = shownReward();
   float rise = kRise * easeOut(share(t_, kRiseStart, kRiseEnd));
@@ -89,4 +94,18 @@ void ChestOpening::animate() {
   fly(flyer->rect.sideways, flyerFrom_.sideways, reward ? &reward->counter->rect.sideways : nullptr);
   fly(flyer->rect.upright, flyerFrom_.upright, reward ? &reward->counter->rect.upright : nullptr);
   flyer->gameObject().setActive(t_ < kFlightEnd);
+}
+
+// The sparks fly out in a ring, shrinking and fading as they go.
+void ChestOpening::burst() {
+  float k = share(t_, 0, kBurstSeconds);
+  float reach = kSparkReach * easeOut(k);
+  for (size_t i = 0; i < sparks.size(); ++i) {
+    Image& spark = *sparks[i];
+    float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(sparks.size());
+    place(spark.rect, sparkRest_, Vec2{std::cos(angle), std::sin(angle)} * reach);
+    spark.rect.sideways.size = spark.rect.upright.size = Vec2{1, 1} * (kSparkSize * (1 - 0.6f * k));
+    spark.color.a = 1 - k;
+    spark.gameObject().setActive(k < 1);
+  }
 }

@@ -309,6 +309,7 @@ TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
     tap("kapaliSandik");
     EXPECT_EQ(shown("HediyeFlyer"), !reduced) << "the reward's flight";
     EXPECT_EQ(shown("ChestGlow"), !reduced);
+    EXPECT_EQ(shown("ChestSpark0"), !reduced) << "the burst";
   }
 }
 
@@ -327,11 +328,16 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
   Vec2 start = any("HediyeFlyer")->get<Label>()->rect.sideways.offset;
-  frames(30);
+  auto spark = [&](int i) { return any(("ChestSpark" + std::to_string(i)).c_str())->get<Image>()->rect.sideways.offset; };
+  Vec2 sparkFrom[] = {spark(0), spark(5)};
+  frames(15);
+  EXPECT_GT(glm::distance(spark(0), spark(5)), glm::distance(sparkFrom[0], sparkFrom[1]) + 50) << "sparks thrown apart";
+  frames(15);
   EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
   EXPECT_EQ(text(counter), gold ? goldBefore : diamondsBefore) << "the old total while it flies";
   frames(50);
   EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
+  EXPECT_FALSE(shown("ChestSpark0")) << "the burst is over";
   frames(60);
   int total = gold ? ToplamAltin::coins : ElmasControl::elmas;
   EXPECT_EQ(text(counter), " " + std::to_string(total)) << "counted up to the new total";

@@ -30,6 +30,18 @@ const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr float kLongestStep = 10;
 constexpr Vec4 kFocusRing{1.0f, 0.85f, 0.2f, 1};
 
+constexpr int kRoundPoints = 32;
+constexpr int kCornerPoints = 6;
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kStarInner = 0.42f;  // of the outer points' reach
+constexpr float kCoinFace = 0.74f;   // the inner face's share of the coin
+constexpr float kCornerShare = 0.22f;  // a rounded box's corner radius, of its shorter side,
+constexpr float kLargestCorner = 16;   // and at most this many layout units
+constexpr float kEdgePixels = 1;     // the soft edge that keeps an outline from looking jagged
+
+// A point at `angle` on the ellipse around `centre`, reaching `radii`.
+Vec2 onEllipse(Vec2 centre, Vec2 radii, float angle) { return centre + Vec2{std::cos(angle), std::sin(angle)} * radii; }
+
 Placement placementOf(const Transform& t, int frame) {
   Placement p;
   t.placement(p.position, p.scale);
@@ -88,14 +100,15 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
   sky_.reserve(6);
   ui_.reserve(16384);
   parts_.reserve(64);
+  outline_.reserve(4 * (kCornerPoints + 1));
   for (auto& list : instances_) list.reserve(1024);
 }
 
-// A sprite the look table lacks is drawn in the image's own colour, after the table's warning.
-Vec4 FrameBuilder::imageColor(const Image& image) const {
-  if (image.sprite.empty()) return image.color;
-  const SpriteLook* look = looks_.sprite(image.sprite);
-  return look ? look->color * image.color : image.color;
+// A sprite the look table lacks is drawn as a box in the image's own colour, after the table's warning.
+void FrameBuilder::image(const Image& image, const ScreenRect& r) {
+  const SpriteLook* look = image.sprite.empty() ? nullptr : looks_.sprite(image.sprite);
+  Vec4 c = look ? look->color * image.color : image.color;
+  shape(look ? look->shape : SpriteShape::Box, r.corner, r.size, c, c);
 }
 
 FrameBuilder::~FrameBuilder() = default;
@@ -222,6 +235,76 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
+
+// An image's outline within its box, coloured from `bottom` to `top`.
+void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) {
+  Vec2 centre = corner + size * 0.5f, radii = size * 0.5f;
+  outline_.clear();
+  switch (shape) {
+    case SpriteShape::Box:
+      rect(ui_, corner, size, bottom, top);
+      return;
+    case SpriteShape::Rounded: {
+      float r = std::min(std::min(size.x, size.y) * kCornerShare, kLargestCorner * uiScale_);
+      const Vec2 corners[] = {{size.x - r, size.y - r}, {r, size.y - r}, {r, r}, {size.x - r, r}};
+      for (int c = 0; c < 4; ++c) {
+        for (int i = 0; i <= kCornerPoints; ++i) {
+          float angle = kTwoPi * (static_cast<float>(c) + static_cast<float>(i) / kCornerPoints) / 4;
+          outline_.push_back(onEllipse(corner + corners[c], Vec2{r, r}, angle));
+        }
+      }
+      break;
+    }
+    case SpriteShape::Round:
+    case SpriteShape::Coin:
+    case SpriteShape::Soft:
+      for (int i = 0; i < kRoundPoints; ++i) outline_.push_back(onEllipse(centre, radii, kTwoPi * static_cast<float>(i) / kRoundPoints));
+      break;
+    case SpriteShape::Diamond:
+      for (int i = 0; i < 4; ++i) outline_.push_back(onEllipse(centre, radii, kTwoPi * static_cast<float>(i) / 4));
+      break;
+    case SpriteShape::Star:
+      for (int i = 0; i < 10; ++i) {
+        float reach = i % 2 ? kStarInner : 1.0f;
+        outline_.push_back(onEllipse(centre, radii * reach, kTwoPi * (0.25f + static_cast<float>(i) / 10)));
+      }
+      break;
+  }
+  bool soft = shape == SpriteShape::Soft;
+  fill(corner, size, bottom, top, soft);
+  if (shape != SpriteShape::Coin) return;
+  Vec4 face = bottom * 0.8f;
+  face.a = bottom.a;
+  for (Vec2& p : outline_) p = centre + (p - centre) * kCoinFace;
+  fill(corner, size, face, face, false);
+}
+
+// The convex outline_ filled from its middle; a soft fill fades out to the outline, any other
+// ends in a pixel's soft edge.
+void FrameBuilder::fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft) {
+  Vec2 centre{0, 0};
+  for (Vec2 p : outline_) centre += p;
+  centre /= static_cast<float>(outline_.size());
+  auto colourAt = [&](Vec2 p, float alpha) {
+    float k = size.y > 0 ? std::clamp((p.y - corner.y) / size.y, 0.0f, 1.0f) : 0.0f;
+    Vec4 c = bottom + (top - bottom) * k;
+    c.a *= alpha;
+    return UiVertex{p, font_->white, c};
+  };
+  UiVertex middle = colourAt(centre, 1);
+  for (size_t i = 0; i < outline_.size(); ++i) {
+    Vec2 a = outline_[i], b = outline_[(i + 1) % outline_.size()];
+    UiVertex va = colourAt(a, soft ? 0 : 1), vb = colourAt(b, soft ? 0 : 1);
+    ui_.push_back(middle);
+    ui_.push_back(va);
+    ui_.push_back(vb);
+    if (soft) continue;
+    auto out = [&](Vec2 p) { return colourAt(p + glm::normalize(p - centre) * kEdgePixels, 0); };
+    UiVertex oa = out(a), ob = out(b);
+    for (const UiVertex& v : {va, vb, ob, va, ob, oa}) ui_.push_back(v);
+  }
+}
+
 // The width of the widest line and the height of the lines, at `px`.
 Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   float widest = 0;
@@ -276,8 +359,8 @@ void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const Point
   Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
   c.a = kButton.a;
   Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
-  rect(ui_, corner + Vec2{0, -4}, size, shadow, shadow);
-  rect(ui_, corner, size, c * 0.85f, c);
+  shape(SpriteShape::Rounded, corner + Vec2{0, -4}, size, shadow, shadow);
+  shape(SpriteShape::Rounded, corner, size, c * 0.85f, c);
 }
 
 void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
@@ -286,13 +369,13 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   UiLayout layout = rt.inputDispatch().layout();
   Vec2 size{static_cast<float>(width), static_cast<float>(height)};
   if (layout.screen() != size) layout = UiLayout(Viewport{size, layout.viewport().density});
+  uiScale_ = layout.scale();
   for (Component* element : rt.uiElements()) {
     if (!element->isActiveAndEnabled()) continue;
     const UiPlace& place = *placeOf(*element);
     ScreenRect r = layout.place(place);
-    if (auto* image = dynamic_cast<Image*>(element)) {
-      Vec4 c = imageColor(*image);
-      rect(ui_, r.corner, r.size, c, c);
+    if (auto* i = dynamic_cast<Image*>(element)) {
+      image(*i, r);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
       if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);

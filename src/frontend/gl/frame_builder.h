@@ -16,6 +16,8 @@ class Label;
 class LookTable;
 class UiLayout;
 class Image;
+struct ScreenRect;
+enum class SpriteShape;
 
 // Where the pointer is, for hover and press looks.
 struct PointerState {
@@ -75,10 +77,12 @@ class FrameBuilder {
   struct Font;
   void collect(Runtime& rt);
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
-  Vec4 imageColor(const Image& image) const;
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
+  void shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top);
+  void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
+  void image(const Image& image, const ScreenRect& r);
   Vec2 textExtent(std::string_view s, float px) const;
   float fittedSize(std::string_view s, float px, float width) const;
   void label(const Label& l, const UiLayout& layout);
@@ -96,6 +100,8 @@ class FrameBuilder {
   std::vector<std::vector<Instance>> instances_;  // by mesh
   std::vector<PosedPart> parts_;
   std::vector<UiVertex> ui_;
+  std::vector<Vec2> outline_;  // the points of the shape being drawn, reused
+  float uiScale_ = 1;          // pixels per layout unit of the UI being built
   float blend_ = 1;
 };
 
