@@ -47,8 +47,10 @@ void Input::queue(InputEvent event) {
     queue_.push_back(std::move(event));
     return;
   }
-  bool back = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B);
-  replayStopAsked_ = replayStopAsked_ || back;
+  // The back key, the pad's B or a finger or click anywhere leaves a replay.
+  bool leave = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
+               (event.kind == Kind::Touch && event.phase == TouchPhase::Began) || (event.kind == Kind::Pointer && event.on);
+  replayStopAsked_ = replayStopAsked_ || leave;
   if (event.kind == Kind::Viewport) liveScreen_ = event.screen;
 }
 

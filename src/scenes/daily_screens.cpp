@@ -10,7 +10,8 @@ namespace {
 const UiPlace kDailyButton{UiRect{{0, 0.5f}, {90, -82}, {150, 48}}, centred(-72, 88, 136, 48)};
 const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
 const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
-const UiPlace kBanner{UiRect{{0.5f, 1}, {0, -72}, {440, 26}}, UiRect{{0.5f, 1}, {0, -92}, {340, 26}}};
+// Under the best score, between the HUD's columns; upright under its third row, the diamonds.
+const UiPlace kBanner{UiRect{{0.5f, 1}, {0, -84}, {330, 44}}, UiRect{{0.5f, 1}, {0, -146}, {340, 44}}};
 
 std::string keptText(const PreferenceStore& store) {
   int day = 0, score = 0;

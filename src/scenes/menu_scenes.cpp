@@ -31,6 +31,7 @@
 #include "scenes/settings_screen.h"
 #include "scenes/screen_parts.h"
 #include "screens/KarakterSecim.h"
+#include "screens/ShownSideways.h"
 
 namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
@@ -45,14 +46,15 @@ const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
 const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
 constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
-// The menu's stage stands between the middle and the right column, the chosen character on it
-// (sideways; upright the one column leaves it no room, and it stands out of view); it hides with the
-// menu's controls when a panel opens.
+// The menu's stage stands between the middle and the right column, the chosen character on it; it
+// shows only sideways, and hides with the menu's controls when a panel opens.
 constexpr Vec3 kMenuStage{4.4f, 1.5f, 0};
 constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 
 void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
-  GameObject& stage = rt.create("MenuStage", &controls);
+  GameObject& holder = rt.create("MenuStageHolder", &controls);
+  GameObject& stage = rt.create("MenuStage", &holder);
+  holder.add<ShownSideways>().shown = &stage;
   stage.transform().setLocalPosition(kMenuStage);
   MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{2, 1, 2}, kStageSide);
   podium.sharedMaterial = &rt.material("World");
@@ -116,8 +118,8 @@ void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char*
 
 GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
   GameObject& panel = rt.create("UpgradePanel");
-  panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 20, 344, 340)});
-  addLabel(rt, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(80, 175, 150, 26)}, &panel).fontSize = 20;
+  panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 30, 344, 360)});
+  addLabel(rt, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(0, 190, 200, 26)}, &panel).fontSize = 20;
   addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
                                       "JetPackYukselt", 60, 150);
   addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
@@ -141,21 +143,24 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
   // The two pages keep their buttons in the same places: the page tabs along the top, the buy
-  // button in the middle, Close at the bottom; the shown page's tab is the one that cannot be pressed.
+  // button in the middle, Close at the bottom; the shown page's tab is marked beneath in gold and
+  // a press on it changes nothing.
   const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
   for (auto [page, gold] : pages) {
     addLabel(rt, "MarketTitle", "Orb market", {centred(0, 90, 300, 30), centred(0, 130, 300, 30)}, page).fontSize = 24;
-    GameObject& goldTab = addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
+    addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
                                     {centred(-90, 45, 150, 52), centred(-80, 75, 140, 52)}, page);
-    GameObject& diamondTab = addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
+    addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
                                        {centred(90, 45, 150, 52), centred(80, 75, 140, 52)}, page);
-    (gold ? goldTab : diamondTab).get<Button>()->interactable = false;
+    addImage(rt, gold ? "GoldTabMark" : "DiamondsTabMark", "level", {centred(gold ? -90 : 90, 16, 110, 5), centred(gold ? -80 : 80, 46, 100, 5)},
+             page);
     addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
              {centred(0, 4, 520, 24), centred(0, 20, 320, 28)}, page);
-    GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy    500" : "Buy    3", shop,
+    // The price's currency at the button's right end, clear of its words however long they are.
+    GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy 500" : "Buy 3", shop,
                                 gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -40, 180, 52), centred(0, -30, 220, 56)}, page);
     addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
-            {centred(-4, -40, 16, 16), centred(-4, -30, 16, 16)}, buy);
+            {centred(68, -40, 18, 18), centred(86, -30, 18, 18)}, buy);
     GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
     closers.push_back(close.get<Button>());
   }

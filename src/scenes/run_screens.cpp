@@ -196,7 +196,7 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector
   // upright the lines go between the totals and the buttons.
   GameObject& panel = addImage(rt, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
   popup.gameOverPanel = &panel;
-  addLabel(rt, "GameOverTitle", "Game over", {centred(0, 104, 400, 40), centred(0, 196, 320, 44)}, &panel).fontSize = 34;
+  addLabel(rt, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
   addLabel(rt, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
   popup.scoreText = &addLabel(rt, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
   addLabel(rt, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
@@ -209,8 +209,10 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector
                                      {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
   addMissionTracker(rt, missions, panel);
-  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", {centred(-190, -26, 120, 28), centred(0, -212, 200, 26)}, &panel);
-  newBest.fontSize = 18;
+  // Beside the title sideways, above it upright: the first thing read.
+  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  newBest.fontSize = 22;
+  newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
   rt.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();

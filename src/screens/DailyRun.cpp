@@ -111,7 +111,7 @@ void DailyRunScript::awake() {
   shown.setActive(DailyRun::active());
   if (!DailyRun::active()) return;
   std::string date = dateText(DailyRun::day());
-  banner->setText(DailyRun::replaying() ? "Replay: best daily run of " + date + " (Esc leaves)" : "Daily run " + date);
+  banner->setText(DailyRun::replaying() ? "Replay: best daily run of " + date + "\nTap to leave" : "Daily run " + date);
   Runtime& rt = runtime();
   firstFrame_ = rt.time().frameCount;
   if (DailyRun::replaying()) {
@@ -128,7 +128,11 @@ void DailyRunScript::feed(int frame) {
 }
 
 void DailyRunScript::update() {
-  if (!DailyRun::active() || finished_) return;
+  if (!DailyRun::active()) return;
+  // The result's panel takes the top of the screen, where the banner stands.
+  over_ = over_ || Game::gameState == GameState::GameOver;
+  banner->gameObject().setActive(!over_);
+  if (finished_) return;
   Runtime& rt = runtime();
   int frame = rt.time().frameCount - firstFrame_;
   if (DailyRun::replaying()) {

@@ -117,6 +117,7 @@ class DailyRunScript : public Component {
   int firstFrame_ = 0;
   size_t nextEvent_ = 0;
   bool finished_ = false;
+  bool over_ = false;  // the run has ended: its result is on screen
 };
 
 // The menu's daily buttons.

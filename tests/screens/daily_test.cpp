@@ -1,6 +1,7 @@
 // The daily run in process: its best kept with its recording, a better run replacing it and a
 // worse one not, and the kept recording played back in the game on a copy of its profile.
 #include <fstream>
+#include <functional>
 
 #include "app/daily_recording.h"
 #include "core/daily_date.h"
@@ -72,7 +73,7 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
   frames(2);
   EXPECT_TRUE(DailyRun::replaying());
   EXPECT_NE(&rt.store(), &store);
-  EXPECT_EQ(rt.find("DailyBanner")->get<Label>()->text(), "Replay: best daily run of 2026-12-23 (Esc leaves)");
+  EXPECT_EQ(rt.find("DailyBanner")->get<Label>()->text(), "Replay: best daily run of 2026-12-23\nTap to leave");
   runUntil(GameState::GameOver);
   EXPECT_EQ(GamePlayGUI::instance->score, score);
   for (int i = 0; i < 60 * 10 && rt.sceneName() != "MenuScene"; ++i) frames(1);
@@ -83,18 +84,31 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
   EXPECT_EQ(ToplamAltin::coins, store.getInt("Coins"));
 }
 
-TEST_F(Daily, EscapeLeavesAReplayAndThePlayersInputDoesNotReachIt) {
-  open("MenuScene");
-  playDaily();
-  click("WatchDailyButton");
-  frames(2);
-  rt.input().pressKey(Key::D);
-  frames(30);
-  EXPECT_EQ(PlayerScript::instance->currentLane, 1);
-  rt.input().pressKey(Key::Escape);
-  frames(3);
-  EXPECT_EQ(rt.sceneName(), "MenuScene");
-  EXPECT_FALSE(rt.input().replaying());
+TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
+  struct Leave {
+    const char* what;
+    std::function<void(Input&)> act;
+  };
+  const Leave leaves[] = {
+      {"Escape", [](Input& in) { in.pressKey(Key::Escape); }},
+      {"the pad's B", [](Input& in) { in.pressPad(PadButton::B); }},
+      {"a finger", [](Input& in) { in.touch(0, TouchPhase::Began, Vec2{200, 200}); }},
+  };
+  for (const Leave& leave : leaves) {
+    SCOPED_TRACE(leave.what);
+    open("MenuScene");
+    playDaily();
+    click("WatchDailyButton");
+    frames(2);
+    rt.input().pressKey(Key::D);
+    frames(30);
+    EXPECT_EQ(PlayerScript::instance->currentLane, 1);
+    EXPECT_EQ(rt.sceneName(), "Game Play") << "a key the game plays with does not leave";
+    leave.act(rt.input());
+    frames(3);
+    EXPECT_EQ(rt.sceneName(), "MenuScene");
+    EXPECT_FALSE(rt.input().replaying());
+  }
 }
 
 TEST(DailyBest, ABetterRunOfTheDayReplacesTheKeptOneAndAWorseDoesNot) {

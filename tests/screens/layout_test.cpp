@@ -10,6 +10,7 @@
 #include "platform/ui_layout.h"
 #include "frontend/gl/frame_builder.h"
 #include "scenes/looks.h"
+#include "screens/DailyRun.h"
 
 namespace {
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
@@ -17,6 +18,10 @@ constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
 constexpr float kSlack = 0.01f;
 
 struct Shots : GameFixture {
+  // A daily run lasts until another scene opens; the next shots are of ordinary runs.
+  ~Shots() override {
+    if (DailyRun::active()) open("MenuScene");
+  }
   void TestBody() override {}
   void tap(const char* name) {
     for (Component* e : rt.uiElements()) {
@@ -37,6 +42,13 @@ struct Shots : GameFixture {
   }
   void run() {
     open("Game Play");
+    tap("tapToStart");
+    frames(40);
+  }
+  void daily() {
+    open("MenuScene");
+    tap("DailyButton");
+    frames(2);
     tap("tapToStart");
     frames(40);
   }
@@ -78,6 +90,12 @@ const State kStates[] = {
        s.tap("OrbButton");
      }},
     {"game over", [](Shots& s) { s.gameOver(); }},
+    {"daily run", [](Shots& s) { s.daily(); }},
+    {"daily run, game over", [](Shots& s) {
+       s.daily();
+       s.runnerTouches("Train");
+       s.frames(200);
+     }},
     {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
     {"game over, gift chest opened", [](Shots& s) {
        s.gameOver();

@@ -472,3 +472,14 @@ TEST_F(Polish, TheShopBadgesItsCharacterAndTheCarouselOpensOnTheSelectedOne) {
   tap("ShopPreviousButton");
   EXPECT_EQ(text("ShopBadge"), "Locked");
 }
+
+// The menu's figure stands beside the sideways columns; upright the one column leaves it no room.
+TEST_F(Polish, TheMenusFigureShowsOnlySideways) {
+  open("MenuScene");
+  const std::pair<Viewport, bool> shapes[] = {{Viewport{{390, 844}, 1}, false}, {Viewport{{1280, 720}, 1}, true}, {Viewport{{768, 1024}, 2}, false}};
+  for (const auto& [screen, shown] : shapes) {
+    rt.input().setViewport(screen);
+    frames(1);
+    EXPECT_EQ(any("MenuStage")->activeSelf(), shown) << screen.pixels.x << "x" << screen.pixels.y;
+  }
+}

@@ -1,0 +1,15 @@
+// Shows an object only while the screen is sideways: a 3D figure beside the menu's columns, which
+// the upright arrangement's one column leaves no room for.
+#pragma once
+
+#include "platform/game_object.h"
+#include "platform/input_dispatch.h"
+#include "platform/runtime.h"
+
+class ShownSideways : public Component {
+ public:
+  const char* className() const override { return "ShownSideways"; }
+  void lateUpdate() override { shown->setActive(!runtime().inputDispatch().layout().upright()); }
+
+  GameObject* shown = nullptr;
+};
