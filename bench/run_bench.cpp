@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "economy/counters.h"
 #include "platform/instance.h"
+#include "platform/preference_store.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/snapshot.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"

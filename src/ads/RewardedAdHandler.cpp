@@ -9,6 +9,7 @@
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/instance.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "screens/GameOverPopupScript.h"
 #include "screens/Pause.h"

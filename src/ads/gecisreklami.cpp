@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "ads/ad_log.h"
-#include "platform/runtime.h"
+#include "platform/ads.h"
+#include "platform/time.h"
 
 gecisreklami* gecisreklami::instance = nullptr;
 
@@ -23,7 +24,7 @@ void gecisreklami::snapshot(FieldWriter& out) const {
 void gecisreklami::RequestGecis() {
   retryAt_ = -1;
   Reklamid = AndroidGecisReklamKimligi;
-  InterGecisReklami = runtime().ads().createInterstitial(Reklamid, this);
+  InterGecisReklami = ads().createInterstitial(Reklamid, this);
   InterGecisReklami->onLoaded = [this] { yuklendimi(); };
   InterGecisReklami->onFailedToLoad = [this](const AdError& e) { yuklemedesorunvar(e); };
   InterGecisReklami->onOpening = [this] { acildi(); };
@@ -45,7 +46,7 @@ void gecisreklami::ReklamiAc() {
 }
 
 void gecisreklami::update() {
-  if (retryAt_ >= 0 && runtime().time().unscaledTime >= retryAt_) RequestGecis();
+  if (retryAt_ >= 0 && time().unscaledTime >= retryAt_) RequestGecis();
 }
 
 void gecisreklami::log(std::string_view text) {
@@ -59,7 +60,7 @@ void gecisreklami::yuklendimi() {
 
 void gecisreklami::yuklemedesorunvar(const AdError&) {
   log("Reklam yüklenemedi\n");
-  retryAt_ = runtime().time().unscaledTime + retryDelay_;
+  retryAt_ = time().unscaledTime + retryDelay_;
   retryDelay_ = std::min(retryDelay_ * 2, kLongestRetryDelay);
 }
 

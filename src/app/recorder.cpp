@@ -7,6 +7,7 @@
 
 #include "app/script.h"
 #include "core/daily_date.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/script.h"
+#include "platform/game_object.h"
 #include "platform/input_text.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 

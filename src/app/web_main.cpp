@@ -13,6 +13,7 @@
 #include "app/recorder.h"
 #include "core/daily_date.h"
 #include "app/snapshot.h"
+#include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "stores/local_storage/local_storage_store.h"
 #include "frontend/glfw/window_app.h"

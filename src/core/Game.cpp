@@ -2,6 +2,7 @@
 #include "core/Game.h"
 
 #include "core/profile_keys.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 GameState Game::gameState = GameState::None;

@@ -3,18 +3,20 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/input_dispatch.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "platform/ui.h"
 
 // The keys press the prompt itself, so the trace shows them as its click; a panel over the prompt
 // (the orb offer) keeps them off it as it keeps a finger off.
 void GameStart::update() {
-  const Input& in = runtime().input();
+  const Input& in = input();
   bool start = in.keyWentDown(Key::Space) || in.keyWentDown(Key::Enter) || in.keyWentDown(Key::W) ||
                in.keyWentDown(Key::Up) || in.padWentDown(PadButton::A);
   Button* prompt = gameObject().get<Button>();
-  if (start && prompt && runtime().inputDispatch().coverOf(*prompt).empty()) prompt->press();
+  if (start && prompt && inputDispatch().coverOf(*prompt).empty()) prompt->press();
 }
 
 void GameStart::OyunuBaslat() {

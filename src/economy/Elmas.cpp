@@ -4,7 +4,8 @@
 #include "core/names.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
 
 void Elmas::start() {
   Transform& t = transform();
@@ -13,6 +14,6 @@ void Elmas::start() {
 
 void Elmas::onTriggerEnter(GameObject& other) {
   if (other.tag() != tags::kPlayer) return;
-  runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 1));
+  profile().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 1));
   ElmasControl::UpdateElmaslar();
 }

@@ -3,7 +3,7 @@
 
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/runtime.h"
+#include "platform/preference_store.h"
 
 std::span<const Operation> Market::operations() const {
   static constexpr Operation ops[] = {
@@ -17,17 +17,17 @@ std::span<const Operation> Market::operations() const {
 
 void Market::Orb_Al_Altin_Ile() {
   if (ToplamAltin::coins < kOrbGoldPrice) return;
-  runtime().store().setInt(ToplamAltin::Coins, debitTotal(ToplamAltin::coins, kOrbGoldPrice));
+  profile().setInt(ToplamAltin::Coins, debitTotal(ToplamAltin::coins, kOrbGoldPrice));
   ToplamAltin::UpdateCoins();
-  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
+  profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
 }
 
 void Market::Orb_Al_Elmas_Ile() {
   if (ElmasControl::elmas < kOrbsDiamondPrice) return;
-  runtime().store().setInt(ElmasControl::Elmaslar, debitTotal(ElmasControl::elmas, kOrbsDiamondPrice));
+  profile().setInt(ElmasControl::Elmaslar, debitTotal(ElmasControl::elmas, kOrbsDiamondPrice));
   ElmasControl::UpdateElmaslar();
-  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, kOrbsForDiamonds));
+  profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, kOrbsForDiamonds));
   OrbController::UpdateOrb();
 }
 

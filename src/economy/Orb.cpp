@@ -6,6 +6,7 @@
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/instance.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
 #include "screens/Pause.h"

@@ -3,7 +3,8 @@
 
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/runtime.h"
+#include "platform/preference_store.h"
+#include "platform/random.h"
 
 std::span<const Operation> OyunSonuHediye::operations() const {
   static constexpr Operation ops[] = {{"SandikAc", &callOperation<OyunSonuHediye, &OyunSonuHediye::SandikAc>}};
@@ -14,7 +15,7 @@ void OyunSonuHediye::SandikAc() {
   kapaliSandik->setActive(false);
   acikSandik->setActive(true);
   sandikSesi->play();
-  int r = runtime().random().range(0, 30);
+  int r = random().range(0, 30);
   if (r <= 10) {
     Algoritma1();
   } else if (r <= 20) {
@@ -25,7 +26,7 @@ void OyunSonuHediye::SandikAc() {
 }
 
 void OyunSonuHediye::Algoritma1() {
-  int s = runtime().random().range(0, 20);
+  int s = random().range(0, 20);
   if (s <= 10) {
     gold(AltinResim100, 100);
   } else {
@@ -34,7 +35,7 @@ void OyunSonuHediye::Algoritma1() {
 }
 
 void OyunSonuHediye::Algoritma2() {
-  int s = runtime().random().range(0, 40);
+  int s = random().range(0, 40);
   if (s <= 10) {
     gold(AltinResim150, 150);
   } else if (s <= 20) {
@@ -47,7 +48,7 @@ void OyunSonuHediye::Algoritma2() {
 }
 
 void OyunSonuHediye::Algoritma3() {
-  int s = runtime().random().range(0, 40);
+  int s = random().range(0, 40);
   if (s <= 10) {
     gold(AltinResim500, 500);
   } else if (s <= 20) {
@@ -67,6 +68,6 @@ void OyunSonuHediye::gold(GameObject* picture, int amount) {
 void OyunSonuHediye::diamonds(GameObject* picture, int amount) {
   picture->setActive(true);
   ElmasControl::elmas = creditTotal(ElmasControl::elmas, amount);
-  runtime().store().setInt(ElmasControl::Elmaslar, ElmasControl::elmas);
+  profile().setInt(ElmasControl::Elmaslar, ElmasControl::elmas);
   ElmasControl::UpdateElmaslar();
 }

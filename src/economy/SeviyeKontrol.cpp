@@ -5,6 +5,7 @@
 
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 int JetPackSeviyeKontrol::jetPacksev = SeviyeKontrol::kFirstLevel;

@@ -5,6 +5,7 @@
 #include "core/profile_keys.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "screens/KarakterSecim.h"
 

@@ -3,7 +3,6 @@
 
 #include "ads/RewardedAdHandler.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "screens/Pause.h"
 
 ShowAdForOrb* ShowAdForOrb::instance = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "economy/credit.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 int ToplamAltin::coins = 0;

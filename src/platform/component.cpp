@@ -62,3 +62,28 @@ bool Component::isInvoking(std::string_view operation) const { return runtime().
 void Component::startRoutine(Routine routine) {
   runtime().timers().startRoutine(*this, std::move(routine), runtime().time().time);
 }
+
+Runtime& Component::runtime() const { return object_->runtime(); }
+const Time& Component::time() const { return runtime().time(); }
+PreferenceStore& Component::profile() const { return runtime().store(); }
+Random& Component::random() const { return runtime().random(); }
+Input& Component::input() const { return runtime().input(); }
+InputDispatch& Component::inputDispatch() const { return runtime().inputDispatch(); }
+Log& Component::log() const { return runtime().log(); }
+Trace& Component::trace() const { return runtime().trace(); }
+AdNetwork& Component::ads() const { return runtime().ads(); }
+Timers& Component::timers() const { return runtime().timers(); }
+AppServices* Component::appServices() const { return runtime().appServices(); }
+void Component::setTimeScale(double scale) const { runtime().setTimeScale(scale); }
+void Component::setSoundVolume(const SoundVolume& volume) const { runtime().setSoundVolume(volume); }
+void Component::loadScene(std::string_view name) const { runtime().loadScene(name); }
+void Component::loadScene(int buildIndex) const { runtime().loadScene(buildIndex); }
+int Component::sceneIndex() const { return runtime().sceneIndex(); }
+GameObject& Component::instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent) const {
+  return runtime().instantiate(from, position, rotation, parent);
+}
+void Component::destroy(GameObject& object) const { runtime().destroy(object); }
+GameObject* Component::find(std::string_view name) const { return runtime().find(name); }
+GameObject* Component::findWithTag(std::string_view tag) const { return runtime().findWithTag(tag); }
+void Component::quit() const { runtime().quit(); }
+void Component::openUrl(std::string_view url) const { runtime().openUrl(url); }

@@ -8,11 +8,23 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/template.h"
 
+class AdNetwork;
+class AppServices;
 class Component;
 class GameObject;
+class Input;
+class InputDispatch;
+class Log;
+class PreferenceStore;
+class Random;
 class Runtime;
+class Timers;
+class Trace;
 class Transform;
+struct SoundVolume;
+struct Time;
 
 // An operation that buttons, delayed calls and repeating calls reach by name.
 struct Operation {
@@ -84,6 +96,31 @@ class Component {
   const Operation* findOperation(std::string_view name) const;
   // Calls the named operation now; an unknown name is a programming error and stops the process.
   void call(std::string_view operation);
+
+  // The runtime's services and calls a component makes, so that a component needs the headers of
+  // the services it uses and not the runtime's (each is the runtime's call of the same name).
+  const Time& time() const;
+  PreferenceStore& profile() const;  // the runtime's store()
+  Random& random() const;
+  Input& input() const;
+  InputDispatch& inputDispatch() const;
+  Log& log() const;
+  Trace& trace() const;
+  AdNetwork& ads() const;
+  Timers& timers() const;
+  AppServices* appServices() const;
+  void setTimeScale(double scale) const;
+  void setSoundVolume(const SoundVolume& volume) const;
+  void loadScene(std::string_view name) const;
+  void loadScene(int buildIndex) const;
+  int sceneIndex() const;
+  GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr) const;
+  // Removal takes effect at the end of the frame.
+  void destroy(GameObject& object) const;
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  void quit() const;
+  void openUrl(std::string_view url) const;
 
  private:
   friend class GameObject;

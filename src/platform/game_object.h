@@ -114,7 +114,6 @@ class GameObject {
 };
 
 inline Transform& Component::transform() const { return object_->transform(); }
-inline Runtime& Component::runtime() const { return object_->runtime(); }
 inline void Component::refreshLive() { live_ = enabled_ && !destroyed_ && object_->activeInHierarchy(); }
 
 inline void Transform::setLocalPosition(Vec3 local) {

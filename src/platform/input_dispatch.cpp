@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/game_object.h"
 #include "platform/input_text.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"

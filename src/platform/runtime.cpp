@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
+#include "platform/renderer.h"
 
 namespace {
 Runtime* gActive = nullptr;

@@ -1,6 +1,8 @@
-// The runtime: scene objects, the frame loop, scenes, and the services the game reaches.
+// The runtime: scene objects, the frame loop, scenes, and the services the game reaches. A
+// component reaches the services through its own calls (component.h) and the services' headers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,39 +10,26 @@
 #include <vector>
 
 #include "platform/ads.h"
-#include "platform/game_object.h"
+#include "platform/app_services.h"
 #include "platform/input.h"
 #include "platform/input_dispatch.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/physics.h"
-#include "platform/preference_store.h"
 #include "platform/random.h"
-#include "platform/renderer.h"
 #include "platform/sound_volume.h"
 #include "platform/template.h"
 #include "platform/time.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
 
-class AudioSource;
 class Camera;
-
-// What a front end offers beyond drawing: the browser for links, and a sound device.
-class AppServices {
- public:
-  virtual ~AppServices() = default;
-  // A browser tab cannot close itself.
-  virtual bool canQuit() const { return true; }
-  virtual void openUrl(std::string_view url) = 0;
-  virtual void playSound(const AudioSource& source) = 0;
-  virtual void stopSound(const AudioSource& source) = 0;
-  // A sound of the presentation alone (an effect's), which the trace does not record.
-  virtual void playCue(std::string_view clip) { (void)clip; }
-  // A press of a shown, enabled button acted: the front end sounds the look table's press clip.
-  virtual void buttonPressed() {}
-  // The game's volume changed (and once when the services are attached).
-  virtual void setVolume(const SoundVolume&) {}
-};
+class Component;
+class FieldWriter;
+class GameObject;
+class Material;
+class MeshRenderer;
+class PreferenceStore;
 
 class Runtime {
  public:

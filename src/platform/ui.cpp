@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 
@@ -40,7 +41,7 @@ bool Button::press() {
     return false;
   }
   trace.event("click", {{"name", gameObject().name()}, {"bound", bound_}});
-  if (AppServices* app = runtime().appServices()) app->buttonPressed();
+  if (AppServices* app = appServices()) app->buttonPressed();
   operation_->call(*target_);
   return true;
 }

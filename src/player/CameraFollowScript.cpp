@@ -4,18 +4,19 @@
 #include <algorithm>
 
 #include "core/names.h"
+#include "platform/game_object.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/time.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 
 void CameraFollowScript::awake() { currentHeight = transform().position().y; }
 
 void CameraFollowScript::lateUpdate() {
-  GameObject* player = runtime().findWithTag(tags::kPlayer);
+  GameObject* player = findWithTag(tags::kPlayer);
   if (!player) return;
   target = &player->transform();
-  float dt = static_cast<float>(runtime().time().deltaTime);
+  float dt = static_cast<float>(time().deltaTime);
   Vec3 runner = target->position();
   currentXPos += (runner.x - currentXPos) * std::clamp(horizontalSpeed * dt, 0.0f, 1.0f);
 

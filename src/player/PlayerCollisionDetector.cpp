@@ -5,8 +5,10 @@
 #include "core/SoundFxManager.h"
 #include "core/names.h"
 #include "core/run_events.h"
+#include "platform/game_object.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/log.h"
+#include "platform/time.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "track/PowerUpGenerator.h"
@@ -25,23 +27,23 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   } else if (tag == tags::kCoin) {
     onCoinCollected();
     RunEvents::tell(RunEvent::Coin);
-    INSTANCE(SoundFxManager).playCoin(runtime().time().time);
+    INSTANCE(SoundFxManager).playCoin(time().time);
     other.setActive(false);
   } else if (tag == tags::kDiamond) {
     INSTANCE(SoundFxManager).elmasSound->play();
     INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
-    runtime().destroy(other);
-    runtime().log().debug("Elmas Alindi");
+    destroy(other);
+    log().debug("Elmas Alindi");
     RunEvents::tell(RunEvent::Diamond);
   } else if (tag == tags::kMagnetPower) {
     INSTANCE(PlayerPowerManager).EnableMagnet();
-    runtime().destroy(other);
-    runtime().log().debug("Miknatis Alindi");
+    destroy(other);
+    log().debug("Miknatis Alindi");
     RunEvents::tell(RunEvent::Magnet);
   } else if (tag == tags::kJetPackPower) {
     INSTANCE(PlayerPowerManager).EnableJetPack();
-    runtime().destroy(other);
-    runtime().log().debug("Jatpack Alindi");
+    destroy(other);
+    log().debug("Jatpack Alindi");
     RunEvents::tell(RunEvent::JetPack);
   }
 }

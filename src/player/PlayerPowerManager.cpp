@@ -3,7 +3,6 @@
 
 #include "core/GameManager.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "player/PlayerScript.h"
 #include "track/MagnetObject.h"
 #include "track/PowerUpGenerator.h"

@@ -7,8 +7,10 @@
 #include "core/GameManager.h"
 #include "core/SoundFxManager.h"
 #include "core/run_events.h"
+#include "platform/input.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/log.h"
+#include "platform/time.h"
 #include "player/PlayerPowerManager.h"
 
 PlayerScript* PlayerScript::instance = nullptr;
@@ -36,11 +38,11 @@ void PlayerScript::update() {
   readKeyboard();
   dispatchKeyboard();
   if (Game::gameState != GameState::Playing) return;
-  run(static_cast<float>(runtime().time().deltaTime));
+  run(static_cast<float>(time().deltaTime));
 }
 
 void PlayerScript::readKeyboard() {
-  const Input& in = runtime().input();
+  const Input& in = input();
   zipla = in.keyWentDown(Key::W) || in.keyWentDown(Key::Up);
   yuvarlan = in.keyWentDown(Key::S) || in.keyWentDown(Key::Down);
   solagit = in.keyWentDown(Key::A) || in.keyWentDown(Key::Left);
@@ -86,7 +88,7 @@ void PlayerScript::run(float dt) {
   myTransform->setPosition(p);
 
   if (hasJumpedFromGround && controller->isGrounded()) {
-    runtime().log().debug("Has Touched Ground");
+    log().debug("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
     INSTANCE(PlayerPowerManager).isJetPackJustTurnedOff = false;
@@ -135,7 +137,7 @@ void PlayerScript::DownSwiped() {
   if (!controller->isGrounded()) gravity = kRollGravity;
   if (m_Animation) m_Animation->play("kaymaAnim");
   isRolling = true;
-  runtime().log().debug("isRolling: true");
+  log().debug("isRolling: true");
   RunEvents::tell(RunEvent::Roll);
   // RollingIptalEt: the roll ends as a protection after three seconds, however long its animation is.
   startRoutine([this, waited = false]() mutable {
@@ -144,7 +146,7 @@ void PlayerScript::DownSwiped() {
       return kRollSeconds;
     }
     isRolling = false;
-    runtime().log().debug("isRolling: false");
+    log().debug("isRolling: false");
     return kRoutineDone;
   });
 }

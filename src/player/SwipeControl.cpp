@@ -8,7 +8,8 @@
 #include <utility>
 
 #include "core/Game.h"
-#include "platform/runtime.h"
+#include "platform/input.h"
+#include "platform/log.h"
 #include "player/PlayerScript.h"
 
 float angleFromLeft(Vec2 d) {
@@ -19,7 +20,7 @@ float angleFromLeft(Vec2 d) {
 }
 
 void SwipeControl::update() {
-  const Input& in = runtime().input();
+  const Input& in = input();
   // A pad's directions are swipes of their own.
   static constexpr std::pair<PadButton, SwipeDirection> kPad[] = {{PadButton::Up, SwipeDirection::Up},
                                                                   {PadButton::Left, SwipeDirection::Left},
@@ -37,7 +38,7 @@ void SwipeControl::update() {
 
 void SwipeControl::evaluateRelease() {
   if (Game::gameState != GameState::Playing) return;
-  touchEndingPos = runtime().input().pointerPosition();
+  touchEndingPos = input().pointerPosition();
   Vec2 d = touchEndingPos - touchStartingPos;
   if (glm::length(d) < kMinSwipePixels) return;
   float a = angleFromLeft(d);
@@ -53,7 +54,7 @@ void SwipeControl::evaluateRelease() {
   } else {
     char line[64];
     std::snprintf(line, sizeof line, "swipe without direction, angle %g", static_cast<double>(a));
-    runtime().log().error(line);
+    log().error(line);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/instance.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
 #include "scenes/game_play_scene.h"

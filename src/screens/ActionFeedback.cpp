@@ -3,7 +3,8 @@
 
 #include <cmath>
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
 #include "screens/Settings.h"
 
 namespace {
@@ -64,7 +65,7 @@ void ActionFeedback::pressing(Button& button) {
 }
 
 void ActionFeedback::update() {
-  double dt = runtime().time().unscaledDeltaTime;
+  double dt = time().unscaledDeltaTime;
   // The message goes after a moment, or with its button's panel.
   bool gone = refused_ && !refused_->gameObject().activeInHierarchy();
   if (messageLeft_ > 0 && ((messageLeft_ -= dt) <= 0 || gone)) {

@@ -1,13 +1,14 @@
 // The character spawns of the run scene.
 #include "screens/CharacterSpawn.h"
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
 // A stored index outside the list (a removed character, a hand-edited profile) or naming a
 // character never bought takes character 0, and nothing is written until the player chooses again.
 void CharacterSpawn::start() {
-  int i = playableCharacter(runtime().store(), characters);
+  int i = playableCharacter(profile(), characters);
   if (i >= static_cast<int>(Karakterler.size())) i = 0;
   const Transform& spawn = SpawnNoktasi->transform();
-  runtime().instantiate(Karakterler[static_cast<size_t>(i)], spawn.position(), spawn.rotation());
+  instantiate(Karakterler[static_cast<size_t>(i)], spawn.position(), spawn.rotation());
   spawned_ = i;
 }

@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "economy/counters.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
 #include "screens/Settings.h"
 
 namespace {
@@ -35,7 +36,7 @@ void ChestOpening::update() {
   if (t_ < 0 && openChest->activeSelf()) {
     begin();
   } else if (t_ >= 0 && t_ <= kFlightEnd) {
-    t_ += runtime().time().unscaledDeltaTime;
+    t_ += time().unscaledDeltaTime;
     animate();
   }
   showTotals();
@@ -63,7 +64,7 @@ void ChestOpening::begin() {
 // The totals hold their old values while the reward flies, then count up to the new ones.
 void ChestOpening::showTotals() {
   if (flyer->gameObject().activeSelf()) return;
-  double dt = runtime().time().unscaledDeltaTime;
+  double dt = time().unscaledDeltaTime;
   bool instant = GameSettings::current.reducedMotion;
   showCounter(*goldText, gold_.step(ToplamAltin::coins, dt, instant));
   showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, instant));

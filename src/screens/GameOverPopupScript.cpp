@@ -8,7 +8,7 @@
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/preference_store.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/Pause.h"
 
@@ -33,7 +33,7 @@ void GameOverPopupScript::update() {
   if (Game::gameState != GameState::GameOver) return;
   INSTANCE(Orb).orbButton->setActive(false);
   INSTANCE(Pause).pauseButton->setActive(false);
-  runtime().store().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, INSTANCE(GamePlayGUI).coinsCollected));
+  profile().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, INSTANCE(GamePlayGUI).coinsCollected));
   startRoutine(GameOverPanelGoster(kRevealDelay));
 }
 
@@ -55,10 +55,10 @@ Routine GameOverPopupScript::GameOverPanelGoster(float saniye) {
 }
 
 void GameOverPopupScript::RestartGame() {
-  runtime().loadScene(runtime().sceneIndex());
-  runtime().setTimeScale(1);
+  loadScene(sceneIndex());
+  setTimeScale(1);
 }
 
-void GameOverPopupScript::ChangeToMainMenu() { runtime().loadScene(scenes::kMenu); }
+void GameOverPopupScript::ChangeToMainMenu() { loadScene(scenes::kMenu); }
 
-void GameOverPopupScript::ChangeToKarakterMenu() { runtime().loadScene(scenes::kCharacters); }
+void GameOverPopupScript::ChangeToKarakterMenu() { loadScene(scenes::kCharacters); }

@@ -6,7 +6,6 @@
 
 #include "core/names.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "player/PlayerScript.h"
 
 GamePlayGUI* GamePlayGUI::instance = nullptr;
@@ -49,7 +48,7 @@ void GamePlayGUI::OnGameStart() {
   HediyeReklamButton->setActive(false);
 }
 
-void GamePlayGUI::ChangeToKarakterScene() { runtime().loadScene(scenes::kCharacters); }
+void GamePlayGUI::ChangeToKarakterScene() { loadScene(scenes::kCharacters); }
 
 void GamePlayGUI::snapshot(FieldWriter& out) const {
   out.field("score", score);

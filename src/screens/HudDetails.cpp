@@ -8,7 +8,8 @@
 #include "core/Game.h"
 #include "economy/counters.h"
 #include "economy/SeviyeKontrol.h"
-#include "platform/runtime.h"
+#include "platform/time.h"
+#include "platform/timers.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
@@ -27,7 +28,7 @@ void HudDetails::snapshot(FieldWriter& out) const {
 void HudDetails::start() { bestAtStart_ = Game::bestScore; }
 
 void HudDetails::lateUpdate() {
-  double dt = runtime().time().unscaledDeltaTime;
+  double dt = time().unscaledDeltaTime;
   showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, GameSettings::current.reducedMotion));
   if (const PlayerPowerManager* powers = PlayerPowerManager::instance) {
     showBar(magnetBar, powers->isMagnetEnabled, "DisableMagnet", MagnetSeviyeKontrol::magnetsev);
@@ -38,10 +39,10 @@ void HudDetails::lateUpdate() {
 }
 
 void HudDetails::showBar(PowerUpBar& bar, bool running, const char* disable, int levelSeconds) {
-  double due = running ? runtime().timers().dueAt(*PlayerPowerManager::instance, disable) : -1;
+  double due = running ? timers().dueAt(*PlayerPowerManager::instance, disable) : -1;
   bar.root->setActive(due >= 0);
   if (due < 0) return;
-  double left = std::max(0.0, due - runtime().time().time);
+  double left = std::max(0.0, due - time().time);
   float share = levelSeconds > 0 ? std::clamp(static_cast<float>(left / levelSeconds), 0.0f, 1.0f) : 0;
   for (UiRect* r : {&bar.fill->rect.sideways, &bar.fill->rect.upright}) {
     r->size.x = bar.fullWidth * share;

@@ -6,7 +6,9 @@
 #include "core/names.h"
 #include "core/profile_keys.h"
 #include "economy/ShopManager.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/preference_store.h"
 
 std::span<const Operation> KarakterSecim::operations() const {
   static constexpr Operation ops[] = {{"ileri", &callOperation<KarakterSecim, &KarakterSecim::ileri>},
@@ -18,7 +20,7 @@ std::span<const Operation> KarakterSecim::operations() const {
 }
 
 void KarakterSecim::start() {
-  runtime().setTimeScale(1);
+  setTimeScale(1);
   startText_ = startButton->gameObject().get<Label>()->text();
   show(aktifKarakterIndex);
 }
@@ -33,7 +35,7 @@ void KarakterSecim::show(int index) {
 
 bool KarakterSecim::shownLocked() const {
   auto i = static_cast<size_t>(aktifKarakterIndex);
-  return i < characters.size() && storedLocked(runtime().store(), characters[i]);
+  return i < characters.size() && storedLocked(profile(), characters[i]);
 }
 
 void KarakterSecim::showLock() {
@@ -48,7 +50,7 @@ void KarakterSecim::showLock() {
 // Only the first touch counts; the frame a finger lifts is not measured.
 void KarakterSecim::update() {
   tap = swipeLeft = swipeRight = false;
-  const auto& touches = runtime().input().touches();
+  const auto& touches = input().touches();
   if (!touches.empty()) {
     const Touch& t = touches.front();
     if (t.phase == TouchPhase::Began) {
@@ -90,11 +92,11 @@ void KarakterSecim::Reset() {
 
 void KarakterSecim::Basla() {
   if (shownLocked()) return;
-  runtime().store().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
-  runtime().loadScene(scenes::kMenu);
+  profile().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
+  loadScene(scenes::kMenu);
 }
 
 void KarakterSecim::OpenShop() {
   ShopManager::requestedCharacter = aktifKarakterIndex;
-  runtime().loadScene(scenes::kMenu);
+  loadScene(scenes::kMenu);
 }

@@ -2,7 +2,6 @@
 #include "screens/MainMenuScreen.h"
 
 #include "core/names.h"
-#include "platform/runtime.h"
 
 std::span<const Operation> MainMenuScreen::operations() const {
   static constexpr Operation ops[] = {
@@ -15,10 +14,10 @@ std::span<const Operation> MainMenuScreen::operations() const {
 }
 
 void MainMenuScreen::PlayButton() {
-  runtime().loadScene(scenes::kRun);
-  runtime().setTimeScale(1);
+  loadScene(scenes::kRun);
+  setTimeScale(1);
 }
 
-void MainMenuScreen::MenuButton() { runtime().loadScene(scenes::kMenu); }
-void MainMenuScreen::KarakterButton() { runtime().loadScene(scenes::kCharacters); }
-void MainMenuScreen::QuitGameButton() { runtime().quit(); }
+void MainMenuScreen::MenuButton() { loadScene(scenes::kMenu); }
+void MainMenuScreen::KarakterButton() { loadScene(scenes::kCharacters); }
+void MainMenuScreen::QuitGameButton() { quit(); }

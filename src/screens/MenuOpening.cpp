@@ -2,9 +2,9 @@
 #include "screens/MenuOpening.h"
 
 #include "economy/ShopManager.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
 
 void MenuOpening::start() {
-  runtime().setTimeScale(1);
+  setTimeScale(1);
   if (ShopManager::requestedCharacter >= 0) shopPanel->setActive(true);
 }

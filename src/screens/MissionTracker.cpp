@@ -2,11 +2,12 @@
 #include "screens/MissionTracker.h"
 
 #include "core/Game.h"
-#include "platform/runtime.h"
+#include "platform/preference_store.h"
+#include "platform/time.h"
 #include "screens/GamePlayGUI.h"
 
 void MissionTracker::awake() {
-  missions_ = std::make_unique<Missions>(*table, runtime().store());
+  missions_ = std::make_unique<Missions>(*table, profile());
   RunEvents::listen(&MissionTracker::told, this);
 }
 
@@ -27,7 +28,7 @@ void MissionTracker::update() {
     for (int s = 0; s < Missions::kActive; ++s) gameOverLines[s]->setText(missions_->line(s));
     linesDue_ = false;
   }
-  if (messageLeft_ > 0) messageLeft_ -= static_cast<float>(runtime().time().deltaTime);
+  if (messageLeft_ > 0) messageLeft_ -= static_cast<float>(time().deltaTime);
   if (messageLeft_ <= 0) showNextMessage();
 }
 

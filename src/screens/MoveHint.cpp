@@ -2,7 +2,8 @@
 #include "screens/MoveHint.h"
 
 #include "core/Game.h"
-#include "platform/runtime.h"
+#include "platform/input.h"
+#include "platform/preference_store.h"
 #include "player/PlayerScript.h"
 #include "screens/Settings.h"
 
@@ -43,7 +44,7 @@ void MoveHint::lateUpdate() {
 }
 
 void MoveHint::noticeDevice() {
-  const Input& in = runtime().input();
+  const Input& in = input();
   if (anyPad(in)) {
     device_ = kPad;
   } else if (anyKey(in)) {
@@ -70,7 +71,7 @@ void MoveHint::noticeMoves() {
   GameSettings& s = GameSettings::current;
   if (Game::gameState != GameState::Playing || (s.movesMade | made) == s.movesMade) return;
   s.movesMade |= made;
-  s.save(runtime().store());
+  s.save(profile());
 }
 
 void MoveHint::show() {

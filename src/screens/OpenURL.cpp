@@ -1,11 +1,9 @@
 // The link button.
 #include "screens/OpenURL.h"
 
-#include "platform/runtime.h"
-
 std::span<const Operation> OpenURL::operations() const {
   static constexpr Operation ops[] = {{"OpenURLOnClick", &callOperation<OpenURL, &OpenURL::OpenURLOnClick>}};
   return ops;
 }
 
-void OpenURL::OpenURLOnClick() { runtime().openUrl(websiteAddress); }
+void OpenURL::OpenURLOnClick() { openUrl(websiteAddress); }

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/runtime.h"
+#include "platform/input.h"
+#include "platform/time.h"
 #include "screens/Pause.h"
 
 namespace {
@@ -39,11 +40,11 @@ void PauseMenu::Resume() {
 
 void PauseMenu::update() {
   if (!counting()) return;
-  if (runtime().input().inBackground()) {
+  if (input().inBackground()) {
     endCount();
     return;
   }
-  countLeft_ -= runtime().time().unscaledDeltaTime;
+  countLeft_ -= time().unscaledDeltaTime;
   if (countLeft_ > kCountSlack) {
     showSecond(*countText, countLeft_);
     return;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/game_object.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 
 GameSettings GameSettings::current;

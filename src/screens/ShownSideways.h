@@ -4,12 +4,11 @@
 
 #include "platform/game_object.h"
 #include "platform/input_dispatch.h"
-#include "platform/runtime.h"
 
 class ShownSideways : public Component {
  public:
   const char* className() const override { return "ShownSideways"; }
-  void lateUpdate() override { shown->setActive(!runtime().inputDispatch().layout().upright()); }
+  void lateUpdate() override { shown->setActive(!inputDispatch().layout().upright()); }
 
   GameObject* shown = nullptr;
 };

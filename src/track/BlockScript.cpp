@@ -6,7 +6,7 @@
 
 #include "core/GameManager.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 #include "track/ObjectPoolingManager.h"
 
 BlockScript* BlockScript::instance = nullptr;
@@ -17,7 +17,7 @@ void BlockScript::start() {
 }
 
 void BlockScript::SwapLanes() {
-  if (runtime().random().value() < 0.5f) std::swap(leftLaneItem, rightLaneItem);
+  if (random().value() < 0.5f) std::swap(leftLaneItem, rightLaneItem);
 }
 
 void BlockScript::PopulateBlocks() {
@@ -43,7 +43,7 @@ void BlockScript::CreateTrain(int i, int lanePos) {
   ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
   ObjectPooling* pool = pools.greenTrainPool;
   if (currentTrainType.empty()) {
-    if (runtime().random().range(0, 2) == 0) {
+    if (random().range(0, 2) == 0) {
       pool = pools.redTrainPool;
       currentTrainType = "Red";
     } else {
@@ -61,7 +61,7 @@ void BlockScript::CreateSlantTrain(int i, int lanePos) {
 
 void BlockScript::CreateBarigade(int i, int lanePos) {
   ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
-  ObjectPooling* pool = runtime().random().value() < 0.5f ? pools.smallBarigadePool : pools.largeBarigadePool;
+  ObjectPooling* pool = random().value() < 0.5f ? pools.smallBarigadePool : pools.largeBarigadePool;
   place(pool->GetObject(), i, lanePos);
 }
 

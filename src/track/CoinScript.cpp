@@ -1,7 +1,8 @@
 // Coin spin.
 #include "track/CoinScript.h"
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
 
 namespace {
 // Every coin turns by the same step within a frame, so the step is worked out once per frame length.
@@ -19,5 +20,5 @@ Quat turnFor(double deltaTime) {
 
 void CoinScript::update() {
   Transform& t = transform();
-  t.setLocalRotation(t.localRotation() * turnFor(runtime().time().deltaTime));
+  t.setLocalRotation(t.localRotation() * turnFor(time().deltaTime));
 }

@@ -3,7 +3,7 @@
 
 #include "core/GameManager.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 #include "track/BlockScript.h"
 #include "track/ObjectPoolingManager.h"
 
@@ -33,7 +33,7 @@ void GenerateCoinsInBlock::GenerateCoins() {
 }
 
 void GenerateCoinsInBlock::GenerateCoins(int laneIndex, int positionIndex) {
-  if (runtime().random().value() < 0.5f) return;
+  if (random().value() < 0.5f) return;
   const GameManager& gm = INSTANCE(GameManager);
   for (int j = 0; j < kCoinsPerRow; ++j) {
     GameObject& coin = INSTANCE(ObjectPoolingManager).coinPool->GetObject();

@@ -2,7 +2,8 @@
 #include "track/MagnetObject.h"
 
 #include "core/names.h"
-#include "platform/runtime.h"
+#include "platform/game_object.h"
+#include "platform/time.h"
 
 MagnetObject* MagnetObject::instance = nullptr;
 bool (*MagnetObject::magnetOn)() = nullptr;
@@ -11,12 +12,12 @@ void MagnetObject::update() {
   // The runner is looked up only while the magnet is on: a hundred coins asking each frame for
   // nothing would cost more than the rest of the track.
   if (!magnetOn || !magnetOn()) return;
-  player = runtime().findWithTag(tags::kPlayer);
+  player = findWithTag(tags::kPlayer);
   if (!player) return;
   Vec3 here = transform().position();
   Vec3 runner = player->transform().position();
   distance = glm::distance(here, runner);
   if (distance > kReach) return;
-  float step = kPullSpeed * static_cast<float>(runtime().time().deltaTime);
+  float step = kPullSpeed * static_cast<float>(time().deltaTime);
   transform().setPosition(distance <= step ? runner : here + (runner - here) * (step / distance));
 }

@@ -1,12 +1,12 @@
 // Linear walk for the earliest free copy; growth by one copy per request that finds none.
 #include "track/ObjectPooling.h"
 
-#include "platform/runtime.h"
+#include "platform/game_object.h"
 GameObject& ObjectPooling::GetObject() {
   for (GameObject* copy : objectArrayList) {
     if (!copy->activeSelf()) return *copy;
   }
-  GameObject& copy = runtime().instantiate(objectToPool, Vec3{0, 0, 0}, kNoRotation, &gameObject());
+  GameObject& copy = instantiate(objectToPool, Vec3{0, 0, 0}, kNoRotation, &gameObject());
   objectArrayList.push_back(&copy);
   return copy;
 }

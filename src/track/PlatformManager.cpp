@@ -5,8 +5,9 @@
 
 #include "core/names.h"
 #include "platform/camera.h"
+#include "platform/game_object.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/trace.h"
 #include "track/BlockManager.h"
 #include "track/PowerUpGenerator.h"
 
@@ -19,7 +20,7 @@ Vec3 spawnPointOf(const GameObject& platform) { return platform.child("Spwan Poi
 }  // namespace
 
 bool hasPassedCamera(const Component& c) {
-  GameObject* camera = c.runtime().find(objects::kMainCamera);
+  GameObject* camera = c.find(objects::kMainCamera);
   return camera && c.transform().position().z < camera->transform().position().z;
 }
 
@@ -34,7 +35,7 @@ Routine PlatformManager::GenerateInitialPlatforms() {
   return [this, i = 0]() mutable {
     if (i >= minNoOfPlatform) return kRoutineDone;
     ++Count;
-    GameObject& copy = runtime().instantiate(platform[0], spawnPoint, kNoRotation);
+    GameObject& copy = instantiate(platform[0], spawnPoint, kNoRotation);
     spawnPoint = spawnPointOf(copy);
     platformArrayList.push_back(&copy);
     INSTANCE(BlockManager).GenerateBlock(copy.transform().position());
@@ -49,7 +50,7 @@ void PlatformManager::RePosition(GameObject& temp) {
   INSTANCE(BlockManager).GenerateBlock(temp.transform().position());
   INSTANCE(PowerUpGenerator).GenerateRandomPower(spawnPoint);
   ++moves_;
-  runtime().trace().event("recycle", {{"platform", static_cast<int>(std::find(platformArrayList.begin(), platformArrayList.end(), &temp) - platformArrayList.begin())}, {"z", static_cast<double>(temp.transform().position().z)}});
+  trace().event("recycle", {{"platform", static_cast<int>(std::find(platformArrayList.begin(), platformArrayList.end(), &temp) - platformArrayList.begin())}, {"z", static_cast<double>(temp.transform().position().z)}});
 }
 
 void PlatformManager::snapshot(FieldWriter& out) const {

@@ -2,16 +2,17 @@
 #include "track/PowerUpGenerator.h"
 
 #include "core/GameManager.h"
+#include "platform/game_object.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 
 PowerUpGenerator* PowerUpGenerator::instance = nullptr;
 
 void PowerUpGenerator::GenerateRandomPower(Vec3 pos) {
   if (isPowerOnScreen) return;
   isPowerOnScreen = true;
-  int lane = runtime().random().range(0, 3);
-  int kind = runtime().random().range(0, static_cast<int>(powerUps.size()));
+  int lane = random().range(0, 3);
+  int kind = random().range(0, static_cast<int>(powerUps.size()));
   Vec3 at{INSTANCE(GameManager).lanePositions[lane], pos.y, pos.z};
-  runtime().instantiate(powerUps[kind], at, kNoRotation);
+  instantiate(powerUps[kind], at, kNoRotation);
 }

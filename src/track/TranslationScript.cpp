@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "platform/game_object.h"
+#include "platform/random.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
 
 void TranslationScript::start() {
   myTransform = &transform();
-  if (randomDirection && runtime().random().value() < 0.5f) direction = -direction;
+  if (randomDirection && random().value() < 0.5f) direction = -direction;
   initialPoint = Vec2{myTransform->localPosition().x, myTransform->localPosition().y};
   angle = angle * (-3.14159265f / 180.0f);
 }

@@ -3,7 +3,7 @@
 
 #include "core/GameManager.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/random.h"
 #include "track/ObjectPoolingManager.h"
 
 UpperCoinsScript* UpperCoinsScript::instance = nullptr;
@@ -34,5 +34,5 @@ Routine UpperCoinsScript::CreateJetpackCoins(int lane, float runnerZ) {
 float UpperCoinsScript::getCoinXPos(float pos) {
   const GameManager& gm = INSTANCE(GameManager);
   if (pos != 0) return gm.lanePositions[1];
-  return runtime().random().range(0, 2) == 1 ? gm.lanePositions[2] : gm.lanePositions[0];
+  return random().range(0, 2) == 1 ? gm.lanePositions[2] : gm.lanePositions[0];
 }

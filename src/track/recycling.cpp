@@ -1,8 +1,8 @@
 // Recycling of passed platforms, obstacles and power-ups.
 #include "track/recycling.h"
 
+#include "platform/game_object.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "track/PlatformManager.h"
 #include "track/PowerUpGenerator.h"
 
@@ -35,9 +35,9 @@ std::span<const Operation> DestroyPowerUp::operations() const {
 void DestroyPowerUp::CheckCameraPosition() {
   if (!hasPassedCamera(*this)) return;
   INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
-  runtime().destroy(*gameObject().parent());
+  destroy(*gameObject().parent());
 }
 
-void DestroyOnStart::awake() { runtime().destroy(gameObject()); }
+void DestroyOnStart::awake() { destroy(gameObject()); }
 
 void DoNotDistroy::start() { gameObject().setSurviveLoads(); }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameManager.h"
+#include "platform/game_object.h"
 #include "platform/instance.h"
 #include "platform/renderer.h"
 #include "platform/runtime.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_object.h"
 #include "platform/gamepad.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/game_object.h"
 #include "platform/instance.h"
 #include "platform/physics.h"
+#include "platform/preference_store.h"
 #include "platform/ui.h"
 #include "platform/runtime.h"
 

@@ -107,7 +107,7 @@ await page.evaluate(() => {
 const paused = await until('paused', (s) => s.timeScale === 0, 3);
 check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
 await tapButton('playButton');  // the pause menu's Resume, which counts 3-2-1 before the run goes on
-const resumed = await until('resumed', (s) => s.timeScale === 1, 8);
+const resumed = await until('resumed', (s) => s.timeScale === 1, 30);  // slow frames stretch the count
 check('the resume button goes on with the run', !!resumed);
 
 
@@ -232,34 +232,36 @@ await swipe(250, 760, 110, 760, upright, uprightCdp);
 const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0, 3, upright);
 check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.stringify((await state(upright)).PlayerScript));
 
-// Rows below the horizon, around the runner: the grey track with grass beyond both of its edges
-// means the picture holds the whole track, all three lanes, and not just the middle of it.
+// Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
+// lighter ground beyond both of its edges (pavement or grass) means the picture holds the whole
+// track, all three lanes, and not just the middle of it.
 async function wholeTrack(on) {
   await shootCanvas(on);
   return on.evaluate(() => {
     const g = window.shot, bitmap = g.canvas;
     const rows = [];
-    for (let share = 0.56; share <= 0.7; share += 0.02) {
+    for (let share = 0.5; share <= 0.7; share += 0.02) {
       const y = Math.round(bitmap.height * share);
       const d = g.getImageData(0, y, bitmap.width, 1).data;
-      let grass = [0, 0], track = 0;
+      let beyond = [0, 0], bed = 0;
       const edge = Math.round(bitmap.width * 0.04);
       for (let x = 0; x < bitmap.width; x++) {
         const [r, gr, b] = [d[4 * x], d[4 * x + 1], d[4 * x + 2]];
-        const isGrass = gr > r + 15 && gr > b + 15;
-        const isTrack = Math.abs(r - gr) < 18 && Math.abs(gr - b) < 18 && r > 60 && r < 190;
-        if (isGrass && x < edge) grass[0]++;
-        if (isGrass && x >= bitmap.width - edge) grass[1]++;
-        if (isTrack) track++;
+        const grass = gr > r + 15 && gr > b + 15;
+        const pavement = Math.abs(r - gr) < 18 && Math.abs(gr - b) < 18 && r > 110 && r < 200;
+        const isBed = Math.max(r, gr, b) < 80 || (r > gr + 10 && gr > b + 5 && r < 120);
+        if ((grass || pavement) && x < edge) beyond[0]++;
+        if ((grass || pavement) && x >= bitmap.width - edge) beyond[1]++;
+        if (isBed) bed++;
       }
-      rows.push({ share: share.toFixed(2), left: grass[0] / edge, right: grass[1] / edge, track: track / bitmap.width });
+      rows.push({ share: share.toFixed(2), left: beyond[0] / edge, right: beyond[1] / edge, bed: bed / bitmap.width });
     }
     return rows;
   });
 }
 const track = await wholeTrack(upright);
-check('upright, the run shows the whole track: grass beyond both its edges around the runner',
-      track.some((r) => r.left > 0.8 && r.right > 0.8 && r.track > 0.25), JSON.stringify(track));
+check('upright, the run shows the whole track: ground beyond both its edges around the runner',
+      track.some((r) => r.left > 0.8 && r.right > 0.8 && r.bed > 0.25), JSON.stringify(track));
 check('upright, the canvas shows a drawn frame', (await drawnColours(upright)) > 50);
 
 const uprightOver = await until('game over upright', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90, upright);

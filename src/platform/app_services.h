@@ -1,0 +1,23 @@
+// What a front end offers the runtime beyond drawing: the browser for links, and a sound device.
+#pragma once
+
+#include <string_view>
+
+class AudioSource;
+struct SoundVolume;
+
+class AppServices {
+ public:
+  virtual ~AppServices() = default;
+  // A browser tab cannot close itself.
+  virtual bool canQuit() const { return true; }
+  virtual void openUrl(std::string_view url) = 0;
+  virtual void playSound(const AudioSource& source) = 0;
+  virtual void stopSound(const AudioSource& source) = 0;
+  // A sound of the presentation alone (an effect's), which the trace does not record.
+  virtual void playCue(std::string_view clip) { (void)clip; }
+  // A press of a shown, enabled button acted: the front end sounds the look table's press clip.
+  virtual void buttonPressed() {}
+  // The game's volume changed (and once when the services are attached).
+  virtual void setVolume(const SoundVolume&) {}
+};
