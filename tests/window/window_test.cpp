@@ -66,7 +66,8 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   std::filesystem::create_directories(dir);
   std::string tests = LANEDASH_TESTS_DIR;
   // Mesa's modules unload at exit and look like leaks to a sanitizer build.
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) + " --script " + tests +
+  // Drawn at a quarter of 1280x720's pixels, which a software rasteriser fills four times as fast.
+  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) + " --window-size 640x360 --script " + tests +
                     "/window/session.txt --blocks " + tests + "/fixtures/blocks_middle_free.json --profile " + dir +
                     "window_profile.db --screenshot-at 10:" + dir + "w_menu.png --screenshot-at 50:" + dir +
                     "w_chars.png --screenshot-at 715:" + dir + "w_run.png --screenshot-at 1130:" + dir +
@@ -91,7 +92,7 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   Shot menu(dir + "w_menu.png"), chars(dir + "w_chars.png"), run(dir + "w_run.png"), over(dir + "w_over.png");
   for (const Shot* s : {&menu, &chars, &run, &over}) {
     ASSERT_NE(s->pixels, nullptr);
-    EXPECT_EQ(s->width, 1280);
+    EXPECT_EQ(s->width, 640);
   }
   EXPECT_GT(menu.share(white), 0.01) << "the menu's text";
   EXPECT_GT(menu.share(buttonBlue), 0.05) << "the menu's buttons";
@@ -118,7 +119,7 @@ TEST(Window, EveryDisplayRateStepsTheGameAlike) {
   for (int hz : rates) {
     std::string at = dir + std::to_string(hz);
     windows += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(display) + " -s '-screen 0 1280x720x24' " + bin +
-               " --script " + script + " --clock-hz " + std::to_string(hz) + " --profile " + at + ".db --trace " + at + ".jsonl > " +
+               " --window-size 640x360 --script " + script + " --clock-hz " + std::to_string(hz) + " --profile " + at + ".db --trace " + at + ".jsonl > " +
                at + ".log 2>&1 & ";
     display += 4;
   }

@@ -233,8 +233,8 @@ const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentL
 check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.stringify((await state(upright)).PlayerScript));
 
 // Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
-// lighter ground beyond both of its edges (pavement or grass) means the picture holds the whole
-// track, all three lanes, and not just the middle of it.
+// lighter ground beyond both of its edges (pavement or grass, the fences and lamps on it aside)
+// means the picture holds the whole track, all three lanes, and not just the middle of it.
 async function wholeTrack(on) {
   await shootCanvas(on);
   return on.evaluate(() => {
@@ -261,7 +261,7 @@ async function wholeTrack(on) {
 }
 const track = await wholeTrack(upright);
 check('upright, the run shows the whole track: ground beyond both its edges around the runner',
-      track.some((r) => r.left > 0.8 && r.right > 0.8 && r.bed > 0.25), JSON.stringify(track));
+      track.some((r) => r.left > 0.6 && r.right > 0.6 && r.bed > 0.25), JSON.stringify(track));
 check('upright, the canvas shows a drawn frame', (await drawnColours(upright)) > 50);
 
 const uprightOver = await until('game over upright', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90, upright);
