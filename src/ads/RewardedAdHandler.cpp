@@ -10,8 +10,6 @@
 #include "economy/credit.h"
 #include "platform/instance.h"
 #include "platform/runtime.h"
-#include "screens/GameOverPopupScript.h"
-#include "screens/Pause.h"
 
 odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
 odullureklamOrb* odullureklamOrb::instance = nullptr;
@@ -101,10 +99,9 @@ void odullureklam5Elmas::grantReward() {
 void odullureklamOrb::grantReward() {
   runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
-  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).AdsPanel->setActive(false);
-  Pause::applyFreeze(runtime());
+  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).CloseTheAdsPanel();
 }
 
 void OdulluReklamRandom::grantReward() {
-  if (GameOverPopupScript::instance) INSTANCE(GameOverPopupScript).HediyePanel->setActive(true);
+  if (HediyePanel) HediyePanel->setActive(true);
 }

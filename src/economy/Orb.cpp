@@ -8,7 +8,6 @@
 #include "platform/instance.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
-#include "screens/Pause.h"
 
 Orb* Orb::instance = nullptr;
 
@@ -19,8 +18,7 @@ std::span<const Operation> Orb::operations() const {
 
 void Orb::OrbAktifEt() {
   if (OrbController::toplamOrb < 1) {
-    INSTANCE(ShowAdForOrb).AdsPanel->setActive(true);
-    Pause::applyFreeze(runtime());
+    INSTANCE(ShowAdForOrb).open();
     return;
   }
   PlayerScript& runner = INSTANCE(PlayerScript);

@@ -3,10 +3,10 @@
 
 #include "core/names.h"
 #include "core/profile_keys.h"
+#include "economy/KarakterBilgileri.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/runtime.h"
-#include "screens/KarakterSecim.h"
 
 int ShopManager::requestedCharacter = -1;
 

@@ -1,10 +1,7 @@
 // The orb ad offer.
 #include "economy/ShowAdForOrb.h"
 
-#include "ads/RewardedAdHandler.h"
-#include "platform/instance.h"
 #include "platform/runtime.h"
-#include "screens/Pause.h"
 
 ShowAdForOrb* ShowAdForOrb::instance = nullptr;
 
@@ -14,9 +11,14 @@ std::span<const Operation> ShowAdForOrb::operations() const {
   return ops;
 }
 
-void ShowAdForOrb::ShowAdsOrb() { INSTANCE(odullureklamOrb).OdulluReklamgoster(); }
+void ShowAdForOrb::ShowAdsOrb() { showAd(); }
 
 void ShowAdForOrb::CloseTheAdsPanel() {
   AdsPanel->setActive(false);
-  Pause::applyFreeze(runtime());
+  applyFreeze(runtime());
+}
+
+void ShowAdForOrb::open() {
+  AdsPanel->setActive(true);
+  applyFreeze(runtime());
 }

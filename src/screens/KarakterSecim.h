@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/KarakterBilgileri.h"
 #include "economy/ShopElement.h"
 #include "platform/ui.h"
-
-// The data record each character model carries.
-class KarakterBilgileri : public Component {
- public:
-  const char* className() const override { return "KarakterBilgileri"; }
-  std::string karakterAdi;
-  int karakterIndex = 0;
-  std::string karakterFiyati;
-};
 
 class KarakterSecim : public Component {
  public:
