@@ -7,8 +7,9 @@
 #include "economy/credit.h"
 #include "platform/runtime.h"
 
-int JetPackSeviyeKontrol::jetPacksev = SeviyeKontrol::kFirstLevel;
-int MagnetSeviyeKontrol::magnetsev = SeviyeKontrol::kFirstLevel;
+// Their first values and their load are those of the profile mirror table.
+int JetPackSeviyeKontrol::jetPacksev;
+int MagnetSeviyeKontrol::magnetsev;
 
 namespace {
 constexpr float kRefreshDelay = 0.01f;
