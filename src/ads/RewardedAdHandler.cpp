@@ -15,9 +15,8 @@ odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
 odullureklamOrb* odullureklamOrb::instance = nullptr;
 
 std::span<const Operation> RewardedAdHandler::operations() const {
-  static constexpr Operation ops[] = {
-      {"RequestOdulluReklam", &callOperation<RewardedAdHandler, &RewardedAdHandler::RequestOdulluReklam>},
-      {"OdulluReklamgoster", &callOperation<RewardedAdHandler, &RewardedAdHandler::OdulluReklamgoster>}};
+  static constexpr Operation ops[] = {OPERATION(RewardedAdHandler, RequestOdulluReklam),
+                                      OPERATION(RewardedAdHandler, OdulluReklamgoster)};
   return ops;
 }
 

@@ -12,7 +12,7 @@
 Orb* Orb::instance = nullptr;
 
 std::span<const Operation> Orb::operations() const {
-  static constexpr Operation ops[] = {{"OrbAktifEt", &callOperation<Orb, &Orb::OrbAktifEt>}};
+  static constexpr Operation ops[] = {OPERATION(Orb, OrbAktifEt)};
   return ops;
 }
 

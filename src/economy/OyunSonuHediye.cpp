@@ -6,7 +6,7 @@
 #include "platform/runtime.h"
 
 std::span<const Operation> OyunSonuHediye::operations() const {
-  static constexpr Operation ops[] = {{"SandikAc", &callOperation<OyunSonuHediye, &OyunSonuHediye::SandikAc>}};
+  static constexpr Operation ops[] = {OPERATION(OyunSonuHediye, SandikAc)};
   return ops;
 }
 

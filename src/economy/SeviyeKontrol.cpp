@@ -20,14 +20,12 @@ void JetPackSeviyeKontrol::UpdateJetPackSeviye() { reload(kind()); }
 void MagnetSeviyeKontrol::UpdateMagnetSeviye() { reload(kind()); }
 
 std::span<const Operation> JetPackSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {
-      {"JetPackYukselt", &callOperation<JetPackSeviyeKontrol, &JetPackSeviyeKontrol::JetPackYukselt>}};
+  static constexpr Operation ops[] = {OPERATION(JetPackSeviyeKontrol, JetPackYukselt)};
   return ops;
 }
 
 std::span<const Operation> MagnetSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {
-      {"MagnetYukselt", &callOperation<MagnetSeviyeKontrol, &MagnetSeviyeKontrol::MagnetYukselt>}};
+  static constexpr Operation ops[] = {OPERATION(MagnetSeviyeKontrol, MagnetYukselt)};
   return ops;
 }
 

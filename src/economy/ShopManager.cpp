@@ -11,11 +11,10 @@
 int ShopManager::requestedCharacter = -1;
 
 std::span<const Operation> ShopManager::operations() const {
-  static constexpr Operation ops[] = {
-      {"ChangeNextCharacter", &callOperation<ShopManager, &ShopManager::ChangeNextCharacter>},
-      {"ChangePreviousCharacter", &callOperation<ShopManager, &ShopManager::ChangePreviousCharacter>},
-      {"UnlockWithGems", &callOperation<ShopManager, &ShopManager::UnlockWithGems>},
-      {"PlayGame", &callOperation<ShopManager, &ShopManager::PlayGame>}};
+  static constexpr Operation ops[] = {OPERATION(ShopManager, ChangeNextCharacter),
+                                      OPERATION(ShopManager, ChangePreviousCharacter),
+                                      OPERATION(ShopManager, UnlockWithGems),
+                                      OPERATION(ShopManager, PlayGame)};
   return ops;
 }
 

@@ -6,8 +6,7 @@
 ShowAdForOrb* ShowAdForOrb::instance = nullptr;
 
 std::span<const Operation> ShowAdForOrb::operations() const {
-  static constexpr Operation ops[] = {{"ShowAdsOrb", &callOperation<ShowAdForOrb, &ShowAdForOrb::ShowAdsOrb>},
-                                      {"CloseTheAdsPanel", &callOperation<ShowAdForOrb, &ShowAdForOrb::CloseTheAdsPanel>}};
+  static constexpr Operation ops[] = {OPERATION(ShowAdForOrb, ShowAdsOrb), OPERATION(ShowAdForOrb, CloseTheAdsPanel)};
   return ops;
 }
 

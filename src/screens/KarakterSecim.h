@@ -17,7 +17,7 @@ class KarakterSecim : public Component {
 
   const char* className() const override { return "KarakterSecim"; }
   std::span<const Operation> operations() const override;
-  void snapshot(FieldWriter& out) const override { out.field("aktifKarakterIndex", aktifKarakterIndex); }
+  void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, aktifKarakterIndex); }
   void start() override;
   void update() override;
   void ileri();

@@ -4,7 +4,7 @@
 #include "platform/runtime.h"
 
 std::span<const Operation> OpenURL::operations() const {
-  static constexpr Operation ops[] = {{"OpenURLOnClick", &callOperation<OpenURL, &OpenURL::OpenURLOnClick>}};
+  static constexpr Operation ops[] = {OPERATION(OpenURL, OpenURLOnClick)};
   return ops;
 }
 

@@ -20,7 +20,7 @@ struct Recorder : Component {
   Recorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
   const char* className() const override { return "Recorder"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Ping", &callOperation<Recorder, &Recorder::Ping>}};
+    static constexpr Operation ops[] = {OPERATION(Recorder, Ping)};
     return ops;
   }
   void awake() override { log.push_back(id + ".awake"); }
@@ -84,8 +84,7 @@ struct PhaseRecorder : Component {
   PhaseRecorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
   const char* className() const override { return "PhaseRecorder"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Timer", &callOperation<PhaseRecorder, &PhaseRecorder::Timer>},
-                                        {"Press", &callOperation<PhaseRecorder, &PhaseRecorder::Press>}};
+    static constexpr Operation ops[] = {OPERATION(PhaseRecorder, Timer), OPERATION(PhaseRecorder, Press)};
     return ops;
   }
   void note(const char* phase) { log.push_back(id + "." + phase); }
