@@ -38,7 +38,7 @@ struct GameFixture : ::testing::Test {
     std::string error;
     EXPECT_TRUE(loadGameContent(blocksFile, content, error)) << error;
     installGame(rt, content);
-    rt.setStrictNames(true);
+    rt.setStrict(true);
   }
   ~GameFixture() override {
     rt.trace().setSink(nullptr);

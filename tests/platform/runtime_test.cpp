@@ -414,6 +414,51 @@ TEST_F(Fixture, AMoverPassesThroughTheSolidsOfTheLayersItIsToldTo) {
   }
 }
 
+// The contact pass keeps one bit per mover. A mover past its bits is refused with an error naming
+// its object (the others keep their contacts), a removed mover's bit serves the next one afresh,
+// and a strict runtime stops at the refusal.
+TEST_F(Fixture, AMoverPastTheContactPassIsRefusedNamingItsObject) {
+  rt.setStrict(false);
+  rt.log().setEcho(false);
+  int entered = 0;
+  GameObject& pickup = rt.create("pickup");
+  pickup.add<BoxCollider>(Vec3{1, 1, 1}, Vec3{0, 0, 0}, true);
+  pickup.add<Entries>(entered);
+  std::vector<GameObject*> movers;
+  for (int i = 0; i <= Physics::kMaxMovers; ++i) {
+    GameObject& o = rt.create(i < Physics::kMaxMovers ? "mover" : "one too many");
+    o.transform().setPosition({0, 0, -20});
+    o.add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+    movers.push_back(&o);
+  }
+  rt.step(kDt);
+  EXPECT_EQ(rt.log().errorLines(), 1);
+  for (GameObject* o : movers) o->transform().setPosition({0, 0, 0});
+  rt.physics().contacts();
+  EXPECT_EQ(entered, Physics::kMaxMovers) << "every mover but the refused one enters";
+
+  rt.destroy(*movers[5]);
+  rt.step(kDt);
+  rt.create("newcomer").add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+  rt.step(kDt);
+  EXPECT_EQ(entered, Physics::kMaxMovers + 1) << "the newcomer takes the freed bit, touching nothing yet";
+  EXPECT_EQ(rt.log().errorLines(), 1);
+}
+
+TEST(MoverDeathTest, AMoverPastTheContactPassStopsAStrictRuntime) {
+  EXPECT_DEATH(
+      {
+        MemoryStore store;
+        Runtime rt(store, 1);
+        rt.setStrict(true);
+        for (int i = 0; i <= Physics::kMaxMovers; ++i) {
+          rt.create(i < Physics::kMaxMovers ? "mover" : "one too many").add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+        }
+        rt.step(kDt);
+      },
+      "fatal: a character mover on \"one too many\" is refused: the contact pass holds 32 movers at most");
+}
+
 namespace {
 struct Lonely {
   static Lonely* instance;
