@@ -10,6 +10,7 @@
 #include "economy/SeviyeKontrol.h"
 #include "economy/ShopManager.h"
 #include "economy/counters.h"
+#include "economy/profile_mirrors.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "platform/runtime.h"
@@ -21,11 +22,7 @@
 inline void resetStatics() {
   Game::gameState = GameState::None;
   Game::bestScore = 0;
-  ToplamAltin::coins = 0;
-  ElmasControl::elmas = 0;
-  OrbController::toplamOrb = 5;
-  JetPackSeviyeKontrol::jetPacksev = 8;
-  MagnetSeviyeKontrol::magnetsev = 8;
+  resetProfileMirrors();
   ShopManager::requestedCharacter = -1;
 }
 
@@ -41,7 +38,7 @@ struct GameFixture : ::testing::Test {
     std::string error;
     EXPECT_TRUE(loadGameContent(blocksFile, content, error)) << error;
     installGame(rt, content);
-    rt.setStrictNames(true);
+    rt.setStrict(true);
   }
   ~GameFixture() override {
     rt.trace().setSink(nullptr);

@@ -11,16 +11,13 @@
 #include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
-#include "screens/GameOverPopupScript.h"
-#include "screens/Pause.h"
 
 odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
 odullureklamOrb* odullureklamOrb::instance = nullptr;
 
 std::span<const Operation> RewardedAdHandler::operations() const {
-  static constexpr Operation ops[] = {
-      {"RequestOdulluReklam", &callOperation<RewardedAdHandler, &RewardedAdHandler::RequestOdulluReklam>},
-      {"OdulluReklamgoster", &callOperation<RewardedAdHandler, &RewardedAdHandler::OdulluReklamgoster>}};
+  static constexpr Operation ops[] = {OPERATION(RewardedAdHandler, RequestOdulluReklam),
+                                      OPERATION(RewardedAdHandler, OdulluReklamgoster)};
   return ops;
 }
 
@@ -102,10 +99,9 @@ void odullureklam5Elmas::grantReward() {
 void odullureklamOrb::grantReward() {
   runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
-  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).AdsPanel->setActive(false);
-  Pause::applyFreeze(runtime());
+  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).CloseTheAdsPanel();
 }
 
 void OdulluReklamRandom::grantReward() {
-  if (GameOverPopupScript::instance) INSTANCE(GameOverPopupScript).HediyePanel->setActive(true);
+  if (HediyePanel) HediyePanel->setActive(true);
 }

@@ -101,6 +101,8 @@ class odullureklamOrb : public RewardedAdHandler {
 class OdulluReklamRandom : public RewardedAdHandler {
  public:
   const char* className() const override { return "OdulluReklamRandom"; }
+  // The chest panel its reward opens, the game-over screen's.
+  GameObject* HediyePanel = nullptr;
  protected:
   void grantReward() override;
   bool requestsAfterClose() const override { return false; }

@@ -10,9 +10,9 @@
 gecisreklami* gecisreklami::instance = nullptr;
 
 std::span<const Operation> gecisreklami::operations() const {
-  static constexpr Operation ops[] = {{"RequestGecis", &callOperation<gecisreklami, &gecisreklami::RequestGecis>},
-                                      {"GameOver", &callOperation<gecisreklami, &gecisreklami::GameOver>},
-                                      {"ReklamiAc", &callOperation<gecisreklami, &gecisreklami::ReklamiAc>}};
+  static constexpr Operation ops[] = {OPERATION(gecisreklami, RequestGecis),
+                                      OPERATION(gecisreklami, GameOver),
+                                      OPERATION(gecisreklami, ReklamiAc)};
   return ops;
 }
 

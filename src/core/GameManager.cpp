@@ -33,12 +33,12 @@ void GameManager::GameIsOver() {
 }
 
 void GameManager::snapshot(FieldWriter& out) const {
-  out.field("jumpHeight", jumpHeight);
-  out.field("gravity", gravity);
-  out.field("jetPackHeight", jetPackHeight);
-  out.field("playerStartSpeed", playerStartSpeed);
-  out.field("speedBoostDueToJetPack", speedBoostDueToJetPack);
-  out.field("playerLeftRightSpeed", playerLeftRightSpeed);
-  out.field("gapBetweenCoins", gapBetweenCoins);
-  out.field("numberOfUpperCoins", numberOfUpperCoins);
+  WRITE_FIELD(out, jumpHeight);
+  WRITE_FIELD(out, gravity);
+  WRITE_FIELD(out, jetPackHeight);
+  WRITE_FIELD(out, playerStartSpeed);
+  WRITE_FIELD(out, speedBoostDueToJetPack);
+  WRITE_FIELD(out, playerLeftRightSpeed);
+  WRITE_FIELD(out, gapBetweenCoins);
+  WRITE_FIELD(out, numberOfUpperCoins);
 }

@@ -8,7 +8,7 @@ class GameStart : public Component {
  public:
   const char* className() const override { return "GameStart"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"OyunuBaslat", &callOperation<GameStart, &GameStart::OyunuBaslat>}};
+    static constexpr Operation ops[] = {OPERATION(GameStart, OyunuBaslat)};
     return ops;
   }
   void update() override;

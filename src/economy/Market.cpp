@@ -6,12 +6,11 @@
 #include "platform/preference_store.h"
 
 std::span<const Operation> Market::operations() const {
-  static constexpr Operation ops[] = {
-      {"Orb_Al_Altin_Ile", &callOperation<Market, &Market::Orb_Al_Altin_Ile>},
-      {"Orb_Al_Elmas_Ile", &callOperation<Market, &Market::Orb_Al_Elmas_Ile>},
-      {"BirinciMarketiGoster", &callOperation<Market, &Market::BirinciMarketiGoster>},
-      {"IkinciMarketiGoster", &callOperation<Market, &Market::IkinciMarketiGoster>},
-      {"MarketiGizle", &callOperation<Market, &Market::MarketiGizle>}};
+  static constexpr Operation ops[] = {OPERATION(Market, Orb_Al_Altin_Ile),
+                                      OPERATION(Market, Orb_Al_Elmas_Ile),
+                                      OPERATION(Market, BirinciMarketiGoster),
+                                      OPERATION(Market, IkinciMarketiGoster),
+                                      OPERATION(Market, MarketiGizle)};
   return ops;
 }
 

@@ -9,19 +9,17 @@
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "player/PlayerScript.h"
-#include "screens/Pause.h"
 
 Orb* Orb::instance = nullptr;
 
 std::span<const Operation> Orb::operations() const {
-  static constexpr Operation ops[] = {{"OrbAktifEt", &callOperation<Orb, &Orb::OrbAktifEt>}};
+  static constexpr Operation ops[] = {OPERATION(Orb, OrbAktifEt)};
   return ops;
 }
 
 void Orb::OrbAktifEt() {
   if (OrbController::toplamOrb < 1) {
-    INSTANCE(ShowAdForOrb).AdsPanel->setActive(true);
-    Pause::applyFreeze(runtime());
+    INSTANCE(ShowAdForOrb).open();
     return;
   }
   PlayerScript& runner = INSTANCE(PlayerScript);

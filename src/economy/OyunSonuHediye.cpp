@@ -7,7 +7,7 @@
 #include "platform/random.h"
 
 std::span<const Operation> OyunSonuHediye::operations() const {
-  static constexpr Operation ops[] = {{"SandikAc", &callOperation<OyunSonuHediye, &OyunSonuHediye::SandikAc>}};
+  static constexpr Operation ops[] = {OPERATION(OyunSonuHediye, SandikAc)};
   return ops;
 }
 

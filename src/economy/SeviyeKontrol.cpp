@@ -8,8 +8,9 @@
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
-int JetPackSeviyeKontrol::jetPacksev = SeviyeKontrol::kFirstLevel;
-int MagnetSeviyeKontrol::magnetsev = SeviyeKontrol::kFirstLevel;
+// Their first values and their load are those of the profile mirror table.
+int JetPackSeviyeKontrol::jetPacksev;
+int MagnetSeviyeKontrol::magnetsev;
 
 namespace {
 constexpr float kRefreshDelay = 0.01f;
@@ -20,14 +21,12 @@ void JetPackSeviyeKontrol::UpdateJetPackSeviye() { reload(kind()); }
 void MagnetSeviyeKontrol::UpdateMagnetSeviye() { reload(kind()); }
 
 std::span<const Operation> JetPackSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {
-      {"JetPackYukselt", &callOperation<JetPackSeviyeKontrol, &JetPackSeviyeKontrol::JetPackYukselt>}};
+  static constexpr Operation ops[] = {OPERATION(JetPackSeviyeKontrol, JetPackYukselt)};
   return ops;
 }
 
 std::span<const Operation> MagnetSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {
-      {"MagnetYukselt", &callOperation<MagnetSeviyeKontrol, &MagnetSeviyeKontrol::MagnetYukselt>}};
+  static constexpr Operation ops[] = {OPERATION(MagnetSeviyeKontrol, MagnetYukselt)};
   return ops;
 }
 

@@ -3,20 +3,19 @@
 
 #include "core/names.h"
 #include "core/profile_keys.h"
+#include "economy/KarakterBilgileri.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "screens/KarakterSecim.h"
 
 int ShopManager::requestedCharacter = -1;
 
 std::span<const Operation> ShopManager::operations() const {
-  static constexpr Operation ops[] = {
-      {"ChangeNextCharacter", &callOperation<ShopManager, &ShopManager::ChangeNextCharacter>},
-      {"ChangePreviousCharacter", &callOperation<ShopManager, &ShopManager::ChangePreviousCharacter>},
-      {"UnlockWithGems", &callOperation<ShopManager, &ShopManager::UnlockWithGems>},
-      {"PlayGame", &callOperation<ShopManager, &ShopManager::PlayGame>}};
+  static constexpr Operation ops[] = {OPERATION(ShopManager, ChangeNextCharacter),
+                                      OPERATION(ShopManager, ChangePreviousCharacter),
+                                      OPERATION(ShopManager, UnlockWithGems),
+                                      OPERATION(ShopManager, PlayGame)};
   return ops;
 }
 

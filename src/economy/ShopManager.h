@@ -16,7 +16,7 @@ class ShopManager : public Component {
 
   const char* className() const override { return "ShopManager"; }
   std::span<const Operation> operations() const override;
-  void snapshot(FieldWriter& out) const override { out.field("characterIndex", characterIndex); }
+  void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, characterIndex); }
   void start() override;
   void ChangeNextCharacter();
   void ChangePreviousCharacter();

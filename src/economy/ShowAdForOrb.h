@@ -15,6 +15,12 @@ class ShowAdForOrb : public Component {
   }
   void ShowAdsOrb();
   void CloseTheAdsPanel();
+  // Opens the panel with the run frozen behind it.
+  void open();
 
   GameObject* AdsPanel = nullptr;
+  // The ad's side and the pause's, wired by the run scene: shows the orb ad; sets the run's time
+  // scale from the pause and this panel.
+  void (*showAd)() = [] {};
+  void (*applyFreeze)(Runtime&) = [](Runtime&) {};
 };

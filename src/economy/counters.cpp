@@ -8,9 +8,10 @@
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
-int ToplamAltin::coins = 0;
-int ElmasControl::elmas = 0;
-int OrbController::toplamOrb = 5;
+// Their first values and their load are those of the profile mirror table.
+int ToplamAltin::coins;
+int ElmasControl::elmas;
+int OrbController::toplamOrb;
 
 namespace {
 PreferenceStore& store() { return Runtime::active().store(); }

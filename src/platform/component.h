@@ -37,6 +37,9 @@ void callOperation(Component& c) {
   (static_cast<C&>(c).*Method)();
 }
 
+// The entry of class C's operation named after its method, the name written once.
+#define OPERATION(C, method) Operation{#method, &callOperation<C, &C::method>}
+
 // Reads a component's state for the snapshot, field by field.
 class FieldWriter {
  public:
@@ -47,6 +50,9 @@ class FieldWriter {
   virtual void field(const char* name, std::string_view value) = 0;
   void field(const char* name, const char* value) { field(name, std::string_view(value)); }
 };
+
+// A snapshot field named after the member it shows, the name written once.
+#define WRITE_FIELD(out, member) (out).field(#member, member)
 
 // A resumable routine: each call runs up to its next wait and returns the seconds to wait
 // (scaled time), or kRoutineDone when it has finished.

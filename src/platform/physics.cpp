@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/game_object.h"
@@ -85,8 +88,20 @@ Aabb BoxCollider::worldBounds() const {
 
 void CharacterMover::awake() {
   index_ = runtime().physics().add(*this);
+  if (index_ < 0) refuse();
   nearby_.reserve(256);
 }
+
+void CharacterMover::refuse() {
+  std::string line = "a character mover on \"" + gameObject().name() + "\" is refused: the contact pass holds " +
+                     std::to_string(Physics::kMaxMovers) + " movers at most";
+  runtime().log().error(line);
+  if (runtime().strict()) {
+    std::fprintf(stderr, "fatal: %s\n", line.c_str());
+    std::abort();
+  }
+}
+
 void CharacterMover::onDestroy() { runtime().physics().remove(*this); }
 
 Aabb CharacterMover::bounds() const {
@@ -234,11 +249,22 @@ void Physics::refresh() {
 }
 
 int Physics::add(CharacterMover& m) {
+  int bit = 0;
+  while (bit < kMaxMovers && (moverBits_ & (1u << bit))) ++bit;
+  if (bit == kMaxMovers) return -1;
+  moverBits_ |= 1u << bit;
   movers_.push_back(&m);
-  return static_cast<int>(movers_.size() - 1) % kMaxMovers;
+  return bit;
 }
 
-void Physics::remove(CharacterMover& m) { std::erase(movers_, &m); }
+void Physics::remove(CharacterMover& m) {
+  if (m.index_ < 0) return;
+  std::erase(movers_, &m);
+  uint32_t bit = 1u << m.index_;
+  moverBits_ &= ~bit;
+  // The next mover to take the bit starts touching nothing.
+  for (uint32_t& touching : triggers_.touching) touching &= ~bit;
+}
 
 void Physics::solidsIn(const Aabb& reach, std::vector<const BoxCollider*>& out) {
   refresh();

@@ -72,6 +72,8 @@ class CharacterMover : public Component {
   friend class Physics;
   bool resolveAxis(Vec3& position, int axis, float delta, bool& climbed);
   bool supported(Vec3 position) const;
+  // Past the contact pass's movers: an error naming the object, fatal where the runtime is strict.
+  void refuse();
   void gatherNearbySolids(Vec3 from, Vec3 displacement);
 
   bool grounded_ = false;
@@ -92,6 +94,8 @@ class Physics {
   Physics();
   void add(BoxCollider& c);
   void remove(BoxCollider& c);
+  // The mover's bit in the contact pass, or -1 when all kMaxMovers bits are taken: then the mover
+  // is refused and touches no trigger.
   int add(CharacterMover& m);
   void remove(CharacterMover& m);
   // The boxes on this object have moved.
@@ -118,4 +122,5 @@ class Physics {
   List triggers_;
   std::vector<BoxCollider*> moved_;
   std::vector<CharacterMover*> movers_;
+  uint32_t moverBits_ = 0;  // the bits the movers hold
 };

@@ -209,7 +209,7 @@ void Runtime::loadScene(std::string_view name) {
     }
   }
   log_.error("no scene named \"" + std::string(name) + "\"");
-  if (strictNames_) {
+  if (strict_) {
     std::fprintf(stderr, "fatal: no scene named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
     std::abort();
   }

@@ -55,7 +55,7 @@ class Runtime {
   // Scenes, in build order. A load takes effect at the end of the frame.
   void addScene(SceneDefinition scene);
   bool hasScene(std::string_view name) const;
-  // An unknown name is logged as an error, and stops the process where names are strict.
+  // An unknown name is logged as an error, and stops the process where the runtime is strict.
   void loadScene(std::string_view name);
   void loadScene(int buildIndex);
   // Loads at once, between frames; during a frame it would free objects the frame still walks, so
@@ -64,8 +64,10 @@ class Runtime {
   int sceneIndex() const { return sceneIndex_; }
   const std::string& sceneName() const;
   const std::vector<SceneDefinition>& scenes() const { return scenes_; }
-  // Strict in debug builds and in tests: a name the game gets wrong fails at once, naming it.
-  void setStrictNames(bool strict) { strictNames_ = strict; }
+  // Strict in debug builds and in tests: a name the game gets wrong, or a limit it runs past, fails
+  // at once, naming it.
+  void setStrict(bool strict) { strict_ = strict; }
+  bool strict() const { return strict_; }
 
   // One frame of `realDelta` seconds; its phases are listed above its definition.
   void step(double realDelta);
@@ -177,9 +179,9 @@ class Runtime {
   int sceneIndex_ = -1;
   int pendingScene_ = -1;
 #ifdef NDEBUG
-  bool strictNames_ = false;
+  bool strict_ = false;
 #else
-  bool strictNames_ = true;
+  bool strict_ = true;
 #endif
 
   // The first active object of a tag, remembered until the hierarchy changes.

@@ -32,8 +32,8 @@ void CameraFollowScript::lateUpdate() {
 }
 
 void CameraFollowScript::snapshot(FieldWriter& out) const {
-  out.field("currentHeight", currentHeight);
-  out.field("currentXPos", currentXPos);
-  out.field("currentBaseHeight", currentBaseHeight);
-  out.field("baseHeight", baseHeight);
+  WRITE_FIELD(out, currentHeight);
+  WRITE_FIELD(out, currentXPos);
+  WRITE_FIELD(out, currentBaseHeight);
+  WRITE_FIELD(out, baseHeight);
 }

@@ -12,10 +12,8 @@
 PlayerPowerManager* PlayerPowerManager::instance = nullptr;
 
 std::span<const Operation> PlayerPowerManager::operations() const {
-  static constexpr Operation ops[] = {
-      {"DisableMagnet", &callOperation<PlayerPowerManager, &PlayerPowerManager::DisableMagnet>},
-      {"DisableJetPack", &callOperation<PlayerPowerManager, &PlayerPowerManager::DisableJetPack>},
-  };
+  static constexpr Operation ops[] = {OPERATION(PlayerPowerManager, DisableMagnet),
+                                      OPERATION(PlayerPowerManager, DisableJetPack)};
   return ops;
 }
 

@@ -9,9 +9,9 @@ class PlayerPowerManager : public Component {
 
   const char* className() const override { return "PlayerPowerManager"; }
   void snapshot(FieldWriter& out) const override {
-    out.field("isMagnetEnabled", isMagnetEnabled);
-    out.field("isJetpackEnabled", isJetpackEnabled);
-    out.field("isJetPackJustTurnedOff", isJetPackJustTurnedOff);
+    WRITE_FIELD(out, isMagnetEnabled);
+    WRITE_FIELD(out, isJetpackEnabled);
+    WRITE_FIELD(out, isJetPackJustTurnedOff);
   }
   std::span<const Operation> operations() const override;
   void awake() override { instance = this; }

@@ -3,8 +3,7 @@
 
 #include "core/Game.h"
 #include "core/names.h"
-#include "economy/SeviyeKontrol.h"
-#include "economy/counters.h"
+#include "economy/profile_mirrors.h"
 #include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
@@ -20,13 +19,7 @@
 namespace {
 void loadMirrors() {
   Game::LoadGameSettings();
-  ToplamAltin::UpdateCoins();
-  ElmasControl::UpdateElmaslar();
-  OrbController::UpdateOrb();
-  // A level that was never stored is the first level, as the level components would write it.
-  PreferenceStore& store = Runtime::active().store();
-  if (store.hasKey(JetPackSeviyeKontrol::JetPackSev)) JetPackSeviyeKontrol::UpdateJetPackSeviye();
-  if (store.hasKey(MagnetSeviyeKontrol::MagnetSev)) MagnetSeviyeKontrol::UpdateMagnetSeviye();
+  loadProfileMirrors(Runtime::active().store());
 }
 
 void addStatics(Runtime& rt) {
@@ -34,11 +27,9 @@ void addStatics(Runtime& rt) {
     out.field("gameState", gameStateName(Game::gameState));
     out.field("bestScore", Game::bestScore);
   });
-  rt.addStatics("ToplamAltin", [](FieldWriter& out) { out.field("coins", ToplamAltin::coins); });
-  rt.addStatics("ElmasControl", [](FieldWriter& out) { out.field("elmas", ElmasControl::elmas); });
-  rt.addStatics("OrbController", [](FieldWriter& out) { out.field("toplamOrb", OrbController::toplamOrb); });
-  rt.addStatics("JetPackSeviyeKontrol", [](FieldWriter& out) { out.field("jetPacksev", JetPackSeviyeKontrol::jetPacksev); });
-  rt.addStatics("MagnetSeviyeKontrol", [](FieldWriter& out) { out.field("magnetsev", MagnetSeviyeKontrol::magnetsev); });
+  for (const ProfileMirror& m : profileMirrors()) {
+    rt.addStatics(m.owner, [&m](FieldWriter& out) { out.field(m.name, *m.value); });
+  }
   rt.addStatics("pools", [](FieldWriter& out) {
     const ObjectPoolingManager* m = ObjectPoolingManager::instance;
     if (!m) return;
@@ -66,6 +57,8 @@ void installGame(Runtime& rt, const GameContent& content) {
                  buildGamePlay(r, content);
                }});
   addStatics(rt);
+  // The mirrors start as in a fresh process, then come from the profile.
+  resetProfileMirrors();
   loadMirrors();
   loadSettings(rt);
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };

@@ -8,6 +8,7 @@
 #include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "platform/audio_source.h"
+#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "scenes/mission_screens.h"
 #include "scenes/pause_screen.h"
@@ -64,6 +65,8 @@ Button& addOrb(Runtime& rt) {
   ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
   GameObject& panel = addImage(rt, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
   offer.AdsPanel = &panel;
+  offer.showAd = [] { INSTANCE(odullureklamOrb).OdulluReklamgoster(); };
+  offer.applyFreeze = &Pause::applyFreeze;
   addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
   GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
   GameObject& close = addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
@@ -236,7 +239,8 @@ GameObject& addAds(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefin
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
   interstitial.logkaydim = &adLog(rt, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
-  return addGameOver(rt, gift, missions);
+  gift.HediyePanel = &addGameOver(rt, gift, missions);
+  return *gift.HediyePanel;
 }
 }  // namespace
 

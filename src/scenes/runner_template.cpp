@@ -2,6 +2,7 @@
 #include "scenes/runner_template.h"
 
 #include "core/names.h"
+#include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
 #include "platform/instance.h"
 #include "platform/renderer.h"
@@ -11,7 +12,6 @@
 #include "scenes/looks.h"
 #include "scenes/track_templates.h"
 #include "screens/GamePlayGUI.h"
-#include "screens/KarakterSecim.h"
 #include "track/scenery.h"
 
 namespace {

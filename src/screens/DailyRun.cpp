@@ -182,8 +182,7 @@ void DailyRunScript::snapshot(FieldWriter& out) const {
 // ---- the menu
 
 std::span<const Operation> DailyMenu::operations() const {
-  static constexpr Operation ops[] = {{"PlayDaily", &callOperation<DailyMenu, &DailyMenu::PlayDaily>},
-                                      {"WatchBest", &callOperation<DailyMenu, &DailyMenu::WatchBest>}};
+  static constexpr Operation ops[] = {OPERATION(DailyMenu, PlayDaily), OPERATION(DailyMenu, WatchBest)};
   return ops;
 }
 

@@ -15,10 +15,9 @@
 GameOverPopupScript* GameOverPopupScript::instance = nullptr;
 
 std::span<const Operation> GameOverPopupScript::operations() const {
-  static constexpr Operation ops[] = {
-      {"RestartGame", &callOperation<GameOverPopupScript, &GameOverPopupScript::RestartGame>},
-      {"ChangeToMainMenu", &callOperation<GameOverPopupScript, &GameOverPopupScript::ChangeToMainMenu>},
-      {"ChangeToKarakterMenu", &callOperation<GameOverPopupScript, &GameOverPopupScript::ChangeToKarakterMenu>}};
+  static constexpr Operation ops[] = {OPERATION(GameOverPopupScript, RestartGame),
+                                      OPERATION(GameOverPopupScript, ChangeToMainMenu),
+                                      OPERATION(GameOverPopupScript, ChangeToKarakterMenu)};
   return ops;
 }
 

@@ -21,8 +21,7 @@ void showNumber(Label& label, int value) {
 int distanceScore(float z) { return std::max(0, static_cast<int>(z - 2.0f)); }
 
 std::span<const Operation> GamePlayGUI::operations() const {
-  static constexpr Operation ops[] = {
-      {"ChangeToKarakterScene", &callOperation<GamePlayGUI, &GamePlayGUI::ChangeToKarakterScene>}};
+  static constexpr Operation ops[] = {OPERATION(GamePlayGUI, ChangeToKarakterScene)};
   return ops;
 }
 
@@ -51,6 +50,6 @@ void GamePlayGUI::OnGameStart() {
 void GamePlayGUI::ChangeToKarakterScene() { loadScene(scenes::kCharacters); }
 
 void GamePlayGUI::snapshot(FieldWriter& out) const {
-  out.field("score", score);
-  out.field("coinsCollected", coinsCollected);
+  WRITE_FIELD(out, score);
+  WRITE_FIELD(out, coinsCollected);
 }

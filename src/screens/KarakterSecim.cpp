@@ -11,11 +11,11 @@
 #include "platform/preference_store.h"
 
 std::span<const Operation> KarakterSecim::operations() const {
-  static constexpr Operation ops[] = {{"ileri", &callOperation<KarakterSecim, &KarakterSecim::ileri>},
-                                      {"geri", &callOperation<KarakterSecim, &KarakterSecim::geri>},
-                                      {"Reset", &callOperation<KarakterSecim, &KarakterSecim::Reset>},
-                                      {"Basla", &callOperation<KarakterSecim, &KarakterSecim::Basla>},
-                                      {"OpenShop", &callOperation<KarakterSecim, &KarakterSecim::OpenShop>}};
+  static constexpr Operation ops[] = {OPERATION(KarakterSecim, ileri),
+                                      OPERATION(KarakterSecim, geri),
+                                      OPERATION(KarakterSecim, Reset),
+                                      OPERATION(KarakterSecim, Basla),
+                                      OPERATION(KarakterSecim, OpenShop)};
   return ops;
 }
 

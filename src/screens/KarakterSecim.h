@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/KarakterBilgileri.h"
 #include "economy/ShopElement.h"
 #include "platform/ui.h"
-
-// The data record each character model carries.
-class KarakterBilgileri : public Component {
- public:
-  const char* className() const override { return "KarakterBilgileri"; }
-  std::string karakterAdi;
-  int karakterIndex = 0;
-  std::string karakterFiyati;
-};
 
 class KarakterSecim : public Component {
  public:
@@ -25,7 +17,7 @@ class KarakterSecim : public Component {
 
   const char* className() const override { return "KarakterSecim"; }
   std::span<const Operation> operations() const override;
-  void snapshot(FieldWriter& out) const override { out.field("aktifKarakterIndex", aktifKarakterIndex); }
+  void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, aktifKarakterIndex); }
   void start() override;
   void update() override;
   void ileri();

@@ -4,12 +4,10 @@
 #include "core/names.h"
 
 std::span<const Operation> MainMenuScreen::operations() const {
-  static constexpr Operation ops[] = {
-      {"PlayButton", &callOperation<MainMenuScreen, &MainMenuScreen::PlayButton>},
-      {"MenuButton", &callOperation<MainMenuScreen, &MainMenuScreen::MenuButton>},
-      {"KarakterButton", &callOperation<MainMenuScreen, &MainMenuScreen::KarakterButton>},
-      {"QuitGameButton", &callOperation<MainMenuScreen, &MainMenuScreen::QuitGameButton>},
-  };
+  static constexpr Operation ops[] = {OPERATION(MainMenuScreen, PlayButton),
+                                      OPERATION(MainMenuScreen, MenuButton),
+                                      OPERATION(MainMenuScreen, KarakterButton),
+                                      OPERATION(MainMenuScreen, QuitGameButton)};
   return ops;
 }
 

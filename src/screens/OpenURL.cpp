@@ -2,7 +2,7 @@
 #include "screens/OpenURL.h"
 
 std::span<const Operation> OpenURL::operations() const {
-  static constexpr Operation ops[] = {{"OpenURLOnClick", &callOperation<OpenURL, &OpenURL::OpenURLOnClick>}};
+  static constexpr Operation ops[] = {OPERATION(OpenURL, OpenURLOnClick)};
   return ops;
 }
 

@@ -10,8 +10,7 @@ class PanelToggle : public Component {
  public:
   const char* className() const override { return "PanelToggle"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Open", &callOperation<PanelToggle, &PanelToggle::Open>},
-                                        {"Close", &callOperation<PanelToggle, &PanelToggle::Close>}};
+    static constexpr Operation ops[] = {OPERATION(PanelToggle, Open), OPERATION(PanelToggle, Close)};
     return ops;
   }
   void Open() { panel->setActive(true); }

@@ -10,8 +10,7 @@
 Pause* Pause::instance = nullptr;
 
 std::span<const Operation> Pause::operations() const {
-  static constexpr Operation ops[] = {{"OyunuDuraklat", &callOperation<Pause, &Pause::OyunuDuraklat>},
-                                      {"OyunuDevamEttir", &callOperation<Pause, &Pause::OyunuDevamEttir>}};
+  static constexpr Operation ops[] = {OPERATION(Pause, OyunuDuraklat), OPERATION(Pause, OyunuDevamEttir)};
   return ops;
 }
 

@@ -13,7 +13,7 @@ class Pause : public Component {
 
   const char* className() const override { return "Pause"; }
   std::span<const Operation> operations() const override;
-  void snapshot(FieldWriter& out) const override { out.field("isPaused", isPaused); }
+  void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, isPaused); }
   void awake() override { instance = this; }
   void onDestroy() override {
     if (instance == this) instance = nullptr;

@@ -20,7 +20,7 @@ void showSecond(Label& label, double left) {
 }  // namespace
 
 std::span<const Operation> PauseMenu::operations() const {
-  static constexpr Operation ops[] = {{"Resume", &callOperation<PauseMenu, &PauseMenu::Resume>}};
+  static constexpr Operation ops[] = {OPERATION(PauseMenu, Resume)};
   return ops;
 }
 

@@ -62,19 +62,17 @@ void loadSettings(Runtime& rt) {
 
 std::span<const Operation> SettingsPanel::operations() const {
   using P = SettingsPanel;
-  static constexpr Operation ops[] = {
-      {"Open", &callOperation<P, &P::Open>},
-      {"Close", &callOperation<P, &P::Close>},
-      {"MasterDown", &callOperation<P, &P::MasterDown>},
-      {"MasterUp", &callOperation<P, &P::MasterUp>},
-      {"MusicDown", &callOperation<P, &P::MusicDown>},
-      {"MusicUp", &callOperation<P, &P::MusicUp>},
-      {"EffectsDown", &callOperation<P, &P::EffectsDown>},
-      {"EffectsUp", &callOperation<P, &P::EffectsUp>},
-      {"ToggleMute", &callOperation<P, &P::ToggleMute>},
-      {"ToggleReducedMotion", &callOperation<P, &P::ToggleReducedMotion>},
-      {"ToggleControlsHint", &callOperation<P, &P::ToggleControlsHint>},
-  };
+  static constexpr Operation ops[] = {OPERATION(P, Open),
+                                      OPERATION(P, Close),
+                                      OPERATION(P, MasterDown),
+                                      OPERATION(P, MasterUp),
+                                      OPERATION(P, MusicDown),
+                                      OPERATION(P, MusicUp),
+                                      OPERATION(P, EffectsDown),
+                                      OPERATION(P, EffectsUp),
+                                      OPERATION(P, ToggleMute),
+                                      OPERATION(P, ToggleReducedMotion),
+                                      OPERATION(P, ToggleControlsHint)};
   return ops;
 }
 

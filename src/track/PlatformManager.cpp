@@ -54,7 +54,7 @@ void PlatformManager::RePosition(GameObject& temp) {
 }
 
 void PlatformManager::snapshot(FieldWriter& out) const {
-  out.field("Count", Count);
+  WRITE_FIELD(out, Count);
   out.field("platforms", static_cast<int>(platformArrayList.size()));
   out.field("moves", moves_);
   out.field("spawnPointZ", spawnPoint.z);

@@ -11,7 +11,7 @@ class PowerUpGenerator : public Component {
   static PowerUpGenerator* instance;
 
   const char* className() const override { return "PowerUpGenerator"; }
-  void snapshot(FieldWriter& out) const override { out.field("isPowerOnScreen", isPowerOnScreen); }
+  void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, isPowerOnScreen); }
   void awake() override { instance = this; }
   void onDestroy() override {
     if (instance == this) instance = nullptr;

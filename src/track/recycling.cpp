@@ -7,8 +7,7 @@
 #include "track/PowerUpGenerator.h"
 
 std::span<const Operation> DestroyPointOnPlatform::operations() const {
-  static constexpr Operation ops[] = {
-      {"CheckCameraPosition", &callOperation<DestroyPointOnPlatform, &DestroyPointOnPlatform::CheckCameraPosition>}};
+  static constexpr Operation ops[] = {OPERATION(DestroyPointOnPlatform, CheckCameraPosition)};
   return ops;
 }
 
@@ -17,8 +16,7 @@ void DestroyPointOnPlatform::CheckCameraPosition() {
 }
 
 std::span<const Operation> DestroyObstacle::operations() const {
-  static constexpr Operation ops[] = {
-      {"CheckCameraPosition", &callOperation<DestroyObstacle, &DestroyObstacle::CheckCameraPosition>}};
+  static constexpr Operation ops[] = {OPERATION(DestroyObstacle, CheckCameraPosition)};
   return ops;
 }
 
@@ -27,8 +25,7 @@ void DestroyObstacle::CheckCameraPosition() {
 }
 
 std::span<const Operation> DestroyPowerUp::operations() const {
-  static constexpr Operation ops[] = {
-      {"CheckCameraPosition", &callOperation<DestroyPowerUp, &DestroyPowerUp::CheckCameraPosition>}};
+  static constexpr Operation ops[] = {OPERATION(DestroyPowerUp, CheckCameraPosition)};
   return ops;
 }
 

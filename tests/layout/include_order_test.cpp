@@ -18,17 +18,6 @@ namespace {
 // The game's folders, lowest first: each may include the runtime and the folders before it.
 const std::vector<std::string> kGameOrder = {"core", "track", "player", "economy", "ads", "screens", "scenes"};
 
-// Includes that still go against the order, each to be turned into state or a callback wired in
-// src/scenes: "file -> included".
-const std::vector<std::string> kKnownBackEdges = {
-    "economy/ShowAdForOrb.cpp -> ads/RewardedAdHandler.h",
-    "economy/ShowAdForOrb.cpp -> screens/Pause.h",
-    "economy/Orb.cpp -> screens/Pause.h",
-    "economy/ShopManager.cpp -> screens/KarakterSecim.h",
-    "ads/RewardedAdHandler.cpp -> screens/GameOverPopupScript.h",
-    "ads/RewardedAdHandler.cpp -> screens/Pause.h",
-};
-
 const std::regex kProjectInclude(R"(^\s*#\s*include\s+"([^"]+)\")");
 const std::regex kSystemInclude(R"(^\s*#\s*include\s+<([^>]+)>)");
 
@@ -83,7 +72,6 @@ TEST(IncludeOrder, TheRuntimeIncludesNoGameNorFrontEndFolder) {
 }
 
 TEST(IncludeOrder, GameFoldersIncludeOnlyTheRuntimeAndTheFoldersBeforeThem) {
-  std::vector<std::string> backEdges;
   for (const Include& i : sources()) {
     int from = rank(folderOf(i.file));
     if (from < 0) continue;
@@ -94,12 +82,6 @@ TEST(IncludeOrder, GameFoldersIncludeOnlyTheRuntimeAndTheFoldersBeforeThem) {
     std::string to = folderOf(i.target);
     if (to == "platform") continue;
     EXPECT_GE(rank(to), 0) << i.file << " includes " << i.target << ", outside the game and the runtime";
-    if (rank(to) > from) backEdges.push_back(i.file + " -> " + i.target);
-  }
-  for (const std::string& edge : backEdges) {
-    EXPECT_TRUE(std::count(kKnownBackEdges.begin(), kKnownBackEdges.end(), edge)) << "against the order: " << edge;
-  }
-  for (const std::string& edge : kKnownBackEdges) {
-    EXPECT_TRUE(std::count(backEdges.begin(), backEdges.end(), edge)) << "no longer there, so no longer allowed: " << edge;
+    EXPECT_LE(rank(to), from) << "against the order: " << i.file << " -> " << i.target;
   }
 }

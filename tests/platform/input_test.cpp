@@ -53,7 +53,7 @@ namespace {
 struct Pressed : Component {
   const char* className() const override { return "Pressed"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Hit", &callOperation<Pressed, &Pressed::Hit>}};
+    static constexpr Operation ops[] = {OPERATION(Pressed, Hit)};
     return ops;
   }
   void Hit() { log.push_back(runtime().inputDispatch().focused() ? "ring" : "finger"); }

@@ -22,7 +22,7 @@ struct Recorder : Component {
   Recorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
   const char* className() const override { return "Recorder"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Ping", &callOperation<Recorder, &Recorder::Ping>}};
+    static constexpr Operation ops[] = {OPERATION(Recorder, Ping)};
     return ops;
   }
   void awake() override { log.push_back(id + ".awake"); }
@@ -86,8 +86,7 @@ struct PhaseRecorder : Component {
   PhaseRecorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
   const char* className() const override { return "PhaseRecorder"; }
   std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {{"Timer", &callOperation<PhaseRecorder, &PhaseRecorder::Timer>},
-                                        {"Press", &callOperation<PhaseRecorder, &PhaseRecorder::Press>}};
+    static constexpr Operation ops[] = {OPERATION(PhaseRecorder, Timer), OPERATION(PhaseRecorder, Press)};
     return ops;
   }
   void note(const char* phase) { log.push_back(id + "." + phase); }
@@ -415,6 +414,51 @@ TEST_F(Fixture, AMoverPassesThroughTheSolidsOfTheLayersItIsToldTo) {
     EXPECT_TRUE(mover.isGrounded());
     EXPECT_EQ(entered, c.entries) << "passing through " << c.passThrough;
   }
+}
+
+// The contact pass keeps one bit per mover. A mover past its bits is refused with an error naming
+// its object (the others keep their contacts), a removed mover's bit serves the next one afresh,
+// and a strict runtime stops at the refusal.
+TEST_F(Fixture, AMoverPastTheContactPassIsRefusedNamingItsObject) {
+  rt.setStrict(false);
+  rt.log().setEcho(false);
+  int entered = 0;
+  GameObject& pickup = rt.create("pickup");
+  pickup.add<BoxCollider>(Vec3{1, 1, 1}, Vec3{0, 0, 0}, true);
+  pickup.add<Entries>(entered);
+  std::vector<GameObject*> movers;
+  for (int i = 0; i <= Physics::kMaxMovers; ++i) {
+    GameObject& o = rt.create(i < Physics::kMaxMovers ? "mover" : "one too many");
+    o.transform().setPosition({0, 0, -20});
+    o.add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+    movers.push_back(&o);
+  }
+  rt.step(kDt);
+  EXPECT_EQ(rt.log().errorLines(), 1);
+  for (GameObject* o : movers) o->transform().setPosition({0, 0, 0});
+  rt.physics().contacts();
+  EXPECT_EQ(entered, Physics::kMaxMovers) << "every mover but the refused one enters";
+
+  rt.destroy(*movers[5]);
+  rt.step(kDt);
+  rt.create("newcomer").add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+  rt.step(kDt);
+  EXPECT_EQ(entered, Physics::kMaxMovers + 1) << "the newcomer takes the freed bit, touching nothing yet";
+  EXPECT_EQ(rt.log().errorLines(), 1);
+}
+
+TEST(MoverDeathTest, AMoverPastTheContactPassStopsAStrictRuntime) {
+  EXPECT_DEATH(
+      {
+        MemoryStore store;
+        Runtime rt(store, 1);
+        rt.setStrict(true);
+        for (int i = 0; i <= Physics::kMaxMovers; ++i) {
+          rt.create(i < Physics::kMaxMovers ? "mover" : "one too many").add<CharacterMover>(Vec3{1, 1, 1}, Vec3{0, 0, 0});
+        }
+        rt.step(kDt);
+      },
+      "fatal: a character mover on \"one too many\" is refused: the contact pass holds 32 movers at most");
 }
 
 namespace {

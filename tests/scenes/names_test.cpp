@@ -38,6 +38,6 @@ TEST_F(Names, EverySceneTheCodeLoadsExists) {
 }
 
 TEST_F(Names, AnUnknownSceneNameStopsTheProcessNamingIt) {
-  rt.setStrictNames(true);
+  rt.setStrict(true);
   EXPECT_DEATH(rt.loadScene("Game  Play"), "fatal: no scene named \"Game  Play\"");
 }
