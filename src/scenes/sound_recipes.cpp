@@ -28,14 +28,24 @@ void addAt(std::vector<float>& out, size_t at, const std::vector<float>& part, f
   for (size_t i = 0; i < part.size(); ++i) out[at + i] += gain * part[i];
 }
 
-// A plucked tone: quick attack, exponential decay, a few odd harmonics for brightness.
+// A plucked tone: quick attack, exponential decay, a few odd harmonics for brightness. The music is
+// made of thousands of them as the game starts, so the sine comes from a phasor turned a step each
+// sample, its harmonics from multiple-angle identities, and the decay from a factor per sample.
 std::vector<float> tone(float hz, float seconds, float bright = 0.3f, float decay = 3) {
   std::vector<float> s(static_cast<size_t>(count(seconds)));
+  const double step = kTwoPi * hz / kRate, turnCos = std::cos(step), turnSin = std::sin(step);
+  const double fade = std::exp(-decay / (seconds * kRate));
+  double c = 1, x = 0, falling = 1;
   for (size_t i = 0; i < s.size(); ++i) {
     float t = timeOf(static_cast<int>(i));
-    float envelope = std::min(1.0f, t * 300) * std::exp(-decay * t / seconds);
-    float phase = kTwoPi * hz * t;
-    s[i] = envelope * (std::sin(phase) + bright * std::sin(3 * phase) / 3 + bright * bright * std::sin(5 * phase) / 5);
+    float envelope = std::min(1.0f, t * 300) * static_cast<float>(falling);
+    float s1 = static_cast<float>(x), s3 = s1 * s1 * s1;
+    float sin3 = 3 * s1 - 4 * s3, sin5 = 16 * s3 * s1 * s1 - 20 * s3 + 5 * s1;
+    s[i] = envelope * (s1 + bright * sin3 / 3 + bright * bright * sin5 / 5);
+    double turned = c * turnCos - x * turnSin;
+    x = x * turnCos + c * turnSin;
+    c = turned;
+    falling *= fade;
   }
   return s;
 }
