@@ -30,6 +30,11 @@ struct UiPlace {
   UiPlace(UiRect both = {}) : sideways(both), upright(both) {}
   UiPlace(UiRect sideways, UiRect upright) : sideways(sideways), upright(upright) {}
   const UiRect& on(bool uprightScreen) const { return uprightScreen ? upright : sideways; }
+  // Stands where `rest` stands moved by `by`, in both arrangements, keeping its own size.
+  void moveFrom(const UiPlace& rest, Vec2 by) {
+    sideways.offset = rest.sideways.offset + by;
+    upright.offset = rest.upright.offset + by;
+  }
   UiRect sideways, upright;
 };
 

@@ -14,12 +14,8 @@ constexpr double kShakeRate = 40;  // radians a second
 
 // Moves a button and its words to `rest` shifted by `by`, in both arrangements.
 void moveTo(GameObject& object, const UiPlace& rest, Vec2 by) {
-  auto shifted = [&](UiPlace& p) {
-    p.sideways.offset = rest.sideways.offset + by;
-    p.upright.offset = rest.upright.offset + by;
-  };
-  if (auto* b = object.get<Button>()) shifted(b->rect);
-  if (auto* l = object.get<Label>()) shifted(l->rect);
+  if (auto* b = object.get<Button>()) b->rect.moveFrom(rest, by);
+  if (auto* l = object.get<Label>()) l->rect.moveFrom(rest, by);
 }
 
 // A place just above `over`, `size` large.

@@ -15,12 +15,7 @@ constexpr float kRise = 60;
 constexpr float kGlowFrom = 90, kGlowTo = 240;
 constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
 constexpr float kSparkReach = 110, kSparkSize = 16;
-
-// `rest` moved by `by`, in both arrangements.
-void place(UiPlace& p, const UiPlace& rest, Vec2 by) {
-  p.sideways.offset = rest.sideways.offset + by;
-  p.upright.offset = rest.upright.offset + by;
-}
+constexpr float kTurn = 6.2831853f;  // a whole turn, in radians
 
 float share(double t, double from, double to) { return static_cast<float>(std::clamp((t - from) / (to - from), 0.0, 1.0)); }
 // Quick at first, gentle at the end.
@@ -50,7 +45,7 @@ void ChestOpening::begin() {
   bool still = GameSettings::current.reducedMotion || !reward;
   if (still) {
     t_ = kFlightEnd + 1;
-    place(lid->rect, lidRest_, Vec2{0, kLidLift});
+    lid->rect.moveFrom(lidRest_, Vec2{0, kLidLift});
     return;
   }
   flyer->setText(reward->picture->get<Label>()->text());
@@ -78,7 +73,7 @@ const ChestOpening::Reward* ChestOpening::shownReward() const {
 }
 
 void ChestOpening::animate() {
-  place(lid->rect, lidRest_, Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))});
+  lid->rect.moveFrom(lidRest_, Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))});
   float g = share(t_, 0, kRiseEnd);
   glow->rect.sideways.size = glow->rect.upright.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
   glow->color.a = kGlowAlpha * (1 - g);
@@ -103,8 +98,8 @@ void ChestOpening::burst() {
   float reach = kSparkReach * easeOut(k);
   for (size_t i = 0; i < sparks.size(); ++i) {
     Image& spark = *sparks[i];
-    float angle = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(sparks.size());
-    place(spark.rect, sparkRest_, Vec2{std::cos(angle), std::sin(angle)} * reach);
+    float angle = kTurn * (static_cast<float>(i) + 0.5f) / static_cast<float>(sparks.size());
+    spark.rect.moveFrom(sparkRest_, Vec2{std::cos(angle), std::sin(angle)} * reach);
     spark.rect.sideways.size = spark.rect.upright.size = Vec2{1, 1} * (kSparkSize * (1 - 0.6f * k));
     spark.color.a = 1 - k;
     spark.gameObject().setActive(k < 1);

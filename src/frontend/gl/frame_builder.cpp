@@ -100,7 +100,7 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
   sky_.reserve(6);
   ui_.reserve(16384);
   parts_.reserve(64);
-  outline_.reserve(4 * (kCornerPoints + 1));
+  outline_.reserve(std::max(kRoundPoints, 4 * (kCornerPoints + 1)));
   for (auto& list : instances_) list.reserve(1024);
 }
 
