@@ -94,6 +94,8 @@ class Button : public Component {
   bool looksDisabled = false;
   // Drawn by the images beneath it (a chest), with no button face of its own.
   bool plain = false;
+  // A switch that is on: drawn in a colour of its own, so on and off differ at a glance.
+  bool switchedOn = false;
   PressWatcher* watcher = nullptr;
 
  private:

@@ -6,8 +6,10 @@
 #include "screens/DailyRun.h"
 
 namespace {
-// Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit and Missions.
+// Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit (or
+// across the row where there is no Quit) and Missions.
 const UiPlace kDailyButton{UiRect{{0, 0.5f}, {90, -82}, {150, 48}}, centred(-72, 88, 136, 48)};
+const UiPlace kDailyButtonAlone{kDailyButton.sideways, centred(0, 88, 280, 48)};
 const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
 const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
 // Under the best score, between the HUD's columns; upright under its third row, the diamonds.
@@ -20,9 +22,9 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel) {
+void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel, bool besideQuit) {
   DailyMenu& menu = rt.create("DailyMenu").add<DailyMenu>();
-  addButton(rt, "DailyButton", "Daily", menu, "PlayDaily", kDailyButton, &controls);
+  addButton(rt, "DailyButton", "Daily", menu, "PlayDaily", besideQuit ? kDailyButton : kDailyButtonAlone, &controls);
   menu.watchButton = addButton(rt, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
   addLabel(rt, "DailyBestText", keptText(rt.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }

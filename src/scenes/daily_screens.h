@@ -5,5 +5,5 @@
 #include "platform/runtime.h"
 
 // The kept best is a line of the missions panel.
-void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel);
+void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel, bool besideQuit);
 void addDailyRun(Runtime& rt);

@@ -270,7 +270,9 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   cover.covered = &controls;
   // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
   // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
-  // side by side below.
+  // side by side below. Where an app cannot quit (a page), the right column closes up under
+  // Settings and Daily takes Quit's row.
+  bool canQuit = !rt.appServices() || rt.appServices()->canQuit();
   Label& title = addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls);
   title.fontSize = 40;
   title.color = kTitleGold;
@@ -278,7 +280,7 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   addMenuStage(rt, characters, controls);
   addButton(rt, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
   addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
-  if (!rt.appServices() || rt.appServices()->canQuit()) {
+  if (canQuit) {
     addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
   }
   OpenURL& link = menu.add<OpenURL>();
@@ -287,7 +289,7 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   addCounters(rt);
   GameObject& missionsPanel = addMissionsPanel(rt, missions, controls, back.closeButtons);
   cover.panels.push_back(&missionsPanel);
-  addDailyButtons(rt, controls, missionsPanel);
+  addDailyButtons(rt, controls, missionsPanel, canQuit);
   cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
   addMarketPanel(rt, controls, cover, back.closeButtons);
   addMenuAds(rt, controls);
@@ -295,7 +297,7 @@ void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& charact
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
   back.closeButtons.push_back(&addSettingsPanel(rt, &controls, // Upright beside the title, clear of the page's corner above it.
-      {UiRect{{1, 0.5f}, {-90, 86}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
+      {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(rt);

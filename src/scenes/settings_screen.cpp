@@ -6,16 +6,22 @@
 
 namespace {
 // Sideways the volumes stand on the left and the switches on the right; upright all six rows
-// stand one above the other.
+// stand one above the other, the names down one left edge and the controls ending at one right edge.
 const UiPlace kPanel{centred(0, 0, 600, 300), centred(0, 0, 344, 480)};
 constexpr float kSidewaysRowY[] = {62, 4, -54};
 constexpr float kUprightRowY[] = {165, 107, 49, -9, -67, -125};
+
+// A row's name, read down its column's left edge.
+void rowTitle(Label& title) {
+  title.fontSize = 18;
+  title.across = 0;
+}
 
 // A volume row: its name, a step down, the value and a step up.
 Label* volumeRow(Runtime& rt, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
                  const char* down, const char* up, int row) {
   float y = kSidewaysRowY[row], u = kUprightRowY[row];
-  addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(-225, y, 140, 40), centred(-100, u, 130, 40)}, &panel).fontSize = 18;
+  rowTitle(addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
   addButton(rt, (std::string(name) + "DownButton").c_str(), "-", settings, down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &panel);
   Label& value = addLabel(rt, (std::string(name) + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &panel);
   value.fontSize = 18;
@@ -27,9 +33,9 @@ Label* volumeRow(Runtime& rt, GameObject& panel, SettingsPanel& settings, const 
 Label* switchRow(Runtime& rt, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
                  const char* operation, int row) {
   float y = kSidewaysRowY[row], u = kUprightRowY[row + 3];
-  addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(120, y, 160, 40), centred(-60, u, 190, 40)}, &panel).fontSize = 18;
+  rowTitle(addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(115, y, 150, 40), centred(-60, u, 190, 40)}, &panel));
   GameObject& button = addButton(rt, (std::string(name) + "Button").c_str(), "", settings, operation,
-                                 {centred(250, y, 90, 48), centred(110, u, 90, 48)}, &panel);
+                                 {centred(250, y, 90, 48), centred(104, u, 90, 48)}, &panel);
   return button.get<Label>();
 }
 }  // namespace

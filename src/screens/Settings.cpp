@@ -26,7 +26,10 @@ void showPercent(Label* label, int value) {
   std::snprintf(text, sizeof text, "%d%%", value);
   label->setText(text);
 }
-void showFlag(Label* label, bool on) { label->setText(on ? "On" : "Off"); }
+void showFlag(Label* label, bool on) {
+  label->setText(on ? "On" : "Off");
+  if (auto* button = label->gameObject().get<Button>()) button->switchedOn = on;
+}
 }  // namespace
 
 void GameSettings::load(const PreferenceStore& store) {

@@ -7,6 +7,7 @@
 
 #include "game_fixture.h"
 #include "player/PlayerPowerManager.h"
+#include "platform/app_services.h"
 #include "platform/ui_layout.h"
 #include "frontend/gl/frame_builder.h"
 #include "scenes/looks.h"
@@ -59,6 +60,14 @@ struct Shots : GameFixture {
   }
 };
 
+// A page, which cannot close itself: the menu has no Quit.
+struct Page final : AppServices {
+  bool canQuit() const override { return false; }
+  void openUrl(std::string_view) override {}
+  void playSound(const AudioSource&) override {}
+  void stopSound(const AudioSource&) override {}
+};
+
 struct State {
   const char* name;
   std::function<void(Shots&)> reach;
@@ -66,6 +75,11 @@ struct State {
 
 const State kStates[] = {
     {"menu", [](Shots& s) { s.open("MenuScene"); }},
+    {"menu in a page", [](Shots& s) {
+       static Page page;
+       s.rt.setAppServices(&page);
+       s.open("MenuScene");
+     }},
     {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
     {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
     {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},

@@ -22,6 +22,8 @@ namespace {
 constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
+constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
+constexpr Vec4 kDisabled{0.45f, 0.47f, 0.52f, 0.9f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
@@ -354,13 +356,13 @@ void FrameBuilder::glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, 
   }
 }
 
-void FrameBuilder::button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer) {
-  bool hover = ScreenRect{corner, size}.contains(pointer.position);
-  Vec4 c = !interactable ? Vec4{0.45f, 0.47f, 0.52f, 0.9f} : hover && pointer.down ? kButton * 0.75f : hover ? kButton * 1.2f : kButton;
-  c.a = kButton.a;
+void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer) {
+  bool hover = r.contains(pointer.position);
+  Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.2f : face;
+  c.a = face.a;
   Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
-  shape(SpriteShape::Rounded, corner + Vec2{0, -4}, size, shadow, shadow);
-  shape(SpriteShape::Rounded, corner, size, c * 0.85f, c);
+  shape(SpriteShape::Rounded, r.corner + Vec2{0, -4}, r.size, shadow, shadow);
+  shape(SpriteShape::Rounded, r.corner, r.size, c * 0.85f, c);
 }
 
 void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
@@ -378,7 +380,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       image(*i, r);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->interactable && !b->looksDisabled, r.corner, r.size, pointer);
+      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->switchedOn ? kSwitchedOn : kButton, b->interactable && !b->looksDisabled, r, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
       label(*l, layout);
     }
@@ -473,6 +475,6 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   }
   text(line, Vec2{0, -whole.y * 0.2f}, whole, fittedSize(line, 18 * scale, whole.x), Vec4{0.8f, 0.85f, 1, 1});
   ScreenRect close = layout.adCloseButton();
-  button(true, close.corner, close.size, pointer);
+  button(kButton, true, close, pointer);
   text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
 }

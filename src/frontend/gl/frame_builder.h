@@ -90,7 +90,7 @@ class FrameBuilder {
   void focusRing(Runtime& rt, const UiLayout& layout);
   void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
-  void button(bool interactable, Vec2 corner, Vec2 size, const PointerState& pointer);
+  void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
 
   std::unique_ptr<Font> font_;
