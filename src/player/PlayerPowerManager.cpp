@@ -55,4 +55,5 @@ void PlayerPowerManager::DisableJetPack() {
   if (runner.m_Animation) runner.m_Animation->play("animKos");
   runner.Ucak->setActive(false);
   if (Plane::instance) INSTANCE(Plane).engenOn = false;
+  INSTANCE(UpperCoinsScript).clearTrail();
 }

@@ -31,6 +31,14 @@ Routine UpperCoinsScript::CreateJetpackCoins(int lane, float runnerZ) {
   };
 }
 
+void UpperCoinsScript::clearTrail() {
+  // Only the trail flies this high: track and roof coins lie far below half the flight's height.
+  float above = INSTANCE(GameManager).jetPackHeight / 2;
+  for (GameObject* coin : INSTANCE(ObjectPoolingManager).coinPool->objectArrayList) {
+    if (coin->activeSelf() && coin->transform().position().y > above) coin->setActive(false);
+  }
+}
+
 float UpperCoinsScript::getCoinXPos(float pos) {
   const GameManager& gm = INSTANCE(GameManager);
   if (pos != 0) return gm.lanePositions[1];

@@ -200,14 +200,21 @@ TEST_F(Contacts, ASecondMagnetRestartsTheFullTime) {
   EXPECT_FALSE(power.isMagnetEnabled);
 }
 
-TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFalls) {
+TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFallsAndItsTrailGoes) {
   PlayerPowerManager::instance->EnableJetPack();
   frames(120);
   EXPECT_FLOAT_EQ(runner().transform().position().y, 30.0f);
   EXPECT_FLOAT_EQ(runner().moveDirection.z, 80.0f);
   EXPECT_TRUE(runner().Ucak->activeSelf());
+  auto coinsInTheAir = [] {
+    int n = 0;
+    for (GameObject* coin : ObjectPoolingManager::instance->coinPool->objectArrayList) n += coin->activeSelf() && coin->transform().position().y > 15;
+    return n;
+  };
+  EXPECT_GT(coinsInTheAir(), 50) << "the trail lies ahead";
   PlayerPowerManager::instance->DisableJetPack();
   EXPECT_TRUE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
+  EXPECT_EQ(coinsInTheAir(), 0) << "no coin is left where nothing reaches it";
   int fall = 0;
   while (runner().hasJumpedFromGround && fall < 300) {
     frames(1);
