@@ -115,4 +115,6 @@ class Image : public Component {
   Vec4 color{1, 1, 1, 1};
   // An icon on a button: a finger on it reaches the button beneath.
   bool passThrough = false;
+  // The share of its width drawn, from its left edge: a bar's fill.
+  float fill = 1;
 };

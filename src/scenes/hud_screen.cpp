@@ -34,8 +34,6 @@ PowerUpBar addBar(Runtime& rt, const char* name, const char* title, float y, Vec
   bar.fill->color = color;
   bar.seconds = &addLabel(rt, (std::string(name) + " Seconds").c_str(), "", row(kLeft + kWidth + 28, y, 48, 24, kUprightDrop), bar.root);
   bar.seconds->fontSize = 14;
-  bar.fullWidth = kWidth;
-  bar.left = kLeft;
   bar.root->setActive(false);
   return bar;
 }

@@ -176,7 +176,7 @@ GameObject& addMissionsPanel(Runtime& rt, const std::vector<MissionDefinition>& 
                              std::vector<Button*>& closers) {
   GameObject& panel = addImage(rt, "MissionsPanel", "panel", UiPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)});
   addLabel(rt, "MenuMissionTitle", "Missions", {centred(0, 84, 400, 32), centred(0, 128, 300, 32)}, &panel).fontSize = 24;
-  addMissionLines(rt, missions, "MenuMission", UiPlace{centred(0, 24, 560, 84), centred(0, 62, 324, 96)}, panel);
+  addMissionLines(rt, missions, "MenuMission", UiPlace{centred(0, 18, 420, 84), centred(0, 62, 324, 96)}, panel);
   PanelToggle& toggle = rt.create("MissionsPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
   GameObject& close = addButton(rt, "MissionsCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);

@@ -43,11 +43,7 @@ void HudDetails::showBar(PowerUpBar& bar, bool running, const char* disable, int
   bar.root->setActive(due >= 0);
   if (due < 0) return;
   double left = std::max(0.0, due - time().time);
-  float share = levelSeconds > 0 ? std::clamp(static_cast<float>(left / levelSeconds), 0.0f, 1.0f) : 0;
-  for (UiRect* r : {&bar.fill->rect.sideways, &bar.fill->rect.upright}) {
-    r->size.x = bar.fullWidth * share;
-    r->offset.x = bar.left + r->size.x * 0.5f;
-  }
+  bar.fill->fill = levelSeconds > 0 ? std::clamp(static_cast<float>(left / levelSeconds), 0.0f, 1.0f) : 0;
   char text[16];
   std::snprintf(text, sizeof text, "%d s", static_cast<int>(std::ceil(left)));
   bar.seconds->setText(text);

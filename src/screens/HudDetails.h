@@ -11,8 +11,6 @@ struct PowerUpBar {
   GameObject* root = nullptr;
   Image* fill = nullptr;
   Label* seconds = nullptr;
-  float fullWidth = 0;  // the fill's width at the start, layout units
-  float left = 0;       // the fill's left edge, layout units from its anchor
 };
 
 class HudDetails : public Component {

@@ -1,10 +1,17 @@
 // Run events to mission progress, the run's message and the game-over lines.
 #include "screens/MissionTracker.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "platform/preference_store.h"
 #include "platform/time.h"
 #include "screens/GamePlayGUI.h"
+
+void showMission(const Missions& missions, int slot, MissionLine& line) {
+  line.text->setText(missions.line(slot));
+  line.done->fill = static_cast<float>(missions.progress(slot)) / static_cast<float>(std::max(1, missions.goal(slot).goal));
+}
 
 void MissionTracker::awake() {
   missions_ = std::make_unique<Missions>(*table, profile());
@@ -25,7 +32,7 @@ void MissionTracker::update() {
   if (Game::gameState == GameState::Playing) missions_->reachDistance(GamePlayGUI::instance->score);
   // Once the run is over its progress is final: the game-over panel shows it.
   if (linesDue_) {
-    for (int s = 0; s < Missions::kActive; ++s) gameOverLines[s]->setText(missions_->line(s));
+    for (int s = 0; s < Missions::kActive; ++s) showMission(*missions_, s, gameOverLines[s]);
     linesDue_ = false;
   }
   if (messageLeft_ > 0) messageLeft_ -= static_cast<float>(time().deltaTime);

@@ -9,6 +9,14 @@
 #include "economy/Missions.h"
 #include "platform/ui.h"
 
+// One goal on screen: its line, over a bar filled as far as the goal is done.
+struct MissionLine {
+  Label* text = nullptr;
+  Image* done = nullptr;
+};
+// Shows the goal in `slot` of `missions` on `line`.
+void showMission(const Missions& missions, int slot, MissionLine& line);
+
 class MissionTracker : public Component {
  public:
   const char* className() const override { return "MissionTracker"; }
@@ -22,7 +30,7 @@ class MissionTracker : public Component {
 
   const std::vector<MissionDefinition>* table = nullptr;
   Label* message = nullptr;
-  std::array<Label*, Missions::kActive> gameOverLines{};
+  std::array<MissionLine, Missions::kActive> gameOverLines{};
 
  private:
   static void told(RunEvent event, void* self);

@@ -119,6 +119,7 @@ TEST_F(MissionRun, ProgressIsWrittenAtTheRunsEndAndSurvivesARestart) {
   EXPECT_EQ(store.getInt("Missions/Progress3"), 1);
   EXPECT_TRUE(shown("GameOverMissionBox"));
   EXPECT_EQ(text("GameOverMission2"), "Jump 20 times: 2/20");
+  EXPECT_FLOAT_EQ(rt.find("GameOverMission2 Done")->get<Image>()->fill, 2.0f / 20) << "its bar as far as it is done";
 
   // A second run: jumps add up, coins keep the better run.
   press("RestartButton");
@@ -146,6 +147,7 @@ TEST_F(MissionRun, ProgressIsWrittenAtTheRunsEndAndSurvivesARestart) {
   EXPECT_EQ(again.find("MenuMission1")->get<Label>()->text(), "Collect 50 coins in one run: " + std::to_string(firstRun) + "/50");
   EXPECT_EQ(again.find("MenuMission2")->get<Label>()->text(), "Jump 20 times: 3/20");
   EXPECT_EQ(again.find("MenuMission3")->get<Label>()->text(), "Play 10 runs: 2/10");
+  EXPECT_FLOAT_EQ(again.find("MenuMission3 Done")->get<Image>()->fill, 2.0f / 10);
 }
 
 TEST(Missions, BrokenStoredValuesAreMendedWithoutTouchingOthers) {

@@ -401,7 +401,7 @@ TEST_F(Polish, TheHudShowsPowerUpTimeTheShieldAndTheBest) {
   EXPECT_EQ(text("MagnetBar Seconds"), "8 s");
   frames(180);
   EXPECT_EQ(text("MagnetBar Seconds"), "5 s");
-  EXPECT_NEAR(any("MagnetBar Fill")->get<Image>()->rect.sideways.size.x, 100 * 5.0f / 8, 2);
+  EXPECT_NEAR(any("MagnetBar Fill")->get<Image>()->fill, 5.0f / 8, 0.02f);
   frames(300);
   EXPECT_FALSE(shown("MagnetBar")) << "gone with the magnet";
 

@@ -110,7 +110,8 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
 void FrameBuilder::image(const Image& image, const ScreenRect& r) {
   const SpriteLook* look = image.sprite.empty() ? nullptr : looks_.sprite(image.sprite);
   Vec4 c = look ? look->color * image.color : image.color;
-  shape(look ? look->shape : SpriteShape::Box, r.corner, r.size, c, c);
+  Vec2 size{r.size.x * std::clamp(image.fill, 0.0f, 1.0f), r.size.y};
+  if (size.x > 0) shape(look ? look->shape : SpriteShape::Box, r.corner, size, c, c);
 }
 
 FrameBuilder::~FrameBuilder() = default;
