@@ -5,6 +5,7 @@
 
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
@@ -33,11 +34,11 @@ std::span<const Operation> MagnetSeviyeKontrol::operations() const {
 void SeviyeKontrol::logLevel(int level) {
   char line[40];
   std::snprintf(line, sizeof line, "%s%d", kind_.logPrefix, level);
-  runtime().log().debug(line);
+  log().debug(line);
 }
 
 void SeviyeKontrol::start() {
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   if (store.hasKey(kind_.key)) {
     *kind_.level = store.getInt(kind_.key);
   } else {
@@ -73,7 +74,7 @@ Routine SeviyeKontrol::SeviyeKontrolEt() {
 
 void SeviyeKontrol::upgrade() {
   startRoutine(SeviyeKontrolEt());
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   if (store.getInt(kind_.key) >= kLastLevel) return;
   int level = *kind_.level;
   int gold = ToplamAltin::coins;

@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "economy/credit.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
@@ -16,10 +17,10 @@ int OrbController::toplamOrb;
 namespace {
 PreferenceStore& store() { return Runtime::active().store(); }
 
-void logTotal(Runtime& rt, const char* prefix, int value) {
+void logTotal(Log& log, const char* prefix, int value) {
   char line[48];
   std::snprintf(line, sizeof line, "%s%d", prefix, value);
-  rt.log().debug(line);
+  log.debug(line);
 }
 }  // namespace
 
@@ -40,14 +41,14 @@ void ToplamAltin::update() { showCounter(*toplamAltinText, coins); }
 void ElmasControl::UpdateElmaslar() { elmas = store().getInt(Elmaslar); }
 void ElmasControl::start() {
   UpdateElmaslar();
-  logTotal(runtime(), "Toplam Elmas: ", elmas);
+  logTotal(log(), "Toplam Elmas: ", elmas);
 }
 void ElmasControl::update() { showCounter(*elmaslarText, elmas); }
 
 void OrbController::UpdateOrb() { toplamOrb = store().getInt(ToplamOrb); }
 void OrbController::start() {
   UpdateOrb();
-  logTotal(runtime(), "Toplam Orb: ", toplamOrb);
+  logTotal(log(), "Toplam Orb: ", toplamOrb);
 }
 void OrbController::update() { showCounter(*orbText, toplamOrb); }
 

@@ -34,7 +34,7 @@ void hide(RunEffects::Particle& p) {
 }  // namespace
 
 void RunEffects::start() {
-  camera_ = runtime().mainCamera();
+  camera_ = mainCamera();
   if (GamePlayGUI::instance) counter_ = GamePlayGUI::instance->coinText;
   if (counter_) counterSize_ = counter_->fontSize;
   for (Particle& p : sparks) hide(p);
@@ -54,7 +54,7 @@ void RunEffects::lateUpdate() {
   now.crashed = Game::gameState == GameState::GameOver;
   if (!flames[0]) findFlames(runner->gameObject());
   Vec3 at = runner->transform().position();
-  float dt = static_cast<float>(runtime().time().deltaTime);
+  float dt = static_cast<float>(time().deltaTime);
   react(now, at);
   last_ = now;
   placeShadow(at, runner->isGrounded);
@@ -203,7 +203,7 @@ void RunEffects::popCounter(float dt) {
 }
 
 void RunEffects::cue(const char* clip) {
-  if (AppServices* app = runtime().appServices()) app->playCue(clip);
+  if (AppServices* app = appServices()) app->playCue(clip);
 }
 
 namespace {
