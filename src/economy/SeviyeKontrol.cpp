@@ -7,7 +7,7 @@
 #include "economy/credit.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
 // Their first values and their load are those of the profile mirror table.
 int JetPackSeviyeKontrol::jetPacksev;
@@ -17,7 +17,7 @@ namespace {
 constexpr float kRefreshDelay = 0.01f;
 }  // namespace
 
-void SeviyeKontrol::reload(const LevelKind& kind) { *kind.level = Runtime::active().store().getInt(kind.key); }
+void SeviyeKontrol::reload(const LevelKind& kind) { *kind.level = World::active().store().getInt(kind.key); }
 void JetPackSeviyeKontrol::UpdateJetPackSeviye() { reload(kind()); }
 void MagnetSeviyeKontrol::UpdateMagnetSeviye() { reload(kind()); }
 

@@ -7,7 +7,7 @@
 #include "economy/credit.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
 // Their first values and their load are those of the profile mirror table.
 int ToplamAltin::coins;
@@ -15,7 +15,7 @@ int ElmasControl::elmas;
 int OrbController::toplamOrb;
 
 namespace {
-PreferenceStore& store() { return Runtime::active().store(); }
+PreferenceStore& store() { return World::active().store(); }
 
 void logTotal(Log& log, const char* prefix, int value) {
   char line[48];

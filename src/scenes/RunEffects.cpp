@@ -6,9 +6,11 @@
 
 #include "core/Game.h"
 #include "economy/counters.h"
+#include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "platform/ui.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
@@ -209,24 +211,24 @@ void RunEffects::cue(const char* clip) {
 namespace {
 constexpr int kGlowPattern = 3;
 
-RunEffects::Particle particle(Runtime& rt, GameObject& parent, MeshId mesh, Vec4 color) {
-  GameObject& o = rt.create("Effect", &parent);
+RunEffects::Particle particle(World& world, GameObject& parent, MeshId mesh, Vec4 color) {
+  GameObject& o = world.create("Effect", &parent);
   MeshRenderer& look = o.add<MeshRenderer>(mesh, Vec3{1, 1, 1}, color);
-  look.sharedMaterial = &rt.material("World");
+  look.sharedMaterial = &world.material("World");
   look.pattern = kGlowPattern;
   return RunEffects::Particle{&o.transform(), &look};
 }
 }  // namespace
 
-RunEffects& addRunEffects(Runtime& rt) {
-  GameObject& root = rt.create("RunEffects");
+RunEffects& addRunEffects(World& world) {
+  GameObject& root = world.create("RunEffects");
   RunEffects& fx = root.add<RunEffects>();
-  for (auto& p : fx.sparks) p = particle(rt, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
-  for (auto& p : fx.streaks) p = particle(rt, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
-  for (auto& p : fx.shards) p = particle(rt, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
-  GameObject& shadow = rt.create("RunnerShadow", &root);
+  for (auto& p : fx.sparks) p = particle(world, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
+  for (auto& p : fx.streaks) p = particle(world, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
+  for (auto& p : fx.shards) p = particle(world, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
+  GameObject& shadow = world.create("RunnerShadow", &root);
   MeshRenderer& blob = shadow.add<MeshRenderer>(meshes::kShadow, Vec3{1, 1, 1}, Vec4{0, 0, 0, 0.35f});
-  blob.sharedMaterial = &rt.material("World");
+  blob.sharedMaterial = &world.material("World");
   blob.pattern = kGlowPattern;
   fx.shadow = &shadow.transform();
   fx.reducedMotion = GameSettings::current.reducedMotion;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/MissionTracker.h"
 
@@ -19,24 +20,24 @@ UiRect lineOf(const UiRect& box, int line) {
 }
 }  // namespace
 
-std::array<Label*, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+std::array<Label*, Missions::kActive> addMissionLines(World& world, const std::vector<MissionDefinition>& table, const char* prefix,
                                                       const UiPlace& box, GameObject& parent) {
-  Missions missions(table, rt.store());
+  Missions missions(table, world.store());
   std::array<Label*, Missions::kActive> lines{};
   for (int s = 0; s < Missions::kActive; ++s) {
     UiPlace at{lineOf(box.sideways, s), lineOf(box.upright, s)};
-    lines[s] = &addLabel(rt, (std::string(prefix) + std::to_string(s + 1)).c_str(), missions.line(s).c_str(), at, &parent);
+    lines[s] = &addLabel(world, (std::string(prefix) + std::to_string(s + 1)).c_str(), missions.line(s).c_str(), at, &parent);
     lines[s]->fontSize = 16;
   }
   return lines;
 }
 
-void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
-  MissionTracker& tracker = rt.create("MissionTracker").add<MissionTracker>();
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
+  MissionTracker& tracker = world.create("MissionTracker").add<MissionTracker>();
   tracker.table = &table;
-  tracker.message = &addLabel(rt, "MissionMessage", "", kMessage);
+  tracker.message = &addLabel(world, "MissionMessage", "", kMessage);
   tracker.message->fontSize = 18;
   tracker.message->gameObject().setActive(false);
-  GameObject& box = rt.create("GameOverMissionBox", &gameOverPanel);
-  tracker.gameOverLines = addMissionLines(rt, table, "GameOverMission", kGameOverLines, box);
+  GameObject& box = world.create("GameOverMissionBox", &gameOverPanel);
+  tracker.gameOverLines = addMissionLines(world, table, "GameOverMission", kGameOverLines, box);
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "economy/Missions.h"
-#include "platform/runtime.h"
 #include "platform/ui.h"
+
+class World;
 
 // One line per active goal, as the profile holds them now, from the top of `box` down; the labels
 // are "<prefix>1" to "<prefix>3".
-std::array<Label*, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+std::array<Label*, Missions::kActive> addMissionLines(World& world, const std::vector<MissionDefinition>& table, const char* prefix,
                                                       const UiPlace& box, GameObject& parent);
 // The run's tracker, its message under the score and its box under the game-over panel.
-void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);
