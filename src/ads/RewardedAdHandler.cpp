@@ -10,7 +10,6 @@
 #include "economy/credit.h"
 #include "platform/instance.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
 
 odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
 odullureklamOrb* odullureklamOrb::instance = nullptr;
@@ -23,7 +22,7 @@ std::span<const Operation> RewardedAdHandler::operations() const {
 
 void RewardedAdHandler::RequestOdulluReklam() {
   Reklamid = AndroidOdulluReklamKimligi;
-  OdulluReklamim = runtime().ads().createRewarded(Reklamid, this);
+  OdulluReklamim = ads().createRewarded(Reklamid, this);
   OdulluReklamim->onLoaded = [this] { yuklendimi(); };
   OdulluReklamim->onFailedToLoad = [this](const AdError& e) { yuklenemedi(e); };
   OdulluReklamim->onOpening = [this] { acildi(); };
@@ -92,12 +91,12 @@ void odullureklam::grantReward() { ToplamAltin::CreditCoins(500); }
 void OdulluReklam500Altin::grantReward() { ToplamAltin::CreditCoins(500); }
 
 void odullureklam5Elmas::grantReward() {
-  runtime().store().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 5));
+  profile().setInt(ElmasControl::Elmaslar, creditTotal(ElmasControl::elmas, 5));
   ElmasControl::UpdateElmaslar();
 }
 
 void odullureklamOrb::grantReward() {
-  runtime().store().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
+  profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
   if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).CloseTheAdsPanel();
 }

@@ -3,7 +3,7 @@
 
 #include "core/profile_keys.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
 GameState Game::gameState = GameState::None;
 int Game::bestScore = 0;
@@ -24,12 +24,12 @@ std::span<const Operation> Game::operations() const {
   return ops;
 }
 
-void Game::SaveGameSettings() { Runtime::active().store().setInt(ProfileKeys::BestScore, bestScore); }
+void Game::SaveGameSettings() { World::active().store().setInt(ProfileKeys::BestScore, bestScore); }
 
-void Game::LoadGameSettings() { bestScore = Runtime::active().store().getInt(ProfileKeys::BestScore, bestScore); }
+void Game::LoadGameSettings() { bestScore = World::active().store().getInt(ProfileKeys::BestScore, bestScore); }
 
 void Game::Reset() {
-  Runtime::active().store().deleteAll();
+  World::active().store().deleteAll();
   bestScore = 0;
   SaveGameSettings();
 }

@@ -7,7 +7,6 @@
 #include "economy/credit.h"
 #include "platform/instance.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
 #include "player/PlayerScript.h"
 
 Orb* Orb::instance = nullptr;
@@ -27,7 +26,7 @@ void Orb::OrbAktifEt() {
   runner.isOrbActive = true;
   if (runner.orb) runner.orb->setActive(true);
   orbButton->setActive(false);
-  runtime().store().setInt(OrbController::ToplamOrb, debitTotal(OrbController::toplamOrb, 1));
+  profile().setInt(OrbController::ToplamOrb, debitTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
   RunEvents::tell(RunEvent::OrbRaised);
 }

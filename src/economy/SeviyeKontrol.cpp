@@ -5,8 +5,9 @@
 
 #include "economy/counters.h"
 #include "economy/credit.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
 // Their first values and their load are those of the profile mirror table.
 int JetPackSeviyeKontrol::jetPacksev;
@@ -16,7 +17,7 @@ namespace {
 constexpr float kRefreshDelay = 0.01f;
 }  // namespace
 
-void SeviyeKontrol::reload(const LevelKind& kind) { *kind.level = Runtime::active().store().getInt(kind.key); }
+void SeviyeKontrol::reload(const LevelKind& kind) { *kind.level = World::active().store().getInt(kind.key); }
 void JetPackSeviyeKontrol::UpdateJetPackSeviye() { reload(kind()); }
 void MagnetSeviyeKontrol::UpdateMagnetSeviye() { reload(kind()); }
 
@@ -33,11 +34,11 @@ std::span<const Operation> MagnetSeviyeKontrol::operations() const {
 void SeviyeKontrol::logLevel(int level) {
   char line[40];
   std::snprintf(line, sizeof line, "%s%d", kind_.logPrefix, level);
-  runtime().log().debug(line);
+  log().debug(line);
 }
 
 void SeviyeKontrol::start() {
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   if (store.hasKey(kind_.key)) {
     *kind_.level = store.getInt(kind_.key);
   } else {
@@ -73,7 +74,7 @@ Routine SeviyeKontrol::SeviyeKontrolEt() {
 
 void SeviyeKontrol::upgrade() {
   startRoutine(SeviyeKontrolEt());
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   if (store.getInt(kind_.key) >= kLastLevel) return;
   int level = *kind_.level;
   int gold = ToplamAltin::coins;

@@ -7,7 +7,6 @@
 #include "economy/counters.h"
 #include "economy/credit.h"
 #include "platform/game_object.h"
-#include "platform/runtime.h"
 
 int ShopManager::requestedCharacter = -1;
 
@@ -20,7 +19,7 @@ std::span<const Operation> ShopManager::operations() const {
 }
 
 void ShopManager::start() {
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   for (ShopElement& e : characters) e.isLocked = storedLocked(store, e);
   characterIndex = requestedCharacter >= 0 ? requestedCharacter : store.getInt(ProfileKeys::SecilenKarakter);
   requestedCharacter = -1;
@@ -43,7 +42,7 @@ void ShopManager::UpdateUI() {
   Label* price = button.get<Label>();
   for (size_t i = 0; !price && i < button.children().size(); ++i) price = button.children()[i]->get<Label>();
   if (price) price->setText(std::to_string(e.price));
-  buyButton->interactable = runtime().store().getInt(ProfileKeys::Coins) >= e.price;
+  buyButton->interactable = profile().getInt(ProfileKeys::Coins) >= e.price;
 }
 
 void ShopManager::browse(int index) {
@@ -54,7 +53,7 @@ void ShopManager::browse(int index) {
   KarakterAd->setText(shown.get<KarakterBilgileri>()->karakterAdi);
   UpdateUI();
   if (!characters[static_cast<size_t>(characterIndex)].isLocked) {
-    runtime().store().setInt(ProfileKeys::SecilenKarakter, characterIndex);
+    profile().setInt(ProfileKeys::SecilenKarakter, characterIndex);
   }
 }
 
@@ -70,7 +69,7 @@ void ShopManager::ChangePreviousCharacter() {
 
 void ShopManager::UnlockWithGems() {
   ShopElement& e = characters[static_cast<size_t>(characterIndex)];
-  PreferenceStore& store = runtime().store();
+  PreferenceStore& store = profile();
   int gold = store.getInt(ProfileKeys::Coins);
   if (gold < e.price) return;
   store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
@@ -81,4 +80,4 @@ void ShopManager::UnlockWithGems() {
   ToplamAltin::UpdateCoins();
 }
 
-void ShopManager::PlayGame() { runtime().loadScene(scenes::kMenu); }
+void ShopManager::PlayGame() { loadScene(scenes::kMenu); }

@@ -12,10 +12,10 @@ void ShowAdForOrb::ShowAdsOrb() { showAd(); }
 
 void ShowAdForOrb::CloseTheAdsPanel() {
   AdsPanel->setActive(false);
-  applyFreeze(runtime());
+  applyFreeze(*this);
 }
 
 void ShowAdForOrb::open() {
   AdsPanel->setActive(true);
-  applyFreeze(runtime());
+  applyFreeze(*this);
 }

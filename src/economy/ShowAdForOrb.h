@@ -22,5 +22,5 @@ class ShowAdForOrb : public Component {
   // The ad's side and the pause's, wired by the run scene: shows the orb ad; sets the run's time
   // scale from the pause and this panel.
   void (*showAd)() = [] {};
-  void (*applyFreeze)(Runtime&) = [](Runtime&) {};
+  void (*applyFreeze)(const Component&) = [](const Component&) {};
 };

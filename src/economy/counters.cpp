@@ -5,8 +5,9 @@
 
 #include "core/Game.h"
 #include "economy/credit.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
 // Their first values and their load are those of the profile mirror table.
 int ToplamAltin::coins;
@@ -14,12 +15,12 @@ int ElmasControl::elmas;
 int OrbController::toplamOrb;
 
 namespace {
-PreferenceStore& store() { return Runtime::active().store(); }
+PreferenceStore& store() { return World::active().store(); }
 
-void logTotal(Runtime& rt, const char* prefix, int value) {
+void logTotal(Log& log, const char* prefix, int value) {
   char line[48];
   std::snprintf(line, sizeof line, "%s%d", prefix, value);
-  rt.log().debug(line);
+  log.debug(line);
 }
 }  // namespace
 
@@ -40,14 +41,14 @@ void ToplamAltin::update() { showCounter(*toplamAltinText, coins); }
 void ElmasControl::UpdateElmaslar() { elmas = store().getInt(Elmaslar); }
 void ElmasControl::start() {
   UpdateElmaslar();
-  logTotal(runtime(), "Toplam Elmas: ", elmas);
+  logTotal(log(), "Toplam Elmas: ", elmas);
 }
 void ElmasControl::update() { showCounter(*elmaslarText, elmas); }
 
 void OrbController::UpdateOrb() { toplamOrb = store().getInt(ToplamOrb); }
 void OrbController::start() {
   UpdateOrb();
-  logTotal(runtime(), "Toplam Orb: ", toplamOrb);
+  logTotal(log(), "Toplam Orb: ", toplamOrb);
 }
 void OrbController::update() { showCounter(*orbText, toplamOrb); }
 

@@ -79,11 +79,13 @@ void Component::setSoundVolume(const SoundVolume& volume) const { runtime().setS
 void Component::loadScene(std::string_view name) const { runtime().loadScene(name); }
 void Component::loadScene(int buildIndex) const { runtime().loadScene(buildIndex); }
 int Component::sceneIndex() const { return runtime().sceneIndex(); }
+GameObject& Component::create(std::string name, GameObject* parent) const { return runtime().create(std::move(name), parent); }
 GameObject& Component::instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent) const {
   return runtime().instantiate(from, position, rotation, parent);
 }
 void Component::destroy(GameObject& object) const { runtime().destroy(object); }
 GameObject* Component::find(std::string_view name) const { return runtime().find(name); }
 GameObject* Component::findWithTag(std::string_view tag) const { return runtime().findWithTag(tag); }
+Camera* Component::mainCamera() const { return runtime().mainCamera(); }
 void Component::quit() const { runtime().quit(); }
 void Component::openUrl(std::string_view url) const { runtime().openUrl(url); }

@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <type_traits>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/math.h"
 #include "platform/template.h"
 
 class AdNetwork;
 class AppServices;
+class Camera;
 class Component;
 class GameObject;
 class Input;
@@ -120,11 +122,13 @@ class Component {
   void loadScene(std::string_view name) const;
   void loadScene(int buildIndex) const;
   int sceneIndex() const;
+  GameObject& create(std::string name, GameObject* parent = nullptr) const;
   GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr) const;
   // Removal takes effect at the end of the frame.
   void destroy(GameObject& object) const;
   GameObject* find(std::string_view name) const;
   GameObject* findWithTag(std::string_view tag) const;
+  Camera* mainCamera() const;
   void quit() const;
   void openUrl(std::string_view url) const;
 

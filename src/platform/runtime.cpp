@@ -46,7 +46,7 @@ Runtime::~Runtime() {
   if (gActive == this) gActive = nullptr;
 }
 
-Runtime& Runtime::active() {
+World& World::active() {
   if (!gActive) {
     std::fputs("fatal: no runtime is running\n", stderr);
     std::abort();
@@ -56,7 +56,7 @@ Runtime& Runtime::active() {
 
 // ---- objects
 
-GameObject& Runtime::create(std::string name, GameObject* parent) {
+GameObject& Runtime::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
   if (parent) o.setParent(parent);

@@ -1,5 +1,6 @@
 // The runtime: scene objects, the frame loop, scenes, and the services the game reaches. A
-// component reaches the services through its own calls (component.h) and the services' headers.
+// component reaches the services through its own calls (component.h) and the services' headers;
+// scene and template code builds through the world the runtime is (world.h).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "platform/time.h"
 #include "platform/timers.h"
 #include "platform/trace.h"
+#include "platform/world.h"
 
 class Camera;
 class Component;
@@ -31,25 +33,21 @@ class Material;
 class MeshRenderer;
 class PreferenceStore;
 
-class Runtime {
+class Runtime final : public World {
  public:
   Runtime(PreferenceStore& store, uint64_t seed);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime the game's process-wide statics reach (one at a time).
-  static Runtime& active();
-
-  // Objects. Creation of a batch (a template, a scene) ends with every new component's creation step.
-  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // Objects. create() and the calls marked override are the world's (world.h).
   GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr);
   // Removal takes effect at the end of the frame.
   void destroy(GameObject& object);
-  GameObject* find(std::string_view name) const;
+  GameObject* find(std::string_view name) const override;
   GameObject* findWithTag(std::string_view tag) const;
   int countWithTag(std::string_view tag) const;
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const override { return objects_; }
   const std::vector<Component*>& components() const { return components_; }
 
   // Scenes, in build order. A load takes effect at the end of the frame.
@@ -86,7 +84,7 @@ class Runtime {
   void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
     refusalListener_ = std::move(listener);
   }
-  PreferenceStore& store() { return *store_; }
+  PreferenceStore& store() override { return *store_; }
   // Another profile from now on (a replay's copy, then the player's again); the trace follows it.
   void useStore(PreferenceStore& store);
   Random& random() { return random_; }
@@ -106,9 +104,8 @@ class Runtime {
   bool quitRequested() const { return quitRequested_; }
   // http and https only; anything else is refused with a warning.
   void openUrl(std::string_view url);
-  AppServices* appServices() const { return app_; }
-  // The shared material of that name, made on first use; it lives as long as the runtime.
-  Material& material(std::string_view name);
+  AppServices* appServices() const override { return app_; }
+  Material& material(std::string_view name) override;
   // What the window draws, in creation order: kept by the drawn components themselves.
   std::vector<MeshRenderer*>& meshRenderers() { return meshRenderers_; }
   std::vector<Component*>& uiElements() { return uiElements_; }
@@ -131,6 +128,7 @@ class Runtime {
   void hierarchyChanged() { ++hierarchyVersion_; }
 
  private:
+  GameObject& createObject(std::string name, GameObject* parent) override;
   void flushCreation();
   void runStarts();
   void runFixedSteps();

@@ -6,9 +6,11 @@
 
 #include "core/Game.h"
 #include "economy/counters.h"
+#include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
+#include "platform/time.h"
+#include "platform/world.h"
 #include "platform/ui.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
@@ -34,7 +36,7 @@ void hide(RunEffects::Particle& p) {
 }  // namespace
 
 void RunEffects::start() {
-  camera_ = runtime().mainCamera();
+  camera_ = mainCamera();
   if (GamePlayGUI::instance) counter_ = GamePlayGUI::instance->coinText;
   if (counter_) counterSize_ = counter_->fontSize;
   for (Particle& p : sparks) hide(p);
@@ -54,7 +56,7 @@ void RunEffects::lateUpdate() {
   now.crashed = Game::gameState == GameState::GameOver;
   if (!flames[0]) findFlames(runner->gameObject());
   Vec3 at = runner->transform().position();
-  float dt = static_cast<float>(runtime().time().deltaTime);
+  float dt = static_cast<float>(time().deltaTime);
   react(now, at);
   last_ = now;
   placeShadow(at, runner->isGrounded);
@@ -203,30 +205,30 @@ void RunEffects::popCounter(float dt) {
 }
 
 void RunEffects::cue(const char* clip) {
-  if (AppServices* app = runtime().appServices()) app->playCue(clip);
+  if (AppServices* app = appServices()) app->playCue(clip);
 }
 
 namespace {
 constexpr int kGlowPattern = 3;
 
-RunEffects::Particle particle(Runtime& rt, GameObject& parent, MeshId mesh, Vec4 color) {
-  GameObject& o = rt.create("Effect", &parent);
+RunEffects::Particle particle(World& world, GameObject& parent, MeshId mesh, Vec4 color) {
+  GameObject& o = world.create("Effect", &parent);
   MeshRenderer& look = o.add<MeshRenderer>(mesh, Vec3{1, 1, 1}, color);
-  look.sharedMaterial = &rt.material("World");
+  look.sharedMaterial = &world.material("World");
   look.pattern = kGlowPattern;
   return RunEffects::Particle{&o.transform(), &look};
 }
 }  // namespace
 
-RunEffects& addRunEffects(Runtime& rt) {
-  GameObject& root = rt.create("RunEffects");
+RunEffects& addRunEffects(World& world) {
+  GameObject& root = world.create("RunEffects");
   RunEffects& fx = root.add<RunEffects>();
-  for (auto& p : fx.sparks) p = particle(rt, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
-  for (auto& p : fx.streaks) p = particle(rt, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
-  for (auto& p : fx.shards) p = particle(rt, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
-  GameObject& shadow = rt.create("RunnerShadow", &root);
+  for (auto& p : fx.sparks) p = particle(world, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
+  for (auto& p : fx.streaks) p = particle(world, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
+  for (auto& p : fx.shards) p = particle(world, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});
+  GameObject& shadow = world.create("RunnerShadow", &root);
   MeshRenderer& blob = shadow.add<MeshRenderer>(meshes::kShadow, Vec3{1, 1, 1}, Vec4{0, 0, 0, 0.35f});
-  blob.sharedMaterial = &rt.material("World");
+  blob.sharedMaterial = &world.material("World");
   blob.pattern = kGlowPattern;
   fx.shadow = &shadow.transform();
   fx.reducedMotion = GameSettings::current.reducedMotion;

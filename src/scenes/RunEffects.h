@@ -64,6 +64,6 @@ class RunEffects : public Component {
 };
 
 class GameObject;
-class Runtime;
+class World;
 // The effects of a run, their pools made under one object.
-RunEffects& addRunEffects(Runtime& rt);
+RunEffects& addRunEffects(World& world);

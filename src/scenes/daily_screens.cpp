@@ -2,6 +2,8 @@
 #include "scenes/daily_screens.h"
 
 #include "core/daily_date.h"
+#include "platform/preference_store.h"
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/DailyRun.h"
 
@@ -22,15 +24,15 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel, bool besideQuit) {
-  DailyMenu& menu = rt.create("DailyMenu").add<DailyMenu>();
-  addButton(rt, "DailyButton", "Daily", menu, "PlayDaily", besideQuit ? kDailyButton : kDailyButtonAlone, &controls);
-  menu.watchButton = addButton(rt, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
-  addLabel(rt, "DailyBestText", keptText(rt.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
+void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit) {
+  DailyMenu& menu = world.create("DailyMenu").add<DailyMenu>();
+  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", besideQuit ? kDailyButton : kDailyButtonAlone, &controls);
+  menu.watchButton = addButton(world, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
+  addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }
 
-void addDailyRun(Runtime& rt) {
-  DailyRunScript& daily = rt.create("DailyRun").add<DailyRunScript>();
-  daily.banner = &addLabel(rt, "DailyBanner", "", kBanner);
+void addDailyRun(World& world) {
+  DailyRunScript& daily = world.create("DailyRun").add<DailyRunScript>();
+  daily.banner = &addLabel(world, "DailyBanner", "", kBanner);
   daily.banner->fontSize = 16;
 }

@@ -2,8 +2,9 @@
 // scene's part that records, replays and names the daily run.
 #pragma once
 
-#include "platform/runtime.h"
+class GameObject;
+class World;
 
 // The kept best is a line of the missions panel.
-void addDailyButtons(Runtime& rt, GameObject& controls, GameObject& missionsPanel, bool besideQuit);
-void addDailyRun(Runtime& rt);
+void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit);
+void addDailyRun(World& world);

@@ -9,7 +9,7 @@
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
@@ -77,14 +77,14 @@ const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{
 
 // ---- assembly
 
-void addSounds(Runtime& rt) {
-  GameObject& holder = rt.create("SoundFxManager");
+void addSounds(World& world) {
+  GameObject& holder = world.create("SoundFxManager");
   SoundFxManager& fx = holder.add<SoundFxManager>();
   AudioSource* SoundFxManager::*fields[] = {&SoundFxManager::gameMusic, &SoundFxManager::jumpSound,
                                             &SoundFxManager::coinCollectSound, &SoundFxManager::gameOverSound,
                                             &SoundFxManager::elmasSound};
   for (size_t i = 0; i < std::size(kSounds); ++i) {
-    AudioSource& source = rt.create(kSounds[i].field, &holder).add<AudioSource>(kSounds[i].clip, kSounds[i].loop);
+    AudioSource& source = world.create(kSounds[i].field, &holder).add<AudioSource>(kSounds[i].clip, kSounds[i].loop);
     fx.*fields[i] = &source;
   }
   fx.gameMusic->playOnAwake = true;
@@ -92,53 +92,53 @@ void addSounds(Runtime& rt) {
 
 // The pre-run and in-run controls; the in-run ones live in "OyunPanel", which the game-over
 // reveal hides.
-GamePlayGUI& addHud(Runtime& rt) {
-  GameObject& hud = rt.create("GamePlayGUI");
+GamePlayGUI& addHud(World& world) {
+  GameObject& hud = world.create("GamePlayGUI");
   GamePlayGUI& gui = hud.add<GamePlayGUI>();
-  GameObject& inRun = rt.create("OyunPanel");
-  gui.scoreText = &addLabel(rt, "scoreText", "0", kScorePlace, &inRun);
-  gui.coinText = &addLabel(rt, "coinText", "0", kCoinPlace, &inRun);
+  GameObject& inRun = world.create("OyunPanel");
+  gui.scoreText = &addLabel(world, "scoreText", "0", kScorePlace, &inRun);
+  gui.coinText = &addLabel(world, "coinText", "0", kCoinPlace, &inRun);
   gui.scoreText->fontSize = gui.coinText->fontSize = 26;
 
-  GameObject& tap = addButton(rt, "tapToStart", "Tap to start", kWholeScreen);
+  GameObject& tap = addButton(world, "tapToStart", "Tap to start", kWholeScreen);
   tap.get<Label>()->fontSize = 30;
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
   tap.get<Label>()->rect = kTapToStartText;
   gui.tapToStart = &tap;
 
-  GameObject& menu = addButton(rt, "menuButton", "Menu", kMenuButtonPlace);
+  GameObject& menu = addButton(world, "menuButton", "Menu", kMenuButtonPlace);
   menu.get<Button>()->bind(menu.add<MainMenuScreen>(), "MenuButton");
   gui.menuButton = &menu;
 
-  gui.pauseButton = &addButton(rt, "pauseButton", "II", kPauseButtonPlace, &inRun);
+  gui.pauseButton = &addButton(world, "pauseButton", "II", kPauseButtonPlace, &inRun);
   gui.pauseButton->setActive(false);
-  gui.HediyeReklamButton = &addButton(rt, "HediyeReklamButton", "Gift", kGiftButtonPlace);
+  gui.HediyeReklamButton = &addButton(world, "HediyeReklamButton", "Gift", kGiftButtonPlace);
   // Before and during the run the keys and the pad's buttons belong to the runner and the start
   // prompt, so the focus ring keeps off these controls.
   for (GameObject* control : {&tap, &menu, gui.pauseButton, gui.HediyeReklamButton}) control->get<Button>()->focusable = false;
 
-  GameObject& best = rt.create("HighScore");
+  GameObject& best = world.create("HighScore");
   Label& bestText = best.add<Label>("", kBestPlace);
   bestText.fontSize = 16;
   best.add<HighScore>().highScoreText = &bestText;
-  addHudDetails(rt, inRun);
-  addMoveHint(rt);
+  addHudDetails(world, inRun);
+  addMoveHint(world);
   return gui;
 }
 
-void addSpawn(Runtime& rt, CharacterSpawn& spawn, const char* point, Vec3 at, std::vector<Template> templates,
+void addSpawn(World& world, CharacterSpawn& spawn, const char* point, Vec3 at, std::vector<Template> templates,
               const GameContent& content) {
-  spawn.SpawnNoktasi = &rt.create(point);
+  spawn.SpawnNoktasi = &world.create(point);
   spawn.SpawnNoktasi->transform().setLocalPosition(at);
   spawn.Karakterler = std::move(templates);
   spawn.characters = shopElements(content.characters);
 }
 
-void addPools(Runtime& rt, GameObject& magnetField) {
-  GameObject& manager = rt.create("ObjectPoolingManager");
+void addPools(World& world, GameObject& magnetField) {
+  GameObject& manager = world.create("ObjectPoolingManager");
   ObjectPoolingManager& pools = manager.add<ObjectPoolingManager>();
-  auto pool = [&rt](const char* name, Template from) {
-    ObjectPooling& p = rt.create(name).add<ObjectPooling>();
+  auto pool = [&world](const char* name, Template from) {
+    ObjectPooling& p = world.create(name).add<ObjectPooling>();
     p.objectToPool = std::move(from);
     return &p;
   };
@@ -150,12 +150,12 @@ void addPools(Runtime& rt, GameObject& magnetField) {
   pools.largeBarigadePool = pool("Large Barigade Pool", track::makeLargeBarigade);
 }
 
-void addTrack(Runtime& rt, const BlockContent& blocks) {
-  GameObject& magnetField = rt.create("MagnetField");
+void addTrack(World& world, const BlockContent& blocks) {
+  GameObject& magnetField = world.create("MagnetField");
   magnetField.setActive(false);
-  addPools(rt, magnetField);
+  addPools(world, magnetField);
 
-  GameObject& track = rt.create("Track");
+  GameObject& track = world.create("Track");
   BlockManager& bm = track.add<BlockManager>();
   bm.firstBlock = track::blockTemplate(blocks.firstBlock);
   for (const BlockDefinition& b : blocks.blocks) bm.blockPrefabs.push_back(track::blockTemplate(b));
@@ -169,15 +169,15 @@ void addTrack(Runtime& rt, const BlockContent& blocks) {
   track.add<UpperCoinsScript>();
 
   // One object carries the world material's bend; every object drawn with it bends alike.
-  GameObject& bend = rt.create("WorldBend");
-  bend.add<MeshRenderer>(meshes::kBox, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &rt.material("World");
+  GameObject& bend = world.create("WorldBend");
+  bend.add<MeshRenderer>(meshes::kBox, Vec3{0, 0, 0}, Vec4{0, 0, 0, 0}).sharedMaterial = &world.material("World");
   bend.get<MeshRenderer>()->visible = false;
   bend.add<SetShaderOffsets>();
 }
 }  // namespace
 
-void buildGamePlay(Runtime& rt, const GameContent& content) {
-  GameObject& manager = rt.create("GameManager");
+void buildGamePlay(World& world, const GameContent& content) {
+  GameObject& manager = world.create("GameManager");
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
@@ -187,18 +187,18 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
   power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
   AndroidScript& back = manager.add<AndroidScript>();
-  addSounds(rt);
+  addSounds(world);
 
-  addTrack(rt, content.blocks);
+  addTrack(world, content.blocks);
 
-  addSpawn(rt, manager.add<GenelAyarlar>(), "SpawnNoktasi", kSpawnPoint, runnerTemplates(content.characters), content);
+  addSpawn(world, manager.add<GenelAyarlar>(), "SpawnNoktasi", kSpawnPoint, runnerTemplates(content.characters), content);
   // The game-over screen's figure stands beside the panel's display position, off the track.
-  addSpawn(rt, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
+  addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
            modelTemplates(content.characters), content);
 
-  rt.create("SwipeControl").add<SwipeControl>();
+  world.create("SwipeControl").add<SwipeControl>();
 
-  GameObject& camera = rt.create(objects::kMainCamera);
+  GameObject& camera = world.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
   camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
   Camera& view = camera.add<Camera>();
@@ -206,7 +206,7 @@ void buildGamePlay(Runtime& rt, const GameContent& content) {
   view.narrowestAspect = kCameraNarrowestAspect;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  back.closeButtons = addRunScreens(rt, addHud(rt), content.missions);
-  addDailyRun(rt);
-  addRunEffects(rt);
+  back.closeButtons = addRunScreens(world, addHud(world), content.missions);
+  addDailyRun(world);
+  addRunEffects(world);
 }

@@ -1,7 +1,7 @@
 // The run scene, "Game Play".
 #pragma once
 
-class Runtime;
+class World;
 struct GameContent;
 
-void buildGamePlay(Runtime& rt, const GameContent& content);
+void buildGamePlay(World& world, const GameContent& content);

@@ -19,7 +19,7 @@
 namespace {
 void loadMirrors() {
   Game::LoadGameSettings();
-  loadProfileMirrors(Runtime::active().store());
+  loadProfileMirrors(World::active().store());
 }
 
 void addStatics(Runtime& rt) {

@@ -2,9 +2,10 @@
 // shield's mark and burst, and the best-score marker.
 #pragma once
 
-#include "platform/runtime.h"
+class GameObject;
+class World;
 
 // Made under `inRun`, the panel the game-over reveal hides.
-void addHudDetails(Runtime& rt, GameObject& inRun);
+void addHudDetails(World& world, GameObject& inRun);
 // The first-run hint, at the left of the screen, clear of the lanes.
-void addMoveHint(Runtime& rt);
+void addMoveHint(World& world);

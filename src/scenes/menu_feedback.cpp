@@ -6,7 +6,7 @@
 #include "economy/SeviyeKontrol.h"
 #include "economy/ShopManager.h"
 #include "economy/counters.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/ActionFeedback.h"
 #include "screens/KarakterSecim.h"
@@ -15,18 +15,18 @@ namespace {
 constexpr const char* kLocked = "Locked: buy it in the shop";
 
 // The object of that name, shown or not.
-GameObject& named(Runtime& rt, std::string_view name) {
-  for (const auto& o : rt.objects()) {
+GameObject& named(World& world, std::string_view name) {
+  for (const auto& o : world.objects()) {
     if (o->name() == name) return *o;
   }
   std::abort();
 }
 
 // The feedback of a screen: its message is made last, so it lies over everything.
-ActionFeedback& addFeedback(Runtime& rt) {
-  ActionFeedback& feedback = rt.create("ActionFeedback").add<ActionFeedback>();
+ActionFeedback& addFeedback(World& world) {
+  ActionFeedback& feedback = world.create("ActionFeedback").add<ActionFeedback>();
   // A dark plate behind the words, so they read over whatever lies under them.
-  GameObject& plate = addImage(rt, "RefusalText", "refusal-plate", UiRect{});
+  GameObject& plate = addImage(world, "RefusalText", "refusal-plate", UiRect{});
   plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
   plate.get<Image>()->passThrough = true;
   Label& message = plate.add<Label>();
@@ -47,22 +47,22 @@ const char* upgradeRefusal(const int* level) {
 }
 }  // namespace
 
-void addMenuFeedback(Runtime& rt) {
-  ActionFeedback& feedback = addFeedback(rt);
-  auto guard = [&](std::string_view name, RefusalTest test) { feedback.guard(*named(rt, name).get<Button>(), std::move(test)); };
+void addMenuFeedback(World& world) {
+  ActionFeedback& feedback = addFeedback(world);
+  auto guard = [&](std::string_view name, RefusalTest test) { feedback.guard(*named(world, name).get<Button>(), std::move(test)); };
   guard("JetPack Button", [] { return upgradeRefusal(&JetPackSeviyeKontrol::jetPacksev); });
   guard("Magnet Button", [] { return upgradeRefusal(&MagnetSeviyeKontrol::magnetsev); });
   guard("OrbGoldButton", [] { return ToplamAltin::coins < Market::kOrbGoldPrice ? kNotEnoughGold : nullptr; });
   guard("OrbDiamondButton", [] { return ElmasControl::elmas < Market::kOrbsDiamondPrice ? kNotEnoughDiamonds : nullptr; });
-  ShopManager& shop = *named(rt, "ShopPanel").get<ShopManager>();
-  guard("ShopBuyButton", [&shop, &rt] {
+  ShopManager& shop = *named(world, "ShopPanel").get<ShopManager>();
+  guard("ShopBuyButton", [&shop, &world] {
     const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];
-    return e.isLocked && rt.store().getInt(ProfileKeys::Coins) < e.price ? kNotEnoughGold : nullptr;
+    return e.isLocked && world.store().getInt(ProfileKeys::Coins) < e.price ? kNotEnoughGold : nullptr;
   });
 }
 
-void addCarouselFeedback(Runtime& rt) {
-  ActionFeedback& feedback = addFeedback(rt);
-  KarakterSecim& carousel = *named(rt, "KarakterMenu").get<KarakterSecim>();
+void addCarouselFeedback(World& world) {
+  ActionFeedback& feedback = addFeedback(world);
+  KarakterSecim& carousel = *named(world, "KarakterMenu").get<KarakterSecim>();
   feedback.guard(*carousel.startButton, [&carousel] { return carousel.startButton->interactable ? nullptr : kLocked; });
 }

@@ -11,9 +11,10 @@
 #include "economy/ShopManager.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
+#include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 #include "platform/ui.h"
 #include "screens/AndroidScript.h"
 #include "screens/MainMenuScreen.h"
@@ -51,30 +52,30 @@ constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
 constexpr Vec3 kMenuStage{4.4f, 1.5f, 0};
 constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 
-void addMenuStage(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
-  GameObject& holder = rt.create("MenuStageHolder", &controls);
-  GameObject& stage = rt.create("MenuStage", &holder);
+void addMenuStage(World& world, const std::vector<CharacterDefinition>& characters, GameObject& controls) {
+  GameObject& holder = world.create("MenuStageHolder", &controls);
+  GameObject& stage = world.create("MenuStage", &holder);
   holder.add<ShownSideways>().shown = &stage;
   stage.transform().setLocalPosition(kMenuStage);
   MeshRenderer& podium = stage.add<MeshRenderer>(meshes::kStage, Vec3{2, 1, 2}, kStageSide);
-  podium.sharedMaterial = &rt.material("World");
+  podium.sharedMaterial = &world.material("World");
   if (characters.empty()) return;
-  int chosen = std::clamp(rt.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
-  GameObject& figure = makeStageFigure(rt, characters[static_cast<size_t>(chosen)]);
+  int chosen = std::clamp(world.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
+  GameObject& figure = makeStageFigure(world, characters[static_cast<size_t>(chosen)]);
   figure.setParent(&stage);
   figure.transform().setLocalScale(Vec3{1.5f, 1.5f, 1.5f});
   figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
 }
 
-void addCamera(Runtime& rt) {
-  GameObject& camera = rt.create(objects::kMainCamera);
+void addCamera(World& world) {
+  GameObject& camera = world.create(objects::kMainCamera);
   camera.transform().setLocalPosition(Vec3{0, 4, -10});
   camera.add<Camera>().main = true;
 }
 
 // An icon on a button or beside a price: a finger on it reaches the button beneath.
-void addIcon(Runtime& rt, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
-  addImage(rt, name, sprite, place, &parent).get<Image>()->passThrough = true;
+void addIcon(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
+  addImage(world, name, sprite, place, &parent).get<Image>()->passThrough = true;
 }
 
 // One upgrade row: the level component stays active so its first frame runs with the menu; its
@@ -83,63 +84,63 @@ void addIcon(Runtime& rt, const char* name, const char* sprite, UiPlace place, G
 // line at `y` with its words below; upright it is three, the title and the levels at `uprightY`,
 // the words, then the price and the button.
 template <class Level>
-void addUpgradeRow(Runtime& rt, GameObject& panel, const char* name, const char* title, const char* does,
+void addUpgradeRow(World& world, GameObject& panel, const char* name, const char* title, const char* does,
                    const char* operation, float y, float uprightY) {
-  GameObject& holder = rt.create(name);
+  GameObject& holder = world.create(name);
   Level& level = holder.add<Level>();
   std::string n = name;
   float top = y + 8, below = uprightY - 62;
-  addLabel(rt, (n + " Title").c_str(), title, {centred(-260, top, 130, 28), centred(-96, uprightY, 130, 32)}, &panel);
-  addLabel(rt, (n + " Text").c_str(), does, {centred(-120, y - 18, 400, 20), centred(0, uprightY - 26, 330, 18)}, &panel).fontSize = 13;
+  addLabel(world, (n + " Title").c_str(), title, {centred(-260, top, 130, 28), centred(-96, uprightY, 130, 32)}, &panel);
+  addLabel(world, (n + " Text").c_str(), does, {centred(-120, y - 18, 400, 20), centred(0, uprightY - 26, 330, 18)}, &panel).fontSize = 13;
   auto pip = [&](int i) {
     float step = 28.0f * static_cast<float>(i);
     return UiPlace{centred(-160 + step, top, 20, 20), centred(-4 + step, uprightY, 20, 20)};
   };
   for (int i = 0; i < 6; ++i) {
-    GameObject& empty = addImage(rt, (n + " pip" + std::to_string(i)).c_str(), "level-empty", pip(i), &panel);
+    GameObject& empty = addImage(world, (n + " pip" + std::to_string(i)).c_str(), "level-empty", pip(i), &panel);
     empty.get<Image>()->color = Vec4{1, 1, 1, 0.18f};
   }
-  addImage(rt, (n + " pip").c_str(), "level", pip(0), &panel);
+  addImage(world, (n + " pip").c_str(), "level", pip(0), &panel);
   for (int i = 0; i < 5; ++i) {
-    GameObject& image = rt.create(n + " resim" + std::to_string(i + 1), &panel);
+    GameObject& image = world.create(n + " resim" + std::to_string(i + 1), &panel);
     image.add<Image>("level", pip(i + 1));
     image.setActive(false);
     level.resim[i] = &image;
   }
-  level.fiyatText = &addLabel(rt, (n + " fiyatText").c_str(), "", {centred(70, top, 80, 28), centred(-70, below, 120, 32)}, &panel);
-  addIcon(rt, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
-  Label& max = addLabel(rt, (n + " Max").c_str(), "MAX", {centred(50, top, 100, 28), centred(-80, below, 140, 32)}, &panel);
+  level.fiyatText = &addLabel(world, (n + " fiyatText").c_str(), "", {centred(70, top, 80, 28), centred(-70, below, 120, 32)}, &panel);
+  addIcon(world, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
+  Label& max = addLabel(world, (n + " Max").c_str(), "MAX", {centred(50, top, 100, 28), centred(-80, below, 140, 32)}, &panel);
   max.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   ShownInsteadOf& instead = holder.add<ShownInsteadOf>();
   instead.shown = &max.gameObject();
   instead.instead = &level.fiyatText->gameObject();
-  addButton(rt, (n + " Button").c_str(), "Upgrade", level, operation, {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
+  addButton(world, (n + " Button").c_str(), "Upgrade", level, operation, {centred(200, y, 150, 52), centred(82, below, 150, 52)}, &panel);
 }
 
-GameObject& addUpgradePanel(Runtime& rt, GameObject& controls, std::vector<Button*>& closers) {
-  GameObject& panel = rt.create("UpgradePanel");
+GameObject& addUpgradePanel(World& world, GameObject& controls, std::vector<Button*>& closers) {
+  GameObject& panel = world.create("UpgradePanel");
   panel.add<Image>("panel", UiPlace{centred(0, -10, 680, 240), centred(0, 30, 344, 360)});
-  addLabel(rt, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(0, 190, 200, 26)}, &panel).fontSize = 20;
-  addUpgradeRow<JetPackSeviyeKontrol>(rt, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
+  addLabel(world, "UpgradePanelTitle", "Upgrades", {centred(0, 96, 200, 26), centred(0, 190, 200, 26)}, &panel).fontSize = 20;
+  addUpgradeRow<JetPackSeviyeKontrol>(world, panel, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
                                       "JetPackYukselt", 60, 150);
-  addUpgradeRow<MagnetSeviyeKontrol>(rt, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
+  addUpgradeRow<MagnetSeviyeKontrol>(world, panel, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
                                      "MagnetYukselt", -4, 30);
-  GameObject& toggles = rt.create("UpgradePanelToggle");
+  GameObject& toggles = world.create("UpgradePanelToggle");
   PanelToggle& toggle = toggles.add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -118, 200, 52)}, &panel);
+  GameObject& close = addButton(world, "UpgradeCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -118, 200, 52)}, &panel);
   closers.push_back(close.get<Button>());
-  addButton(rt, "UpgradesButton", "Upgrades", toggle, "Open", {centred(0, -90, 240, 48), centred(0, -96, 280, 48)}, &controls);
+  addButton(world, "UpgradesButton", "Upgrades", toggle, "Open", {centred(0, -90, 240, 48), centred(0, -96, 280, 48)}, &controls);
   panel.setActive(false);
   return panel;
 }
 // The orb market: orbs for gold on the first panel, for diamonds on the second.
-void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
-  GameObject& market = rt.create("Market");
+void addMarketPanel(World& world, GameObject& controls, PanelCover& cover, std::vector<Button*>& closers) {
+  GameObject& market = world.create("Market");
   Market& shop = market.add<Market>();
   const UiPlace panelPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)};
-  GameObject& first = addImage(rt, "MarketPanel", "panel", panelPlace);
-  GameObject& second = addImage(rt, "IkinciMarketPanel", "panel", panelPlace);
+  GameObject& first = addImage(world, "MarketPanel", "panel", panelPlace);
+  GameObject& second = addImage(world, "IkinciMarketPanel", "panel", panelPlace);
   shop.MarketPanel = &first;
   shop.IkinciMarketPanel = &second;
   // The two pages keep their buttons in the same places: the page tabs along the top, the buy
@@ -147,24 +148,24 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
   // a press on it changes nothing.
   const std::pair<GameObject*, bool> pages[] = {{&first, true}, {&second, false}};
   for (auto [page, gold] : pages) {
-    addLabel(rt, "MarketTitle", "Orb market", {centred(0, 90, 300, 30), centred(0, 130, 300, 30)}, page).fontSize = 24;
-    addButton(rt, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
+    addLabel(world, "MarketTitle", "Orb market", {centred(0, 90, 300, 30), centred(0, 130, 300, 30)}, page).fontSize = 24;
+    addButton(world, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
                                     {centred(-90, 45, 150, 52), centred(-80, 75, 140, 52)}, page);
-    addButton(rt, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
+    addButton(world, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
                                        {centred(90, 45, 150, 52), centred(80, 75, 140, 52)}, page);
-    addImage(rt, gold ? "GoldTabMark" : "DiamondsTabMark", "level", {centred(gold ? -90 : 90, 16, 110, 5), centred(gold ? -80 : 80, 46, 100, 5)},
+    addImage(world, gold ? "GoldTabMark" : "DiamondsTabMark", "level", {centred(gold ? -90 : 90, 16, 110, 5), centred(gold ? -80 : 80, 46, 100, 5)},
              page);
-    addLabel(rt, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
+    addLabel(world, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
              {centred(0, 4, 520, 24), centred(0, 20, 320, 28)}, page);
     // The price's currency at the button's right end, clear of its words however long they are.
-    GameObject& buy = addButton(rt, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy 500" : "Buy 3", shop,
+    GameObject& buy = addButton(world, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy 500" : "Buy 3", shop,
                                 gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -40, 180, 52), centred(0, -30, 220, 56)}, page);
-    addIcon(rt, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
+    addIcon(world, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
             {centred(68, -40, 18, 18), centred(86, -30, 18, 18)}, buy);
-    GameObject& close = addButton(rt, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
+    GameObject& close = addButton(world, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
     closers.push_back(close.get<Button>());
   }
-  addButton(rt, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", {centred(0, -146, 240, 48), centred(0, -152, 280, 48)}, &controls);
+  addButton(world, "MarketButton", "Orb market", shop, "BirinciMarketiGoster", {centred(0, -146, 240, 48), centred(0, -152, 280, 48)}, &controls);
   first.setActive(false);
   second.setActive(false);
   cover.panels.push_back(&first);
@@ -172,40 +173,40 @@ void addMarketPanel(Runtime& rt, GameObject& controls, PanelCover& cover, std::v
 }
 
 // The active missions and the kept daily best, a panel of the menu.
-GameObject& addMissionsPanel(Runtime& rt, const std::vector<MissionDefinition>& missions, GameObject& controls,
+GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>& missions, GameObject& controls,
                              std::vector<Button*>& closers) {
-  GameObject& panel = addImage(rt, "MissionsPanel", "panel", UiPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)});
-  addLabel(rt, "MenuMissionTitle", "Missions", {centred(0, 84, 400, 32), centred(0, 128, 300, 32)}, &panel).fontSize = 24;
-  addMissionLines(rt, missions, "MenuMission", UiPlace{centred(0, 18, 420, 84), centred(0, 62, 324, 96)}, panel);
-  PanelToggle& toggle = rt.create("MissionsPanelToggle").add<PanelToggle>();
+  GameObject& panel = addImage(world, "MissionsPanel", "panel", UiPlace{centred(0, -10, 600, 240), centred(0, 0, 344, 320)});
+  addLabel(world, "MenuMissionTitle", "Missions", {centred(0, 84, 400, 32), centred(0, 128, 300, 32)}, &panel).fontSize = 24;
+  addMissionLines(world, missions, "MenuMission", UiPlace{centred(0, 18, 420, 84), centred(0, 62, 324, 96)}, panel);
+  PanelToggle& toggle = world.create("MissionsPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  GameObject& close = addButton(rt, "MissionsCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
+  GameObject& close = addButton(world, "MissionsCloseButton", "Close", toggle, "Close", {centred(0, -92, 150, 52), centred(0, -110, 200, 52)}, &panel);
   closers.push_back(close.get<Button>());
-  addButton(rt, "MissionsButton", "Missions", toggle, "Open", {UiRect{{1, 0.5f}, {-90, -26}, {150, 48}}, centred(-72, 144, 136, 48)}, &controls);
+  addButton(world, "MissionsButton", "Missions", toggle, "Open", {UiRect{{1, 0.5f}, {-90, -26}, {150, 48}}, centred(-72, 144, 136, 48)}, &controls);
   panel.setActive(false);
   return panel;
 }
 
 // The rewarded ads of the menu: 500 gold and 5 diamonds, each with its own log for developers.
-void addMenuAds(Runtime& rt, GameObject& controls) {
-  GameObject& ads = rt.create("MenuAds");
+void addMenuAds(World& world, GameObject& controls) {
+  GameObject& ads = world.create("MenuAds");
   odullureklam& gold = ads.add<odullureklam>();
   gold.AndroidOdulluReklamKimligi = "lanedash-menu-gold";
-  gold.logkaydim = &addDeveloperLog(rt, "goldAdLog", {UiRect{{0, 0.5f}, {130, 0}, {240, 300}}, UiRect{{0.25f, 0.5f}, {0, 0}, {172, 300}}});
+  gold.logkaydim = &addDeveloperLog(world, "goldAdLog", {UiRect{{0, 0.5f}, {130, 0}, {240, 300}}, UiRect{{0.25f, 0.5f}, {0, 0}, {172, 300}}});
   odullureklam5Elmas& diamonds = ads.add<odullureklam5Elmas>();
   diamonds.AndroidOdulluReklamKimligi = "lanedash-menu-diamonds";
-  diamonds.logkaydim = &addDeveloperLog(rt, "diamondAdLog", {UiRect{{1, 0.5f}, {-130, 0}, {240, 300}}, UiRect{{0.75f, 0.5f}, {0, 0}, {172, 300}}});
+  diamonds.logkaydim = &addDeveloperLog(world, "diamondAdLog", {UiRect{{1, 0.5f}, {-130, 0}, {240, 300}}, UiRect{{0.75f, 0.5f}, {0, 0}, {172, 300}}});
   // Along the bottom edge, one in each corner.
-  gold.buttons = {addButton(rt, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster",
+  gold.buttons = {addButton(world, "GoldAdButton", "Ad: +500 gold", gold, "OdulluReklamgoster",
                             {UiRect{{0, 0}, {100, 36}, {180, 48}}, UiRect{{0, 0}, {92, 34}, {168, 48}}}, &controls).get<Button>()};
-  diamonds.buttons = {addButton(rt, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",
+  diamonds.buttons = {addButton(world, "DiamondAdButton", "Ad: +5 diamonds", diamonds, "OdulluReklamgoster",
                                 {UiRect{{1, 0}, {-100, 36}, {180, 48}}, UiRect{{1, 0}, {-92, 34}, {168, 48}}}, &controls).get<Button>()};
 }
 // The figures of a character screen, one per character, all hidden: the screen shows one.
-std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
+std::vector<GameObject*> addModels(World& world, const std::vector<CharacterDefinition>& characters, GameObject* parent) {
   std::vector<GameObject*> models;
   for (size_t i = 0; i < characters.size(); ++i) {
-    GameObject& m = makeCharacterModel(rt, characters[i], static_cast<int>(i));
+    GameObject& m = makeCharacterModel(world, characters[i], static_cast<int>(i));
     if (parent) m.setParent(parent);
     m.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
     m.setActive(false);
@@ -215,36 +216,36 @@ std::vector<GameObject*> addModels(Runtime& rt, const std::vector<CharacterDefin
 }
 
 // The character shop, a panel of the menu: its figures stand in front of the menu's camera.
-GameObject& addShopPanel(Runtime& rt, const std::vector<CharacterDefinition>& characters, GameObject& controls,
+GameObject& addShopPanel(World& world, const std::vector<CharacterDefinition>& characters, GameObject& controls,
                          std::vector<Button*>& closers) {
-  GameObject& panel = rt.create("ShopPanel");
-  GameObject& stage = rt.create("ShopStage", &panel);
+  GameObject& panel = world.create("ShopPanel");
+  GameObject& stage = world.create("ShopStage", &panel);
   stage.transform().setLocalPosition(kStage);
   ShopManager& shop = panel.add<ShopManager>();
   shop.characters = shopElements(characters);
-  shop.shopCharacters = addModels(rt, characters, &stage);
-  shop.KarakterAd = &addLabel(rt, "ShopKarakterAd", "", kCharacterName, &panel);
-  addButton(rt, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", kPreviousArrow, &panel);
-  addButton(rt, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
-  GameObject& buy = addButton(rt, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
+  shop.shopCharacters = addModels(world, characters, &stage);
+  shop.KarakterAd = &addLabel(world, "ShopKarakterAd", "", kCharacterName, &panel);
+  addButton(world, "ShopPreviousButton", "<", shop, "ChangePreviousCharacter", kPreviousArrow, &panel);
+  addButton(world, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
+  GameObject& buy = addButton(world, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
-  addIcon(rt, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
+  addIcon(world, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
   ShopBadge& badge = panel.add<ShopBadge>();
   badge.shop = &shop;
-  badge.badge = &addLabel(rt, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);
+  badge.badge = &addLabel(world, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);
   badge.badge->fontSize = 16;
-  GameObject& done = addButton(rt, "ShopPlayButton", "Done", shop, "PlayGame", kCornerRight, &panel);
+  GameObject& done = addButton(world, "ShopPlayButton", "Done", shop, "PlayGame", kCornerRight, &panel);
   closers.push_back(done.get<Button>());
   panel.setActive(false);
-  PanelToggle& toggle = rt.create("ShopPanelToggle").add<PanelToggle>();
+  PanelToggle& toggle = world.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "ShopButton", "Shop", toggle, "Open", {UiRect{{0, 0.5f}, {90, -26}, {150, 48}}, centred(-72, -208, 136, 48)}, &controls);
+  addButton(world, "ShopButton", "Shop", toggle, "Open", {UiRect{{0, 0.5f}, {90, -26}, {150, 48}}, centred(-72, -208, 136, 48)}, &controls);
   return panel;
 }
 
 // A padlock beside a locked character's figure: its shackle and its body.
-GameObject& addLock(Runtime& rt) {
-  GameObject& lock = rt.create("KilitPanel");
+GameObject& addLock(World& world) {
+  GameObject& lock = world.create("KilitPanel");
   const std::pair<const char*, UiRect> parts[] = {
       {"KilitKulpSol", centred(68, 60, 7, 26)},
       {"KilitKulpSag", centred(92, 60, 7, 26)},
@@ -252,84 +253,84 @@ GameObject& addLock(Runtime& rt) {
       {"KilitGovde", centred(80, 34, 50, 38)},
   };
   for (const auto& [name, rect] : parts) {
-    addImage(rt, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
+    addImage(world, name, "lock", rect, &lock).get<Image>()->color = Vec4{0.96f, 0.78f, 0.22f, 1};
   }
   lock.setActive(false);
   return lock;
 }
 }  // namespace
 
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions) {
-  addCamera(rt);
-  GameObject& menu = rt.create("MainMenu");
+void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions) {
+  addCamera(world);
+  GameObject& menu = world.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
   AndroidScript& back = menu.add<AndroidScript>();
   // The menu's own controls; the counters along the top stay in view when a panel opens.
-  GameObject& controls = rt.create("MenuControls");
+  GameObject& controls = world.create("MenuControls");
   PanelCover& cover = menu.add<PanelCover>();
   cover.covered = &controls;
   // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
   // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
   // side by side below. Where an app cannot quit (a page), the right column closes up under
   // Settings and Daily takes Quit's row.
-  bool canQuit = !rt.appServices() || rt.appServices()->canQuit();
-  Label& title = addLabel(rt, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls);
+  bool canQuit = !world.appServices() || world.appServices()->canQuit();
+  Label& title = addLabel(world, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls);
   title.fontSize = 40;
   title.color = kTitleGold;
   title.outline = 2;
-  addMenuStage(rt, characters, controls);
-  addButton(rt, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
-  addButton(rt, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
+  addMenuStage(world, characters, controls);
+  addButton(world, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
+  addButton(world, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (canQuit) {
-    addButton(rt, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
+    addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
   }
   OpenURL& link = menu.add<OpenURL>();
   link.websiteAddress = kWebsite;
-  addButton(rt, "LinkButton", "Website", link, "OpenURLOnClick", {UiRect{{0, 0.5f}, {90, 30}, {150, 48}}, centred(72, -208, 136, 48)}, &controls);
-  addCounters(rt);
-  GameObject& missionsPanel = addMissionsPanel(rt, missions, controls, back.closeButtons);
+  addButton(world, "LinkButton", "Website", link, "OpenURLOnClick", {UiRect{{0, 0.5f}, {90, 30}, {150, 48}}, centred(72, -208, 136, 48)}, &controls);
+  addCounters(world);
+  GameObject& missionsPanel = addMissionsPanel(world, missions, controls, back.closeButtons);
   cover.panels.push_back(&missionsPanel);
-  addDailyButtons(rt, controls, missionsPanel, canQuit);
-  cover.panels.push_back(&addUpgradePanel(rt, controls, back.closeButtons));
-  addMarketPanel(rt, controls, cover, back.closeButtons);
-  addMenuAds(rt, controls);
-  GameObject& shop = addShopPanel(rt, characters, controls, back.closeButtons);
+  addDailyButtons(world, controls, missionsPanel, canQuit);
+  cover.panels.push_back(&addUpgradePanel(world, controls, back.closeButtons));
+  addMarketPanel(world, controls, cover, back.closeButtons);
+  addMenuAds(world, controls);
+  GameObject& shop = addShopPanel(world, characters, controls, back.closeButtons);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
-  back.closeButtons.push_back(&addSettingsPanel(rt, &controls, // Upright beside the title, clear of the page's corner above it.
+  back.closeButtons.push_back(&addSettingsPanel(world, &controls, // Upright beside the title, clear of the page's corner above it.
       {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
-  addMenuFeedback(rt);
+  addMenuFeedback(world);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
 // for a locked character gives way to the shop.
-void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& characters) {
-  addCamera(rt);
-  GameObject& scene = rt.create("KarakterMenu");
+void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters) {
+  addCamera(world);
+  GameObject& scene = world.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
-  addButton(rt, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
-  addCounters(rt);
+  addButton(world, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
+  addCounters(world);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
-  GameObject& stage = rt.create("KarakterStage");
+  GameObject& stage = world.create("KarakterStage");
   stage.transform().setLocalPosition(kStage);
-  carousel.Karakterler = addModels(rt, characters, &stage);
-  GameObject& podium = rt.create("KarakterPodium", &stage);
-  podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &rt.material("World");
+  carousel.Karakterler = addModels(world, characters, &stage);
+  GameObject& podium = world.create("KarakterPodium", &stage);
+  podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   // The carousel opens on the character the player runs with.
-  int selected = rt.store().getInt(ProfileKeys::SecilenKarakter);
+  int selected = world.store().getInt(ProfileKeys::SecilenKarakter);
   if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
-  carousel.lockPanel = &addLock(rt);
-  carousel.KarakterAd = &addLabel(rt, "KarakterAd", "", kCharacterName);
-  carousel.AltinText = rt.find("toplamAltinText")->get<Label>();
-  addButton(rt, "GeriButton", "<", carousel, "geri", kPreviousArrow);
-  addButton(rt, "IleriButton", ">", carousel, "ileri", kNextArrow);
+  carousel.lockPanel = &addLock(world);
+  carousel.KarakterAd = &addLabel(world, "KarakterAd", "", kCharacterName);
+  carousel.AltinText = world.find("toplamAltinText")->get<Label>();
+  addButton(world, "GeriButton", "<", carousel, "geri", kPreviousArrow);
+  addButton(world, "IleriButton", ">", carousel, "ileri", kNextArrow);
   carousel.startButton =
-      addButton(rt, "BaslaButton", "Start", carousel, "Basla", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}).get<Button>();
-  carousel.shopButton = &addButton(rt, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
+      addButton(world, "BaslaButton", "Start", carousel, "Basla", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}).get<Button>();
+  carousel.shopButton = &addButton(world, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
-  addCarouselFeedback(rt);
+  addCarouselFeedback(world);
 }

@@ -6,7 +6,7 @@
 #include "economy/mission_content.h"
 #include "screens/character_content.h"
 
-class Runtime;
+class World;
 
-void buildMenuScene(Runtime& rt, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions);
-void buildKarakterScene(Runtime& rt, const std::vector<CharacterDefinition>& characters);
+void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions);
+void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters);

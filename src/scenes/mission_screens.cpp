@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/MissionTracker.h"
 
@@ -28,36 +29,36 @@ UiRect barOf(UiRect line) {
   return line;
 }
 
-Image& addBar(Runtime& rt, const std::string& name, const char* sprite, const UiPlace& line, Vec4 color, GameObject& parent) {
-  Image& bar = *addImage(rt, name.c_str(), sprite, {barOf(line.sideways), barOf(line.upright)}, &parent).get<Image>();
+Image& addBar(World& world, const std::string& name, const char* sprite, const UiPlace& line, Vec4 color, GameObject& parent) {
+  Image& bar = *addImage(world, name.c_str(), sprite, {barOf(line.sideways), barOf(line.upright)}, &parent).get<Image>();
   bar.color = color;
   bar.passThrough = true;
   return bar;
 }
 }  // namespace
 
-std::array<MissionLine, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
+std::array<MissionLine, Missions::kActive> addMissionLines(World& world, const std::vector<MissionDefinition>& table, const char* prefix,
                                                            const UiPlace& box, GameObject& parent) {
-  Missions missions(table, rt.store());
+  Missions missions(table, world.store());
   std::array<MissionLine, Missions::kActive> lines{};
   for (int s = 0; s < Missions::kActive; ++s) {
     UiPlace at{lineOf(box.sideways, s), lineOf(box.upright, s)};
     std::string name = std::string(prefix) + std::to_string(s + 1);
-    addBar(rt, name + " Bar", "bar-back", at, kBarBack, parent);
-    lines[s].done = &addBar(rt, name + " Done", "bar-fill", at, kBarDone, parent);
-    lines[s].text = &addLabel(rt, name.c_str(), "", at, &parent);
+    addBar(world, name + " Bar", "bar-back", at, kBarBack, parent);
+    lines[s].done = &addBar(world, name + " Done", "bar-fill", at, kBarDone, parent);
+    lines[s].text = &addLabel(world, name.c_str(), "", at, &parent);
     lines[s].text->fontSize = 16;
     showMission(missions, s, lines[s]);
   }
   return lines;
 }
 
-void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
-  MissionTracker& tracker = rt.create("MissionTracker").add<MissionTracker>();
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
+  MissionTracker& tracker = world.create("MissionTracker").add<MissionTracker>();
   tracker.table = &table;
-  tracker.message = &addLabel(rt, "MissionMessage", "", kMessage);
+  tracker.message = &addLabel(world, "MissionMessage", "", kMessage);
   tracker.message->fontSize = 18;
   tracker.message->gameObject().setActive(false);
-  GameObject& box = rt.create("GameOverMissionBox", &gameOverPanel);
-  tracker.gameOverLines = addMissionLines(rt, table, "GameOverMission", kGameOverLines, box);
+  GameObject& box = world.create("GameOverMissionBox", &gameOverPanel);
+  tracker.gameOverLines = addMissionLines(world, table, "GameOverMission", kGameOverLines, box);
 }

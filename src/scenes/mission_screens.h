@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "economy/Missions.h"
-#include "platform/runtime.h"
 #include "platform/ui.h"
 #include "screens/MissionTracker.h"
 
+class World;
+
 // One line per active goal over its progress bar, as the profile holds them now, from the top of
 // `box` down; the labels are "<prefix>1" to "<prefix>3".
-std::array<MissionLine, Missions::kActive> addMissionLines(Runtime& rt, const std::vector<MissionDefinition>& table, const char* prefix,
-                                                      const UiPlace& box, GameObject& parent);
+std::array<MissionLine, Missions::kActive> addMissionLines(World& world, const std::vector<MissionDefinition>& table, const char* prefix,
+                                                           const UiPlace& box, GameObject& parent);
 // The run's tracker, its message under the score and its box under the game-over panel.
-void addMissionTracker(Runtime& rt, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);

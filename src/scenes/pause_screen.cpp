@@ -1,27 +1,28 @@
 // The pause menu.
 #include "scenes/pause_screen.h"
 
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "scenes/settings_screen.h"
 #include "screens/GameOverPopupScript.h"
 #include "screens/Pause.h"
 #include "screens/PauseMenu.h"
 
-Button& addPauseMenu(Runtime& rt, Pause& pause) {
-  PauseMenu& menu = rt.create("PauseMenu").add<PauseMenu>();
-  GameObject& overlay = addImage(rt, "PauseOverlay", "shade", kWholeScreen);
+Button& addPauseMenu(World& world, Pause& pause) {
+  PauseMenu& menu = world.create("PauseMenu").add<PauseMenu>();
+  GameObject& overlay = addImage(world, "PauseOverlay", "shade", kWholeScreen);
   menu.overlay = &overlay;
   // The resume button is the pause's own, which shows it exactly while paused.
-  GameObject& choices = rt.create("PauseChoices");
+  GameObject& choices = world.create("PauseChoices");
   menu.choices = &choices;
-  addLabel(rt, "PausedTitle", "Paused", {centred(0, 90, 300, 50), centred(0, 170, 300, 50)}, &choices).fontSize = 40;
-  pause.playButton = &addButton(rt, "playButton", "Resume", menu, "Resume", {centred(0, 20, 220, 56), centred(0, 80, 240, 60)});
+  addLabel(world, "PausedTitle", "Paused", {centred(0, 90, 300, 50), centred(0, 170, 300, 50)}, &choices).fontSize = 40;
+  pause.playButton = &addButton(world, "playButton", "Resume", menu, "Resume", {centred(0, 20, 220, 56), centred(0, 80, 240, 60)});
   pause.playButton->setActive(false);
-  GameOverPopupScript& popup = *rt.find("GameOverPopup")->get<GameOverPopupScript>();
-  addButton(rt, "PauseRestartButton", "Restart", popup, "RestartGame", {centred(-150, -60, 130, 52), centred(0, 0, 240, 56)}, &choices);
-  addButton(rt, "PauseMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(150, -60, 130, 52), centred(0, -136, 240, 56)}, &choices);
-  Button& settingsClose = addSettingsPanel(rt, &choices, {centred(0, -60, 130, 52), centred(0, -68, 240, 56)});
-  menu.countText = &addLabel(rt, "ResumeCountText", "", {centred(0, 20, 200, 120), centred(0, 40, 200, 120)});
+  GameOverPopupScript& popup = *world.find("GameOverPopup")->get<GameOverPopupScript>();
+  addButton(world, "PauseRestartButton", "Restart", popup, "RestartGame", {centred(-150, -60, 130, 52), centred(0, 0, 240, 56)}, &choices);
+  addButton(world, "PauseMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(150, -60, 130, 52), centred(0, -136, 240, 56)}, &choices);
+  Button& settingsClose = addSettingsPanel(world, &choices, {centred(0, -60, 130, 52), centred(0, -68, 240, 56)});
+  menu.countText = &addLabel(world, "ResumeCountText", "", {centred(0, 20, 200, 120), centred(0, 40, 200, 120)});
   menu.countText->fontSize = 90;
   menu.countText->gameObject().setActive(false);
   overlay.setActive(false);

@@ -9,7 +9,7 @@
 #include "economy/counters.h"
 #include "platform/audio_source.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 #include "scenes/mission_screens.h"
 #include "scenes/pause_screen.h"
 #include "scenes/screen_parts.h"
@@ -35,13 +35,13 @@ const UiPlace kOrbCountPlace{UiRect{{1, 0}, {-60, 82}, {100, 20}}, UiRect{{1, 0}
 const UiPlace kCentrePanel{centred(0, 0, 560, 280), centred(0, 0, 344, 400)};
 
 // The three ad logs of the run, side by side in the developer overlay; upright, two above one.
-Label& adLog(Runtime& rt, const char* name, float x, UiRect upright) {
-  return addDeveloperLog(rt, name, {UiRect{{x, 0.5f}, {0, 20}, {230, 300}}, upright});
+Label& adLog(World& world, const char* name, float x, UiRect upright) {
+  return addDeveloperLog(world, name, {UiRect{{x, 0.5f}, {0, 20}, {230, 300}}, upright});
 }
 
 // The pause; its resume button is the pause menu's, made last.
-Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
-  GameObject& holder = rt.create("Pause");
+Pause& addPause(World& world, GamePlayGUI& gui) {
+  GameObject& holder = world.create("Pause");
   Pause& pause = holder.add<Pause>();
   pause.pauseButton = gui.pauseButton;
   gui.pauseButton->get<Button>()->bind(pause, "OyunuDuraklat");
@@ -50,32 +50,32 @@ Pause& addPause(Runtime& rt, GamePlayGUI& gui) {
 
 // The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
 // the panel's close button.
-Button& addOrb(Runtime& rt) {
-  GameObject& holder = rt.create("Orb");
+Button& addOrb(World& world) {
+  GameObject& holder = world.create("Orb");
   Orb& orb = holder.add<Orb>();
-  orb.orbButton = &addButton(rt, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonPlace);
+  orb.orbButton = &addButton(world, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonPlace);
   orb.orbButton->get<Button>()->focusable = false;
   OrbController& count = holder.add<OrbController>();
-  count.orbText = &addLabel(rt, "orbCountText", "", kOrbCountPlace, orb.orbButton);
+  count.orbText = &addLabel(world, "orbCountText", "", kOrbCountPlace, orb.orbButton);
   count.orbText->fontSize = 14;
   // The button's own word sits above the count.
   orb.orbButton->get<Label>()->rect = UiPlace{UiRect{{1, 0}, {-60, 114}, {100, 28}}, UiRect{{1, 0}, {-56, 114}, {92, 28}}};
 
-  GameObject& offerHolder = rt.create("ShowAdForOrb");
+  GameObject& offerHolder = world.create("ShowAdForOrb");
   ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
-  GameObject& panel = addImage(rt, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
+  GameObject& panel = addImage(world, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
   offer.AdsPanel = &panel;
   offer.showAd = [] { INSTANCE(odullureklamOrb).OdulluReklamgoster(); };
   offer.applyFreeze = &Pause::applyFreeze;
-  addLabel(rt, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
-  GameObject& watch = addButton(rt, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
-  GameObject& close = addButton(rt, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
+  addLabel(world, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
+  GameObject& watch = addButton(world, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
+  GameObject& close = addButton(world, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
                                 {centred(100, -40, 160, 56), centred(0, -60, 220, 56)}, &panel);
   panel.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
-  ad.logkaydim = &adLog(rt, "orbAdLog", 0.17f, UiRect{{0.25f, 0.5f}, {0, 150}, {172, 290}});
+  ad.logkaydim = &adLog(world, "orbAdLog", 0.17f, UiRect{{0.25f, 0.5f}, {0, 150}, {172, 290}});
   ad.buttons = {watch.get<Button>()};
   return *close.get<Button>();
 }
@@ -85,41 +85,41 @@ constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
 constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
 
 // A picture of the chest, drawn beneath the button or picture it belongs to.
-void chestPart(Runtime& rt, const char* name, UiPlace place, Vec4 color, GameObject& parent) {
-  Image& part = *addImage(rt, name, "chest-part", place, &parent).get<Image>();
+void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent) {
+  Image& part = *addImage(world, name, "chest-part", place, &parent).get<Image>();
   part.color = color;
   part.passThrough = true;
 }
 
 // The closed chest: a tap on it opens it.
-GameObject& addClosedChest(Runtime& rt, OyunSonuHediye& chest, GameObject& panel) {
-  GameObject& closed = addButton(rt, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
+GameObject& addClosedChest(World& world, OyunSonuHediye& chest, GameObject& panel) {
+  GameObject& closed = addButton(world, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
   closed.get<Button>()->plain = true;
   closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
   closed.get<Label>()->fontSize = 18;
-  chestPart(rt, "ClosedChestBody", {centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, kChestWood, closed);
-  chestPart(rt, "ClosedChestLid", {centred(0, 33, 120, 22), centred(0, 65, 130, 24)}, kChestLid, closed);
-  chestPart(rt, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
-  chestPart(rt, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed);
+  chestPart(world, "ClosedChestBody", {centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, kChestWood, closed);
+  chestPart(world, "ClosedChestLid", {centred(0, 33, 120, 22), centred(0, 65, 130, 24)}, kChestLid, closed);
+  chestPart(world, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
+  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed);
   return closed;
 }
 
 // The opened chest with its lid above it, its glow and the reward on its way out of it.
-GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) {
-  GameObject& open = addImage(rt, "acikSandik", "chest-open", UiPlace{centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, &panel);
-  chestPart(rt, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
-  chestPart(rt, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
-  GameObject& lid = rt.create("OpenChestLid", &open);
+GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel) {
+  GameObject& open = addImage(world, "acikSandik", "chest-open", UiPlace{centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, &panel);
+  chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
+  GameObject& lid = world.create("OpenChestLid", &open);
   opening.lid = &lid.add<Image>("chest-part", UiPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)});
   opening.lid->color = kChestLid;
   opening.lid->passThrough = true;
-  GameObject& glow = addImage(rt, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);
+  GameObject& glow = addImage(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);
   opening.glow = glow.get<Image>();
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->passThrough = true;
   glow.setActive(false);
   for (int i = 0; i < ChestOpening::kSparks; ++i) {
-    GameObject& spark = addImage(rt, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
+    GameObject& spark = addImage(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
                                  UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, &open);
     Image& image = *spark.get<Image>();
     image.color = kChestGold;
@@ -127,7 +127,7 @@ GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) 
     spark.setActive(false);
     opening.sparks.push_back(&image);
   }
-  opening.flyer = &addLabel(rt, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
+  opening.flyer = &addLabel(world, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
   opening.flyer->color = kChestGold;
   opening.flyer->fontSize = 20;
   opening.flyer->gameObject().setActive(false);
@@ -137,26 +137,26 @@ GameObject& addOpenChest(Runtime& rt, ChestOpening& opening, GameObject& panel) 
 }
 
 // The gold and diamond totals the reward flies into.
-Label& addGiftCounter(Runtime& rt, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
-  addImage(rt, (std::string(name) + "Icon").c_str(), sprite,
+Label& addGiftCounter(World& world, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
+  addImage(world, (std::string(name) + "Icon").c_str(), sprite,
            UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, &panel)
       .get<Image>()->passThrough = true;
-  Label& total = addLabel(rt, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
+  Label& total = addLabel(world, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
   total.fontSize = 18;
   return total;
 }
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
-GameObject& addChest(Runtime& rt) {
-  GameObject& panel = addImage(rt, "HediyePanel", "panel", kCentrePanel);
+GameObject& addChest(World& world) {
+  GameObject& panel = addImage(world, "HediyePanel", "panel", kCentrePanel);
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
   ChestOpening& opening = panel.add<ChestOpening>();
-  chest.sandikSesi = &rt.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(rt, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
-  opening.goldText = &addGiftCounter(rt, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
-  opening.diamondText = &addGiftCounter(rt, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
-  chest.kapaliSandik = &addClosedChest(rt, chest, panel);
-  chest.acikSandik = &addOpenChest(rt, opening, panel);
+  chest.sandikSesi = &world.create("sandikSesi", &panel).add<AudioSource>("chest", false);
+  addLabel(world, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
+  opening.goldText = &addGiftCounter(world, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
+  opening.diamondText = &addGiftCounter(world, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
+  chest.kapaliSandik = &addClosedChest(world, chest, panel);
+  chest.acikSandik = &addOpenChest(world, opening, panel);
   struct Picture {
     GameObject* OyunSonuHediye::*field;
     const char* name;
@@ -175,7 +175,7 @@ GameObject& addChest(Runtime& rt) {
       {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds", false},
   };
   for (const Picture& p : pictures) {
-    GameObject& picture = rt.create(p.name, &panel);
+    GameObject& picture = world.create(p.name, &panel);
     picture.add<Label>(p.text, UiPlace{centred(0, -58, 300, 28), centred(0, -60, 300, 28)}).fontSize = 24;
     picture.setActive(false);
     chest.*p.field = &picture;
@@ -183,45 +183,45 @@ GameObject& addChest(Runtime& rt) {
   }
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(rt, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, &panel);
+  addButton(world, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, &panel);
   panel.setActive(false);
   return panel;
 }
 
 // The game-over panel with its gift chest; returns the chest panel.
-GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions) {
-  GameObject& holder = rt.create("GameOverPopup");
+GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions) {
+  GameObject& holder = world.create("GameOverPopup");
   GameOverPopupScript& popup = holder.add<GameOverPopupScript>();
-  popup.oyunPanel = rt.find("OyunPanel");
-  popup.gizliPanelGameOver = &addImage(rt, "gizliPanelGameOver", "shade", kWholeScreen);
+  popup.oyunPanel = world.find("OyunPanel");
+  popup.gizliPanelGameOver = &addImage(world, "gizliPanelGameOver", "shade", kWholeScreen);
   popup.gizliPanelGameOver->setActive(false);
   // Sideways the totals take the left of the panel and its right is kept for a few short lines;
   // upright the lines go between the totals and the buttons.
-  GameObject& panel = addImage(rt, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
+  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
   popup.gameOverPanel = &panel;
-  addLabel(rt, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
-  addLabel(rt, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
-  popup.scoreText = &addLabel(rt, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
-  addLabel(rt, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
-  popup.coinText = &addLabel(rt, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
-  addButton(rt, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
-  addButton(rt, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
-  addButton(rt, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
+  addLabel(world, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
+  addLabel(world, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
+  popup.scoreText = &addLabel(world, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
+  addLabel(world, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
+  popup.coinText = &addLabel(world, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
+  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
+  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
+  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
             {centred(190, -100, 150, 52), centred(84, -164, 152, 52)}, &panel);
-  GameObject& giftButton = addButton(rt, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
+  GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
                                      {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
-  addMissionTracker(rt, missions, panel);
+  addMissionTracker(world, missions, panel);
   // Beside the title sideways, above it upright: the first thing read.
-  Label& newBest = addLabel(rt, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
   newBest.fontSize = 22;
   newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
-  rt.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
+  world.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
   panel.setActive(false);
   // Drawn after the panel's own parts, so that it lies over them.
-  popup.HediyePanel = &addChest(rt);
+  popup.HediyePanel = &addChest(world);
   GiftPanelSwap& swap = holder.add<GiftPanelSwap>();
   swap.giftPanel = popup.HediyePanel;
   swap.gameOverPanel = &panel;
@@ -229,25 +229,25 @@ GameObject& addGameOver(Runtime& rt, OdulluReklamRandom& gift, const std::vector
 }
 
 // The ads of the run and the game-over panel; returns the gift chest panel.
-GameObject& addAds(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
-  GameObject& holder = rt.create("RunAds");
+GameObject& addAds(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
+  GameObject& holder = world.create("RunAds");
   OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
-  gift.logkaydim = &adLog(rt, "giftAdLog", 0.5f, UiRect{{0.75f, 0.5f}, {0, 150}, {172, 290}});
+  gift.logkaydim = &adLog(world, "giftAdLog", 0.5f, UiRect{{0.75f, 0.5f}, {0, 150}, {172, 290}});
   gui.HediyeReklamButton->get<Button>()->bind(gift, "OdulluReklamgoster");
   gift.buttons = {gui.HediyeReklamButton->get<Button>()};
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
-  interstitial.logkaydim = &adLog(rt, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
-  gift.HediyePanel = &addGameOver(rt, gift, missions);
+  interstitial.logkaydim = &adLog(world, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
+  gift.HediyePanel = &addGameOver(world, gift, missions);
   return *gift.HediyePanel;
 }
 }  // namespace
 
-std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
-  Pause& pause = addPause(rt, gui);
-  Button& offerClose = addOrb(rt);
-  GameObject& chest = addAds(rt, gui, missions);
-  Button& settingsClose = addPauseMenu(rt, pause);
+std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
+  Pause& pause = addPause(world, gui);
+  Button& offerClose = addOrb(world);
+  GameObject& chest = addAds(world, gui, missions);
+  Button& settingsClose = addPauseMenu(world, pause);
   return {&settingsClose, chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

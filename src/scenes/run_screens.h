@@ -7,8 +7,8 @@
 #include "economy/mission_content.h"
 
 class Button;
-class Runtime;
+class World;
 class GamePlayGUI;
 
 // Returns the close buttons of its panels, topmost first, for the back key.
-std::vector<Button*> addRunScreens(Runtime& rt, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions);
+std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions);

@@ -8,10 +8,10 @@
 
 // The runner of one character.
 // The character standing still on a stage, as the menu shows the one chosen.
-GameObject& makeStageFigure(Runtime& rt, const CharacterDefinition& character);
-GameObject& makeRunner(Runtime& rt, const CharacterDefinition& character);
+GameObject& makeStageFigure(World& world, const CharacterDefinition& character);
+GameObject& makeRunner(World& world, const CharacterDefinition& character);
 // A character's figure for the screens that show it: the carousel, the shop, the game-over screen.
-GameObject& makeCharacterModel(Runtime& rt, const CharacterDefinition& character, int index);
+GameObject& makeCharacterModel(World& world, const CharacterDefinition& character, int index);
 // One template per character, in the characters' order: every character list is built from this.
 std::vector<Template> runnerTemplates(const std::vector<CharacterDefinition>& characters);
 std::vector<Template> modelTemplates(const std::vector<CharacterDefinition>& characters);

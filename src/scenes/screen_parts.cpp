@@ -4,36 +4,36 @@
 #include <tuple>
 
 #include "economy/counters.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 
-GameObject& addButton(Runtime& rt, const char* name, const char* text, UiPlace place, GameObject* parent) {
+GameObject& addButton(World& world, const char* name, const char* text, UiPlace place, GameObject* parent) {
   for (UiRect* rect : {&place.sideways, &place.upright}) rect->size = glm::max(rect->size, Vec2{kMinButtonSize, kMinButtonSize});
-  GameObject& o = rt.create(name, parent);
+  GameObject& o = world.create(name, parent);
   o.add<Button>(place);
   o.add<Label>(text, place);
   return o;
 }
 
-GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
+GameObject& addButton(World& world, const char* name, const char* text, Component& target, const char* operation,
                       UiPlace place, GameObject* parent) {
-  GameObject& o = addButton(rt, name, text, place, parent);
+  GameObject& o = addButton(world, name, text, place, parent);
   o.get<Button>()->bind(target, operation);
   return o;
 }
 
-Label& addLabel(Runtime& rt, const char* name, const char* text, UiPlace place, GameObject* parent) {
-  return rt.create(name, parent).add<Label>(text, place);
+Label& addLabel(World& world, const char* name, const char* text, UiPlace place, GameObject* parent) {
+  return world.create(name, parent).add<Label>(text, place);
 }
 
-Label& addDeveloperLog(Runtime& rt, const char* name, UiPlace place) {
-  Label& log = addLabel(rt, name, "", place);
+Label& addDeveloperLog(World& world, const char* name, UiPlace place) {
+  Label& log = addLabel(world, name, "", place);
   log.fontSize = 12;
   log.developerOnly = true;
   return log;
 }
 
-GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiPlace place, GameObject* parent) {
-  GameObject& o = rt.create(name, parent);
+GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace place, GameObject* parent) {
+  GameObject& o = world.create(name, parent);
   o.add<Image>(sprite, place);
   return o;
 }
@@ -44,22 +44,22 @@ namespace {
 UiRect counterIcon(float x) { return UiRect{{0, 1}, {x, -22}, {20, 20}}; }
 UiRect counterText(float x, float w) { return UiRect{{0, 1}, {x + 14 + w / 2, -22}, {w, 30}}; }
 
-Label& addCounterText(Runtime& rt, const char* name, UiPlace place, float across = 0) {
-  Label& l = addLabel(rt, name, "", place);
+Label& addCounterText(World& world, const char* name, UiPlace place, float across = 0) {
+  Label& l = addLabel(world, name, "", place);
   l.fontSize = 16;
   l.across = across;
   return l;
 }
 }  // namespace
 
-void addCounters(Runtime& rt) {
-  GameObject& counters = rt.create("Counters");
+void addCounters(World& world) {
+  GameObject& counters = world.create("Counters");
   // Sideways the best score takes the top-right corner; upright it takes a row of its own.
   const std::tuple<const char*, float, float> kIcons[] = {{"coin-icon", 76, 74}, {"diamond-icon", 200, 178}, {"orb-icon", 318, 282}};
-  for (auto [sprite, x, uprightX] : kIcons) addImage(rt, sprite, sprite, {counterIcon(x), counterIcon(uprightX)}, &counters);
-  counters.add<ToplamAltin>().toplamAltinText = &addCounterText(rt, "toplamAltinText", {counterText(76, 96), counterText(74, 78)});
-  counters.add<ElmasControl>().elmaslarText = &addCounterText(rt, "elmaslarText", {counterText(200, 88), counterText(178, 76)});
-  counters.add<OrbController>().orbText = &addCounterText(rt, "orbText", {counterText(318, 76), counterText(282, 58)});
-  Label& best = addCounterText(rt, "highScoreText", {UiRect{{1, 1}, {-120, -22}, {220, 30}}, UiRect{{0.5f, 1}, {0, -52}, {240, 26}}}, 0.5f);
+  for (auto [sprite, x, uprightX] : kIcons) addImage(world, sprite, sprite, {counterIcon(x), counterIcon(uprightX)}, &counters);
+  counters.add<ToplamAltin>().toplamAltinText = &addCounterText(world, "toplamAltinText", {counterText(76, 96), counterText(74, 78)});
+  counters.add<ElmasControl>().elmaslarText = &addCounterText(world, "elmaslarText", {counterText(200, 88), counterText(178, 76)});
+  counters.add<OrbController>().orbText = &addCounterText(world, "orbText", {counterText(318, 76), counterText(282, 58)});
+  Label& best = addCounterText(world, "highScoreText", {UiRect{{1, 1}, {-120, -22}, {220, 30}}, UiRect{{0.5f, 1}, {0, -52}, {240, 26}}}, 0.5f);
   counters.add<HighScore>().highScoreText = &best;
 }

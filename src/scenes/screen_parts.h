@@ -13,13 +13,13 @@ inline UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f,
 
 // A button with its label, at least kMinButtonSize each way; bound to `operation` of `target`
 // when one is given.
-GameObject& addButton(Runtime& rt, const char* name, const char* text, UiPlace place, GameObject* parent = nullptr);
-GameObject& addButton(Runtime& rt, const char* name, const char* text, Component& target, const char* operation,
+GameObject& addButton(World& world, const char* name, const char* text, UiPlace place, GameObject* parent = nullptr);
+GameObject& addButton(World& world, const char* name, const char* text, Component& target, const char* operation,
                       UiPlace place, GameObject* parent = nullptr);
-Label& addLabel(Runtime& rt, const char* name, const char* text, UiPlace place, GameObject* parent = nullptr);
+Label& addLabel(World& world, const char* name, const char* text, UiPlace place, GameObject* parent = nullptr);
 // A log for developers (an ad's course): shown only in the developer overlay, in a box tall enough
 // for the twenty lines an ad log keeps.
-Label& addDeveloperLog(Runtime& rt, const char* name, UiPlace place);
-GameObject& addImage(Runtime& rt, const char* name, const char* sprite, UiPlace place, GameObject* parent = nullptr);
+Label& addDeveloperLog(World& world, const char* name, UiPlace place);
+GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace place, GameObject* parent = nullptr);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
-void addCounters(Runtime& rt);
+void addCounters(World& world);

@@ -1,6 +1,7 @@
 // The settings panel: volumes on the left, switches on the right.
 #include "scenes/settings_screen.h"
 
+#include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/Settings.h"
 
@@ -18,43 +19,43 @@ void rowTitle(Label& title) {
 }
 
 // A volume row: its name, a step down, the value and a step up.
-Label* volumeRow(Runtime& rt, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
+Label* volumeRow(World& world, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
                  const char* down, const char* up, int row) {
   float y = kSidewaysRowY[row], u = kUprightRowY[row];
-  rowTitle(addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
-  addButton(rt, (std::string(name) + "DownButton").c_str(), "-", settings, down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &panel);
-  Label& value = addLabel(rt, (std::string(name) + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &panel);
+  rowTitle(addLabel(world, (std::string(name) + "Title").c_str(), title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
+  addButton(world, (std::string(name) + "DownButton").c_str(), "-", settings, down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &panel);
+  Label& value = addLabel(world, (std::string(name) + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &panel);
   value.fontSize = 18;
-  addButton(rt, (std::string(name) + "UpButton").c_str(), "+", settings, up, {centred(-16, y, 48, 48), centred(125, u, 48, 48)}, &panel);
+  addButton(world, (std::string(name) + "UpButton").c_str(), "+", settings, up, {centred(-16, y, 48, 48), centred(125, u, 48, 48)}, &panel);
   return &value;
 }
 
 // A switch row: its name and a button that shows and flips the value.
-Label* switchRow(Runtime& rt, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
+Label* switchRow(World& world, GameObject& panel, SettingsPanel& settings, const char* name, const char* title,
                  const char* operation, int row) {
   float y = kSidewaysRowY[row], u = kUprightRowY[row + 3];
-  rowTitle(addLabel(rt, (std::string(name) + "Title").c_str(), title, {centred(115, y, 150, 40), centred(-60, u, 190, 40)}, &panel));
-  GameObject& button = addButton(rt, (std::string(name) + "Button").c_str(), "", settings, operation,
+  rowTitle(addLabel(world, (std::string(name) + "Title").c_str(), title, {centred(115, y, 150, 40), centred(-60, u, 190, 40)}, &panel));
+  GameObject& button = addButton(world, (std::string(name) + "Button").c_str(), "", settings, operation,
                                  {centred(250, y, 90, 48), centred(104, u, 90, 48)}, &panel);
   return button.get<Label>();
 }
 }  // namespace
 
-Button& addSettingsPanel(Runtime& rt, GameObject* openParent, UiPlace openAt) {
-  GameObject& holder = rt.create("Settings");
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
+  GameObject& holder = world.create("Settings");
   SettingsPanel& settings = holder.add<SettingsPanel>();
   // Made before the panel, so the open panel lies over it.
-  addButton(rt, "SettingsButton", "Settings", settings, "Open", openAt, openParent);
-  GameObject& panel = addImage(rt, "SettingsPanel", "panel", kPanel);
+  addButton(world, "SettingsButton", "Settings", settings, "Open", openAt, openParent);
+  GameObject& panel = addImage(world, "SettingsPanel", "panel", kPanel);
   settings.panel = &panel;
-  addLabel(rt, "SettingsTitle", "Settings", {centred(0, 118, 300, 36), centred(0, 212, 300, 36)}, &panel).fontSize = 28;
-  settings.masterText = volumeRow(rt, panel, settings, "MasterVolume", "Master volume", "MasterDown", "MasterUp", 0);
-  settings.musicText = volumeRow(rt, panel, settings, "MusicVolume", "Music", "MusicDown", "MusicUp", 1);
-  settings.effectsText = volumeRow(rt, panel, settings, "EffectsVolume", "Effects", "EffectsDown", "EffectsUp", 2);
-  settings.muteText = switchRow(rt, panel, settings, "Mute", "Mute", "ToggleMute", 0);
-  settings.reducedMotionText = switchRow(rt, panel, settings, "ReducedMotion", "Reduced motion", "ToggleReducedMotion", 1);
-  settings.controlsHintText = switchRow(rt, panel, settings, "ControlsHint", "Controls hint", "ToggleControlsHint", 2);
-  GameObject& close = addButton(rt, "SettingsCloseButton", "Close", settings, "Close", {centred(0, -112, 120, 48), centred(0, -190, 140, 52)}, &panel);
+  addLabel(world, "SettingsTitle", "Settings", {centred(0, 118, 300, 36), centred(0, 212, 300, 36)}, &panel).fontSize = 28;
+  settings.masterText = volumeRow(world, panel, settings, "MasterVolume", "Master volume", "MasterDown", "MasterUp", 0);
+  settings.musicText = volumeRow(world, panel, settings, "MusicVolume", "Music", "MusicDown", "MusicUp", 1);
+  settings.effectsText = volumeRow(world, panel, settings, "EffectsVolume", "Effects", "EffectsDown", "EffectsUp", 2);
+  settings.muteText = switchRow(world, panel, settings, "Mute", "Mute", "ToggleMute", 0);
+  settings.reducedMotionText = switchRow(world, panel, settings, "ReducedMotion", "Reduced motion", "ToggleReducedMotion", 1);
+  settings.controlsHintText = switchRow(world, panel, settings, "ControlsHint", "Controls hint", "ToggleControlsHint", 2);
+  GameObject& close = addButton(world, "SettingsCloseButton", "Close", settings, "Close", {centred(0, -112, 120, 48), centred(0, -190, 140, 52)}, &panel);
   panel.setActive(false);
   return *close.get<Button>();
 }

@@ -1,11 +1,11 @@
 // The settings panel, shared by the menu and the pause menu.
 #pragma once
 
-#include "platform/runtime.h"
 #include "platform/ui.h"
 
 class Button;
+class World;
 
 // The panel, hidden, with its holder's buttons; returns its close button. `openAt` places the
 // button that opens it, made under `openParent`.
-Button& addSettingsPanel(Runtime& rt, GameObject* openParent, UiPlace openAt);
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt);

@@ -5,8 +5,9 @@
 
 #include "core/names.h"
 #include "economy/Elmas.h"
+#include "platform/physics.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
+#include "platform/world.h"
 #include "scenes/looks.h"
 #include "scenes/mesh_kit.h"
 #include "track/BlockScript.h"
@@ -37,17 +38,17 @@ constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
 constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
 constexpr float kDeadlyWidth = 2.0f;
 
-MeshRenderer& look(Runtime& rt, GameObject& o, MeshId mesh, Vec3 size, Vec4 color, Vec3 offset) {
+MeshRenderer& look(World& world, GameObject& o, MeshId mesh, Vec3 size, Vec4 color, Vec3 offset) {
   MeshRenderer& r = o.add<MeshRenderer>(mesh, size, color, offset);
-  r.sharedMaterial = &rt.material("World");
+  r.sharedMaterial = &world.material("World");
   return r;
 }
 
 // A soft dark patch on the ground under an obstacle, a little towards the sun's far side. It
 // reaches no further back than the obstacle's colliders, where its recycling check stands.
-void addShadow(Runtime& rt, GameObject& o, Vec3 size, Vec3 centre) {
-  GameObject& s = rt.create("Shadow", &o);
-  look(rt, s, meshes::kShadow, size, kShadow, centre + Vec3{-0.15f, 0.03f, 0}).pattern = kGlowPattern;
+void addShadow(World& world, GameObject& o, Vec3 size, Vec3 centre) {
+  GameObject& s = world.create("Shadow", &o);
+  look(world, s, meshes::kShadow, size, kShadow, centre + Vec3{-0.15f, 0.03f, 0}).pattern = kGlowPattern;
 }
 
 // The far end of an object along z, its children's boxes and looks included: the end the runner
@@ -65,48 +66,48 @@ float rearOf(const GameObject& o, float parentZ = 0) {
 
 // The check sits at the rear, so a copy goes back to its pool only once all of it is behind the
 // camera; added last, when the template is complete.
-void addRecycling(Runtime& rt, GameObject& root) {
+void addRecycling(World& world, GameObject& root) {
   float rear = rearOf(root);
-  GameObject& check = rt.create("DestroyObstacle", &root);
+  GameObject& check = world.create("DestroyObstacle", &root);
   check.transform().setLocalPosition(Vec3{0, 0, rear});
   check.add<DestroyObstacle>();
 }
 
-void addSideVolumes(Runtime& rt, GameObject& root, float height) {
+void addSideVolumes(World& world, GameObject& root, float height) {
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& v = rt.create("Side Collider", &root);
+    GameObject& v = world.create("Side Collider", &root);
     v.setTag(tags::kSideCollider);
     v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
 }
 
-GameObject& makeTrain(Runtime& rt, const char* name, MeshId model, Vec4 color) {
-  GameObject& train = rt.create(name);
+GameObject& makeTrain(World& world, const char* name, MeshId model, Vec4 color) {
+  GameObject& train = world.create(name);
   train.setTag(tags::kTrain);
   // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
   train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
       kTrainRoofLayer;
   train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
                          Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(rt, train, model, kModel, color, Vec3{0, 0, 0});
-  addShadow(rt, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(rt, train, kTrainHeight - 0.2f);
-  addRecycling(rt, train);
+  look(world, train, model, kModel, color, Vec3{0, 0, 0});
+  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
+  addSideVolumes(world, train, kTrainHeight - 0.2f);
+  addRecycling(world, train);
   return train;
 }
 
 // A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(Runtime& rt, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
-  GameObject& p = rt.create(name);
+GameObject& pickup(World& world, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
+  GameObject& p = world.create(name);
   p.setTag(tag);
   Vec3 centre{0, 1.2f - drop, 0};
   p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
-  look(rt, p, mesh, size, color, centre).pattern = kGlowPattern;
+  look(world, p, mesh, size, color, centre).pattern = kGlowPattern;
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
-  rt.create("DestroyPowerUp", &p).add<DestroyPowerUp>();
+  world.create("DestroyPowerUp", &p).add<DestroyPowerUp>();
   return p;
 }
 
@@ -123,146 +124,146 @@ constexpr float kStreetFront = 13;  // where the buildings' fronts stand, either
 
 // A row of buildings down one side, each kit, height and colour drawn from the platform's seed;
 // the right-hand row is turned to face the track.
-void addBuildings(Runtime& rt, GameObject& platform, LookRandom& pick, float side) {
+void addBuildings(World& world, GameObject& platform, LookRandom& pick, float side) {
   for (float z = pick.range(0, 4); z < kPlatformLength - 10;) {
     const Kit& kit = kKits[pick.below(4)];
     Vec4 facade = kFacades[pick.below(6)] * Vec4{Vec3{pick.range(0.9f, 1.05f)}, 1};
     float length = std::min(kit.length, kPlatformLength - z);
-    GameObject& b = rt.create("Building", &platform);
+    GameObject& b = world.create("Building", &platform);
     b.transform().setLocalPosition(Vec3{side * (kStreetFront + kit.width / 2), 0, z + length / 2});
     if (side > 0) b.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
-    look(rt, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0});
+    look(world, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0});
     z += length + pick.range(1, 4);
   }
 }
 
 // Lamps on the pavements, a fence along each side of the bed, two signals by the track.
-void addStreet(Runtime& rt, GameObject& platform) {
+void addStreet(World& world, GameObject& platform) {
   for (float side : {-1.0f, 1.0f}) {
     for (float z = 10; z < kPlatformLength; z += 20) {
-      GameObject& lamp = rt.create("Lamp", &platform);
+      GameObject& lamp = world.create("Lamp", &platform);
       lamp.transform().setLocalPosition(Vec3{side * 8, 0, z});
       if (side < 0) lamp.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
-      look(rt, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
+      look(world, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
     }
     for (float z = 0; z < kPlatformLength; z += 20) {
-      GameObject& fence = rt.create("Fence", &platform);
+      GameObject& fence = world.create("Fence", &platform);
       fence.transform().setLocalPosition(Vec3{side * 6.45f, 0, z});
-      look(rt, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0});
+      look(world, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0});
     }
-    GameObject& signal = rt.create("Signal", &platform);
+    GameObject& signal = world.create("Signal", &platform);
     signal.transform().setLocalPosition(Vec3{side * 5.9f, 0, side < 0 ? 40.0f : 120.0f});
-    look(rt, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0});
+    look(world, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0});
   }
 }
 
-void addScenery(Runtime& rt, GameObject& platform, uint32_t seed) {
-  GameObject& ground = rt.create("Ground", &platform);
-  look(rt, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0});
-  GameObject& skyline = rt.create("Skyline", &platform);
-  look(rt, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0});
+void addScenery(World& world, GameObject& platform, uint32_t seed) {
+  GameObject& ground = world.create("Ground", &platform);
+  look(world, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0});
+  GameObject& skyline = world.create("Skyline", &platform);
+  look(world, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0});
   LookRandom pick(seed);
-  for (float side : {-1.0f, 1.0f}) addBuildings(rt, platform, pick, side);
-  addStreet(rt, platform);
-  GameObject& fan = rt.create("Fan", &platform);
+  for (float side : {-1.0f, 1.0f}) addBuildings(world, platform, pick, side);
+  addStreet(world, platform);
+  GameObject& fan = world.create("Fan", &platform);
   fan.transform().setLocalPosition(Vec3{-10, 12, 90});
-  look(rt, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
+  look(world, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
   RotationScript& spin = fan.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 4;
-  GameObject& sign = rt.create("Sign", &platform);
+  GameObject& sign = world.create("Sign", &platform);
   sign.transform().setLocalPosition(Vec3{10, 7, 130});
-  look(rt, sign, meshes::kBox, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
+  look(world, sign, meshes::kBox, Vec3{4, 2, 0.3f}, kGold, Vec3{0, 0, 0});
   TranslationScript& swing = sign.add<TranslationScript>();
   swing.translate = true;
   swing.angle = 90;
 }
 }  // namespace
 
-GameObject& makePlatform(Runtime& rt, uint32_t seed) {
-  GameObject& p = rt.create("Platform");
+GameObject& makePlatform(World& world, uint32_t seed) {
+  GameObject& p = world.create("Platform");
   p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
-  look(rt, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
-  rt.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
-  GameObject& destroyPoint = rt.create("DestroyPoint", &p);
+  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
+  world.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
+  GameObject& destroyPoint = world.create("DestroyPoint", &p);
   destroyPoint.transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   destroyPoint.add<DestroyPointOnPlatform>();
-  addScenery(rt, p, seed);
+  addScenery(world, p, seed);
   return p;
 }
 
 Template platformTemplate() {
-  return [built = 0u](Runtime& rt) mutable -> GameObject& { return makePlatform(rt, ++built); };
+  return [built = 0u](World& world) mutable -> GameObject& { return makePlatform(world, ++built); };
 }
 
-GameObject& makeRedTrain(Runtime& rt) { return makeTrain(rt, "Red Train", meshes::kRedTrain, kRed); }
-GameObject& makeGreenTrain(Runtime& rt) { return makeTrain(rt, "Green Train", meshes::kGreenTrain, kGreen); }
+GameObject& makeRedTrain(World& world) { return makeTrain(world, "Red Train", meshes::kRedTrain, kRed); }
+GameObject& makeGreenTrain(World& world) { return makeTrain(world, "Green Train", meshes::kGreenTrain, kGreen); }
 
-GameObject& makeSlantTrain(Runtime& rt) {
-  GameObject& train = rt.create("Slant Train");
+GameObject& makeSlantTrain(World& world) {
+  GameObject& train = world.create("Slant Train");
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(rt, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
-  addShadow(rt, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(rt, train, kTrainHeight - 0.2f);
-  addRecycling(rt, train);
+  look(world, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
+  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
+  addSideVolumes(world, train, kTrainHeight - 0.2f);
+  addRecycling(world, train);
   return train;
 }
 
-GameObject& makeSmallBarigade(Runtime& rt) {
-  GameObject& b = rt.create("Small Barigade");
+GameObject& makeSmallBarigade(World& world) {
+  GameObject& b = world.create("Small Barigade");
   b.setTag(tags::kSmallBarigade);
   b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(rt, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(rt, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
-  addRecycling(rt, b);
+  look(world, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  addShadow(world, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
+  addRecycling(world, b);
   return b;
 }
 
-GameObject& makeLargeBarigade(Runtime& rt) {
-  GameObject& b = rt.create("Large Barigade");
+GameObject& makeLargeBarigade(World& world) {
+  GameObject& b = world.create("Large Barigade");
   b.setTag(tags::kLargeBarigade);
   // A rolling runner passes under the bar; the contact rule knows it.
   b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(rt, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(rt, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
-  addRecycling(rt, b);
+  look(world, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
+  addShadow(world, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
+  addRecycling(world, b);
   return b;
 }
 
 Template coinTemplate(GameObject* magnetField) {
-  return [magnetField](Runtime& rt) -> GameObject& {
-    GameObject& coin = rt.create("Coin");
+  return [magnetField](World& world) -> GameObject& {
+    GameObject& coin = world.create("Coin");
     coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
     // Only the look spins: the recycling check beside it keeps its place at the coin's rear.
-    GameObject& spinning = rt.create("CoinLook", &coin);
-    look(rt, spinning, meshes::kCoin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
+    GameObject& spinning = world.create("CoinLook", &coin);
+    look(world, spinning, meshes::kCoin, Vec3{0.9f, 0.9f, 0.15f}, kGold, Vec3{0, 1, 0}).pattern = kGlowPattern;
     spinning.add<CoinScript>();
     coin.add<MagnetObject>().magnetObject = magnetField;
-    addRecycling(rt, coin);
+    addRecycling(world, coin);
     return coin;
   };
 }
 
-GameObject& makeMagnetPickup(Runtime& rt) {
-  return pickup(rt, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
+GameObject& makeMagnetPickup(World& world) {
+  return pickup(world, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
 }
-GameObject& makeJetpackPickup(Runtime& rt) {
-  return pickup(rt, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
+GameObject& makeJetpackPickup(World& world) {
+  return pickup(world, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
 }
 
-GameObject& makeDiamond(Runtime& rt) {
+GameObject& makeDiamond(World& world) {
   // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(rt, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
+  GameObject& d = pickup(world, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
   d.add<Elmas>();
   return d;
 }
 
 Template blockTemplate(const BlockDefinition& block) {
-  return [&block](Runtime& rt) -> GameObject& {
-    GameObject& o = rt.create("Block " + block.name);
+  return [&block](World& world) -> GameObject& {
+    GameObject& o = world.create("Block " + block.name);
     BlockScript& layout = o.add<BlockScript>();
     layout.leftLaneItem = &block.lanes[0];
     layout.centerLaneItem = &block.lanes[1];

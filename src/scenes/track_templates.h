@@ -17,18 +17,18 @@ inline constexpr float kCellLength = 20;
 inline constexpr uint32_t kTrainRoofLayer = 2;
 
 // A platform whose buildings are drawn from `seed`; the chain's template numbers the ones it builds.
-GameObject& makePlatform(Runtime& rt, uint32_t seed);
+GameObject& makePlatform(World& world, uint32_t seed);
 Template platformTemplate();
-GameObject& makeRedTrain(Runtime& rt);
-GameObject& makeGreenTrain(Runtime& rt);
-GameObject& makeSlantTrain(Runtime& rt);
-GameObject& makeSmallBarigade(Runtime& rt);
-GameObject& makeLargeBarigade(Runtime& rt);
+GameObject& makeRedTrain(World& world);
+GameObject& makeGreenTrain(World& world);
+GameObject& makeSlantTrain(World& world);
+GameObject& makeSmallBarigade(World& world);
+GameObject& makeLargeBarigade(World& world);
 // The coin's magnet object is the scene's magnet field (shown when the magnet starts).
 Template coinTemplate(GameObject* magnetField);
-GameObject& makeMagnetPickup(Runtime& rt);
-GameObject& makeJetpackPickup(Runtime& rt);
-GameObject& makeDiamond(Runtime& rt);
+GameObject& makeMagnetPickup(World& world);
+GameObject& makeJetpackPickup(World& world);
+GameObject& makeDiamond(World& world);
 // A block built from its content; the definition must outlive the scene.
 Template blockTemplate(const BlockDefinition& block);
 }  // namespace track

@@ -2,8 +2,9 @@
 #include "screens/AndroidScript.h"
 
 #include "core/Game.h"
+#include "platform/app_services.h"
+#include "platform/input.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "platform/ui.h"
 #include "screens/Pause.h"
 
@@ -17,8 +18,7 @@ void togglePause() {
 }  // namespace
 
 void AndroidScript::update() {
-  Runtime& rt = runtime();
-  const Input& in = rt.input();
+  const Input& in = input();
   if (in.padWentDown(PadButton::Start) && inRun()) togglePause();
   if (!in.keyWentDown(Key::Escape) && !in.padWentDown(PadButton::B)) return;
   for (Button* close : closeButtons) {
@@ -32,5 +32,5 @@ void AndroidScript::update() {
     togglePause();
     return;
   }
-  if (!rt.appServices() || rt.appServices()->canQuit()) rt.quit();
+  if (!appServices() || appServices()->canQuit()) quit();
 }

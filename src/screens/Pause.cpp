@@ -3,8 +3,8 @@
 
 #include "economy/Orb.h"
 #include "economy/ShowAdForOrb.h"
+#include "platform/input.h"
 #include "platform/instance.h"
-#include "platform/runtime.h"
 #include "player/PlayerScript.h"
 
 Pause* Pause::instance = nullptr;
@@ -15,13 +15,13 @@ std::span<const Operation> Pause::operations() const {
 }
 
 void Pause::update() {
-  if (runtime().input().inBackground() && pauseButton->activeInHierarchy()) OyunuDuraklat();
+  if (input().inBackground() && pauseButton->activeInHierarchy()) OyunuDuraklat();
 }
 
-void Pause::applyFreeze(Runtime& rt) {
+void Pause::applyFreeze(const Component& caller) {
   bool paused = instance && instance->isPaused;
   bool offerOpen = ShowAdForOrb::instance && INSTANCE(ShowAdForOrb).AdsPanel->activeSelf();
-  rt.setTimeScale(paused || offerOpen ? 0 : 1);
+  caller.setTimeScale(paused || offerOpen ? 0 : 1);
 }
 
 void Pause::OyunuDuraklat() {
@@ -29,13 +29,13 @@ void Pause::OyunuDuraklat() {
   playButton->setActive(true);
   INSTANCE(Orb).orbButton->setActive(false);
   isPaused = true;
-  applyFreeze(runtime());
+  applyFreeze(*this);
 }
 
 void Pause::OyunuDevamEttir() {
   pauseButton->setActive(true);
   playButton->setActive(false);
   isPaused = false;
-  applyFreeze(runtime());
+  applyFreeze(*this);
   INSTANCE(Orb).orbButton->setActive(!INSTANCE(PlayerScript).isOrbTrueOldumu);
 }

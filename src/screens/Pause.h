@@ -9,7 +9,7 @@ class Pause : public Component {
   static Pause* instance;
   // The time scale of the run: 0 while it is paused or the orb offer is open, else 1. Every step
   // that pauses, resumes, opens or closes the offer ends with this.
-  static void applyFreeze(Runtime& rt);
+  static void applyFreeze(const Component& caller);
 
   const char* className() const override { return "Pause"; }
   std::span<const Operation> operations() const override;

@@ -114,8 +114,8 @@ void SettingsPanel::toggle(bool& value) {
 }
 
 void SettingsPanel::changed() {
-  GameSettings::current.save(runtime().store());
-  runtime().setSoundVolume(GameSettings::current.volume());
+  GameSettings::current.save(profile());
+  setSoundVolume(GameSettings::current.volume());
   show();
 }
 

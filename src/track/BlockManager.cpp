@@ -1,12 +1,13 @@
 // Block choice.
 #include "track/BlockManager.h"
 
-#include "platform/runtime.h"
+#include "platform/random.h"
+
 BlockManager* BlockManager::instance = nullptr;
 
 void BlockManager::awake() {
   instance = this;
-  blockContainer = &runtime().create("All Blocks");
+  blockContainer = &create("All Blocks");
 }
 
 void BlockManager::GenerateBlock(Vec3 pos) {
@@ -18,7 +19,7 @@ void BlockManager::GenerateBlock(Vec3 pos) {
     next = &firstBlock;
     isFirstBlock = false;
   } else {
-    next = &blockPrefabs[runtime().random().range(0, static_cast<int>(blockPrefabs.size()))];
+    next = &blockPrefabs[random().range(0, static_cast<int>(blockPrefabs.size()))];
   }
-  tempBlock = &runtime().instantiate(*next, pos, kNoRotation, blockContainer);
+  tempBlock = &instantiate(*next, pos, kNoRotation, blockContainer);
 }

@@ -6,8 +6,9 @@
 #include "core/GameManager.h"
 #include "platform/game_object.h"
 #include "platform/instance.h"
+#include "platform/log.h"
 #include "platform/renderer.h"
-#include "platform/runtime.h"
+#include "platform/time.h"
 
 Plane* Plane::instance = nullptr;
 
@@ -16,18 +17,18 @@ Quat turnedLocally(Quat q, Vec3 degrees) {
   return q * Quat(glm::radians(degrees));
 }
 
-void logRotation(Runtime& rt, Quat q) {
+void logRotation(Log& log, Quat q) {
   Vec3 e = glm::degrees(glm::eulerAngles(q));
   char line[96];
   std::snprintf(line, sizeof line, "(%.1f, %.1f, %.1f)", static_cast<double>(e.x), static_cast<double>(e.y),
                 static_cast<double>(e.z));
-  rt.log().debug(line);
+  log.debug(line);
 }
 }  // namespace
 
 void SimpleTranslation::update() {
   Transform& t = transform();
-  t.setPosition(t.position() + direction * speed * static_cast<float>(runtime().time().deltaTime));
+  t.setPosition(t.position() + direction * speed * static_cast<float>(time().deltaTime));
 }
 
 void RotationScript::start() { myTransform = &transform(); }
@@ -41,13 +42,13 @@ void Plane::update() {
   propBlured->setActive(engenOn);
   if (!engenOn) return;
   Transform& t = propBlured->transform();
-  t.setLocalRotation(turnedLocally(t.localRotation(), Vec3{1000 * static_cast<float>(runtime().time().deltaTime), 0, 0}));
+  t.setLocalRotation(turnedLocally(t.localRotation(), Vec3{1000 * static_cast<float>(time().deltaTime), 0, 0}));
 }
 
 void ucak_rotation::start() {
-  logRotation(runtime(), transform().localRotation());
+  logRotation(log(), transform().localRotation());
   transform().setLocalRotation(turnedLocally(transform().localRotation(), Vec3{-90, 0, 0}));
-  logRotation(runtime(), transform().localRotation());
+  logRotation(log(), transform().localRotation());
 }
 
 void SetShaderOffsets::start() {

@@ -61,8 +61,8 @@ Surface topOf(const MeshRenderer& r, float eyeZ, Vec4 bend, float minAbsX, float
   return s;
 }
 
-struct World : GameFixture {
-  World() {
+struct BentWorld : GameFixture {
+  BentWorld() {
     open("Game Play");
     frames(60);  // the chain of platforms is laid one a tenth of a second
     bend = rt.material("World").vector("_QOffset");
@@ -77,7 +77,7 @@ struct World : GameFixture {
 };
 }  // namespace
 
-TEST_F(World, NoBuildingFloatsOrSinksWhereverTheCameraStands) {
+TEST_F(BentWorld, NoBuildingFloatsOrSinksWhereverTheCameraStands) {
   ASSERT_LT(bend.y, 0) << "the world bends down ahead";
   ASSERT_GE(platforms.size(), 3u);
   int buildings = 0;
@@ -111,7 +111,7 @@ TEST_F(World, NoBuildingFloatsOrSinksWhereverTheCameraStands) {
   EXPECT_GT(buildings, 40);
 }
 
-TEST_F(World, TheTrackRunsOnAcrossEverySeam) {
+TEST_F(BentWorld, TheTrackRunsOnAcrossEverySeam) {
   ASSERT_GE(platforms.size(), 3u);
   for (size_t i = 1; i < platforms.size(); ++i) {
     float seam = platforms[i]->transform().position().z;

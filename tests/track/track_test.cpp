@@ -50,7 +50,7 @@ struct Track : GameFixture {
   Template blockOf(const BlockDefinition& b) {
     held.push_back(b);
     const BlockDefinition& kept = held.back();
-    return [&kept](Runtime& r) -> GameObject& {
+    return [&kept](World& r) -> GameObject& {
       GameObject& o = r.create("test block");
       BlockScript& s = o.add<BlockScript>();
       s.leftLaneItem = &kept.lanes[0];
@@ -72,7 +72,7 @@ BlockDefinition block(std::vector<ItemType> l, std::vector<ItemType> c, std::vec
 
 TEST_F(Track, APoolGrowsOnlyWhenEveryCopyIsInUseAndReusesTheEarliestFree) {
   ObjectPooling& pool = rt.create("fresh").add<ObjectPooling>();
-  pool.objectToPool = [](Runtime& r) -> GameObject& { return r.create("thing"); };
+  pool.objectToPool = [](World& r) -> GameObject& { return r.create("thing"); };
   frames(1);
   GameObject& first = pool.GetObject();
   EXPECT_EQ(first.transform().position(), (Vec3{0, 0, 0}));
@@ -103,7 +103,7 @@ TEST_F(Track, BlockChoiceFirstThenRandomOrTestBlocksInRotation) {
   EXPECT_EQ(bm.blockContainer->name(), "All Blocks");
   std::vector<std::string> made;
   for (int i = 0; i < 3; ++i) {
-    bm.testBlocks.push_back([i](Runtime& r) -> GameObject& { return r.create("t" + std::to_string(i)); });
+    bm.testBlocks.push_back([i](World& r) -> GameObject& { return r.create("t" + std::to_string(i)); });
   }
   for (int i = 0; i < 5; ++i) {
     bm.GenerateBlock(Vec3{0, 0, 0});
