@@ -73,6 +73,8 @@ LookTable build() {
       {"bar-back", Vec4{1, 1, 1, 1}, S::Rounded},                {"bar-fill", Vec4{1, 1, 1, 1}, S::Rounded},
       {"shield-mark", Vec4{1, 1, 1, 1}, S::Round},               {"shield-burst", Vec4{1, 1, 1, 1}, S::Soft},
       {"chest-part", Vec4{1, 1, 1, 1}},                          {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
+      {"chest-lid", Vec4{1, 1, 1, 1}, S::Rounded},               {"chest-lock", Vec4{1, 1, 1, 1}, S::Rounded},
+      {"chest-keyhole", Vec4{1, 1, 1, 1}, S::Round},
       {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},
   };
   t.skies = {

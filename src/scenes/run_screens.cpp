@@ -83,12 +83,28 @@ Button& addOrb(World& world) {
 constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
 constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
 constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
+const UiPlace kChestBody{centred(0, -5, 110, 56), centred(0, 25, 120, 60)};
+const UiPlace kChestLidPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)};
+
+constexpr Vec4 kChestIron{0.16f, 0.1f, 0.06f, 1};
 
 // A picture of the chest, drawn beneath the button or picture it belongs to.
-void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent) {
-  Image& part = *addImage(world, name, "chest-part", place, &parent).get<Image>();
+void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent, const char* sprite = "chest-part") {
+  Image& part = *addImage(world, name, sprite, place, &parent).get<Image>();
   part.color = color;
   part.passThrough = true;
+}
+
+// The gold straps down the chest's front at its left and right, over the body of the place given.
+void chestStraps(World& world, const char* name, UiPlace body, GameObject& parent) {
+  for (float side : {-1.0f, 1.0f}) {
+    UiPlace strap = body;
+    for (UiRect* r : {&strap.sideways, &strap.upright}) {
+      r->offset.x += side * (r->size.x * 0.5f - 14);
+      r->size.x = 8;
+    }
+    chestPart(world, (std::string(name) + (side < 0 ? "Left" : "Right")).c_str(), strap, kChestGold, parent);
+  }
 }
 
 // The closed chest: a tap on it opens it.
@@ -97,20 +113,23 @@ GameObject& addClosedChest(World& world, OyunSonuHediye& chest, GameObject& pane
   closed.get<Button>()->plain = true;
   closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
   closed.get<Label>()->fontSize = 18;
-  chestPart(world, "ClosedChestBody", {centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, kChestWood, closed);
-  chestPart(world, "ClosedChestLid", {centred(0, 33, 120, 22), centred(0, 65, 130, 24)}, kChestLid, closed);
+  chestPart(world, "ClosedChestBody", kChestBody, kChestWood, closed);
+  chestPart(world, "ClosedChestLid", kChestLidPlace, kChestLid, closed, "chest-lid");
+  chestStraps(world, "ClosedChestStrap", kChestBody, closed);
   chestPart(world, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
-  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed);
+  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed, "chest-lock");
+  chestPart(world, "ClosedChestKeyhole", {centred(0, 14, 6, 8), centred(0, 43, 6, 8)}, kChestIron, closed, "chest-keyhole");
   return closed;
 }
 
 // The opened chest with its lid above it, its glow and the reward on its way out of it.
 GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel) {
-  GameObject& open = addImage(world, "acikSandik", "chest-open", UiPlace{centred(0, -5, 110, 56), centred(0, 25, 120, 60)}, &panel);
+  GameObject& open = addImage(world, "acikSandik", "chest-open", kChestBody, &panel);
   chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestStraps(world, "OpenChestStrap", kChestBody, open);
   chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
   GameObject& lid = world.create("OpenChestLid", &open);
-  opening.lid = &lid.add<Image>("chest-part", UiPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)});
+  opening.lid = &lid.add<Image>("chest-lid", kChestLidPlace);
   opening.lid->color = kChestLid;
   opening.lid->passThrough = true;
   GameObject& glow = addImage(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);

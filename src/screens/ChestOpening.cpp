@@ -44,6 +44,7 @@ void ChestOpening::begin() {
   const Reward* reward = shownReward();
   bool still = GameSettings::current.reducedMotion || !reward;
   if (still) {
+    if (reward) reward->picture->get<Label>()->color.a = 1;
     t_ = kFlightEnd + 1;
     lid->rect.moveFrom(lidRest_, Vec2{0, kLidLift});
     return;
@@ -90,6 +91,8 @@ void ChestOpening::animate() {
   fly(flyer->rect.sideways, flyerFrom_.sideways, reward ? &reward->counter->rect.sideways : nullptr);
   fly(flyer->rect.upright, flyerFrom_.upright, reward ? &reward->counter->rect.upright : nullptr);
   flyer->gameObject().setActive(t_ < kFlightEnd);
+  // The reward's words under the chest come when their flying copy lands, not beside it.
+  if (reward) reward->picture->get<Label>()->color.a = t_ < kFlightEnd ? 0.0f : 1.0f;
 }
 
 // The sparks fly out in a ring, shrinking and fading as they go.

@@ -327,6 +327,8 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   const std::string reward = text("HediyeFlyer");
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
+  // The reward's words under the chest: "+250 gold" is AltinResim250.
+  const Label& words = *any(((gold ? "AltinResim" : "ElmasResim") + std::to_string(std::stoi(reward.substr(1)))).c_str())->get<Label>();
   Vec2 start = any("HediyeFlyer")->get<Label>()->rect.sideways.offset;
   auto spark = [&](int i) { return any(("ChestSpark" + std::to_string(i)).c_str())->get<Image>()->rect.sideways.offset; };
   Vec2 sparkFrom[] = {spark(0), spark(5)};
@@ -335,8 +337,10 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   frames(15);
   EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
   EXPECT_EQ(text(counter), gold ? goldBefore : diamondsBefore) << "the old total while it flies";
+  EXPECT_EQ(words.color.a, 0) << "the words wait for their flying copy";
   frames(50);
   EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
+  EXPECT_EQ(words.color.a, 1);
   EXPECT_FALSE(shown("ChestSpark0")) << "the burst is over";
   frames(60);
   int total = gold ? ToplamAltin::coins : ElmasControl::elmas;
