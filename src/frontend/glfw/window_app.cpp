@@ -146,6 +146,8 @@ struct Window::Impl final : WindowEvents {
     if (lostContext) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
   }
 
+  void soundAllowed() override { services.audio.open(); }
+
   bool open() {
     glfwSetErrorCallback(onError);
     if (!glfwInit()) {
