@@ -42,7 +42,7 @@ WebGame* game = nullptr;
 
 void frame() {
   double now = emscripten_get_now() / 1000.0;
-  double seconds = game->previous > 0 ? now - game->previous : 0;
+  double seconds = now - game->previous;
   game->previous = now;
   game->window->frame(seconds);
 }
@@ -78,6 +78,9 @@ void start() {
     web->recorder = std::make_unique<Recorder>(*web->runtime, started, [web](std::string_view text) { web->recording += text; });
   }
   web->runtime->openScene(started.scene);
+  // The clock starts a step before the first frame, so that the first picture is of a game that
+  // has stepped: the menu is live from the first frame, not a frame or two later.
+  web->previous = emscripten_get_now() / 1000.0 - 1.0 / options.fps;
   game = web;
   emscripten_set_main_loop(frame, 0, 0);
 }
