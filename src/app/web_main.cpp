@@ -2,6 +2,7 @@
 // frame loop driven by the browser, a read-only state hook for tests, and the session's recording
 // for the developer overlay to download.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <ctime>
@@ -68,6 +69,8 @@ void start() {
   DailyRun::recorder = web->dailyRecorder.get();
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
+  // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
+  emscripten_get_canvas_element_size("#canvas", &options.width, &options.height);
   web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
   if (!web->window->open()) {
     reportStartFailure("WebGL 2 did not start on this canvas");

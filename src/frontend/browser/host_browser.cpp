@@ -30,7 +30,8 @@ EM_JS(double, safeInset, (int edge), {
 constexpr double kMaxPixelRatio = 3;
 
 // The canvas's backing store follows its size on the page at the device's pixel ratio, up to
-// kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike.
+// kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike. The page sizes it the
+// same way when it makes the context (web/index.html).
 void fitCanvas(WindowEvents& events) {
   static int width = 0, height = 0;
   static double pixelRatio = 0;
