@@ -119,7 +119,9 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
     error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
     return false;
   }
-  atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  // Zeroed as a new vector: assign(n, 0) fills it a byte at a time, a hundredth of a second in a
+  // browser's first, unoptimised pass over the game.
+  atlas = std::vector<unsigned char>(static_cast<size_t>(kAtlasSize) * kAtlasSize);
   stbtt_pack_context pack;
   stbtt_PackBegin(&pack, atlas.data(), kAtlasSize, kAtlasPackedRows, kAtlasSize, 1, nullptr);
   stbtt_PackSetOversampling(&pack, 2, 1);
