@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/gl/font_bytes.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
-#include "platform/input_text.h"
 #include "platform/looks.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -23,7 +23,6 @@ constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
-const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // A drawn object that moved further than this in one step was put there (a platform brought to the
 // front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
@@ -114,11 +113,8 @@ void FrameBuilder::image(const Image& image, const ScreenRect& r) {
 FrameBuilder::~FrameBuilder() = default;
 
 bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& error) {
-  std::string ttf, why;
-  if (!readInputFile(kFontPath, ttf, why) || ttf.empty()) {
-    error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
-    return false;
-  }
+  std::string ttf;
+  if (!fontBytes(ttf, error)) return false;
   // Zeroed as a new vector: assign(n, 0) fills it a byte at a time, a hundredth of a second in a
   // browser's first, unoptimised pass over the game.
   atlas = std::vector<unsigned char>(static_cast<size_t>(kAtlasSize) * kAtlasSize);
