@@ -2,6 +2,7 @@
 // frame loop driven by the browser, a read-only state hook for tests, and the session's recording
 // for the developer overlay to download.
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <ctime>
@@ -42,7 +43,7 @@ WebGame* game = nullptr;
 
 void frame() {
   double now = emscripten_get_now() / 1000.0;
-  double seconds = game->previous > 0 ? now - game->previous : 0;
+  double seconds = now - game->previous;
   game->previous = now;
   game->window->frame(seconds);
 }
@@ -68,6 +69,8 @@ void start() {
   DailyRun::recorder = web->dailyRecorder.get();
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
+  // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
+  emscripten_get_canvas_element_size("#canvas", &options.width, &options.height);
   web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
   if (!web->window->open()) {
     reportStartFailure("WebGL 2 did not start on this canvas");
@@ -78,6 +81,9 @@ void start() {
     web->recorder = std::make_unique<Recorder>(*web->runtime, started, [web](std::string_view text) { web->recording += text; });
   }
   web->runtime->openScene(started.scene);
+  // The clock starts a step before the first frame, so that the first picture is of a game that
+  // has stepped: the menu is live from the first frame, not a frame or two later.
+  web->previous = emscripten_get_now() / 1000.0 - 1.0 / options.fps;
   game = web;
   emscripten_set_main_loop(frame, 0, 0);
 }

@@ -1,10 +1,11 @@
-// The browser build in Debian's headless chromium, played with touch: tap to start, swipe a lane,
-// a drawn frame, the pause of a hidden page, a death, and the best score kept across a reload; the
-// same on a phone held upright, swiping on the lower half, with all three lanes in the picture and
-// a turn to sideways; a gamepad alone from the menu into a run; the developer page's recording. Then
-// the page around the game: a page that never scrolls, the manifest and its icons, the fullscreen
-// button, the loading bar, the message and Retry of a failed start, the offline worker taking a
-// new build, and a second load with the network cut.
+// The browser build in Debian's headless chromium, played with touch: no sound device before the
+// first tap (or key), which opens it, tap to start, swipe a lane, a drawn frame, the pause of a
+// hidden page, a death, and the best score kept across a reload; the same on a phone held upright,
+// swiping on the lower half, with all three lanes in the picture and a turn to sideways; a gamepad
+// alone from the menu into a run; the developer page's recording. Then the page around the game: a
+// page that never scrolls, the manifest and its icons, the fullscreen button, the loading bar, the
+// message and Retry of a failed start, the offline worker taking a new build, and a second load
+// with the network cut.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -83,14 +84,42 @@ async function tapButton(name, on = page, session = cdp) {
   return true;
 }
 
+// Each AudioContext a page makes, and the sounds it starts, looped (music) or once (effects).
+await context.addInitScript(() => {
+  const Native = window.AudioContext;
+  window.sound = { contexts: [], loops: 0, once: 0 };
+  window.AudioContext = class extends Native {
+    constructor(...args) {
+      super(...args);
+      window.sound.contexts.push(this);
+    }
+  };
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    this.loop ? window.sound.loops++ : window.sound.once++;
+    return start.apply(this, args);
+  };
+});
+const sound = () => page.evaluate(() => ({ ...window.sound, states: window.sound.contexts.map((c) => c.state) }));
+// The sound once a context runs, or as it is after three seconds.
+async function soundRunning() {
+  await page.waitForFunction(() => window.sound.contexts.some((c) => c.state === 'running'), null, { timeout: 3000 }).catch(() => {});
+  return sound();
+}
+
 await openPage();
 const menu = await until('menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
 check('the game starts in the menu', !!menu);
 check('a browser tab offers no Quit button', !!menu && !!menu.buttons.PlayButton && !menu.buttons.QuitGameButton);
+const silent = await sound();
+check('the page opens no sound device before a gesture', silent.contexts.length === 0, JSON.stringify(silent));
 
 await tapButton('PlayButton');
 const ready = await until('run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 check('the play button opens the run', !!ready);
+const heard = await soundRunning();
+check('the first tap opens the sound device, which plays the press and the music',
+      heard.states.join() === 'running' && heard.once > 0 && heard.loops > 0, JSON.stringify(heard));
 await tap(640, 500);
 const running = await until('playing', (s) => s.Game.gameState === 'Playing');
 check('a tap starts the run', !!running);
@@ -170,6 +199,9 @@ check('after a reload the profile keeps the best score', !!again && again.store[
 check('broken stored values read as absent, with a warning', !!again && !('Elmas' in again.store) &&
       !('ToplamOrb' in again.store) && warnings.some((w) => w.includes('"Elmas" is not a 32-bit integer')),
       again ? JSON.stringify(again.store) : '');
+await page.keyboard.press('x');  // a key the game does not use
+const keyed = await soundRunning();
+check('on a new page a key opens the sound device too', keyed.states.join() === 'running', JSON.stringify(keyed));
 
 // A gamepad alone, through the browser's Gamepad API: a pad in the standard layout whose buttons
 // the test holds down for two of the game's frames each and lets go for two more, however slowly

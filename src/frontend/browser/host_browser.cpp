@@ -1,5 +1,5 @@
 // The browser's side of the GLFW window: the canvas's own touch and mouse events, a hidden tab, a
-// lost WebGL context, links in a new tab, sound started by the first gesture.
+// lost WebGL context, links in a new tab, sound opened by the first gesture.
 #include "frontend/glfw/host.h"
 
 #include <emscripten.h>
@@ -12,7 +12,7 @@
 namespace {
 // clang-format off
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
-// Browsers start sound only after a touch or a click.
+// A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
   if (typeof AL !== "undefined" && AL.currentCtx && AL.currentCtx.audioCtx.state !== "running") AL.currentCtx.audioCtx.resume();
 });
@@ -30,7 +30,8 @@ EM_JS(double, safeInset, (int edge), {
 constexpr double kMaxPixelRatio = 3;
 
 // The canvas's backing store follows its size on the page at the device's pixel ratio, up to
-// kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike.
+// kMaxPixelRatio: crisp on any screen, after a resize or a rotation alike. The page sizes it the
+// same way when it makes the context (web/index.html).
 void fitCanvas(WindowEvents& events) {
   static int width = 0, height = 0;
   static double pixelRatio = 0;
@@ -49,6 +50,13 @@ void fitCanvas(WindowEvents& events) {
                                 inset(2), inset(3)});
 }
 
+// A browser lets a page sound only once it has had a touch, a click or a key: the sound device
+// opens at the first, so that none is made while the page starts.
+void gesture(WindowEvents& events) {
+  events.soundAllowed();
+  resumeAudio();
+}
+
 // CSS pixels from the canvas's top left, as framebuffer pixels with y up.
 Vec2 fromCanvas(const WindowEvents& events, double x, double y) {
   double cssWidth = 1, cssHeight = 1;
@@ -62,7 +70,7 @@ void touch(WindowEvents& events, int type, const EmscriptenTouchEvent& e) {
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
                      : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
                                                           : TouchPhase::Canceled;
-  if (phase == TouchPhase::Ended) resumeAudio();
+  if (phase == TouchPhase::Ended) gesture(events);
   for (int i = 0; i < e.numTouches; ++i) {
     const EmscriptenTouchPoint& t = e.touches[i];
     if (t.isChanged) events.finger(static_cast<int>(t.identifier), phase, fromCanvas(events, t.targetX, t.targetY));
@@ -71,7 +79,7 @@ void touch(WindowEvents& events, int type, const EmscriptenTouchEvent& e) {
 
 void mouse(WindowEvents& events, int type, const EmscriptenMouseEvent& e) {
   if (e.button != 0) return;
-  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) resumeAudio();
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) gesture(events);
   Vec2 at = fromCanvas(events, e.targetX, e.targetY);
   if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
     events.mouseMoved(at);
@@ -106,6 +114,11 @@ void listen(GLFWwindow*, WindowEvents& events) {
   emscripten_set_mousedown_callback("#canvas", &events, EM_FALSE, onMouse);
   emscripten_set_mouseup_callback("#canvas", &events, EM_FALSE, onMouse);
   emscripten_set_mousemove_callback("#canvas", &events, EM_FALSE, onMouse);
+  // GLFW reads the keys; this only hears that one was pressed.
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &events, EM_FALSE, [](int, const EmscriptenKeyboardEvent*, void* self) -> EM_BOOL {
+    gesture(*static_cast<WindowEvents*>(self));
+    return EM_FALSE;
+  });
   emscripten_set_visibilitychange_callback(&events, EM_TRUE, [](int, const EmscriptenVisibilityChangeEvent* e, void* self) -> EM_BOOL {
     static_cast<WindowEvents*>(self)->hidden(e->hidden != 0);
     return EM_TRUE;

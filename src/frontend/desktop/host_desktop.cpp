@@ -47,8 +47,9 @@ void windowHints() {
 }
 
 // The size is reported when it changes: asking for it each frame would be a round trip to the
-// display server.
-void listen(GLFWwindow* window, WindowEvents&) {
+// display server. A desktop program may sound from the start.
+void listen(GLFWwindow* window, WindowEvents& events) {
+  events.soundAllowed();
   int width = 0, height = 0;
   glfwGetFramebufferSize(window, &width, &height);
   reportSize(window, width, height);

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "frontend/gl/font_bytes.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
-#include "platform/input_text.h"
 #include "platform/looks.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
@@ -25,7 +25,6 @@ constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
 constexpr Vec4 kDisabled{0.45f, 0.47f, 0.52f, 0.9f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
-const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // A drawn object that moved further than this in one step was put there (a platform brought to the
 // front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
@@ -117,12 +116,11 @@ void FrameBuilder::image(const Image& image, const ScreenRect& r) {
 FrameBuilder::~FrameBuilder() = default;
 
 bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& error) {
-  std::string ttf, why;
-  if (!readInputFile(kFontPath, ttf, why) || ttf.empty()) {
-    error = std::string("cannot read the font ") + kFontPath + " (package fonts-dejavu-core)";
-    return false;
-  }
-  atlas.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  std::string ttf;
+  if (!fontBytes(ttf, error)) return false;
+  // Zeroed as a new vector: assign(n, 0) fills it a byte at a time, a hundredth of a second in a
+  // browser's first, unoptimised pass over the game.
+  atlas = std::vector<unsigned char>(static_cast<size_t>(kAtlasSize) * kAtlasSize);
   stbtt_pack_context pack;
   stbtt_PackBegin(&pack, atlas.data(), kAtlasSize, kAtlasPackedRows, kAtlasSize, 1, nullptr);
   stbtt_PackSetOversampling(&pack, 2, 1);

@@ -24,6 +24,9 @@ class WindowEvents {
   virtual void hidden(bool hidden) = 0;
   virtual void contextLost() = 0;
   virtual void contextRestored() = 0;
+  // The game may sound from now on: at once on the desktop; in a browser, which keeps a page
+  // silent until a gesture, at each touch, click or key (the first opens the sound device).
+  virtual void soundAllowed() = 0;
 };
 
 namespace host {

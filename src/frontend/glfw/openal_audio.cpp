@@ -26,6 +26,7 @@ struct OpenAlAudio::Impl {
   std::string looping;
   SoundVolume volume;
   bool inBackground = false;
+  bool opened = false;
 
   void applyListenerGain() {
     alListenerf(AL_GAIN, inBackground || volume.muted ? 0.0f : volume.master);
@@ -35,7 +36,11 @@ struct OpenAlAudio::Impl {
     alSourcef(id, AL_GAIN, s.music ? volume.music : volume.effects);
   }
 
-  explicit Impl(const LookTable& table) : looks(table) {
+  explicit Impl(const LookTable& table) : looks(table) {}
+
+  void open() {
+    if (opened) return;
+    opened = true;
     host::quietSoundLibraries();
     device = alcOpenDevice(nullptr);
     if (device) context = alcCreateContext(device, nullptr);
@@ -46,6 +51,14 @@ struct OpenAlAudio::Impl {
     alcMakeContextCurrent(context);
     alGenSources(static_cast<ALsizei>(cues.size()), cues.data());
     alGenSources(1, &loop);
+    applyVolume();
+  }
+
+  void applyVolume() {
+    applyListenerGain();
+    for (auto& [owner, id] : sources) applySourceGain(*owner, id);
+    for (ALuint id : cues) alSourcef(id, AL_GAIN, volume.effects);
+    alSourcef(loop, AL_GAIN, volume.music);
   }
 
   ~Impl() {
@@ -92,6 +105,8 @@ struct OpenAlAudio::Impl {
 OpenAlAudio::OpenAlAudio(const LookTable& looks) : impl_(std::make_unique<Impl>(looks)) {}
 OpenAlAudio::~OpenAlAudio() = default;
 
+void OpenAlAudio::open() { impl_->open(); }
+
 void OpenAlAudio::play(const AudioSource& s) {
   if (!impl_->context) return;
   ALuint buffer = impl_->buffer(s.clip);
@@ -135,11 +150,7 @@ void OpenAlAudio::mute(bool muted) {
 
 void OpenAlAudio::setVolume(const SoundVolume& volume) {
   impl_->volume = volume;
-  if (!impl_->context) return;
-  impl_->applyListenerGain();
-  for (auto& [owner, id] : impl_->sources) impl_->applySourceGain(*owner, id);
-  for (ALuint id : impl_->cues) alSourcef(id, AL_GAIN, volume.effects);
-  alSourcef(impl_->loop, AL_GAIN, volume.music);
+  if (impl_->context) impl_->applyVolume();
 }
 
 void OpenAlAudio::stop(const AudioSource& s) {

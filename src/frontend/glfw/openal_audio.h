@@ -1,5 +1,6 @@
 // The sound device of the front end: OpenAL, playing the samples the look table's sound recipe makes
-// for each clip. A machine without a sound device runs silently after one warning.
+// for each clip. Nothing sounds until it is opened; a machine without a sound device runs silently
+// after one warning.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,9 @@ class OpenAlAudio {
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
+  // Opens the device, at the levels set so far; once, later calls do nothing. What was asked to play
+  // before is not heard, except the loop, which the scene asks for again each step.
+  void open();
   void play(const AudioSource& source);
   void stop(const AudioSource& source);
   // Plays a clip of the presentation alone, on a ring of sources of its own.

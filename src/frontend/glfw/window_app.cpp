@@ -146,6 +146,8 @@ struct Window::Impl final : WindowEvents {
     if (lostContext) std::fprintf(stderr, "lanedash: %s\n", error.c_str());
   }
 
+  void soundAllowed() override { services.audio.open(); }
+
   bool open() {
     glfwSetErrorCallback(onError);
     if (!glfwInit()) {
@@ -156,6 +158,7 @@ struct Window::Impl final : WindowEvents {
     host::windowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    // In a browser the page has made this context already (web/index.html), as these ask for it.
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_SAMPLES, 4);
     window = glfwCreateWindow(options.width, options.height, "lanedash", nullptr, nullptr);
