@@ -47,8 +47,8 @@ fuzz: deps
 	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window fuzz/corpus/script -max_total_time=$(FUZZ_SECONDS)
 	TMPDIR=/dev/shm $(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile fuzz/corpus/profile -max_len=65536 -max_total_time=$(FUZZ_SECONDS)
 
-# The browser build: build/web/index.html with lanedash.js, lanedash.wasm, the manifest and icons,
-# the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
+# The browser build: build/web/index.html with the JS glue inside, lanedash.wasm, the manifest and
+# icons, the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
 # Optimised for size: a fifth less to download on a phone link, and the game's frame is light.
 web:
 	@scripts/install-web-deps.sh

@@ -29,7 +29,7 @@ split=$(echo "$window" | sed 's/.*(\(.*\)).*/\1/')
 
 web="not built (make web)"
 if [ -f build/web/lanedash.wasm ]; then
-  web="$(cat build/web/lanedash.wasm build/web/lanedash.js build/web/index.html | gzip -9 | wc -c) bytes gz"
+  web="$(cat build/web/lanedash.wasm build/web/index.html | gzip -9 | wc -c) bytes gz"
 fi
 
 printf '\n%-52s %-22s %s\n' "figure" "measured" "target"
@@ -50,4 +50,4 @@ printf '%-52s %-22s %s\n' "snapshot cost per key, 80,000 keys / 10,000 keys" "$s
 printf '%-52s %-22s %s\n' "main-thread CPU per rendered frame, ms (Xvfb)" "$cpu" "< 1"
 printf '%-52s %s\n' "  of which, ms (gl: Mesa's software pipeline)" "$split"
 printf '%-52s %-22s %s\n' "start to first frame, headless, ms" "$(awk "BEGIN{print $start_ms/1000}")" "< 50"
-printf '%-52s %-22s %s\n' "web bundle, gzip of .wasm + .js + .html" "$web" "<= 600 KB"
+printf '%-52s %-22s %s\n' "web bundle, gzip of .wasm + .html (the JS inside)" "$web" "<= 600 KB"

@@ -1,6 +1,7 @@
-// Writes the page around a linked build: index.html with the sizes its loading bar counts and its
-// icon inline, the web app manifest and its icons, the offline worker named after a hash of the
-// build's files, and a .gz and .br beside every file a server may send compressed.
+// Writes the page around a linked build: index.html with the game's JS glue, the size its loading
+// bar counts and its icon inline, the web app manifest and its icons, the offline worker named
+// after a hash of the build's files, and a .gz and .br beside every file a server may send
+// compressed.
 //   node web/make_page.mjs SOURCE_DIR BUILD_DIR
 import { createHash } from 'node:crypto';
 import { execFile } from 'node:child_process';
@@ -30,7 +31,7 @@ function manifest() {
 }
 
 // The files the worker keeps, in the order the hash reads them.
-export const buildFiles = ['index.html', 'lanedash.js', 'lanedash.wasm', 'lanedash.webmanifest', ...icons.map((s) => `icon-${s}.png`)];
+export const buildFiles = ['index.html', 'lanedash.wasm', 'lanedash.webmanifest', ...icons.map((s) => `icon-${s}.png`)];
 
 // A new build is a new worker: its text carries a hash of every file it keeps.
 export function writeWorker(source, dir) {
@@ -51,8 +52,10 @@ function compress(dir, file) {
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [source, dir] = process.argv.slice(2);
+  const glue = readFileSync(join(dir, 'lanedash.js'), 'utf8');
+  if (glue.includes('</script')) throw new Error('lanedash.js holds "</script", which would end the page\'s script early');
   const page = readFileSync(join(source, 'index.html'), 'utf8')
-    .replace('@LANEDASH_JS_BYTES@', statSync(join(dir, 'lanedash.js')).size)
+    .replace('@LANEDASH_JS@', () => glue.trim())
     .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
     .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
   writeFileSync(join(dir, 'index.html'), page);

@@ -389,7 +389,6 @@ const failures = [
   ['the .wasm missing', (c) => c.route('**/lanedash.wasm', (r) => r.fulfill({ status: 404 })), /lanedash\.wasm: HTTP 404/],
   ['the network failing', (c) => c.route('**/lanedash.wasm', (r) => r.abort('internetdisconnected')), /could not be loaded/],
   ['a broken .wasm', (c) => c.route('**/lanedash.wasm', (r) => r.fulfill({ status: 200, body: 'not a module' })), /could not be loaded/],
-  ['the .js missing', (c) => c.route('**/lanedash.js', (r) => r.fulfill({ status: 404 })), /lanedash\.js did not load/],
   ['a browser without WebGL 2', (c) => c.addInitScript(rejectWebGl2, false), /needs WebGL 2/],
   ['no WebGL 2 context for the game', (c) => c.addInitScript(rejectWebGl2, true), /could not start: WebGL 2/],
 ];
