@@ -304,7 +304,9 @@ check('upright, after a reload the profile keeps the best score', !!uprightOver 
       uprightAgain.store['Best Score'] === uprightOver.store['Best Score']);
 const playUpright = await upright.evaluate(() => window.lanedash.button('PlayButton'));
 await upright.setViewportSize({ width: 844, height: 390 });
-await upright.waitForTimeout(500);
+// The canvas and the layout follow within a frame or two, which software frames may stretch to seconds.
+const turnedAt = (await state(upright)).frame;
+await until('turned sideways', (s) => s.frame > turnedAt + 3, 30, upright);
 const sidewaysShape = await canvasShape();
 const playSideways = await upright.evaluate(() => window.lanedash.button('PlayButton'));
 check('turned sideways, the canvas follows and the menu takes its sideways arrangement', sidewaysShape.backing === '2532x1170' &&
@@ -420,7 +422,8 @@ await slow.addInitScript(() => {
 const slowPage = await slow.newPage();
 const slowCdp = await slow.newCDPSession(slowPage);
 await slowCdp.send('Network.enable');
-await slowCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 400 * 1024, uploadThroughput: 400 * 1024 });
+// Slow enough that the .wasm is still on its way when the page's script runs, on a busy machine too.
+await slowCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 100 * 1024, uploadThroughput: 100 * 1024 });
 await slowPage.goto(url);
 await until('the game after a slow load', (s) => s.frame > 5, 60, slowPage);
 const bar = await slowPage.evaluate(() => window.barValues);
