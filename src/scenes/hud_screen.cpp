@@ -13,13 +13,6 @@ constexpr Vec4 kShieldBlue{0.45f, 0.75f, 1.0f, 1};
 
 UiRect topLeft(float x, float y, float w, float h) { return UiRect{kTopLeft, {x, y}, {w, h}}; }
 
-// The HUD's pictures let a finger through to whatever lies beneath.
-Image& decoration(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
-  Image& image = *addImage(world, name, sprite, place, &parent).get<Image>();
-  image.passThrough = true;
-  return image;
-}
-
 // Upright the best score takes the second row, so the rows below it move down one.
 UiPlace row(float x, float y, float w, float h, float uprightDrop) { return {topLeft(x, y, w, h), topLeft(x, y - uprightDrop, w, h)}; }
 constexpr float kUprightDrop = 32;
@@ -30,8 +23,8 @@ PowerUpBar addBar(World& world, const char* name, const char* title, float y, Ve
   bar.root = &world.create(name, &parent);
   addLabel(world, (std::string(name) + " Title").c_str(), title, row(50, y, 80, 24, kUprightDrop), bar.root).fontSize = 14;
   const UiPlace full = row(kLeft + kWidth / 2, y, kWidth, 12, kUprightDrop);
-  decoration(world, (std::string(name) + " Back").c_str(), "bar-back", full, *bar.root).color = Vec4{0, 0, 0, 0.45f};
-  bar.fill = &decoration(world, (std::string(name) + " Fill").c_str(), "bar-fill", full, *bar.root);
+  addPicture(world, (std::string(name) + " Back").c_str(), "bar-back", full, *bar.root).color = Vec4{0, 0, 0, 0.45f};
+  bar.fill = &addPicture(world, (std::string(name) + " Fill").c_str(), "bar-fill", full, *bar.root);
   bar.fill->color = color;
   bar.seconds = &addLabel(world, (std::string(name) + " Seconds").c_str(), "", row(kLeft + kWidth + 28, y, 48, 24, kUprightDrop), bar.root);
   bar.seconds->fontSize = 14;
@@ -40,12 +33,12 @@ PowerUpBar addBar(World& world, const char* name, const char* title, float y, Ve
 }
 
 void addShield(World& world, HudDetails& details, GameObject& parent) {
-  GameObject& mark = decoration(world, "ShieldMark", "shield-mark", row(70, -158, 110, 26, kUprightDrop), parent).gameObject();
+  GameObject& mark = addPicture(world, "ShieldMark", "shield-mark", row(70, -158, 110, 26, kUprightDrop), parent).gameObject();
   mark.get<Image>()->color = Vec4{0.15f, 0.35f, 0.7f, 0.85f};
   addLabel(world, "ShieldMarkText", "Shield up", row(70, -158, 110, 26, kUprightDrop), &mark).fontSize = 14;
   mark.setActive(false);
   details.shieldMark = &mark;
-  GameObject& burst = decoration(world, "ShieldBurst", "shield-burst", UiRect{{0.5f, 0.3f}, {0, 0}, {60, 60}}, parent).gameObject();
+  GameObject& burst = addPicture(world, "ShieldBurst", "shield-burst", UiRect{{0.5f, 0.3f}, {0, 0}, {60, 60}}, parent).gameObject();
   burst.get<Image>()->color = kShieldBlue;
   burst.setActive(false);
   details.shieldBurst = &burst;
@@ -58,10 +51,10 @@ void addShield(World& world, HudDetails& details, GameObject& parent) {
 }  // namespace
 
 void addHudDetails(World& world, GameObject& inRun) {
-  decoration(world, "ScoreIcon", "score-icon", {UiRect{kTopRight, {-184, -24}, {22, 22}}, UiRect{kTopRight, {-164, -24}, {22, 22}}}, inRun)
+  addPicture(world, "ScoreIcon", "score-icon", {UiRect{kTopRight, {-184, -24}, {22, 22}}, UiRect{kTopRight, {-164, -24}, {22, 22}}}, inRun)
       .color = Vec4{0.9f, 0.95f, 1, 1};
-  decoration(world, "CoinIcon", "coin-icon", {topLeft(70, -24, 22, 22), topLeft(70, -24, 22, 22)}, inRun);
-  decoration(world, "DiamondIcon", "diamond-icon", row(70, -60, 22, 22, kUprightDrop), inRun);
+  addPicture(world, "CoinIcon", "coin-icon", {topLeft(70, -24, 22, 22), topLeft(70, -24, 22, 22)}, inRun);
+  addPicture(world, "DiamondIcon", "diamond-icon", row(70, -60, 22, 22, kUprightDrop), inRun);
   HudDetails& details = world.create("HudDetails").add<HudDetails>();
   details.diamondText = &addLabel(world, "hudElmasText", "", row(120, -60, 60, 30, kUprightDrop), &inRun);
   details.diamondText->fontSize = 20;

@@ -73,11 +73,6 @@ void addCamera(World& world) {
   camera.add<Camera>().main = true;
 }
 
-// An icon on a button or beside a price: a finger on it reaches the button beneath.
-void addIcon(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
-  addImage(world, name, sprite, place, &parent).get<Image>()->passThrough = true;
-}
-
 // One upgrade row: the level component stays active so its first frame runs with the menu; its
 // name, what it does, six level pips (the first level, then the five bought ones), the next price
 // with its icon ("MAX" at the top level) and the button live in the panel. Sideways a row is one
@@ -108,7 +103,7 @@ void addUpgradeRow(World& world, GameObject& panel, const char* name, const char
     level.resim[i] = &image;
   }
   level.fiyatText = &addLabel(world, (n + " fiyatText").c_str(), "", {centred(70, top, 80, 28), centred(-70, below, 120, 32)}, &panel);
-  addIcon(world, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
+  addPicture(world, (n + " PriceIcon").c_str(), "coin-icon", {centred(22, top, 18, 18), centred(-130, below, 18, 18)}, level.fiyatText->gameObject());
   Label& max = addLabel(world, (n + " Max").c_str(), "MAX", {centred(50, top, 100, 28), centred(-80, below, 140, 32)}, &panel);
   max.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   ShownInsteadOf& instead = holder.add<ShownInsteadOf>();
@@ -160,7 +155,7 @@ void addMarketPanel(World& world, GameObject& controls, PanelCover& cover, std::
     // The price's currency at the button's right end, clear of its words however long they are.
     GameObject& buy = addButton(world, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy 500" : "Buy 3", shop,
                                 gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -40, 180, 52), centred(0, -30, 220, 56)}, page);
-    addIcon(world, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
+    addPicture(world, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
             {centred(68, -40, 18, 18), centred(86, -30, 18, 18)}, buy);
     GameObject& close = addButton(world, "MarketCloseButton", "Close", shop, "MarketiGizle", {centred(0, -100, 150, 52), centred(0, -110, 220, 52)}, page);
     closers.push_back(close.get<Button>());
@@ -229,7 +224,7 @@ GameObject& addShopPanel(World& world, const std::vector<CharacterDefinition>& c
   addButton(world, "ShopNextButton", ">", shop, "ChangeNextCharacter", kNextArrow, &panel);
   GameObject& buy = addButton(world, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
-  addIcon(world, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
+  addPicture(world, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
   ShopBadge& badge = panel.add<ShopBadge>();
   badge.shop = &shop;
   badge.badge = &addLabel(world, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);

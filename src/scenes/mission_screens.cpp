@@ -30,9 +30,8 @@ UiRect barOf(UiRect line) {
 }
 
 Image& addBar(World& world, const std::string& name, const char* sprite, const UiPlace& line, Vec4 color, GameObject& parent) {
-  Image& bar = *addImage(world, name.c_str(), sprite, {barOf(line.sideways), barOf(line.upright)}, &parent).get<Image>();
+  Image& bar = addPicture(world, name.c_str(), sprite, {barOf(line.sideways), barOf(line.upright)}, parent);
   bar.color = color;
-  bar.passThrough = true;
   return bar;
 }
 }  // namespace

@@ -90,9 +90,7 @@ constexpr Vec4 kChestIron{0.16f, 0.1f, 0.06f, 1};
 
 // A picture of the chest, drawn beneath the button or picture it belongs to.
 void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent, const char* sprite = "chest-part") {
-  Image& part = *addImage(world, name, sprite, place, &parent).get<Image>();
-  part.color = color;
-  part.passThrough = true;
+  addPicture(world, name, sprite, place, parent).color = color;
 }
 
 // The gold straps down the chest's front at its left and right, over the body of the place given.
@@ -128,23 +126,17 @@ GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel)
   chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
   chestStraps(world, "OpenChestStrap", kChestBody, open);
   chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
-  GameObject& lid = world.create("OpenChestLid", &open);
-  opening.lid = &lid.add<Image>("chest-lid", kChestLidPlace);
+  opening.lid = &addPicture(world, "OpenChestLid", "chest-lid", kChestLidPlace, open);
   opening.lid->color = kChestLid;
-  opening.lid->passThrough = true;
-  GameObject& glow = addImage(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, &open);
-  opening.glow = glow.get<Image>();
+  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, open);
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
-  opening.glow->passThrough = true;
-  glow.setActive(false);
+  opening.glow->gameObject().setActive(false);
   for (int i = 0; i < ChestOpening::kSparks; ++i) {
-    GameObject& spark = addImage(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
-                                 UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, &open);
-    Image& image = *spark.get<Image>();
-    image.color = kChestGold;
-    image.passThrough = true;
-    spark.setActive(false);
-    opening.sparks.push_back(&image);
+    Image& spark = addPicture(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
+                              UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, open);
+    spark.color = kChestGold;
+    spark.gameObject().setActive(false);
+    opening.sparks.push_back(&spark);
   }
   opening.flyer = &addLabel(world, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
   opening.flyer->color = kChestGold;
@@ -157,9 +149,8 @@ GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel)
 
 // The gold and diamond totals the reward flies into.
 Label& addGiftCounter(World& world, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
-  addImage(world, (std::string(name) + "Icon").c_str(), sprite,
-           UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, &panel)
-      .get<Image>()->passThrough = true;
+  addPicture(world, (std::string(name) + "Icon").c_str(), sprite,
+             UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, panel);
   Label& total = addLabel(world, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
   total.fontSize = 18;
   return total;

@@ -38,6 +38,12 @@ GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace
   return o;
 }
 
+Image& addPicture(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent) {
+  Image& picture = *addImage(world, name, sprite, place, &parent).get<Image>();
+  picture.passThrough = true;
+  return picture;
+}
+
 namespace {
 // Along the top edge, right of the corner the page's fullscreen button takes: an icon at `x`, then
 // its total from just beside it, `w` wide.

@@ -21,5 +21,8 @@ Label& addLabel(World& world, const char* name, const char* text, UiPlace place,
 // for the twenty lines an ad log keeps.
 Label& addDeveloperLog(World& world, const char* name, UiPlace place);
 GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace place, GameObject* parent = nullptr);
+// A picture a finger passes through to whatever lies beneath: an icon on a button, a mark of the
+// HUD, a part of a drawing.
+Image& addPicture(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
 void addCounters(World& world);

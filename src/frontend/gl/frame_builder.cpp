@@ -236,7 +236,6 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
-
 // An image's outline within its box, coloured from `bottom` to `top`.
 void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) {
   Vec2 centre = corner + size * 0.5f, radii = size * 0.5f;
