@@ -17,7 +17,7 @@ class BigStore final : public PreferenceStore {
   }
 
  protected:
-  bool persist(std::string_view, int) override { return true; }
+  std::string persist(std::span<const Write>) override { return {}; }
   bool persistDeleteAll() override { return true; }
 };
 

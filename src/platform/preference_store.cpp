@@ -1,6 +1,7 @@
 // The memory image and write rules shared by every profile backend.
 #include "platform/preference_store.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -38,23 +39,47 @@ bool isUtf8(std::string_view text) {
 }
 
 void PreferenceStore::setInt(std::string_view key, int value) {
+  auto unsaved = std::find_if(unsaved_.begin(), unsaved_.end(), [&](const Write& w) { return w.key == key; });
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) {
-    if (listener_) listener_(key, value);
+    if (unsaved == unsaved_.end() && listener_) listener_(key, value);
     return;
   }
-  bool durable = persist(key, value);
   if (it == values_.end()) {
     values_.emplace(std::string(key), value);
   } else {
     it->second = value;
   }
-  if (durable && listener_) listener_(key, value);
+  if (unsaved == unsaved_.end()) {
+    unsaved_.push_back({std::string(key), value});
+  } else {
+    unsaved->value = value;
+  }
+  if (openTransactions_ == 0) flush();
+}
+
+bool PreferenceStore::flush() {
+  if (unsaved_.empty()) return true;
+  saveError_ = persist(unsaved_);
+  if (!saveError_.empty()) return false;
+  std::vector<Write> saved = std::move(unsaved_);
+  unsaved_.clear();
+  if (listener_) {
+    for (const Write& w : saved) listener_(w.key, w.value);
+  }
+  return true;
+}
+
+std::vector<std::string> PreferenceStore::unsavedKeys() const {
+  std::vector<std::string> keys;
+  for (const Write& w : unsaved_) keys.push_back(w.key);
+  return keys;
 }
 
 void PreferenceStore::deleteAll() {
   persistDeleteAll();
   values_.clear();
+  unsaved_.clear();
 }
 
 std::string defaultProfilePath() {

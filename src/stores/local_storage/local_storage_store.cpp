@@ -89,7 +89,12 @@ class LocalStorageStore final : public PreferenceStore {
   }
 
  protected:
-  bool persist(std::string_view key, int value) override { return profileSet(std::string(key).c_str(), value) != 0; }
+  std::string persist(std::span<const Write> writes) override {
+    for (const Write& w : writes) {
+      if (!profileSet(w.key.c_str(), w.value)) return "the browser's storage for this site is full";
+    }
+    return {};
+  }
   bool persistDeleteAll() override { return profileClear() != 0; }
 };
 }  // namespace

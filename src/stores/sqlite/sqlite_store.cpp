@@ -1,4 +1,4 @@
-// The desktop profile: one SQLite file (WAL, synchronous NORMAL), each set-int its own transaction,
+// The desktop profile: one SQLite file (WAL, synchronous NORMAL), each save its own transaction,
 // held by one game at a time through a lock file beside it.
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <span>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -143,11 +144,21 @@ class SqliteStore final : public PreferenceStore {
   }
 
  protected:
-  bool persist(std::string_view key, int value) override {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, value);
-    return report(sqlite3_step(upsert_) == SQLITE_DONE);
+  std::string persist(std::span<const Write> writes) override {
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (size_t i = 0; ok && i < writes.size(); ++i) {
+      sqlite3_reset(upsert_);
+      sqlite3_bind_text(upsert_, 1, writes[i].key.data(), static_cast<int>(writes[i].key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(upsert_, 2, writes[i].value);
+      ok = sqlite3_step(upsert_) == SQLITE_DONE;
+    }
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok) return {};
+    int rc = sqlite3_extended_errcode(db_);
+    int system = sqlite3_system_errno(db_);
+    report(false);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return failureWords(rc, system);
   }
 
   bool persistDeleteAll() override {
@@ -179,6 +190,15 @@ class SqliteStore final : public PreferenceStore {
     }
     return "cannot " + std::string(doing) + " " + file + ": " + sqlite3_errstr(rc) +
            (system ? std::string(" (") + std::strerror(system) + ")" : "");
+  }
+
+  // Why a save failed, in a player's words.
+  static std::string failureWords(int rc, int system) {
+    int primary = rc & 0xff;
+    if (primary == SQLITE_FULL || system == ENOSPC || system == EDQUOT) return "the disk is full";
+    if (primary == SQLITE_READONLY || system == EROFS || system == EACCES || system == EPERM) return "the profile is read-only";
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "the profile is locked by another program";
+    return sqlite3_errstr(rc);
   }
 
   // Reads the existing file without writing to it: whether it is a profile, is not one, or cannot be
