@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_profile
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time web-frame-bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -68,6 +68,12 @@ web-test: web
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web
 	node web/test/load_time.mjs $(WEB)
+
+# The page played by its autopilot beside a trivial WebGL 2 page, upright on a phone and on a full-HD
+# screen, in one browser session; BEFORE=COMMIT plays that commit's page too (scripts/build-commit.sh).
+web-frame-bench: web
+	node web/test/frame_bench.mjs $(if $(BEFORE),"$(BEFORE) ($$(git rev-parse --short $(BEFORE)))=$$(scripts/build-commit.sh $(BEFORE) web)") \
+	  "this tree ($$(git describe --always --dirty))=$(WEB)"
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)

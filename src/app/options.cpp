@@ -18,7 +18,7 @@ const char* usageText() {
          "                      $XDG_DATA_HOME/lanedash/profile.db otherwise)\n"
          "  --scene NAME        first scene (default \"MenuScene\")\n"
          "  --script FILE       headless script, - for standard input\n"
-         "  --bot               headless: the autopilot plays for --frames frames (default an hour)\n"
+         "  --bot               the autopilot plays (headless: for --frames frames, default an hour)\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
          "  --fps N             frames per second of the fixed step, 10 to 1000 (default 60)\n"

@@ -14,7 +14,7 @@ inline constexpr int kMaxFps = 1000;
 
 struct Options {
   bool headless = false;
-  bool bot = false;         // headless: the autopilot plays for --frames frames
+  bool bot = false;         // the autopilot plays (headless: for --frames frames)
   uint64_t seed = 1;
   std::string profile;  // empty: in memory when headless, the default file otherwise
   std::string scene = "MenuScene";

@@ -1,6 +1,6 @@
 // lanedash in the browser: the same game and window front end, the profile in local storage, the
-// frame loop driven by the browser, a read-only state hook for tests, and the session's recording
-// for the developer overlay to download.
+// frame loop driven by the browser, read-only state hooks for tests, the session's recording for
+// the developer overlay to download, and the autopilot for the frame benchmark.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot.h"
 #include "app/daily_recording.h"
 #include "app/recorder.h"
 #include "core/daily_date.h"
@@ -33,8 +34,10 @@ struct WebGame {
   std::unique_ptr<Recorder> recorder;
   std::unique_ptr<ScriptRunRecorder> dailyRecorder;
   std::string recording;
+  Bot bot;
   bool verbose = false;
   bool developerOverlay = false;
+  bool autopilot = false;
   double previous = 0;
   std::string state;
 };
@@ -69,6 +72,7 @@ void start() {
   DailyRun::recorder = web->dailyRecorder.get();
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
+  if (web->autopilot) options.beforeStep = [web] { web->bot.beforeFrame(*web->runtime); };
   // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
   emscripten_get_canvas_element_size("#canvas", &options.width, &options.height);
   web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
@@ -88,8 +92,8 @@ void start() {
   emscripten_set_main_loop(frame, 0, 0);
 }
 
-// The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
-// --verbose; anything else is ignored.
+// The page passes "?debug" (the developer overlay), "?verbose" (debug log lines) and "?bot" (the
+// autopilot plays) as --debug, --verbose and --bot; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == wanted) return true;
@@ -125,6 +129,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_button(const char* name) {
   return game->state.c_str();
 }
 
+// The share of the canvas's width and height the scene is drawn at now, for the frame benchmark.
+extern "C" EMSCRIPTEN_KEEPALIVE double lanedash_render_scale() { return game ? game->window->renderScale() : 1; }
+
 // The session so far as a headless script, for the developer overlay's download.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_recording() {
   if (!game || !game->recorder) return "";
@@ -136,6 +143,7 @@ int main(int argc, char** argv) {
   loading = new WebGame;
   loading->verbose = hasArgument(argc, argv, "--verbose");
   loading->developerOverlay = hasArgument(argc, argv, "--debug");
+  loading->autopilot = hasArgument(argc, argv, "--bot");
   std::string error;
   if (!loadGameContent({}, loading->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());

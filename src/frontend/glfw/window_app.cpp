@@ -210,6 +210,7 @@ struct Window::Impl final : WindowEvents {
   }
 
   void runStep() {
+    if (options.beforeStep) options.beforeStep();
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
     rt.step(stepSeconds);
@@ -307,4 +308,5 @@ bool Window::frame(double seconds) { return impl_->frame(seconds); }
 bool Window::step() { return impl_->step(); }
 void Window::finish() { impl_->finish(); }
 bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
+float Window::renderScale() const { return impl_->renderScale.scale(); }
 void Window::run() { impl_->run(); }

@@ -4,6 +4,7 @@
 // blended between the last two steps. F3 shows and hides the developer overlay.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct WindowOptions {
   int fps = 60;             // game steps a second
   int clockHz = 0;          // a clock of exactly this many frames a second in place of real time
   int width = 1280, height = 720;  // the window's size at the start, in screen units
+  std::function<void()> beforeStep;  // called before each game step: an autopilot's input
 };
 
 class Window {
@@ -46,6 +48,8 @@ class Window {
   void run();
   // True once a requested screenshot could not be written (the message is on standard error).
   bool screenshotFailed() const;
+  // The share of the screen's width and height the scene is drawn at now.
+  float renderScale() const;
 
  private:
   struct Impl;
