@@ -8,7 +8,7 @@
 
 #include "platform/ads.h"
 
-// Fixed steps from 1/1000 s to 1/10 s, the longest frame the window and the browser let through.
+// Fixed steps from 1/1000 s to 1/10 s.
 inline constexpr int kMinFps = 10;
 inline constexpr int kMaxFps = 1000;
 

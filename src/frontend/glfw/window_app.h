@@ -35,9 +35,9 @@ class Window {
 
   // False with a message on standard error when no window could be opened.
   bool open();
-  // One drawn frame `seconds` after the last (at most a tenth of a second counts, so that a stall
-  // cannot carry the runner through an obstacle): the game steps the whole steps that time holds,
-  // then the frame is drawn. False once the window was closed.
+  // One drawn frame `seconds` after the last (at most a quarter of a second counts: StepClock): the
+  // game steps the whole steps that time holds, then the frame is drawn. False once the window was
+  // closed.
   bool frame(double seconds);
   // One game step, for a script: the frames the clock passes on the way are drawn. False once
   // the window was closed.

@@ -1,0 +1,16 @@
+// Whole steps from counted real time.
+#include "platform/step_clock.h"
+
+#include <algorithm>
+
+namespace {
+// A clock's whole steps are counted with this much room, so that sums of its exact intervals
+// (1/144 s, say) land on the steps they add up to.
+constexpr double kStepRoom = 1e-9;
+}  // namespace
+
+void StepClock::count(double frameSeconds) { unstepped_ += std::clamp(frameSeconds, 0.0, kLongestFrame); }
+
+bool StepClock::stepDue() const { return unstepped_ >= step_ - kStepRoom; }
+
+double StepClock::blend() const { return std::clamp(unstepped_ / step_, 0.0, 1.0); }
