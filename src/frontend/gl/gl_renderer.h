@@ -1,6 +1,7 @@
 // Draws a runtime's frame with OpenGL ES 3 as the frame builder lays it out: the sky, every mesh
-// renderer instanced by the look table's mesh (the world bend applied in the vertex shader), then the UI and the ad
-// overlay in one batch.
+// renderer instanced by the look table's mesh (the world bend applied in the vertex shader), then
+// the UI and the ad overlay in one batch. What changes each frame goes up in buffers sized once,
+// only where it differs from what they hold.
 #pragma once
 
 #include <memory>
@@ -8,9 +9,13 @@
 
 #include "frontend/gl/frame_builder.h"
 
+// What a frame sent to the GPU.
 struct FrameStats {
   int drawCalls = 0;
   int instances = 0;
+  int triangles = 0;
+  int uploads = 0;      // buffer writes
+  int uploadBytes = 0;  // bytes they sent
 };
 
 class GlRenderer {

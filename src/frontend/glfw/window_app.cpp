@@ -70,7 +70,8 @@ struct Window::Impl final : WindowEvents {
   bool closed = false;
   // Statistics of the last second.
   double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
-  int statsFrames = 0, drawCalls = 0;
+  int statsFrames = 0;
+  FrameStats sent;  // summed over the second
 
   Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
       : rt(runtime), looks(table), options(std::move(o)), stepSeconds(1.0 / options.fps), clock(stepSeconds) {}
@@ -224,7 +225,10 @@ struct Window::Impl final : WindowEvents {
       stats = renderer->draw(width, height, renderScale.scale());
     }
     cpuSeconds += host::threadCpuSeconds() - start;
-    drawCalls += stats.drawCalls;
+    sent.drawCalls += stats.drawCalls;
+    sent.triangles += stats.triangles;
+    sent.uploads += stats.uploads;
+    sent.uploadBytes += stats.uploadBytes;
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
       if (at == frameCount && !saveScreenshot(path, width, height)) screenshotFailed = true;
@@ -266,12 +270,16 @@ struct Window::Impl final : WindowEvents {
     if (!options.stats || now - statsStart < 1.0) return;
     double frames = std::max(statsFrames, 1);
     // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
-    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
-                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
-                1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
+    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  triangles %.0f  uploaded %.2f KB in %.1f writes  "
+                "cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), sent.drawCalls / frames,
+                sent.triangles / frames, sent.uploadBytes / frames / 1024, sent.uploads / frames,
+                1000.0 * (cpuSeconds + gameSeconds) / frames, 1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames,
+                1000.0 * (cpuSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;
-    statsFrames = drawCalls = 0;
+    statsFrames = 0;
+    sent = FrameStats{};
     cpuSeconds = gameSeconds = buildSeconds = 0;
   }
 
