@@ -1,8 +1,10 @@
-// What one frame shows, worked out on the CPU without any GPU call: the sky, one instance list per
-// mesh, the camera, and the UI's triangles, each look taken from the game's look table. The GL
-// renderer only uploads and draws these.
+// What one frame shows, worked out on the CPU without any GPU call: the sky, the meshes of the
+// groups of still renderers (built once) and the stretch of each inside the fog, one instance list
+// per mesh for everything else, the camera, and the UI's triangles, each look taken from the game's
+// look table. The GL renderer only uploads and draws these.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 
 class Runtime;
 class Label;
+class MeshGroup;
 class LookTable;
 class UiLayout;
 class Image;
@@ -37,6 +40,35 @@ struct UiVertex {
   Vec4 color;
 };
 
+// A run of a group's mesh along its z: the triangles whose middles lie in it, and their bounds.
+struct MeshSlice {
+  uint32_t firstIndex = 0, indexCount = 0;
+  uint32_t lowVertex = 0, highVertex = 0;  // the range of vertices its triangles use
+  Vec3 low{0, 0, 0}, high{0, 0, 0};
+};
+
+// The still renderers of one MeshGroup as one mesh in the group's frame, each renderer's colour in
+// its vertices' paint, the triangles in slices from near to far along z.
+struct GroupMesh {
+  uint64_t serial = 0;  // the group's
+  int version = 0;      // one more at each build
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<MeshSlice> slices;
+  // How many renderers it was built from, and a sum over which: a change of either builds it anew.
+  size_t members = 0;
+  uint64_t signature = 0;
+};
+
+// A group's mesh as this frame draws it: where it stands, and its slices from the first to the
+// last inside the view, past none beyond the fog.
+struct GroupDraw {
+  const GroupMesh* mesh;
+  Mat4 model;
+  uint32_t firstIndex, indexCount;
+  uint32_t lowVertex, highVertex;
+};
+
 struct SceneView {
   bool visible = false;  // false without a camera
   Mat4 viewProj{1};
@@ -49,6 +81,8 @@ struct SceneView {
 class FrameBuilder {
  public:
   static constexpr int kAtlasSize = 1024;
+  // A group's mesh is cut into slices this long along its z, the least a frame sends or leaves.
+  static constexpr float kSliceLength = 20;
 
   explicit FrameBuilder(const LookTable& looks);
   ~FrameBuilder();
@@ -68,6 +102,9 @@ class FrameBuilder {
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  const std::vector<GroupDraw>& groups() const { return groupDraws_; }
+  // The mesh of every group still shown, those outside this frame's view included.
+  const std::vector<std::unique_ptr<GroupMesh>>& groupMeshes() const { return groupMeshes_; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
   // where its widest line would run out of its box.
@@ -75,7 +112,17 @@ class FrameBuilder {
 
  private:
   struct Font;
+  // A group's renderers shown this frame, counted as GroupMesh counts them.
+  struct Tally {
+    MeshGroup* group;
+    size_t members;
+    uint64_t signature;
+  };
   void collect(Runtime& rt);
+  void tally(const MeshRenderer& r);
+  void drawGroups(Runtime& rt);
+  void buildGroup(GroupMesh& mesh, const Tally& tally, Runtime& rt) const;
+  bool inView(const MeshSlice& slice, const Mat4& model) const;
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
@@ -98,6 +145,10 @@ class FrameBuilder {
   SceneView view_;
   const LookTable& looks_;
   std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<Tally> tallies_;
+  std::vector<std::unique_ptr<GroupMesh>> groupMeshes_;
+  std::vector<GroupDraw> groupDraws_;
+  Vec3 forward_{0, 0, 1};  // the camera's
   std::vector<PosedPart> parts_;
   std::vector<UiVertex> ui_;
   std::vector<Vec2> outline_;  // the points of the shape being drawn, reused

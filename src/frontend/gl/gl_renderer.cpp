@@ -277,6 +277,13 @@ void pointInstances(size_t first) {
   }
 }
 
+// A group's mesh on the GPU, sent once for each version the frame builder makes of it.
+struct GroupBuffers {
+  uint64_t serial = 0;
+  int version = 0;
+  GLuint vao = 0, vertices = 0, indices = 0;
+};
+
 struct SceneUniforms {
   GLint viewProj, camera, bend, fog, fogRange;
 };
@@ -291,6 +298,7 @@ struct GlRenderer::Impl {
   GLuint stretchProgram = 0, stretchVao = 0, sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
   int targetWidth = 0, targetHeight = 0;
   std::vector<MeshBuffers> meshes;
+  std::vector<GroupBuffers> groups;
   FrameBuilder builder{looks};
   InstanceRegions regions{looks.meshes.size()};
   std::unique_ptr<StreamBuffer> instanceStream, uiStream;
@@ -351,6 +359,43 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(2 * sizeof(Vec3)));
   }
 
+  // Every group mesh the builder holds is on the GPU in its latest version; the buffers of those it
+  // let go are deleted.
+  void uploadGroups(FrameStats& stats) {
+    const auto& built = builder.groupMeshes();
+    auto gone = [&](const GroupBuffers& b) {
+      bool kept = std::any_of(built.begin(), built.end(), [&](const auto& m) { return m->serial == b.serial; });
+      if (!kept) {
+        glDeleteVertexArrays(1, &b.vao);
+        glDeleteBuffers(1, &b.vertices);
+        glDeleteBuffers(1, &b.indices);
+      }
+      return !kept;
+    };
+    groups.erase(std::remove_if(groups.begin(), groups.end(), gone), groups.end());
+    for (const auto& mesh : built) {
+      GroupBuffers& b = groupBuffers(mesh->serial);
+      if (b.version == mesh->version) continue;
+      b.version = mesh->version;
+      size_t indexBytes = mesh->indices.size() * sizeof(uint32_t);
+      fill(b.vao, b.vertices, b.indices, mesh->vertices, mesh->indices.data(), indexBytes);
+      stats.uploads += 2;
+      stats.uploadBytes += static_cast<int>(mesh->vertices.size() * sizeof(MeshVertex) + indexBytes);
+    }
+  }
+
+  GroupBuffers& groupBuffers(uint64_t serial) {
+    for (GroupBuffers& b : groups) {
+      if (b.serial == serial) return b;
+    }
+    GroupBuffers& b = groups.emplace_back();
+    b.serial = serial;
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vertices);
+    glGenBuffers(1, &b.indices);
+    return b;
+  }
+
   // The UI's attributes point into its stream's buffer, which changes from frame to frame.
   void pointUi() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), nullptr);
@@ -367,8 +412,9 @@ struct GlRenderer::Impl {
     for (GLuint at = 0; at < 3; ++at) glEnableVertexAttribArray(at);
   }
 
-  // The frame's instances and its sky and UI vertices, each stream in one write.
+  // The meshes of groups new or built anew, the frame's instances and its sky and UI vertices.
   void upload(FrameStats& stats) {
+    uploadGroups(stats);
     regions.lay(builder);
     instanceStream->write(regions.data(), regions.usedBytes(), stats);
     flat.assign(builder.sky().begin(), builder.sky().end());
@@ -386,6 +432,7 @@ struct GlRenderer::Impl {
     glUniform2f(scene.fogRange, view.fogRange.x, view.fogRange.y);
   }
 
+  // The groups first: the nearest of what they hold is drawn first, and hides what lies behind it.
   void drawScene(FrameStats& stats) {
     if (!builder.view().visible) return;
     glEnable(GL_DEPTH_TEST);
@@ -393,6 +440,7 @@ struct GlRenderer::Impl {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     useScene();
+    drawGroups(stats);
     for (size_t kind = 0; kind < meshes.size(); ++kind) {
       MeshId mesh = static_cast<MeshId>(kind);
       GLsizei count = static_cast<GLsizei>(builder.instances(mesh).size());
@@ -407,6 +455,21 @@ struct GlRenderer::Impl {
       stats.triangles += m.indexCount / 3 * count;
     }
     glDisable(GL_DEPTH_TEST);
+  }
+
+  // Each group's mesh in one draw, its frame, white and plain given as the constant values of the
+  // instance attributes, which a group's vertex array leaves unbound.
+  void drawGroups(FrameStats& stats) {
+    for (const GroupDraw& d : builder.groups()) {
+      glBindVertexArray(groupBuffers(d.mesh->serial).vao);
+      for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(2 + column, glm::value_ptr(d.model[static_cast<int>(column)]));
+      glVertexAttrib4f(6, 1, 1, 1, 1);
+      glVertexAttrib1f(7, 0);
+      glDrawRangeElements(GL_TRIANGLES, d.lowVertex, d.highVertex, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(d.indexCount / 3);
+    }
   }
 
   // A colour texture and a depth buffer of this size to draw the scene into.

@@ -1,7 +1,7 @@
-// Draws a runtime's frame with OpenGL ES 3 as the frame builder lays it out: the sky, every mesh
-// renderer instanced by the look table's mesh (the world bend applied in the vertex shader), then
-// the UI and the ad overlay in one batch. What changes each frame goes up in buffers sized once,
-// only where it differs from what they hold.
+// Draws a runtime's frame with OpenGL ES 3 as the frame builder lays it out: the sky, the groups of
+// still meshes from buffers sent once, every other mesh renderer instanced by the look table's mesh
+// (the world bend applied in the vertex shader), then the UI and the ad overlay in one batch. What
+// changes each frame goes up in buffers sized once, only where it differs from what they hold.
 #pragma once
 
 #include <memory>
