@@ -107,10 +107,11 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uDepth;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, uDepth, 1.0);
   vUv = aUv;
   vColor = aColor;
 }
@@ -293,7 +294,7 @@ struct GlRenderer::Impl {
   const LookTable& looks;
   GLuint sceneProgram = 0, uiProgram = 0, atlas = 0, uiVao = 0;
   SceneUniforms scene{};
-  GLint uiScreen = -1, uiAtlas = -1, stretchScene = -1;
+  GLint uiScreen = -1, uiAtlas = -1, uiDepth = -1, stretchScene = -1;
   // The scene's own framebuffer when it is drawn at less than the screen's size.
   GLuint stretchProgram = 0, stretchVao = 0, sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
   int targetWidth = 0, targetHeight = 0;
@@ -313,6 +314,7 @@ struct GlRenderer::Impl {
              at(sceneProgram, "uFogRange")};
     uiScreen = at(uiProgram, "uScreen");
     uiAtlas = at(uiProgram, "uAtlas");
+    uiDepth = at(uiProgram, "uDepth");
     stretchScene = at(stretchProgram, "uScene");
   }
 
@@ -432,15 +434,24 @@ struct GlRenderer::Impl {
     glUniform2f(scene.fogRange, view.fogRange.x, view.fogRange.y);
   }
 
-  // The groups first: the nearest of what they hold is drawn first, and hides what lies behind it.
-  void drawScene(FrameStats& stats) {
-    if (!builder.view().visible) return;
+  // The opaque groups first, unblended; then the sky, only where they left the far depth, so that
+  // the pixels they cover are shaded once; then the instances, blended, over both.
+  void drawScene(int width, int height, FrameStats& stats) {
+    if (!builder.view().visible) {
+      drawSky(width, height, 0, stats);
+      return;
+    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    useScene();
+    drawGroups(stats);
+    glDepthFunc(GL_LEQUAL);
+    drawSky(width, height, 1, stats);
+    glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     useScene();
-    drawGroups(stats);
     for (size_t kind = 0; kind < meshes.size(); ++kind) {
       MeshId mesh = static_cast<MeshId>(kind);
       GLsizei count = static_cast<GLsizei>(builder.instances(mesh).size());
@@ -509,8 +520,7 @@ struct GlRenderer::Impl {
     glViewport(0, 0, w, h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawSky(width, height, stats);
-    drawScene(stats);
+    drawScene(width, height, stats);
     if (!stretched) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -525,11 +535,12 @@ struct GlRenderer::Impl {
     ++stats.triangles;
   }
 
-  // `count` vertices of the UI's stream from `first` on.
-  void drawFlat(size_t first, size_t count, int width, int height, FrameStats& stats) {
+  // `count` vertices of the UI's stream from `first` on, at `depth` (-1 near to 1 far).
+  void drawFlat(size_t first, size_t count, int width, int height, float depth, FrameStats& stats) {
     if (count == 0) return;
     glUseProgram(uiProgram);
     glUniform2f(uiScreen, static_cast<float>(width), static_cast<float>(height));
+    glUniform1f(uiDepth, depth);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     glUniform1i(uiAtlas, 0);
@@ -541,16 +552,16 @@ struct GlRenderer::Impl {
     stats.triangles += static_cast<int>(count / 3);
   }
 
-  // The sky is opaque.
-  void drawSky(int width, int height, FrameStats& stats) {
+  // The sky is opaque: at the far depth it fills what the scene left empty.
+  void drawSky(int width, int height, float depth, FrameStats& stats) {
     glDisable(GL_BLEND);
-    drawFlat(0, builder.sky().size(), width, height, stats);
+    drawFlat(0, builder.sky().size(), width, height, depth, stats);
   }
 
   void drawUi(int width, int height, FrameStats& stats) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    drawFlat(builder.sky().size(), builder.ui().size(), width, height, stats);
+    drawFlat(builder.sky().size(), builder.ui().size(), width, height, 0, stats);
   }
 };
 
