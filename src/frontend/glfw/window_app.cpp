@@ -154,7 +154,8 @@ struct Window::Impl final : WindowEvents {
     host::windowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    // In a browser the page has made this context already (web/index.html), as these ask for it.
+    // In a browser the page has made this context already (web/index.html), as these ask for it
+    // (on a screen of two or more pixels to a CSS pixel without multisampling).
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_SAMPLES, 4);
     window = glfwCreateWindow(options.width, options.height, "lanedash", nullptr, nullptr);
