@@ -175,11 +175,11 @@ void keepPlacements(Runtime& rt) {
 }
 
 void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
-                         float sceneScale) {
+                         const FrameReport& report) {
   blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer, developerOverlay, sceneScale);
+  buildUi(rt, width, height, pointer, developerOverlay, report);
 }
 
 // ---- scene
@@ -531,7 +531,8 @@ void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const Po
   shape(SpriteShape::Rounded, r.corner, r.size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay,
+                           const FrameReport& report) {
   ui_.clear();
   // The input phase's layout, so what is drawn is what a finger reaches.
   UiLayout layout = rt.inputDispatch().layout();
@@ -553,7 +554,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   }
   adOverlay(rt, layout, pointer);
   focusRing(rt, layout);
-  if (developerOverlay) developerLabels(rt, layout, sceneScale);
+  if (developerOverlay) developerLabels(rt, layout, report);
 }
 
 // Around the button that keys and pads press: the ad's close while an ad is on screen.
@@ -599,11 +600,12 @@ void FrameBuilder::label(const Label& l, const UiLayout& layout) {
 }
 
 // Over everything, the ad included: each developer label on a dark backing just around its text,
-// and along the bottom the scene's render scale.
-void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale) {
-  char line[64];
-  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f", 100.0 * sceneScale, static_cast<double>(layout.screen().x),
-                static_cast<double>(layout.screen().y));
+// and along the bottom the scene's render scale, the frames' times and what each sent.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report) {
+  char line[128];
+  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f\nframes %.1f ms, p95 %.1f ms; %.1f KB sent a frame",
+                100.0 * report.renderScale, static_cast<double>(layout.screen().x), static_cast<double>(layout.screen().y),
+                static_cast<double>(report.medianMs), static_cast<double>(report.p95Ms), static_cast<double>(report.uploadKb));
   ScreenRect safe = layout.safeArea();
   float px = 12 * layout.scale();
   Vec2 extent = textExtent(line, px) + Vec2{12, 8};

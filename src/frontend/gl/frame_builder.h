@@ -69,6 +69,14 @@ struct GroupDraw {
   uint32_t lowVertex, highVertex;
 };
 
+// What the developer overlay tells of the frames: the share of the screen's size the scene is
+// drawn at, the time between the last frames (median and 95th percentile) and what each sent.
+struct FrameReport {
+  float renderScale = 1;
+  float medianMs = 0, p95Ms = 0;
+  float uploadKb = 0;  // a frame, on average
+};
+
 struct SceneView {
   bool visible = false;  // false without a camera
   Mat4 viewProj{1};
@@ -92,12 +100,11 @@ class FrameBuilder {
   // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
   // font cannot be read or its glyphs do not fit.
   bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
-  // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
-  // and the camera stand `blend` of the way from where keepPlacements() found them to where they
-  // are now: 0 draws the step before the last, 1 the last.
-  // The overlay also names `sceneScale`, the share of the screen's size the scene is drawn at.
+  // The developer overlay adds the labels meant for developers, on a dark backing, and `report`.
+  // Drawn objects and the camera stand `blend` of the way from where keepPlacements() found them to
+  // where they are now: 0 draws the step before the last, 1 the last.
   void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1,
-             float sceneScale = 1);
+             const FrameReport& report = {});
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
@@ -125,7 +132,7 @@ class FrameBuilder {
   bool inView(const MeshSlice& slice, const Mat4& model) const;
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
   void look(Runtime& rt, int width, int height);
-  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, const FrameReport& report);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
   void shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
@@ -133,7 +140,7 @@ class FrameBuilder {
   Vec2 textExtent(std::string_view s, float px) const;
   float fittedSize(std::string_view s, float px, float width) const;
   void label(const Label& l, const UiLayout& layout);
-  void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
+  void developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report);
   void focusRing(Runtime& rt, const UiLayout& layout);
   void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);

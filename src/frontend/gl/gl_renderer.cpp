@@ -581,8 +581,8 @@ bool GlRenderer::init(std::string& error) {
 }
 
 void GlRenderer::layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
-                        float sceneScale) {
-  impl_->builder.build(rt, width, height, pointer, developerOverlay, blend, sceneScale);
+                        const FrameReport& report) {
+  impl_->builder.build(rt, width, height, pointer, developerOverlay, blend, report);
 }
 
 FrameStats GlRenderer::draw(int width, int height, float sceneScale) {

@@ -27,11 +27,11 @@ class GlRenderer {
 
   // False with a message when the shaders or the font cannot be set up.
   bool init(std::string& error);
-  // Lays the frame out on the CPU (with the developer overlay when asked; `blend` and the scene's
-  // scale as the frame builder takes them), then draws it: the sky and the scene at `sceneScale` of
-  // the screen's width and height, stretched over it, and the UI at the screen's own pixels.
+  // Lays the frame out on the CPU (with the developer overlay when asked; `blend` and the report
+  // as the frame builder takes them), then draws it: the sky and the scene at `sceneScale` of the
+  // screen's width and height, stretched over it, and the UI at the screen's own pixels.
   void layout(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
-              float sceneScale = 1);
+              const FrameReport& report = {});
   FrameStats draw(int width, int height, float sceneScale = 1);
 
  private:

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -37,6 +38,41 @@ struct FrontEndServices final : AppServices {
   void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
 };
 
+// The last frames' times and the bytes each sent, for the developer overlay.
+class RecentFrames {
+ public:
+  void add(double seconds, int uploadBytes) {
+    seconds_[next_] = static_cast<float>(seconds);
+    bytes_[next_] = uploadBytes;
+    next_ = (next_ + 1) % kFrames;
+    count_ = std::min(count_ + 1, kFrames);
+  }
+  FrameReport report(float renderScale) const {
+    FrameReport r;
+    r.renderScale = renderScale;
+    if (count_ == 0) return r;
+    std::array<float, kFrames> sorted = seconds_;
+    auto end = sorted.begin() + count_;
+    auto at = [&](float share) {
+      auto nth = sorted.begin() + std::min(count_ - 1, static_cast<int>(share * static_cast<float>(count_)));
+      std::nth_element(sorted.begin(), nth, end);
+      return 1000 * *nth;
+    };
+    r.medianMs = at(0.5f);
+    r.p95Ms = at(0.95f);
+    long long sum = 0;
+    for (int i = 0; i < count_; ++i) sum += bytes_[static_cast<size_t>(i)];
+    r.uploadKb = static_cast<float>(sum) / static_cast<float>(count_) / 1024;
+    return r;
+  }
+
+ private:
+  static constexpr int kFrames = 120;
+  std::array<float, kFrames> seconds_{};
+  std::array<int, kFrames> bytes_{};
+  int count_ = 0, next_ = 0;
+};
+
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
 bool saveScreenshot(const std::string& path, int width, int height) {
@@ -62,6 +98,8 @@ struct Window::Impl final : WindowEvents {
   PointerState pointer;
   PadPresses pad;
   RenderScale renderScale;
+  RecentFrames recent;
+  double frameSeconds = 0;  // of the frame begun
   int width = 1280, height = 720, frameCount = 0;
   double stepSeconds;
   StepClock clock;
@@ -194,6 +232,7 @@ struct Window::Impl final : WindowEvents {
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
     clock.count(seconds);
+    frameSeconds = seconds;
     inFrame = true;
     return true;
   }
@@ -221,7 +260,8 @@ struct Window::Impl final : WindowEvents {
     double start = host::threadCpuSeconds();
     FrameStats stats;
     if (!lostContext) {
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, static_cast<float>(clock.blend()), renderScale.scale());
+      FrameReport report = options.developerOverlay ? recent.report(renderScale.scale()) : FrameReport{};
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, static_cast<float>(clock.blend()), report);
       buildSeconds += host::threadCpuSeconds() - start;
       stats = renderer->draw(width, height, renderScale.scale());
     }
@@ -230,6 +270,7 @@ struct Window::Impl final : WindowEvents {
     sent.triangles += stats.triangles;
     sent.uploads += stats.uploads;
     sent.uploadBytes += stats.uploadBytes;
+    recent.add(frameSeconds, stats.uploadBytes);
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
       if (at == frameCount && !saveScreenshot(path, width, height)) screenshotFailed = true;
