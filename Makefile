@@ -75,8 +75,10 @@ web-frame-bench: web
 	node web/test/frame_bench.mjs $(if $(BEFORE),"$(BEFORE) ($$(git rev-parse --short $(BEFORE)))=$$(scripts/build-commit.sh $(BEFORE) web)") \
 	  "this tree ($$(git describe --always --dirty))=$(WEB)"
 
+# BEFORE=COMMIT also builds that commit's game (scripts/build-commit.sh) and compares the window's GL
+# time of the two, measured in turn.
 bench: build
-	scripts/bench-report.sh $(RELEASE)
+	scripts/bench-report.sh $(RELEASE) $(if $(BEFORE),"$$(scripts/build-commit.sh $(BEFORE) release)/lanedash")
 
 clean:
 	rm -rf build

@@ -119,7 +119,7 @@ void BM_RenderBuild(benchmark::State& state) {
     builder.build(rt, 1280, 720, PointerState{});
     allocations += heapAllocations() - before;
     instances = 0;
-    drawCalls = 2;  // the sky and the UI
+    drawCalls = 2 + builder.groups().size();  // the sky, the UI and each group's mesh
     for (MeshId m = 0; m < meshes::kCount; ++m) {
       instances += builder.instances(m).size();
       drawCalls += builder.instances(m).empty() ? 0 : 1;
