@@ -292,8 +292,70 @@ void FrameBuilder::drawGroups(Runtime& rt) {
   }
 }
 
+namespace {
+// The vertices in the order the triangles first use them, so that each slice's lie together.
+void renumberByFirstUse(GroupMesh& mesh) {
+  std::vector<uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
+  std::vector<MeshVertex> ordered;
+  ordered.reserve(mesh.vertices.size());
+  for (uint32_t& i : mesh.indices) {
+    if (renumbered[i] == UINT32_MAX) {
+      renumbered[i] = static_cast<uint32_t>(ordered.size());
+      ordered.push_back(mesh.vertices[i]);
+    }
+    i = renumbered[i];
+  }
+  mesh.vertices = std::move(ordered);
+}
+
+// The bounds and the vertex range of the triangles from `first` on, `count` indices.
+MeshSlice sliceOf(const GroupMesh& mesh, uint32_t first, uint32_t count) {
+  MeshSlice slice{first, count};
+  slice.lowVertex = slice.highVertex = mesh.indices[first];
+  slice.low = slice.high = mesh.vertices[slice.lowVertex].position;
+  for (uint32_t i = first; i < first + count; ++i) {
+    uint32_t v = mesh.indices[i];
+    slice.low = glm::min(slice.low, mesh.vertices[v].position);
+    slice.high = glm::max(slice.high, mesh.vertices[v].position);
+    slice.lowVertex = std::min(slice.lowVertex, v);
+    slice.highVertex = std::max(slice.highVertex, v);
+  }
+  return slice;
+}
+
+// The triangles (three indices each) sorted, in their order otherwise, into slices of
+// FrameBuilder::kSliceLength along z by where their middles lie; empty slices are left out.
+void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
+  float low = 1e30f, high = -1e30f;
+  for (const MeshVertex& v : mesh.vertices) {
+    low = std::min(low, v.position.z);
+    high = std::max(high, v.position.z);
+  }
+  size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / FrameBuilder::kSliceLength)));
+  auto sliceAt = [&](size_t triangle) {
+    float z = 0;
+    for (size_t k = 0; k < 3; ++k) z += mesh.vertices[triangles[3 * triangle + k]].position.z;
+    return std::min(count - 1, static_cast<size_t>((z / 3 - low) / FrameBuilder::kSliceLength));
+  };
+  std::vector<uint32_t> starts(count + 1, 0);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) ++starts[sliceAt(tri) + 1];
+  for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
+  mesh.indices.assign(triangles.size(), 0);
+  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) {
+    uint32_t at = 3 * next[sliceAt(tri)]++;
+    for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
+  }
+  renumberByFirstUse(mesh);
+  mesh.slices.clear();
+  for (size_t k = 0; k < count; ++k) {
+    if (starts[k] != starts[k + 1]) mesh.slices.push_back(sliceOf(mesh, 3 * starts[k], 3 * (starts[k + 1] - starts[k])));
+  }
+}
+}  // namespace
+
 // The group's renderers, each in its place in the group's frame and its colour, their triangles
-// sorted into slices by where their middles lie along z.
+// cut into slices along z.
 void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) const {
   int frame = rt.time().frameCount;
   Mat4 toGroup = glm::inverse(frameOf(placementOf(t.group->transform(), frame)));
@@ -311,55 +373,7 @@ void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) cons
     }
     for (uint16_t i : look->data.indices) triangles.push_back(base + i);
   }
-  float low = 0, high = 0;
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    float z = mesh.vertices[i].position.z;
-    low = i ? std::min(low, z) : z;
-    high = i ? std::max(high, z) : z;
-  }
-  size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / kSliceLength)));
-  auto sliceOf = [&](size_t triangle) {
-    float z = 0;
-    for (size_t k = 0; k < 3; ++k) z += mesh.vertices[triangles[3 * triangle + k]].position.z;
-    return std::min(count - 1, static_cast<size_t>((z / 3 - low) / kSliceLength));
-  };
-  // A counting sort of the triangles by slice.
-  std::vector<uint32_t> starts(count + 1, 0);
-  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) ++starts[sliceOf(tri) + 1];
-  for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
-  mesh.indices.assign(triangles.size(), 0);
-  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
-  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) {
-    uint32_t at = 3 * next[sliceOf(tri)]++;
-    for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
-  }
-  // The vertices in the order the sorted triangles first use them: each slice's lie together.
-  std::vector<uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
-  std::vector<MeshVertex> ordered;
-  ordered.reserve(mesh.vertices.size());
-  for (uint32_t& i : mesh.indices) {
-    if (renumbered[i] == UINT32_MAX) {
-      renumbered[i] = static_cast<uint32_t>(ordered.size());
-      ordered.push_back(mesh.vertices[i]);
-    }
-    i = renumbered[i];
-  }
-  mesh.vertices = std::move(ordered);
-  mesh.slices.clear();
-  for (size_t k = 0; k < count; ++k) {
-    if (starts[k] == starts[k + 1]) continue;
-    MeshSlice slice{3 * starts[k], 3 * (starts[k + 1] - starts[k])};
-    slice.low = slice.high = mesh.vertices[mesh.indices[slice.firstIndex]].position;
-    slice.lowVertex = slice.highVertex = mesh.indices[slice.firstIndex];
-    for (uint32_t i = slice.firstIndex; i < slice.firstIndex + slice.indexCount; ++i) {
-      uint32_t v = mesh.indices[i];
-      slice.low = glm::min(slice.low, mesh.vertices[v].position);
-      slice.high = glm::max(slice.high, mesh.vertices[v].position);
-      slice.lowVertex = std::min(slice.lowVertex, v);
-      slice.highVertex = std::max(slice.highVertex, v);
-    }
-    mesh.slices.push_back(slice);
-  }
+  cutIntoSlices(mesh, triangles);
   mesh.serial = t.group->serial();
   mesh.members = t.members;
   mesh.signature = t.signature;

@@ -243,8 +243,9 @@ class InstanceRegions {
       moved = moved || n > room;
     }
     if (moved) {
+      std::vector<size_t> before = starts_;
       for (size_t m = 0; m < meshes; ++m) {
-        size_t room = std::max(starts_[m + 1] - starts_[m], builder.instances(static_cast<MeshId>(m)).size());
+        size_t room = std::max(before[m + 1] - before[m], builder.instances(static_cast<MeshId>(m)).size());
         starts_[m + 1] = starts_[m] + (room + kFirstRoom - 1) / kFirstRoom * kFirstRoom;
       }
       staging_.resize(starts_.back());
@@ -451,7 +452,7 @@ struct GlRenderer::Impl {
     glDepthFunc(GL_LESS);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    useScene();
+    glUseProgram(sceneProgram);
     for (size_t kind = 0; kind < meshes.size(); ++kind) {
       MeshId mesh = static_cast<MeshId>(kind);
       GLsizei count = static_cast<GLsizei>(builder.instances(mesh).size());
