@@ -276,49 +276,23 @@ void FrameBuilder::drawGroups(Runtime& rt) {
     if (mesh.serial != t.group->serial() || mesh.members != t.members || mesh.signature != t.signature) buildGroup(mesh, t, rt);
     Mat4 model = frameOf(blended(t.group->previous, placementOf(t.group->transform(), frame), blend_));
     const MeshSlice *first = nullptr, *last = nullptr;
-    uint32_t lowVertex = UINT32_MAX, highVertex = 0;
     for (const MeshSlice& slice : mesh.slices) {
       if (!inView(slice, model)) continue;
       if (!first) first = &slice;
       last = &slice;
     }
-    for (const MeshSlice* slice = first; first && slice <= last; ++slice) {
-      lowVertex = std::min(lowVertex, slice->lowVertex);
-      highVertex = std::max(highVertex, slice->highVertex);
-    }
-    if (first) {
-      groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex, lowVertex, highVertex});
-    }
+    if (first) groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex});
   }
 }
 
 namespace {
-// The vertices in the order the triangles first use them, so that each slice's lie together.
-void renumberByFirstUse(GroupMesh& mesh) {
-  std::vector<uint32_t> renumbered(mesh.vertices.size(), UINT32_MAX);
-  std::vector<MeshVertex> ordered;
-  ordered.reserve(mesh.vertices.size());
-  for (uint32_t& i : mesh.indices) {
-    if (renumbered[i] == UINT32_MAX) {
-      renumbered[i] = static_cast<uint32_t>(ordered.size());
-      ordered.push_back(mesh.vertices[i]);
-    }
-    i = renumbered[i];
-  }
-  mesh.vertices = std::move(ordered);
-}
-
-// The bounds and the vertex range of the triangles from `first` on, `count` indices.
+// The bounds of the triangles from `first` on, `count` indices.
 MeshSlice sliceOf(const GroupMesh& mesh, uint32_t first, uint32_t count) {
   MeshSlice slice{first, count};
-  slice.lowVertex = slice.highVertex = mesh.indices[first];
-  slice.low = slice.high = mesh.vertices[slice.lowVertex].position;
+  slice.low = slice.high = mesh.vertices[mesh.indices[first]].position;
   for (uint32_t i = first; i < first + count; ++i) {
-    uint32_t v = mesh.indices[i];
-    slice.low = glm::min(slice.low, mesh.vertices[v].position);
-    slice.high = glm::max(slice.high, mesh.vertices[v].position);
-    slice.lowVertex = std::min(slice.lowVertex, v);
-    slice.highVertex = std::max(slice.highVertex, v);
+    slice.low = glm::min(slice.low, mesh.vertices[mesh.indices[i]].position);
+    slice.high = glm::max(slice.high, mesh.vertices[mesh.indices[i]].position);
   }
   return slice;
 }
@@ -346,7 +320,6 @@ void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
     uint32_t at = 3 * next[sliceAt(tri)]++;
     for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
   }
-  renumberByFirstUse(mesh);
   mesh.slices.clear();
   for (size_t k = 0; k < count; ++k) {
     if (starts[k] != starts[k + 1]) mesh.slices.push_back(sliceOf(mesh, 3 * starts[k], 3 * (starts[k + 1] - starts[k])));
@@ -358,7 +331,8 @@ void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
 // cut into slices along z.
 void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) const {
   int frame = rt.time().frameCount;
-  Mat4 toGroup = glm::inverse(frameOf(placementOf(t.group->transform(), frame)));
+  Placement at = placementOf(t.group->transform(), frame);
+  Mat4 toGroup = glm::scale(Mat4(1), 1.0f / at.scale) * glm::mat4_cast(glm::conjugate(at.rotation)) * glm::translate(Mat4(1), -at.position);
   mesh.vertices.clear();
   std::vector<uint32_t> triangles;
   for (const MeshRenderer* r : rt.meshRenderers()) {

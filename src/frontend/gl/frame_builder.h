@@ -43,7 +43,6 @@ struct UiVertex {
 // A run of a group's mesh along its z: the triangles whose middles lie in it, and their bounds.
 struct MeshSlice {
   uint32_t firstIndex = 0, indexCount = 0;
-  uint32_t lowVertex = 0, highVertex = 0;  // the range of vertices its triangles use
   Vec3 low{0, 0, 0}, high{0, 0, 0};
 };
 
@@ -66,7 +65,6 @@ struct GroupDraw {
   const GroupMesh* mesh;
   Mat4 model;
   uint32_t firstIndex, indexCount;
-  uint32_t lowVertex, highVertex;
 };
 
 // What the developer overlay tells of the frames: the share of the screen's size the scene is

@@ -477,8 +477,8 @@ struct GlRenderer::Impl {
       for (GLuint column = 0; column < 4; ++column) glVertexAttrib4fv(2 + column, glm::value_ptr(d.model[static_cast<int>(column)]));
       glVertexAttrib4f(6, 1, 1, 1, 1);
       glVertexAttrib1f(7, 0);
-      glDrawRangeElements(GL_TRIANGLES, d.lowVertex, d.highVertex, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(static_cast<size_t>(d.firstIndex) * sizeof(uint32_t)));
       ++stats.drawCalls;
       stats.triangles += static_cast<int>(d.indexCount / 3);
     }

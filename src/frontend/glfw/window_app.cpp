@@ -51,13 +51,14 @@ class RecentFrames {
     FrameReport r;
     r.renderScale = renderScale;
     if (count_ == 0) return r;
-    std::array<float, kFrames> sorted = seconds_;
-    auto end = sorted.begin() + count_;
-    auto at = [&](float share) {
-      auto nth = sorted.begin() + std::min(count_ - 1, static_cast<int>(share * static_cast<float>(count_)));
-      std::nth_element(sorted.begin(), nth, end);
-      return 1000 * *nth;
-    };
+    // An insertion sort: a few frames, and the least code in the page.
+    std::array<float, kFrames> sorted{};
+    for (int i = 0; i < count_; ++i) {
+      int j = i;
+      for (; j > 0 && sorted[static_cast<size_t>(j - 1)] > seconds_[static_cast<size_t>(i)]; --j) sorted[static_cast<size_t>(j)] = sorted[static_cast<size_t>(j - 1)];
+      sorted[static_cast<size_t>(j)] = seconds_[static_cast<size_t>(i)];
+    }
+    auto at = [&](float share) { return 1000 * sorted[static_cast<size_t>(std::min(count_ - 1, static_cast<int>(share * static_cast<float>(count_))))]; };
     r.medianMs = at(0.5f);
     r.p95Ms = at(0.95f);
     long long sum = 0;
