@@ -103,6 +103,8 @@ void BM_RenderBuild(benchmark::State& state) {
     return;
   }
   int64_t frame = startScriptedRun(rt);
+  // A window has drawn the warm-up: the platforms' meshes were built as they were laid.
+  builder.build(rt, 1280, 720, PointerState{});
   bool effects = state.range(0) != 0;
   uint64_t allocations = 0, stepAllocations = 0;
   int64_t measured = 0;
