@@ -142,15 +142,16 @@ TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
   ASSERT_GT(first, 0);
   // The first holds the profile once it has written its first value.
   for (int i = 0; i < 500 && readAll(trace).find("\"event\":\"store\"") == std::string::npos; ++i) usleep(10000);
-  // The second comes once by the same path and once through a link to the file.
+  // The second comes by the same path, through a symbolic link and through a hard link to the file.
   std::filesystem::create_symlink(profile, dir + "/link.db");
-  for (const std::string& path : {profile, dir + "/link.db"}) {
+  std::filesystem::create_hard_link(profile, dir + "/hard.db");
+  for (const std::string& path : {profile, dir + "/link.db", dir + "/hard.db"}) {
     pid_t second = spawnBot({LANEDASH_BINARY, "--headless", "--bot", "--frames", "216000", "--seed", "4", "--profile", path},
                             dir + "/second.log");
     int status = 0;
     waitpid(second, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << path;
-    EXPECT_NE(readAll(dir + "/second.log").find("another lanedash is playing on it"), std::string::npos)
+    EXPECT_NE(readAll(dir + "/second.log").find("is in use by another game or program"), std::string::npos)
         << readAll(dir + "/second.log");
   }
   int firstStatus = 0;

@@ -1,6 +1,7 @@
 // The headless driver: script errors name FILE:LINE, options and exit codes, hostile inputs and
 // outputs that cannot be written, byte-identical traces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -316,6 +317,7 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   std::ofstream(dir + "/dump.txt") << "frames 10\ndump\n";
   std::ofstream(dir + "/far.txt") << "frames 1\nseconds 1e300\n";
   std::ofstream(dir + "/escape.txt") << "click \"\x1b[31mX\"\n";
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0644), 0);
   ASSERT_EQ(shell(bin + " --headless --profile " + profile + " --script " + dir + "/dump.txt").exitCode, 0);
   auto values = [&] {
     StoreOpenResult opened = openSqliteStore(profile, [](const std::string&) {});
@@ -360,6 +362,8 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
       {"the trace on the profile by another spelling",
        h + "--profile " + profile + " --trace " + dir + "/./p.db --script " + dir + "/dump.txt", 2,
        "--trace " + dir + "/./p.db is the profile " + profile + "; choose another file", profileKept},
+      {"a pipe as the profile", h + "--profile " + dir + "/pipe --script " + dir + "/dump.txt", 2,
+       "cannot open the profile " + dir + "/pipe", nullptr},
       {"a trace on a full device", h + "--script " + dir + "/dump.txt --trace /dev/full", 2,
        "the trace /dev/full was not all written: No space left on device", nullptr},
       // Its own display number to start the search from: the window test starts an X server too.

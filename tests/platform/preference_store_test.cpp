@@ -1,11 +1,13 @@
 // The profile store: one table of semantics on both backends, durability under kill -9, one table
 // of the files and places a profile may be found in, values that are not 32-bit integers,
 // unusable folders.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -410,6 +412,35 @@ TEST(SqliteStore, EachProfileCaseIsUsedKeptAsideOrRefusedAndNeverLost) {
     EXPECT_EQ(report.substr(second + 1), "") << c.name;
   }
 }
+// Every name of a profile file finds the one game that holds it, and so does another program that
+// holds the file's lock: a second open is refused, saying the profile is in use.
+TEST(SqliteStore, EveryNameOfAProfileIsHeldAsOne) {
+  TempDir dir;
+  fs::path file = dir.path / "profile.db";
+  fs::create_directories(dir.path / "other");
+  auto first = openFile(file);
+  first->setInt("Coins", 5);
+  fs::create_symlink(file, dir.path / "link.db");
+  fs::create_directory_symlink(dir.path, dir.path / "folder");
+  fs::create_hard_link(file, dir.path / "hard.db");
+  fs::create_hard_link(file, dir.path / "other" / "hard.db");
+  const fs::path names[] = {file, dir.path / "." / "profile.db", dir.path / "link.db", dir.path / "folder" / "profile.db",
+                            dir.path / "hard.db", dir.path / "other" / "hard.db"};
+  for (const fs::path& name : names) {
+    StoreOpenResult second = openSqliteStore(name.string(), collect);
+    EXPECT_FALSE(second.store) << name;
+    EXPECT_NE(second.error.find("is in use by another game or program"), std::string::npos) << name << ": " << second.error;
+  }
+  first.reset();
+  int held = ::open(file.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_NE(openSqliteStore((dir.path / "hard.db").string(), collect).error.find("is in use by another game or program"),
+            std::string::npos);
+  close(held);
+  auto byHardLink = openFile(dir.path / "other" / "hard.db");
+  EXPECT_EQ(byHardLink->getInt("Coins"), 5) << "one file under every name";
+}
+
 TEST(SqliteStore, ValuesThatAreNotInt32ReadAsAbsentAndTheRestSurvive) {
   TempDir dir;
   fs::path file = dir.path / "profile.db";
