@@ -317,6 +317,10 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   std::ofstream(dir + "/dump.txt") << "frames 10\ndump\n";
   std::ofstream(dir + "/far.txt") << "frames 1\nseconds 1e300\n";
   std::ofstream(dir + "/escape.txt") << "click \"\x1b[31mX\"\n";
+  std::ofstream(dir + "/kept.txt") << "kept";
+  std::filesystem::create_symlink(dir + "/kept.txt", dir + "/kept-link");
+  std::filesystem::create_hard_link(dir + "/kept.txt", dir + "/kept-hard");
+  std::filesystem::create_symlink(dir + "/future.txt", dir + "/ahead");
   ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0644), 0);
   ASSERT_EQ(shell(bin + " --headless --profile " + profile + " --script " + dir + "/dump.txt").exitCode, 0);
   auto values = [&] {
@@ -327,6 +331,14 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   const std::map<std::string, int> stored = values();
   ASSERT_FALSE(stored.empty());
   auto profileKept = [&] { return values() == stored ? "" : "the profile changed"; };
+  auto keptKept = [&] {
+    std::ifstream in(dir + "/kept.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text == "kept" ? "" : "kept.txt changed";
+  };
+  auto noneMade = [&] {
+    return std::filesystem::exists(dir + "/out.txt") || std::filesystem::exists(dir + "/future.txt") ? "an output was made" : "";
+  };
   struct Case {
     const char* name;
     std::string command;  // its output is standard output and standard error together
@@ -362,6 +374,18 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
       {"the trace on the profile by another spelling",
        h + "--profile " + profile + " --trace " + dir + "/./p.db --script " + dir + "/dump.txt", 2,
        "--trace " + dir + "/./p.db is the profile " + profile + "; choose another file", profileKept},
+      {"the recording on the trace", h + "--script " + dir + "/dump.txt --trace " + dir + "/out.txt --record " + dir + "/out.txt",
+       2, "--record " + dir + "/out.txt and --trace " + dir + "/out.txt are one file; give each its own", noneMade},
+      {"the recording on the trace by another spelling",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/out.txt --record " + dir + "/./out.txt", 2, "are one file", noneMade},
+      {"the recording on the trace through a symbolic link",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/kept.txt --record " + dir + "/kept-link", 2, "are one file", keptKept},
+      {"the recording on the trace through a hard link",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/kept-hard --record " + dir + "/kept.txt", 2, "are one file", keptKept},
+      {"the recording on the trace through a link to a file not there yet",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/future.txt --record " + dir + "/ahead", 2, "are one file", noneMade},
+      {"the recording and the trace both on standard output", h + "--script " + dir + "/dump.txt --trace - --record -", 2,
+       "--record - and --trace - are one file", nullptr},
       {"a pipe as the profile", h + "--profile " + dir + "/pipe --script " + dir + "/dump.txt", 2,
        "cannot open the profile " + dir + "/pipe", nullptr},
       {"a trace on a full device", h + "--script " + dir + "/dump.txt --trace /dev/full", 2,
