@@ -79,18 +79,18 @@ bool DailyRun::kept(const PreferenceStore& store, int& day, int& score) {
 void DailyRun::Finish(PreferenceStore& store, int day, int score, const std::string& recording) {
   int keptDay = 0, keptScore = 0;
   if (kept(store, keptDay, keptScore) && keptDay == day && score <= keptScore) return;
+  // The best and its recording are saved together: a crash keeps both or neither.
+  PreferenceStore::Transaction best(store);
   store.setInt(DailyKeys::Day, day);
   store.setInt(DailyKeys::Best, score);
-  // The length goes last: a recording cut short by a crash reads as none.
-  store.setInt(DailyKeys::ReplayBytes, 0);
-  if (recording.empty() || recording.size() > static_cast<size_t>(kMaxReplayBytes)) return;
-  int size = static_cast<int>(recording.size());
+  bool fits = !recording.empty() && recording.size() <= static_cast<size_t>(kMaxReplayBytes);
+  int size = fits ? static_cast<int>(recording.size()) : 0;
+  store.setInt(DailyKeys::ReplayBytes, size);
   for (int i = 0; i * 4 < size; ++i) {
     uint32_t packed = 0;
     for (int b = 0; b < 4 && i * 4 + b < size; ++b) packed |= uint32_t{static_cast<unsigned char>(recording[static_cast<size_t>(i * 4 + b)])} << (8 * b);
     store.setInt(chunkKey(i), static_cast<int>(packed));
   }
-  store.setInt(DailyKeys::ReplayBytes, size);
 }
 
 std::string DailyRun::keptRecording(const PreferenceStore& store) {

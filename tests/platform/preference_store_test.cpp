@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <span>
 
 #include "platform/preference_store.h"
 #include "stores/sqlite/sqlite_store.h"
@@ -130,6 +131,51 @@ TEST(SqliteStore, AnUnchangedValueWritesNothing) {
   auto before = changes();
   for (int i = 0; i < 50; ++i) store->setInt("Coins", 5);
   EXPECT_EQ(changes(), before);
+}
+
+namespace {
+// A backend that keeps each save it is sent, or refuses every one with `failure` while that is set.
+class Backend final : public PreferenceStore {
+ public:
+  std::string failure;
+  std::vector<std::vector<std::pair<std::string, int>>> saves;
+
+ protected:
+  std::string persist(std::span<const Write> writes) override {
+    if (!failure.empty()) return failure;
+    saves.emplace_back();
+    for (const Write& w : writes) saves.back().emplace_back(w.key, w.value);
+    return {};
+  }
+  bool persistDeleteAll() override { return true; }
+};
+
+using Saved = std::vector<std::pair<std::string, int>>;
+}  // namespace
+
+// Writes inside a transaction, nested ones too, reach the backend as one save when the outermost
+// closes, in the order they were first made, each key with its last value; the trace hears of
+// them once they are saved.
+TEST(PreferenceStore, ATransactionReachesTheBackendAsOneSave) {
+  Backend store;
+  Saved told;
+  store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+  {
+    PreferenceStore::Transaction outer(store);
+    store.setInt("Coins", 500);
+    {
+      PreferenceStore::Transaction inner(store);
+      store.setInt("JtPckS", 10);
+      store.setInt("Coins", 250);
+    }
+    EXPECT_TRUE(store.saves.empty()) << "the inner transaction waits for the outer";
+    EXPECT_EQ(store.getInt("Coins"), 250) << "the new value holds at once";
+    EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"Coins", "JtPckS"}));
+    EXPECT_TRUE(told.empty());
+  }
+  EXPECT_EQ(store.saves, (std::vector<Saved>{{{"Coins", 250}, {"JtPckS", 10}}}));
+  EXPECT_EQ(told, (Saved{{"Coins", 250}, {"JtPckS", 10}}));
+  EXPECT_TRUE(store.unsavedKeys().empty());
 }
 
 namespace {
