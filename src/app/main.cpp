@@ -163,6 +163,15 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
   return rc == 0 && window.screenshotFailed() ? 2 : rc;
 }
 
+// The last try to save what has not been saved yet, as the game quits. False, naming what is lost,
+// when some of it could not be.
+bool saveBeforeQuitting(PreferenceStore& store) {
+  if (store.flush()) return true;
+  std::fprintf(stderr, "lanedash: progress could not be saved (%s); lost: %s\n", store.saveError().c_str(),
+               keyList(store.unsavedKeys()).c_str());
+  return false;
+}
+
 // A script's own profile values start a profile that lives in memory; a file keeps its own.
 void applyScriptStore(PreferenceStore& store, const Options& o, const Script& script) {
   if (!profilePath(o).empty()) return;
@@ -217,11 +226,12 @@ int main(int argc, char** argv) {
   if (!recording.start(runtime, o)) return 2;
   runtime.trace().setSink(trace.file);
   int rc = play(runtime, o, script);
+  bool saved = saveBeforeQuitting(*store);
   runtime.trace().flush();
   int traceError = runtime.trace().error();
   runtime.trace().setSink(nullptr);
   bool recorded = recording.finish(o.record);
   DailyRun::recorder = nullptr;
   bool traced = trace.close(o.trace, traceError);
-  return rc == 0 && !(traced && recorded) ? 2 : rc;
+  return rc == 0 && !(traced && recorded && saved) ? 2 : rc;
 }

@@ -31,9 +31,14 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(&store), random
 
 void Runtime::useStore(PreferenceStore& store) {
   store_->setWriteListener(nullptr);
+  store_->setFailureListener(nullptr);
   store_ = &store;
   store_->setWriteListener([this](std::string_view key, int value) {
     trace_.event("store", {{"key", key}, {"value", value}});
+  });
+  store_->setFailureListener([this] {
+    log_.warning("could not save " + keyList(store_->unsavedKeys()) + " in the profile: " + store_->saveError() +
+                 "; kept to be saved with the next write");
   });
 }
 
@@ -43,6 +48,7 @@ Runtime::~Runtime() {
   }
   flushRemovals();
   store_->setWriteListener(nullptr);
+  store_->setFailureListener(nullptr);
   if (gActive == this) gActive = nullptr;
 }
 

@@ -85,7 +85,8 @@ class Runtime final : public World {
     refusalListener_ = std::move(listener);
   }
   PreferenceStore& store() override { return *store_; }
-  // Another profile from now on (a replay's copy, then the player's again); the trace follows it.
+  // Another profile from now on (a replay's copy, then the player's again); the trace follows it,
+  // and a save that starts to fail is a warning naming what is left unsaved.
   void useStore(PreferenceStore& store);
   Random& random() { return random_; }
   Trace& trace() { return trace_; }

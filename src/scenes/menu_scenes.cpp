@@ -297,6 +297,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(world);
+  addSaveNotice(world);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -328,4 +329,5 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   carousel.shopButton = &addButton(world, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
   addCarouselFeedback(world);
+  addSaveNotice(world);
 }

@@ -1,5 +1,6 @@
 // The profile's write calls under fault, aimed by strace at the game's own system calls: a session
-// that makes every kind of purchase is killed at each of its writes in turn.
+// that makes every kind of purchase is killed at each of its writes in turn, or meets a disk that
+// is full for a while.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,9 +91,7 @@ struct Session {
       args = {"strace", "-f", "-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0", "-e", "trace=pwrite64",
               "-e", "inject=pwrite64:" + inject};
     }
-    for (const char* a : {LANEDASH_BINARY, "--headless", "--profile", profile.c_str(), "--script", script.c_str(), "--trace", trace.c_str()}) {
-      args.emplace_back(a);
-    }
+    args.insert(args.end(), {LANEDASH_BINARY, "--headless", "--profile", profile, "--script", script, "--trace", trace});
     return run(args);
   }
   Outcome run(const std::vector<std::string>& args) {
@@ -123,6 +122,18 @@ std::vector<Json> dumps(const std::string& trace) {
     if (line.find("\"event\":\"dump\"") != std::string::npos) out.push_back(Json::parse(line));
   }
   return out;
+}
+
+// `from` with the trace's store events applied in order: what the trace says reached the file.
+Profile traced(Profile from, const std::string& trace) {
+  size_t start = 0;
+  for (size_t end; (end = trace.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = trace.substr(start, end - start);
+    if (line.find("\"event\":\"store\"") == std::string::npos) continue;
+    Json e = Json::parse(line);
+    from[e["key"].get<std::string>()] = e["value"].get<int>();
+  }
+  return from;
 }
 
 std::string describe(const Profile& p) {
@@ -181,4 +192,44 @@ TEST_F(WriteFaults, NoPurchaseIsHalfWrittenWhereverAKillLands) {
   EXPECT_GE(kills, 2 * kPurchases) << "a write call for each purchase at least";
   EXPECT_EQ(reached, size_t{kPurchases}) << "the last kill keeps the last purchase";
   EXPECT_EQ(s.inFile(), states.back());
+}
+
+// The disk is full from the first purchase on, for a while or to the end: the player is told, the
+// trace reports only what reached the file, whatever waited is saved once there is room (at the
+// latest as the game quits), and a game that quits with values unsaved says which and exits 2.
+TEST_F(WriteFaults, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
+  const Profile last = traced(kStart, whole.trace);
+  // The first purchase's write call: the first whose failure fails a save.
+  int first = 1;
+  while (s.play("error=ENOSPC:when=" + std::to_string(first)).out.find("could not save") == std::string::npos) {
+    ASSERT_LT(++first, 100) << "no write call of a purchase found";
+  }
+  struct Case {
+    const char* name;
+    int failing;  // write calls from the first purchase's on; 0 for every one
+    int exitCode;
+    Profile kept;
+  };
+  const Case cases[] = {
+      {"full from the first purchase to the end", 0, 2, kStart},
+      {"room again after two saves", 2, 0, last},
+      {"room again only as the game quits", kPurchases, 0, last},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string when = std::to_string(first) + (c.failing ? ".." + std::to_string(first + c.failing - 1) : "+");
+    Outcome o = s.play("error=ENOSPC:when=" + when);
+    EXPECT_EQ(exitCode(o.status), c.exitCode) << o.out;
+    EXPECT_EQ(s.inFile(), c.kept);
+    EXPECT_EQ(traced(kStart, o.trace), c.kept) << "the trace reports what reached the file";
+    std::vector<Json> seen = dumps(o.trace);
+    ASSERT_EQ(seen.size(), size_t{kPurchases + 1});
+    EXPECT_EQ(seen[1]["SaveNotice"]["message"], "Progress could not be saved: the disk is full");
+    EXPECT_EQ(seen.back()["SaveNotice"]["message"], c.failing == 2 ? "" : "Progress could not be saved: the disk is full");
+    EXPECT_NE(o.out.find(R"([warning] could not save "Coins", "JtPckS" in the profile: the disk is full)"), std::string::npos) << o.out;
+    const char* lostLine =
+        R"(progress could not be saved (the disk is full); lost: "Coins", "JtPckS", "MgnSv", "ToplamOrb", "Elmas", "Ayla", "SecilenKarakter")";
+    bool lost = o.out.find(lostLine) != std::string::npos;
+    EXPECT_EQ(lost, c.exitCode == 2) << o.out;
+  }
 }

@@ -178,6 +178,51 @@ TEST(PreferenceStore, ATransactionReachesTheBackendAsOneSave) {
   EXPECT_TRUE(store.unsavedKeys().empty());
 }
 
+// A save that fails keeps its values unsaved and in memory; the trace hears nothing of them and
+// the failure is told once, however often the save is tried again. The next write takes the
+// waiting ones with it, in one save; a later failure is told again.
+TEST(PreferenceStore, AFailedSaveWaitsForTheNextOneAndIsToldOnce) {
+  Backend store;
+  Saved told;
+  int failures = 0;
+  store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+  store.setFailureListener([&] { ++failures; });
+  store.setInt("Best Score", 40);
+  store.failure = "the disk is full";
+  {
+    PreferenceStore::Transaction purchase(store);
+    store.setInt("Coins", 500);
+    store.setInt("MgnSv", 10);
+  }
+  store.setInt("Elmas", 3);
+  store.setInt("Elmas", 3);
+  store.setInt("Best Score", 40);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(store.saveError(), "the disk is full");
+  EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"Coins", "MgnSv", "Elmas"}));
+  EXPECT_EQ(store.getInt("MgnSv"), 10);
+  EXPECT_EQ(told, (Saved{{"Best Score", 40}, {"Best Score", 40}})) << "only the saved value, written again";
+  EXPECT_FALSE(store.flush());
+
+  store.failure.clear();
+  store.setInt("ToplamOrb", 2);
+  EXPECT_EQ(store.saves.back(), (Saved{{"Coins", 500}, {"MgnSv", 10}, {"Elmas", 3}, {"ToplamOrb", 2}}));
+  EXPECT_EQ(store.saveError(), "");
+  EXPECT_TRUE(store.flush()) << "nothing left to save";
+  store.failure = "the profile is read-only";
+  store.setInt("Coins", 0);
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(keyList(store.unsavedKeys()), "\"Coins\"");
+}
+
+TEST(PreferenceStore, AKeyListNamesAFewAndCountsTheRest) {
+  EXPECT_EQ(keyList({"Coins", "Best Score"}), "\"Coins\", \"Best Score\"");
+  std::vector<std::string> many;
+  for (int i = 0; i < 4096; ++i) many.push_back("Daily/Replay/" + std::to_string(i));
+  std::string text = keyList(many);
+  EXPECT_TRUE(text.ends_with("\"Daily/Replay/7\" and 4088 more")) << text;
+}
+
 namespace {
 // Where the profile lies when the game opens it.
 enum class Place { Plain, FullDisk, ReadOnlyFolder, ReadOnlyFile };
@@ -284,14 +329,31 @@ std::vector<std::string> keptFiles(const fs::path& dir) {
   return kept;
 }
 
-// Runs one case in a child process (its mounts and its user stay its own). Three lines: how the
-// place was made unwritable, what opening said, and what did not hold (empty when everything did).
-std::string runCase(const ProfileCase& c, const fs::path& dir) {
+// Runs `body` in a child process, whose mounts and user stay its own, and returns what it
+// reports: empty when everything held.
+std::string inChild(const std::function<std::string()>& body) {
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   pid_t pid = fork();
   if (pid == 0) {
     close(out[0]);
+    std::string report = body() + "\n";
+    _exit(write(out[1], report.data(), report.size()) < 0 ? 3 : 0);
+  }
+  close(out[1]);
+  std::string report;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return report.empty() ? "the child did not finish" : report.substr(0, report.size() - 1);
+}
+
+// Runs one case in a child process (its mounts and its user stay its own). Three lines: how the
+// place was made unwritable, what opening said, and what did not hold (empty when everything did).
+std::string runCase(const ProfileCase& c, const fs::path& dir) {
+  return inChild([&] {
     std::string failed, how;
     auto expect = [&](bool ok, const std::string& what) {
       if (!ok) failed += what + "; ";
@@ -357,18 +419,8 @@ std::string runCase(const ProfileCase& c, const fs::path& dir) {
     if (holder) kill(holder, SIGKILL);
     fs::permissions(dir, fs::perms(0755));
     if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
-    std::string report = how + "\n" + told + "\n" + failed;
-    if (write(out[1], report.data(), report.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  close(out[1]);
-  std::string report;
-  char buf[512];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return report;
+    return how + "\n" + told + "\n" + failed;
+  });
 }
 }  // namespace
 
@@ -458,6 +510,70 @@ TEST(SqliteStore, EachProfileCaseIsUsedKeptAsideOrRefusedAndNeverLost) {
     EXPECT_EQ(report.substr(second + 1), "") << c.name;
   }
 }
+namespace {
+// The value of `key` in the file as another program reads it now, or -1.
+int inFile(const fs::path& p, const char* key) {
+  sqlite3* db = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM profile WHERE key = ?1", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return value;
+}
+}  // namespace
+
+// A real file system fills up during play: a purchase's save fails with the disk's words and
+// nothing of it reaches the file or the trace; once there is room, the next save takes all of it.
+TEST(SqliteStore, AFullDiskKeepsThePurchaseUnsavedUntilThereIsRoom) {
+  TempDir dir;
+  std::string report = inChild([&]() -> std::string {
+    if (!mountSmallDisk(dir.path)) return "skip";
+    std::string failed;
+    auto expect = [&](bool ok, const std::string& what) {
+      if (!ok) failed += what + "; ";
+    };
+    fs::path file = dir.path / "profile.db";
+    StoreOpenResult r = openSqliteStore(file.string(), [](const std::string&) {});
+    if (!r.store) return "not opened: " + r.error;
+    PreferenceStore& store = *r.store;
+    Saved told;
+    store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+    store.setInt("Coins", 1000);
+    {
+      std::ofstream filler(dir.path / "filler", std::ios::binary);
+      std::string block(4096, 'x');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+      }
+    }
+    {
+      PreferenceStore::Transaction purchase(store);
+      store.setInt("Coins", 500);
+      store.setInt("JtPckS", 10);
+    }
+    expect(store.saveError() == "the disk is full", "said \"" + store.saveError() + "\"");
+    expect(store.unsavedKeys() == std::vector<std::string>{"Coins", "JtPckS"}, "not both unsaved");
+    expect(inFile(file, "Coins") == 1000 && inFile(file, "JtPckS") == -1, "the file changed");
+    expect(told == Saved{{"Coins", 1000}}, "the trace heard of an unsaved value");
+    fs::remove(dir.path / "filler");
+    store.setInt("Elmas", 3);
+    expect(store.saveError().empty() && store.unsavedKeys().empty(), "still unsaved with room");
+    expect(told == Saved{{"Coins", 1000}, {"Coins", 500}, {"JtPckS", 10}, {"Elmas", 3}}, "not told of the saved values");
+    r.store.reset();
+    StoreOpenResult again = openSqliteStore(file.string(), [](const std::string&) {});
+    expect(again.store && again.store->getInt("Coins") == 500 && again.store->getInt("JtPckS") == 10 &&
+               again.store->getInt("Elmas") == 3,
+           "the reopened profile lacks the values");
+    return failed;
+  });
+  if (report == "skip") GTEST_SKIP() << "this system allows no tmpfs mount; the write-fault tests inject ENOSPC instead";
+  EXPECT_EQ(report, "");
+}
+
 // Every name of a profile file finds the one game that holds it, and so does another program that
 // holds the file's lock: a second open is refused, saying the profile is in use.
 TEST(SqliteStore, EveryNameOfAProfileIsHeldAsOne) {

@@ -58,6 +58,12 @@ struct Shots : GameFixture {
     runnerTouches("Train");
     frames(200);
   }
+  // The disk is full: the line that says so comes up.
+  void saveFails() {
+    store.onSave = [](std::span<const PreferenceStore::Write>) { return std::string("the disk is full"); };
+    store.setInt("Coins", store.getInt("Coins") + 1);
+    frames(1);
+  }
 };
 
 // A page, which cannot close itself: the menu has no Quit.
@@ -110,6 +116,10 @@ const State kStates[] = {
        s.runnerTouches("Train");
        s.frames(200);
      }},
+    {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }},
+    {"carousel, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }},
+    {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
+    {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},
     {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
     {"game over, gift chest opened", [](Shots& s) {
        s.gameOver();

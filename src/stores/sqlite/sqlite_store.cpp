@@ -175,7 +175,6 @@ class SqliteStore final : public PreferenceStore {
     if (ok) return {};
     int rc = sqlite3_extended_errcode(db_);
     int system = sqlite3_system_errno(db_);
-    report(false);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return failureWords(rc, system);
   }
