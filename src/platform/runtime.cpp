@@ -105,22 +105,45 @@ void Runtime::activeChanged(GameObject& object, bool becameActive) {
     Component* c = owned.get();
     if (!c->awoken_ || !c->enabled_ || c->destroyed_) continue;
     if (becameActive) {
-      c->onEnable();
-      if (!c->started_ && !c->queuedForStart_) {
-        c->queuedForStart_ = true;
-        startQueue_.push_back(c);
-      }
+      componentEnabled(*c);
     } else {
-      c->onDisable();
-      timers_.stopRoutines(*c);
+      componentDisabled(*c);
     }
   }
 }
 
+void Runtime::componentEnabled(Component& c) {
+  c.onEnable();
+  if (!c.started_ && !c.queuedForStart_) {
+    c.queuedForStart_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Runtime::componentDisabled(Component& c) {
+  c.onDisable();
+  timers_.stopRoutines(c);
+}
+
 void Runtime::destroy(GameObject& object) {
+  if (object.pooled_) {
+    refusePooledRemoval(object);
+    return;
+  }
   if (object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
   removals_.push_back(&object);
+}
+
+// Its pool would keep handing out the freed object: the copy goes back to the pool instead.
+void Runtime::refusePooledRemoval(GameObject& object) {
+  std::string what = "\"" + object.name_ + "\" is a pooled copy and is not removed: deactivate it to give it back to its pool";
+  log_.error(what);
+  if (strict_) {
+    std::fprintf(stderr, "fatal: %s\n", what.c_str());
+    std::abort();
+  }
+  object.setActive(false);
 }
 
 GameObject* Runtime::find(std::string_view name) const {
@@ -178,19 +201,23 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
   for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, isDoomedComponent);
   std::erase_if(startQueue_, isDoomedComponent);
   std::erase_if(awakeQueue_, isDoomedComponent);
+  // Only what this round removes goes: an object an onDestroy() asked to remove still has its
+  // components in the lists, and waits for the next round.
   for (GameObject* o : doomed) {
-    if (o->parent_ && !o->parent_->pendingDestroy_) std::erase(o->parent_->children_, o);
+    if (o->parent_ && !o->parent_->removing_) std::erase(o->parent_->children_, o);
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
   doomed.clear();
   hierarchyChanged();
 }
 
+// Round after round, since an onDestroy() may remove more, until nothing is left to remove.
 void Runtime::flushRemovals() {
-  if (removals_.empty()) return;
-  for (GameObject* o : removals_) collectForRemoval(*o, doomed_);
-  removals_.clear();
-  destroyNow(doomed_);
+  while (!removals_.empty()) {
+    for (GameObject* o : removals_) collectForRemoval(*o, doomed_);
+    removals_.clear();
+    destroyNow(doomed_);
+  }
 }
 
 // ---- scenes
