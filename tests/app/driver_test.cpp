@@ -231,7 +231,7 @@ TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
        chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == false\n"
                "expect scene == \"Game Play\"\n",
        0, ""},
-      {"the chest's panel closed, the result's button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
+      {"the chest's panel closed, the result's button", chest + "click kapaliSandik\nframes 1\nclick HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
                                                               "expect scene == KarakterScene\n",
        0, ""},
   };

@@ -531,13 +531,27 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          EXPECT_EQ(s.rt.time().timeScale, 0);
        }},
       {"the game-over panel", gameOver, true, nullptr},
-      {"the gift chest",
+      {"the gift chest, closed",
        [&](Session& s) {
          gameOver(s);
          s.tap("GameOverGiftButton");
          s.frames(1);
          s.rt.ads().finish();
          ASSERT_TRUE(s.shown("HediyePanel"));
+       },
+       false,
+       [](Session& s) {
+         EXPECT_TRUE(s.shown("acikSandik")) << "opened, not thrown away";
+         EXPECT_TRUE(s.shown("HediyePanel"));
+       }},
+      {"the gift chest, opened",
+       [&](Session& s) {
+         gameOver(s);
+         s.tap("GameOverGiftButton");
+         s.frames(1);
+         s.rt.ads().finish();
+         s.frames(1);
+         s.tap("kapaliSandik");
        },
        false, closed("HediyePanel")},
   };
