@@ -80,6 +80,7 @@ Input::PointerChange Input::apply(const InputEvent& e) {
       break;
     case K::Press:
     case K::Ad:
+    case K::AdWatched:
     case K::Viewport: break;
   }
   return PointerChange::None;

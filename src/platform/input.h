@@ -41,6 +41,7 @@ struct InputEvent {
     Pointer,     // the primary pointer went down (`on`) or up at `position`
     Press,       // the button `name` (an object name or "Class.Operation") is pressed
     Ad,          // the player watches the ad on screen to the end (`on`) or closes it
+    AdWatched,   // the countdown of the ad on screen has run out (the ad network's own event)
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
     Viewport,    // the screen is now `screen`

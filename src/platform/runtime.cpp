@@ -353,7 +353,8 @@ void Runtime::runLateUpdates() {
 //     player's ad actions run here, and nowhere else.
 //  4. Updates: update().
 //  5. Timers and routines due by the frame's scaled time.
-//  6. Ad events that the network has made due by the unscaled time.
+//  6. Ad events that the network has made due by the unscaled time; the end of the shown ad's
+//     countdown, on the real time watched, is queued for the next frame's input phase.
 //  7. Late updates: lateUpdate().
 //  8. Removals: what was destroyed during the frame goes, onDestroy() first.
 //  9. Scene switch: a load asked for during the frame ends the old scene and builds the new one.
@@ -364,7 +365,7 @@ void Runtime::runLateUpdates() {
 // between frames closes as the next frame begins. A component made in phases 2 to 9 starts in
 // the next frame; one made in phase 1 starts in the same pass. The per-frame loops visit only what
 // was there when they began.
-void Runtime::step(double realDelta) {
+void Runtime::step(double realDelta, double watchedSeconds) {
   inFrame_ = true;
   time_.beginFrame(realDelta);
   trace_.setClock(time_.frameCount, time_.time);
@@ -378,7 +379,9 @@ void Runtime::step(double realDelta) {
   flushCreation();
   timers_.run(time_.time);
   flushCreation();
-  ads_.update(time_.unscaledTime);
+  // A replay has the countdown's ends it recorded, and on its steps' own time it ends none sooner.
+  double watched = input_.replaying() ? realDelta : watchedSeconds;
+  if (ads_.update(time_.unscaledTime, watched)) input_.feed({.kind = InputEvent::Kind::AdWatched});
   flushCreation();
   runLateUpdates();
   flushCreation();

@@ -68,8 +68,12 @@ class Runtime final : public World {
   void setStrict(bool strict) { strict_ = strict; }
   bool strict() const { return strict_; }
 
-  // One frame of `realDelta` seconds; its phases are listed above its definition.
-  void step(double realDelta);
+  // One frame of `realDelta` seconds; its phases are listed above its definition. `watchedSeconds`
+  // is the real time a front end measured since the last frame, which the ad on screen counts (a
+  // stall that the frame's time leaves out still passes for whoever watches); headless, and while
+  // a replay plays, it is the frame's own time.
+  void step(double realDelta) { step(realDelta, realDelta); }
+  void step(double realDelta, double watchedSeconds);
 
   // Services.
   Time& time() { return time_; }

@@ -141,6 +141,7 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
       event(K::Press, [](InputEvent& e) { e.name = "Play Button"; }),
       event(K::Press, [](InputEvent& e) { e.name = "a\"#\\b\tc"; }),
       event(K::Ad, [](InputEvent& e) { e.on = true; }),
+      event(K::AdWatched, [](InputEvent&) {}),
       event(K::Background, [](InputEvent& e) { e.on = false; }),
       event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
       event(K::Viewport, [](InputEvent& e) { e.screen.pixels = {1920, 1080}; }),

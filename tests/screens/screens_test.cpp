@@ -498,8 +498,9 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        },
        false,
        [](Session& s) {
-         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
-         EXPECT_EQ(s.store.getInt("Coins"), 0) << "closed early: no reward";
+         ASSERT_NE(s.rt.ads().onScreen(), nullptr);
+         EXPECT_TRUE(s.rt.ads().onScreen()->asking) << "whether to lose the reward";
+         EXPECT_EQ(s.store.getInt("Coins"), 0);
        }},
       {"the character scene", at("KarakterScene", {}), true, nullptr},
       {"the run before its start", at("Game Play", {}), true, nullptr},
@@ -526,8 +527,9 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        },
        false,
        [](Session& s) {
-         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
-         EXPECT_TRUE(s.shown("AdsPanel")) << "the ad went, the offer stays";
+         ASSERT_NE(s.rt.ads().onScreen(), nullptr);
+         EXPECT_TRUE(s.rt.ads().onScreen()->asking);
+         EXPECT_TRUE(s.shown("AdsPanel")) << "the offer stays beneath";
          EXPECT_EQ(s.rt.time().timeScale, 0);
        }},
       {"the game-over panel", gameOver, true, nullptr},
