@@ -16,7 +16,10 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
       if (e.on ? rt_.ads().finish() : rt_.ads().close()) return {};
       return {Refusal::NoAd, "no ad on screen"};
     case K::AdWatched: rt_.ads().watched(); return {};
-    case K::Viewport: layout_ = UiLayout(e.screen); return {};
+    case K::Viewport:
+      layout_ = UiLayout(e.screen);
+      rt_.input().apply(e);
+      return {};
     case K::Background: rt_.input().apply(e); return {};
     default: break;
   }

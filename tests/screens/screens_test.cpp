@@ -12,6 +12,7 @@
 #include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/KarakterSecim.h"
+#include "screens/Pause.h"
 
 namespace {
 struct Screens : GameFixture {
@@ -566,4 +567,62 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     EXPECT_EQ(s.rt.quitRequested(), c.quits);
     if (c.after) c.after(s);
   }
+}
+
+// Turning the phone in a run pauses it, as going to the background does: an accidental turn must
+// not cost the run. The screen's first size, a new size of the same arrangement and a turn before
+// the run's start change nothing.
+TEST(Turn, TurningTheScreenBetweenSidewaysAndUprightPausesARun) {
+  struct Case {
+    const char* name;
+    Vec2 first;  // {0, 0}: the screen has had no size yet
+    Vec2 then;
+    bool started;
+    bool pauses;
+  };
+  const Case cases[] = {
+      {"sideways to upright", {1280, 720}, {720, 1280}, true, true},
+      {"upright to sideways", {390, 844}, {844, 390}, true, true},
+      {"a new size, still sideways", {1280, 720}, {1920, 1080}, true, false},
+      {"a new size, still upright", {390, 844}, {360, 640}, true, false},
+      {"the screen's first size", {0, 0}, {390, 844}, true, false},
+      {"before the start", {1280, 720}, {720, 1280}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (c.first.x > 0) s.rt.input().setViewport(Viewport{c.first});
+    s.open("Game Play");
+    if (c.started) {
+      s.tap("tapToStart");
+      s.frames(40);
+    }
+    s.rt.input().setViewport(Viewport{c.then});
+    s.frames(1);
+    EXPECT_EQ(Pause::instance->isPaused, c.pauses);
+    EXPECT_EQ(s.shown("playButton"), c.pauses);
+    EXPECT_EQ(s.rt.time().timeScale, c.pauses ? 0 : 1);
+    EXPECT_EQ(Game::gameState, c.started ? GameState::Playing : GameState::Start);
+  }
+}
+
+// Resume after a turn counts 3-2-1 as after any pause; a turn during the count stops it, and the
+// pause menu waits again.
+TEST(Turn, ATurnDuringTheResumeCountStopsIt) {
+  Session s;
+  s.rt.input().setViewport(Viewport{{1280, 720}});
+  s.run();
+  s.rt.input().setViewport(Viewport{{720, 1280}});
+  s.frames(1);
+  s.tap("playButton");
+  s.frames(1);
+  EXPECT_TRUE(s.shown("ResumeCountText"));
+  s.rt.input().setViewport(Viewport{{1280, 720}});
+  s.frames(1);
+  EXPECT_FALSE(s.shown("ResumeCountText"));
+  EXPECT_TRUE(s.shown("playButton"));
+  s.tap("playButton");
+  s.frames(200);
+  EXPECT_FALSE(Pause::instance->isPaused);
+  EXPECT_EQ(s.rt.time().timeScale, 1);
 }
