@@ -80,6 +80,10 @@ const State kStates[] = {
        s.rt.setAppServices(&page);
        s.open("MenuScene");
      }},
+    {"menu with a website", [](Shots& s) {
+       s.content.website = "https://example.org/";
+       s.open("MenuScene");
+     }},
     {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
     {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
     {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},

@@ -1,4 +1,5 @@
 // Characters as content, the carousel, the shop, the runner spawn, the game-over panel and the chest.
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/KarakterSecim.h"
+#include "screens/link_content.h"
 #include "screens/Pause.h"
 
 namespace {
@@ -100,6 +102,81 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
   std::string error;
   EXPECT_TRUE(parseCharacters("characters.json", builtInCharactersJson(), shipped, error)) << error;
   EXPECT_GE(shipped.size(), 3u);
+}
+
+TEST(LinkContent, TheWebsiteIsNullOrAWebAddress) {
+  struct Case {
+    std::string text;
+    bool valid;
+    const char* website;  // or the error
+  };
+  const std::string tooLong = "https://example.org/" + std::string(2030, 'a');
+  const Case cases[] = {
+      {R"({"website": null})", true, ""},
+      {R"({})", true, ""},
+      {R"({"website": "https://example.org/lanedash?from=menu#top"})", true, "https://example.org/lanedash?from=menu#top"},
+      {R"({"website": "http://example.org"})", true, "http://example.org"},
+      {"{", false, "l.json: not valid JSON"},
+      {R"(["https://example.org/"])", false, "l.json: the links are an object with the field \"website\""},
+      {R"({"webiste": "https://example.org/"})", false, "l.json: unknown field \"webiste\" (the one field is \"website\")"},
+      {R"({"website": 7})", false, "l.json: field \"website\" must be null or an address, not number"},
+      {R"({"website": "ftp://example.org/"})", false,
+       "l.json: field \"website\" must be an http or https address in printable ASCII of at most 2048 characters, not \"ftp://example.org/\""},
+      {R"({"website": ""})", false, nullptr},
+      {R"j({"website": "javascript:alert(1)"})j", false, nullptr},
+      {R"({"website": "https://"})", false, nullptr},
+      {R"({"website": "https:///path"})", false, nullptr},
+      {R"({"website": "https://example.org/a b"})", false, nullptr},
+      {R"({"website": "https://example.org/\n"})", false, nullptr},
+      {R"({"website": "https://exämple.org/"})", false, nullptr},
+      {R"({"website": ")" + tooLong + R"("})", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    std::string website = "left over", error;
+    EXPECT_EQ(parseLinks("l.json", c.text, website, error), c.valid) << error;
+    if (c.valid) {
+      EXPECT_EQ(website, c.website);
+    } else if (c.website) {
+      EXPECT_EQ(error, c.website);
+    } else {
+      EXPECT_EQ(error.rfind("l.json: field \"website\" must be an http or https address", 0), 0u) << error;
+    }
+  }
+  std::string website, error;
+  EXPECT_TRUE(parseLinks("links.json", builtInLinksJson(), website, error)) << error;
+}
+
+// The Website button opens the address the content gives; with none, there is no button, and the
+// menu closes up: sideways the left column starts beside Play with no empty row, upright Shop
+// takes the width of the column's other buttons.
+TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
+  for (const char* website : {"", "https://example.org/lanedash"}) {
+    SCOPED_TRACE(website);
+    content.website = website;
+    open("MenuScene");
+    GameObject* link = any("LinkButton");
+    ASSERT_EQ(link != nullptr, *website != 0);
+    if (link) {
+      traceSinceLastRead();
+      tap("LinkButton");
+      EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
+    }
+    const UiPlace& play = any("PlayButton")->get<Button>()->rect;
+    std::vector<float> left;
+    for (Component* e : rt.uiElements()) {
+      auto* b = dynamic_cast<Button*>(e);
+      if (b && b->isActiveAndEnabled() && b->rect.sideways.anchor == Vec2{0, 0.5f}) left.push_back(b->rect.sideways.offset.y);
+    }
+    std::sort(left.rbegin(), left.rend());
+    ASSERT_EQ(left.size(), link ? 3u : 2u);
+    EXPECT_EQ(left[0], play.sideways.offset.y) << "the column's top row is Play's";
+    for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i - 1] - left[i], 56) << "row " << i;
+    auto upright = [this](const char* name) { return any(name)->get<Button>()->rect.upright; };
+    UiRect market = upright("MarketButton"), first = upright("ShopButton"), last = link ? upright("LinkButton") : first;
+    EXPECT_EQ(first.offset.x - first.size.x / 2, market.offset.x - market.size.x / 2) << "the bottom row's left edge";
+    EXPECT_EQ(last.offset.x + last.size.x / 2, market.offset.x + market.size.x / 2) << "the bottom row's right edge";
+  }
 }
 
 TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
