@@ -465,6 +465,10 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   text("lanedash", Vec2{0, whole.y * 0.15f}, whole, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
   constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
   text(slogan, Vec2{0, 0}, whole, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
+  if (ad->asking) {
+    adQuestion(layout, pointer);
+    return;
+  }
   char line[64];
   if (ad->secondsLeft > 0) {
     std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
@@ -472,16 +476,12 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
   text(line, Vec2{0, -whole.y * 0.2f}, whole, fittedSize(line, 18 * scale, whole.x), Vec4{0.8f, 0.85f, 1, 1});
-  if (ad->asking) {
-    adQuestion(layout, pointer);
-    return;
-  }
   ScreenRect close = layout.adCloseButton();
   button(kButton, true, close, pointer);
   text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
 }
 
-// Over the paused ad: whether to lose the reward, with its two answers.
+// Over the paused ad, in place of its countdown: whether to lose the reward, with its two answers.
 void FrameBuilder::adQuestion(const UiLayout& layout, const PointerState& pointer) {
   float scale = layout.scale();
   Vec4 shade{0, 0, 0, 0.55f};
