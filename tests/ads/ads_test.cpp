@@ -31,6 +31,22 @@ struct Ads : GameFixture {
     return h;
   }
   void seconds(double s) { frames(static_cast<int>(s / kDt + 0.5)); }
+  // The 500-gold ad on screen, watched from its start, with no gold yet.
+  odullureklam& goldAdShown() {
+    store.setInt("Coins", 0);
+    ToplamAltin::UpdateCoins();
+    odullureklam& h = handler<odullureklam>();
+    seconds(1);
+    h.OdulluReklamgoster();
+    frames(1);
+    return h;
+  }
+  // The ad closed and its handler gone, for the next case.
+  void endAd(Component& handler) {
+    rt.ads().close();
+    rt.destroy(handler.gameObject());
+    frames(1);
+  }
   size_t count(const std::string& text) {
     std::string all = traceSinceLastRead();
     size_t n = 0;
@@ -236,12 +252,7 @@ TEST_F(Ads, ClosingARewardedAdBeforeItsRewardAsksFirst) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    store.setInt("Coins", 0);
-    ToplamAltin::UpdateCoins();
-    odullureklam& h = handler<odullureklam>();
-    seconds(1);
-    h.OdulluReklamgoster();
-    frames(1);
+    odullureklam& h = goldAdShown();
     if (c.watched) seconds(5.1);
     for (const Action& a : c.actions) {
       a(*this);
@@ -253,18 +264,13 @@ TEST_F(Ads, ClosingARewardedAdBeforeItsRewardAsksFirst) {
       EXPECT_EQ(ad->asking, c.asking);
     }
     EXPECT_EQ(store.getInt("Coins"), c.gold);
-    rt.ads().close();
-    rt.destroy(h.gameObject());
-    frames(1);
+    endAd(h);
   }
 }
 
 // While the question is up the ad waits: its countdown goes on only once the player keeps watching.
 TEST_F(Ads, TheCountdownWaitsWhileTheAdAsks) {
-  odullureklam& h = handler<odullureklam>();
-  seconds(1);
-  h.OdulluReklamgoster();
-  frames(1);
+  goldAdShown();
   seconds(2);
   rt.ads().askToClose();
   double left = rt.ads().onScreen()->secondsLeft;
@@ -287,8 +293,7 @@ TEST_F(Ads, AnInterstitialClosesWithoutAsking) {
     leave(*this);
     frames(1);
     EXPECT_EQ(rt.ads().onScreen(), nullptr);
-    rt.destroy(ad.gameObject());
-    frames(1);
+    endAd(ad);
   }
 }
 
@@ -303,12 +308,7 @@ TEST_F(Ads, TheCountdownRunsOnTheTimeWatched) {
   };
   for (Case c : {Case{"live", false, 6}, Case{"in a replay", true, 301}}) {
     SCOPED_TRACE(c.name);
-    store.setInt("Coins", 0);
-    ToplamAltin::UpdateCoins();
-    odullureklam& h = handler<odullureklam>();
-    seconds(1);
-    h.OdulluReklamgoster();
-    frames(1);
+    odullureklam& h = goldAdShown();
     if (c.replaying) rt.input().startReplay(rt.inputDispatch().layout().viewport());
     std::vector<InputEvent::Kind> taken;
     rt.setInputListener([&taken](const InputEvent& e) { taken.push_back(e.kind); });
@@ -321,9 +321,7 @@ TEST_F(Ads, TheCountdownRunsOnTheTimeWatched) {
     rt.input().endReplay();
     EXPECT_EQ(steps, c.rewardedAfter);
     EXPECT_EQ(taken, std::vector<InputEvent::Kind>{InputEvent::Kind::AdWatched});
-    rt.ads().close();
-    rt.destroy(h.gameObject());
-    frames(1);
+    endAd(h);
   }
 }
 

@@ -549,6 +549,15 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     s.frames(200);
     ASSERT_TRUE(s.shown("gameOverPanel"));
   };
+  // The gift ad watched: its chest's panel in the result's place.
+  auto giftChest = [&](Session& s) {
+    gameOver(s);
+    s.tap("GameOverGiftButton");
+    s.frames(1);
+    s.rt.ads().finish();
+    s.frames(1);
+    ASSERT_TRUE(s.shown("HediyePanel"));
+  };
   const Case cases[] = {
       {"the menu", at("MenuScene", {}), true, nullptr},
       {"the menu in a browser tab",
@@ -611,26 +620,14 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          EXPECT_EQ(s.rt.time().timeScale, 0);
        }},
       {"the game-over panel", gameOver, true, nullptr},
-      {"the gift chest, closed",
-       [&](Session& s) {
-         gameOver(s);
-         s.tap("GameOverGiftButton");
-         s.frames(1);
-         s.rt.ads().finish();
-         ASSERT_TRUE(s.shown("HediyePanel"));
-       },
-       false,
+      {"the gift chest, closed", giftChest, false,
        [](Session& s) {
          EXPECT_TRUE(s.shown("acikSandik")) << "opened, not thrown away";
          EXPECT_TRUE(s.shown("HediyePanel"));
        }},
       {"the gift chest, opened",
        [&](Session& s) {
-         gameOver(s);
-         s.tap("GameOverGiftButton");
-         s.frames(1);
-         s.rt.ads().finish();
-         s.frames(1);
+         giftChest(s);
          s.tap("kapaliSandik");
        },
        false, closed("HediyePanel")},
