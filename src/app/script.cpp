@@ -252,9 +252,9 @@ struct LineParser {
       return fail("unknown comparison " + inQuotes(c.op) + " (== != < <= > >=)");
     }
     if (cmd == "ad") {
-      c.kind = K::Ad;
       if (!arity(1, 1)) return false;
-      if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not " + inQuotes(w[1]));
+      if (w[1] != "finish" && w[1] != "close" && w[1] != "watched") return fail("ad takes finish, close or watched, not " + inQuotes(w[1]));
+      c.kind = w[1] == "watched" ? K::AdWatched : K::Ad;
       c.on = w[1] == "finish";
       return true;
     }
@@ -360,6 +360,7 @@ bool eventOf(const ScriptCommand& c, InputEvent& e) {
     case K::Pointer: e.kind = E::Pointer; return true;
     case K::Click: e.kind = E::Press; e.name = c.name; return true;
     case K::Ad: e.kind = E::Ad; return true;
+    case K::AdWatched: e.kind = E::AdWatched; return true;
     case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
     case K::Background: e.kind = E::Background; return true;
     case K::Viewport: e.kind = E::Viewport; e.screen = c.screen; return true;
@@ -390,6 +391,7 @@ std::string scriptLine(const InputEvent& e) {
     case K::Pointer: return std::string("pointer ") + (e.on ? "down " : "up ") + number(e.position.x) + " " + number(e.position.y);
     case K::Press: return "click " + scriptWord(e.name);
     case K::Ad: return e.on ? "ad finish" : "ad close";
+    case K::AdWatched: return "ad watched";
     case K::Background: return e.on ? "background on" : "background off";
     case K::Pad: return "pad " + std::string(padButtonName(e.pad));
     case K::Viewport: return viewportLine(e.screen);

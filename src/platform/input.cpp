@@ -78,11 +78,19 @@ Input::PointerChange Input::apply(const InputEvent& e) {
       inBackground_ = e.on;
       backgroundThisFrame_ = backgroundThisFrame_ || e.on;
       break;
+    case K::Viewport: newScreen(e.screen); break;
     case K::Press:
     case K::Ad:
-    case K::Viewport: break;
+    case K::AdWatched: break;
   }
   return PointerChange::None;
+}
+
+void Input::newScreen(const Viewport& screen) {
+  bool upright = UiLayout(screen).upright();
+  turned_ = turned_ || (screenKnown_ && upright != upright_);
+  upright_ = upright;
+  screenKnown_ = true;
 }
 
 Input::PointerChange Input::movePointer(bool down, Vec2 position) {
@@ -127,6 +135,7 @@ void Input::endFrame() {
   keys_.fill(false);
   pads_.fill(false);
   backgroundThisFrame_ = false;
+  turned_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
   int kept = 0;

@@ -41,6 +41,7 @@ struct InputEvent {
     Pointer,     // the primary pointer went down (`on`) or up at `position`
     Press,       // the button `name` (an object name or "Class.Operation") is pressed
     Ad,          // the player watches the ad on screen to the end (`on`) or closes it
+    AdWatched,   // the countdown of the ad on screen has run out (the ad network's own event)
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
     Viewport,    // the screen is now `screen`
@@ -93,6 +94,9 @@ class Input {
   Vec2 pointerPosition() const { return pointerPosition_; }
   // In the background at some moment of this frame (the window lost focus, the tab was hidden).
   bool inBackground() const { return inBackground_ || backgroundThisFrame_; }
+  // The screen turned between sideways and upright in this frame (the screen's first size is no
+  // turn, nor a new size of the same arrangement).
+  bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 
   // For the input phase. How an event moved the primary pointer.
@@ -110,6 +114,7 @@ class Input {
   Touch* findTouch(int id);
   PointerChange applyTouch(int id, TouchPhase phase, Vec2 position);
   PointerChange movePointer(bool down, Vec2 position);
+  void newScreen(const Viewport& screen);
 
   std::vector<InputEvent> queue_;
   bool replaying_ = false;
@@ -122,6 +127,9 @@ class Input {
   bool pointerHeld_ = false;
   bool inBackground_ = false;
   bool backgroundThisFrame_ = false;
+  bool screenKnown_ = false;
+  bool upright_ = false;
+  bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};

@@ -42,7 +42,8 @@ class Runtime final : public World {
 
   // Objects. create() and the calls marked override are the world's (world.h).
   GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr);
-  // Removal takes effect at the end of the frame.
+  // Removal takes effect at the end of the frame. A pooled copy is not removed: that is an error
+  // (fatal where the runtime is strict), and the copy is deactivated, which gives it back.
   void destroy(GameObject& object);
   GameObject* find(std::string_view name) const override;
   GameObject* findWithTag(std::string_view tag) const;
@@ -67,8 +68,12 @@ class Runtime final : public World {
   void setStrict(bool strict) { strict_ = strict; }
   bool strict() const { return strict_; }
 
-  // One frame of `realDelta` seconds; its phases are listed above its definition.
-  void step(double realDelta);
+  // One frame of `realDelta` seconds; its phases are listed above its definition. `watchedSeconds`
+  // is the real time a front end measured since the last frame, which the ad on screen counts (a
+  // stall that the frame's time leaves out still passes for whoever watches); headless, and while
+  // a replay plays, it is the frame's own time.
+  void step(double realDelta) { step(realDelta, realDelta); }
+  void step(double realDelta, double watchedSeconds);
 
   // Services.
   Time& time() { return time_; }
@@ -122,9 +127,12 @@ class Runtime final : public World {
   void watch(std::string name, std::function<std::string()> read);
   void checkWatches();
 
-  // Calls from GameObject.
+  // Calls from GameObject and Component.
   void componentAttached(Component& component);
   void activeChanged(GameObject& object, bool becameActive);
+  // The component alone became active and enabled, or stopped being so.
+  void componentEnabled(Component& component);
+  void componentDisabled(Component& component);
   // Objects came, went, changed tag or active state: look-ups by tag search again.
   void hierarchyChanged() { ++hierarchyVersion_; }
 
@@ -138,6 +146,7 @@ class Runtime final : public World {
   void runLateUpdates();
   void flushRemovals();
   void switchScene();
+  void refusePooledRemoval(GameObject& object);
   void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
   void destroyNow(std::vector<GameObject*>& doomed);
 

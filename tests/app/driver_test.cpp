@@ -142,6 +142,7 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
       event(K::Press, [](InputEvent& e) { e.name = "Play Button"; }),
       event(K::Press, [](InputEvent& e) { e.name = "a\"#\\b\tc"; }),
       event(K::Ad, [](InputEvent& e) { e.on = true; }),
+      event(K::AdWatched, [](InputEvent&) {}),
       event(K::Background, [](InputEvent& e) { e.on = false; }),
       event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
       event(K::Viewport, [](InputEvent& e) { e.screen.pixels = {1920, 1080}; }),
@@ -232,7 +233,7 @@ TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
        chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == false\n"
                "expect scene == \"Game Play\"\n",
        0, ""},
-      {"the chest's panel closed, the result's button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
+      {"the chest's panel closed, the result's button", chest + "click kapaliSandik\nframes 1\nclick HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
                                                               "expect scene == KarakterScene\n",
        0, ""},
   };

@@ -86,12 +86,22 @@ const State kStates[] = {
        s.rt.setAppServices(&page);
        s.open("MenuScene");
      }},
+    {"menu with a website", [](Shots& s) {
+       s.content.website = "https://example.org/";
+       s.open("MenuScene");
+     }},
     {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
     {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
     {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},
     {"menu, character shop", [](Shots& s) { s.open("MenuScene"); s.tap("ShopButton"); }},
     {"menu, missions", [](Shots& s) { s.open("MenuScene"); s.tap("MissionsButton"); }},
     {"menu, ad on screen", [](Shots& s) { s.open("MenuScene"); s.frames(40); s.tap("GoldAdButton"); }},
+    {"menu, ad on screen asking", [](Shots& s) {
+       s.open("MenuScene");
+       s.frames(40);
+       s.tap("GoldAdButton");
+       s.rt.ads().askToClose();
+     }},
     {"carousel", [](Shots& s) { s.open("KarakterScene"); }},
     {"carousel, locked character", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); }},
     {"run, before the start", [](Shots& s) { s.open("Game Play"); }},
@@ -211,10 +221,17 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
   Shown shown(s.rt.uiElements(), layout);
   float dp = v.density;
   std::string where = shape + ", " + screen + ": ";
-  if (s.rt.ads().onScreen()) {
-    ScreenRect close = layout.adCloseButton();
-    EXPECT_GE(std::min(close.size.x, close.size.y) / dp, kMinButtonDp - kSlack) << where << "the ad's close button";
-    EXPECT_TRUE(inside(close, layout.safeArea())) << where << "the ad's close button";
+  if (const AdOnScreen* ad = s.rt.ads().onScreen()) {
+    std::vector<std::pair<const char*, ScreenRect>> buttons = {{"the ad's close button", layout.adCloseButton()}};
+    if (ad->asking) buttons = {{"Close anyway", layout.adCloseAnyway()}, {"Keep watching", layout.adKeepWatching()}};
+    for (const auto& [name, r] : buttons) {
+      EXPECT_GE(std::min(r.size.x, r.size.y) / dp, kMinButtonDp - kSlack) << where << name;
+      EXPECT_TRUE(inside(r, layout.safeArea())) << where << name;
+      EXPECT_TRUE(inside(r, layout.adQuestion()) || !ad->asking) << where << name << " lies on the question";
+    }
+    if (ad->asking) {
+      EXPECT_GE(gapBetween(buttons[0].second, buttons[1].second) / dp, kMinGapDp - kSlack) << where << "the answers";
+    }
     return;
   }
   for (size_t i : shown.order) {
