@@ -111,6 +111,17 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
   }
 }
 
+// Its taps land where they did only on a screen of the same shape: a recording names the screen.
+TEST(DailyRecording, ARecordingNamesTheScreenItWasPlayedOn) {
+  MemoryStore store;
+  Runtime rt(store, 1);
+  rt.input().setViewport(Viewport{{1170, 2532}, 3});
+  rt.step(1.0 / 60);
+  ScriptRunRecorder recorder{Options{}};
+  recorder.start(rt, kDay);
+  EXPECT_NE(recorder.finish().find("\nviewport 1170 2532 3\n"), std::string::npos);
+}
+
 TEST(DailyBest, ABetterRunOfTheDayReplacesTheKeptOneAndAWorseDoesNot) {
   struct Case {
     const char* what;
