@@ -36,14 +36,28 @@ void DailyRun::Begin(Runtime& rt) {
   day_ = today;
 }
 
-bool DailyRun::Watch(Runtime& rt) {
-  std::string text = keptRecording(rt.store());
-  if (text.empty() || !recorder || !recorder->read(text, replay_)) return false;
+ReplayRefusal DailyRun::readKept(const PreferenceStore& store, Replay& out) {
+  std::string text = keptRecording(store);
+  if (text.empty()) return {kCannotReplay, "its length is not that of a kept recording"};
+  if (!recorder) return {kCannotReplay, "this build reads no recordings"};
+  return recorder->read(text, out);
+}
+
+ReplayRefusal DailyRun::unplayable(const PreferenceStore& store) {
+  Replay ignored;
+  return store.getInt(DailyKeys::ReplayBytes) == 0 ? ReplayRefusal{} : readKept(store, ignored);
+}
+
+ReplayRefusal DailyRun::Watch(Runtime& rt) {
+  Replay replay;
+  ReplayRefusal refused = readKept(rt.store(), replay);
+  if (refused.says) return refused;
+  replay_ = std::move(replay);
   putAside(rt);
   active_ = true;
   replaying_ = true;
   day_ = replay_.day;
-  return true;
+  return {};
 }
 
 bool DailyRun::EnterRun(Runtime& rt) {
@@ -187,8 +201,9 @@ std::span<const Operation> DailyMenu::operations() const {
 }
 
 void DailyMenu::start() {
-  int size = runtime().store().getInt(DailyKeys::ReplayBytes);
-  watchButton->interactable = size > 0 && size <= kMaxReplayBytes;
+  refusal_ = DailyRun::unplayable(runtime().store());
+  watchButton->interactable = runtime().store().getInt(DailyKeys::ReplayBytes) != 0 && !refusal_.says;
+  if (refusal_.says) runtime().log().debug("the kept daily run cannot be played back: " + refusal_.why);
 }
 
 void DailyMenu::PlayDaily() {
@@ -198,8 +213,9 @@ void DailyMenu::PlayDaily() {
 }
 
 void DailyMenu::WatchBest() {
-  if (!DailyRun::Watch(runtime())) {
-    runtime().log().warning("the kept daily run cannot be played back");
+  refusal_ = DailyRun::Watch(runtime());
+  if (refusal_.says) {
+    runtime().log().warning("the kept daily run cannot be played back: " + refusal_.why);
     watchButton->interactable = false;
     return;
   }

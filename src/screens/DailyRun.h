@@ -29,17 +29,29 @@ struct Replay {
   int frames = 0;  // the recording's length
 };
 
+// What the menu says of a recording that cannot be played back.
+inline constexpr const char* kCannotReplay = "Cannot be played back";
+inline constexpr const char* kOlderRecording = "Recorded by an older version";
+inline constexpr const char* kNewerRecording = "Recorded by a newer version";
+
+// Why a recording cannot be played back: what the menu says (null when it can be), and the details.
+struct ReplayRefusal {
+  const char* says = nullptr;
+  std::string why;
+};
+
 // The recordings' format belongs to the front end (a headless script): it lends the game this.
 class RunRecorder {
  public:
   virtual ~RunRecorder() = default;
   // Records the input from now on, after a header that starts the daily run of `day` as it starts now.
   virtual void start(Runtime& rt, int day) = 0;
-  // The recording, closed with the frames since its last event; recording stops.
+  // The recording, closed with the frames since its last event, or nothing when it is longer than a
+  // replay plays; recording stops.
   virtual std::string finish() = 0;
   virtual bool recording() const = 0;
-  // False when `text` is not a recording of a daily run.
-  virtual bool read(const std::string& text, Replay& out) = 0;
+  // Reads a recording of a daily run; a refusal when `text` is not one this game can play back.
+  virtual ReplayRefusal read(const std::string& text, Replay& out) = 0;
 };
 
 namespace DailyKeys {
@@ -62,8 +74,10 @@ class DailyRun {
 
   // The run scene that loads next hosts the daily run of today.
   static void Begin(Runtime& rt);
-  // The run scene that loads next plays the kept recording; false when none can be read.
-  static bool Watch(Runtime& rt);
+  // The run scene that loads next plays the kept recording; a refusal when it cannot be played.
+  static ReplayRefusal Watch(Runtime& rt);
+  // Why the kept recording cannot be played back; says null when it can, or when none is kept.
+  static ReplayRefusal unplayable(const PreferenceStore& store);
   // The run scene is being built: the day's seed, and for a replay its profile. True when the
   // profile changed (the game's mirrors must load again).
   static bool EnterRun(Runtime& rt);
@@ -85,6 +99,7 @@ class DailyRun {
 
  private:
   static void putAside(Runtime& rt);
+  static ReplayRefusal readKept(const PreferenceStore& store, Replay& out);
 
   static bool active_;
   static bool replaying_;
@@ -120,7 +135,8 @@ class DailyRunScript : public Component {
   bool over_ = false;  // the run has ended: its result is on screen
 };
 
-// The menu's daily buttons.
+// The menu's daily buttons. Watch best stays disabled while the kept recording cannot be played
+// back; a tap on it says why.
 class DailyMenu : public Component {
  public:
   const char* className() const override { return "DailyMenu"; }
@@ -129,6 +145,11 @@ class DailyMenu : public Component {
 
   void PlayDaily();
   void WatchBest();
+  // Why Watch best cannot play now, null when it can (or when no run is kept).
+  const char* refusal() const { return refusal_.says; }
 
   Button* watchButton = nullptr;
+
+ private:
+  ReplayRefusal refusal_;
 };

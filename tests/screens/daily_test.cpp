@@ -1,14 +1,22 @@
 // The daily run in process: its best kept with its recording, a better run replacing it and a
-// worse one not, and the kept recording played back in the game on a copy of its profile.
+// worse one not, and the kept recording played back in the game on a copy of its profile;
+// recordings that cannot be played back, and why the menu says so.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <functional>
 
 #include "app/daily_recording.h"
+#include "app/script.h"
 #include "core/daily_date.h"
+#include "core/rules_version.h"
 #include "game_fixture.h"
 #include "screens/DailyRun.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/PanelToggle.h"
+#include "screens/Settings.h"
 
 namespace {
 constexpr int kDay = 20810;  // 2026-12-23
@@ -44,8 +52,60 @@ struct Daily : GameFixture {
     frames(2);
     return score;
   }
+  // The recording kept as the day's best.
+  void keep(const std::string& recording) {
+    store.deleteAll();
+    for (const auto& [key, value] : player) store.setInt(key, value);
+    DailyRun::Finish(store, kDay, 100, recording);
+    EXPECT_EQ(DailyRun::keptRecording(store), recording) << "too long to keep";
+    loadProfileMirrors(store);
+    loadSettings(rt);
+  }
+  GameObject* any(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+
   ScriptRunRecorder recorder{Options{}};
+  // A profile with gold for both upgrades, and the settings as a player left them.
+  const std::vector<std::pair<std::string, int>> player = {
+      {"Coins", 5000}, {"JtPckS", 8}, {"MgnSv", 8}, {"Settings/Mute", 0}, {"Settings/MasterVolume", 7}};
 };
+
+// A daily run's recording of kDay as the game writes one, its input being `body`.
+std::string recordingOf(const std::string& body, const std::string& header = "# version: " + std::to_string(kRulesVersion) + "\n") {
+  return "# A session of lanedash\n" + header + "# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n# run: daily\n"
+         "store Coins 100\nviewport 1280 720\n" + body;
+}
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+};
+// The game headless with `args`; standard error joins standard output.
+Outcome lanedash(const std::string& args) {
+  FILE* p = popen((std::string(LANEDASH_BINARY) + " " + args + " 2>&1").c_str(), "r");
+  std::string out;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+  int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::string scriptFile(const std::string& text) {
+  std::string path = ::testing::TempDir() + "lanedash_daily_XXXXXX";
+  close(mkstemp(path.data()));
+  std::ofstream(path) << text;
+  return path;
+}
+
+std::string repeat(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
 }  // namespace
 
 TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
@@ -108,6 +168,105 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
     frames(3);
     EXPECT_EQ(rt.sceneName(), "MenuScene");
     EXPECT_FALSE(rt.input().replaying());
+  }
+}
+
+// A kept recording the game cannot play back is not played: Watch best looks disabled, a tap on it
+// says why, and the log has the details.
+TEST_F(Daily, AKeptRecordingThatCannotBePlayedBackSaysWhy) {
+  struct Case {
+    const char* what;
+    std::string recording;
+    const char* says;  // null: it plays
+    const char* why;
+  };
+  const std::string header = "# version: " + std::to_string(kRulesVersion) + "\n";
+  const Case cases[] = {
+      {"as the game records it", recordingOf("frames 100\n"), nullptr, ""},
+      {"as long as a replay plays", recordingOf("frames 100000000\n"), nullptr, ""},
+      {"from before recordings carried a version", recordingOf("frames 100\n", ""), nullptr, ""},
+      {"of an older version", recordingOf("frames 100\n", "# version: " + std::to_string(kRulesVersion - 1) + "\n"), kOlderRecording,
+       "the kept daily run:2: recorded by an older version of the game"},
+      {"of a newer version", recordingOf("frames 100\n", "# version: " + std::to_string(kRulesVersion + 1) + "\n"), kNewerRecording,
+       "the kept daily run:2: recorded by a newer version of the game"},
+      {"with no version in its version line", recordingOf("frames 100\n", "# version: -1\n"), kCannotReplay, "bad version \"-1\""},
+      {"past the frames a replay plays", recordingOf(repeat("frames 100000000\n", 700)), kCannotReplay,
+       "the kept daily run:11: the recording runs past 100000000 frames"},
+      {"with a command that is not input", recordingOf("seconds 2\n"), kCannotReplay, "a recording holds input events and frames only"},
+      {"broken", recordingOf("walk\n"), kCannotReplay, "the kept daily run:10: unknown command \"walk\""},
+      {"of another step", header + "# scene: Game Play\n# fps: 30\n# date: 2026-12-23\n# run: daily\n", kCannotReplay,
+       "not a daily run's recording at 60 frames a second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keep(c.recording);
+    open("MenuScene");
+    frames(1);
+    Button& watch = *rt.find("WatchDailyButton")->get<Button>();
+    EXPECT_EQ(watch.interactable, c.says == nullptr);
+    EXPECT_EQ(watch.looksDisabled, c.says != nullptr);
+    ReplayRefusal refused = DailyRun::unplayable(store);
+    EXPECT_STREQ(refused.says, c.says);
+    EXPECT_NE(refused.why.find(c.why), std::string::npos) << refused.why;
+    click("WatchDailyButton");
+    frames(1);
+    EXPECT_EQ(rt.sceneName(), c.says ? "MenuScene" : "Game Play");
+    if (c.says) {
+      EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
+    }
+    if (DailyRun::active()) rt.openScene("MenuScene");
+  }
+}
+
+// A genuine recording with another version in its header: the headless driver refuses it naming
+// the file and its line, and Watch best does not play it.
+TEST_F(Daily, ARecordingOfAnotherVersionIsRefusedByName) {
+  open("MenuScene");
+  int score = playDaily();
+  std::string kept = DailyRun::keptRecording(store);
+  const std::string line = "# version: " + std::to_string(kRulesVersion) + "\n";
+  ASSERT_NE(kept.find(line), std::string::npos) << kept;
+  struct Case {
+    int version;
+    const char* says;
+    const char* named;
+  };
+  const Case cases[] = {{kRulesVersion - 1, kOlderRecording, "recorded by an older version of the game"},
+                        {kRulesVersion + 1, kNewerRecording, "recorded by a newer version of the game"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    std::string other = kept;
+    other.replace(other.find(line), line.size(), "# version: " + std::to_string(c.version) + "\n");
+    std::string path = scriptFile(other);
+    Outcome r = lanedash("--headless --script " + path);
+    EXPECT_EQ(r.exitCode, 2) << r.out;
+    EXPECT_NE(r.out.find(path + ":2: " + c.named), std::string::npos) << r.out;
+    std::remove(path.c_str());
+    DailyRun::Finish(store, kDay, ++score, other);
+    open("MenuScene");
+    frames(1);
+    EXPECT_FALSE(rt.find("WatchDailyButton")->get<Button>()->interactable);
+    click("WatchDailyButton");
+    EXPECT_EQ(rt.sceneName(), "MenuScene");
+    EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
+  }
+}
+
+// A daily run longer than a replay plays is not kept as a recording (its score still is).
+TEST(DailyRecording, ARunLongerThanAReplayPlaysIsNotKept) {
+  MemoryStore store;
+  Runtime rt(store, 1);
+  ScriptRunRecorder recorder{Options{}};
+  for (int past : {0, 1}) {
+    recorder.start(rt, kDay);
+    rt.time().frameCount += kMaxScriptFrames + past;
+    std::string text = recorder.finish();
+    EXPECT_EQ(text.empty(), past == 1);
+    Replay replay;
+    if (!text.empty()) {
+      EXPECT_EQ(recorder.read(text, replay).says, nullptr) << text;
+      EXPECT_EQ(replay.frames, kMaxScriptFrames);
+    }
   }
 }
 
