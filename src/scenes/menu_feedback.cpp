@@ -57,6 +57,7 @@ void addMenuFeedback(World& world) {
   guard("OrbDiamondButton", [] { return ElmasControl::elmas < Market::kOrbsDiamondPrice ? kNotEnoughDiamonds : nullptr; });
   DailyMenu& daily = *named(world, "DailyMenu").get<DailyMenu>();
   guard("WatchDailyButton", [&daily] { return daily.refusal(); });
+  daily.feedback = &feedback;
   ShopManager& shop = *named(world, "ShopPanel").get<ShopManager>();
   guard("ShopBuyButton", [&shop, &world] {
     const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];

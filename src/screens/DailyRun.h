@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/ui.h"
 
+class ActionFeedback;
 class PreferenceStore;
 class Runtime;
 
@@ -78,11 +79,17 @@ class DailyRun {
   static ReplayRefusal Watch(Runtime& rt);
   // Why the kept recording cannot be played back; says null when it can, or when none is kept.
   static ReplayRefusal unplayable(const PreferenceStore& store);
+  // A replay's event could not be carried out: the replay ends, with a warning, and the kept
+  // recording is one that cannot be played back until another takes its place.
+  static void Failed(Runtime& rt, const std::string& why);
+  // True the first time it is asked after a replay failed, for the menu to say so as it opens.
+  static bool failureNews();
   // The run scene is being built: the day's seed, and for a replay its profile. True when the
   // profile changed (the game's mirrors must load again).
   static bool EnterRun(Runtime& rt);
-  // Another scene is being built: the ordinary random sequence and the player's profile come back.
-  // True when the profile changed.
+  // Another scene is being built: the ordinary random sequence and the player's profile come back,
+  // and a replay ends there with all it left (its events, its fingers, its ad). True when the
+  // profile changed.
   static bool Leave(Runtime& rt);
 
   static bool active() { return active_; }
@@ -108,6 +115,8 @@ class DailyRun {
   static PreferenceStore* player_;
   static std::unique_ptr<PreferenceStore> copy_;
   static Replay replay_;
+  static std::string failure_;  // why the kept recording failed in a replay
+  static bool failureNews_;
 };
 
 // In the run scene: records a daily run and keeps its result, or plays a replay's events into the
@@ -127,16 +136,18 @@ class DailyRunScript : public Component {
 
  private:
   void feed(int frame);
+  void replayFrame(int frame);
   std::string placed() const;
 
   int firstFrame_ = 0;
   size_t nextEvent_ = 0;
   bool finished_ = false;
-  bool over_ = false;  // the run has ended: its result is on screen
+  bool over_ = false;      // the run has ended: its result is on screen
+  bool reloaded_ = false;  // the replay's own events reloaded the scene
 };
 
 // The menu's daily buttons. Watch best stays disabled while the kept recording cannot be played
-// back; a tap on it says why.
+// back; a tap on it says why, and so does the menu as it opens after a replay that failed.
 class DailyMenu : public Component {
  public:
   const char* className() const override { return "DailyMenu"; }
@@ -149,6 +160,7 @@ class DailyMenu : public Component {
   const char* refusal() const { return refusal_.says; }
 
   Button* watchButton = nullptr;
+  ActionFeedback* feedback = nullptr;
 
  private:
   ReplayRefusal refusal_;

@@ -1,9 +1,10 @@
 // The daily run in process: its best kept with its recording, a better run replacing it and a
-// worse one not, and the kept recording played back in the game on a copy of its profile;
-// recordings that cannot be played back, and why the menu says so.
+// worse one not, and the kept recording played back in the game on a copy of its profile, which
+// nothing of the replay outlives; recordings that cannot be played back, and why the menu says so.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -67,6 +68,18 @@ struct Daily : GameFixture {
     }
     return nullptr;
   }
+  Vec2 centreOf(const std::string& button) { return rt.inputDispatch().layout().place(any(button)->get<Button>()->rect).centre(); }
+  bool shown(const std::string& name) { return any(name) && any(name)->activeInHierarchy(); }
+  void untilMenu() {
+    for (int i = 0; i < 60 * 20 && rt.sceneName() != "MenuScene"; ++i) frames(1);
+  }
+  // A player's finger on a button, as the screen lays it out.
+  void fingerOn(const std::string& button) {
+    Vec2 at = centreOf(button);
+    rt.input().touch(0, TouchPhase::Began, at);
+    rt.input().touch(0, TouchPhase::Ended, at);
+    frames(1);
+  }
 
   ScriptRunRecorder recorder{Options{}};
   // A profile with gold for both upgrades, and the settings as a player left them.
@@ -78,6 +91,13 @@ struct Daily : GameFixture {
 std::string recordingOf(const std::string& body, const std::string& header = "# version: " + std::to_string(kRulesVersion) + "\n") {
   return "# A session of lanedash\n" + header + "# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n# run: daily\n"
          "store Coins 100\nviewport 1280 720\n" + body;
+}
+
+// Text as the trace writes it inside a JSON string.
+std::string inJson(const std::string& text) {
+  std::string quoted;
+  appendJsonString(quoted, text);
+  return quoted.substr(1, quoted.size() - 2);
 }
 
 struct Outcome {
@@ -171,6 +191,71 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
   }
 }
 
+// Every frame of the recording has input that would spend the gold and switch the settings in the
+// menu (fingers on the upgrade panel's buttons, the settings by name) and a finger that stays down;
+// however the replay ends, none of it reaches the player's profile or outlives the replay.
+TEST_F(Daily, HoweverAReplayEndsItLeavesEveryKeyOfTheProfileAsItWas) {
+  keep("");
+  open("MenuScene");
+  std::string everyFrame = "touch ended 5 5 3\n";
+  for (const char* b : {"UpgradesButton", "JetPack Button", "Magnet Button"}) {
+    std::string at = std::to_string(std::lround(centreOf(b).x)) + " " + std::to_string(std::lround(centreOf(b).y));
+    everyFrame += "touch began " + at + " 0\ntouch ended " + at + " 0\n";
+  }
+  everyFrame += "click SettingsButton\nclick MuteButton\ntouch began 5 5 3\nframes 1\n";
+  const std::string pause = "frames 2\nclick tapToStart\nframes 18\nclick pauseButton\nframes 1\n";
+  struct Ending {
+    const char* what;
+    std::string body;
+    std::function<void(Input&)> player;  // what the player does 10 frames in
+    const char* fault;                   // the warning of a recording that cannot be carried out
+  };
+  auto none = [](Input&) {};
+  const Ending endings[] = {
+      {"its end", repeat(everyFrame, 60), none, nullptr},
+      {"a tap", repeat(everyFrame, 60), [](Input& in) { in.touch(0, TouchPhase::Began, Vec2{640, 360}); }, nullptr},
+      {"Escape", repeat(everyFrame, 60), [](Input& in) { in.pressKey(Key::Escape); }, nullptr},
+      {"the pad's B", repeat(everyFrame, 60), [](Input& in) { in.pressPad(PadButton::B); }, nullptr},
+      {"going to the background", repeat(everyFrame, 60), [](Input& in) { in.setBackground(true); }, nullptr},
+      {"its own press of the pause menu's Menu", pause + "click PauseMenuButton\n" + repeat(everyFrame, 60), none, nullptr},
+      {"its own press of the pause menu's Restart", pause + "click PauseRestartButton\n" + repeat(everyFrame, 60), none, nullptr},
+      {"a button the scene lacks", "frames 20\nclick UpgradesButton\n" + repeat(everyFrame, 60), none,
+       "unknown button \"UpgradesButton\" in scene \"Game Play\""},
+      {"an ad action with no ad", "frames 20\nad finish\n" + repeat(everyFrame, 60), none, "no ad on screen"},
+      {"a covered button", pause + "click SettingsButton\nframes 1\nclick PauseRestartButton\n" + repeat(everyFrame, 60), none,
+       "button \"PauseRestartButton\" is covered by \"SettingsPanel\": no finger can reach it"},
+  };
+  for (const Ending& e : endings) {
+    SCOPED_TRACE(e.what);
+    keep(recordingOf(e.body));
+    open("MenuScene");
+    auto before = store.values();
+    click("WatchDailyButton");
+    frames(10);
+    ASSERT_TRUE(DailyRun::replaying());
+    e.player(rt.input());
+    traceSinceLastRead();
+    untilMenu();
+    frames(5);
+    rt.input().setBackground(false);
+    frames(1);
+    ASSERT_EQ(rt.sceneName(), "MenuScene");
+    EXPECT_FALSE(rt.input().replaying());
+    EXPECT_EQ(&rt.store(), &store);
+    EXPECT_EQ(store.values(), before);
+    EXPECT_EQ(ToplamAltin::coins, 5000);
+    std::string trace = traceSinceLastRead();
+    std::string warning = std::string("the kept daily run of 2026-12-23 cannot be played back: ") + (e.fault ? e.fault : "");
+    EXPECT_EQ(trace.find(inJson(warning)) != std::string::npos, e.fault != nullptr) << trace.substr(0, 4000);
+    EXPECT_EQ(shown("RefusalText") && any("RefusalText")->get<Label>()->text() == kCannotReplay, e.fault != nullptr);
+    EXPECT_EQ(any("WatchDailyButton")->get<Button>()->interactable, e.fault == nullptr);
+    // The player's own finger works in the menu: none of the replay's is left down.
+    fingerOn("MissionsButton");
+    EXPECT_TRUE(shown("MissionsPanel"));
+    EXPECT_FALSE(rt.input().inBackground());
+  }
+}
+
 // A kept recording the game cannot play back is not played: Watch best looks disabled, a tap on it
 // says why, and the log has the details.
 TEST_F(Daily, AKeptRecordingThatCannotBePlayedBackSaysWhy) {
@@ -249,6 +334,39 @@ TEST_F(Daily, ARecordingOfAnotherVersionIsRefusedByName) {
     click("WatchDailyButton");
     EXPECT_EQ(rt.sceneName(), "MenuScene");
     EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
+  }
+}
+
+// Headless, a replay's event that cannot be carried out is the recording's fault, not the
+// script's: the replay ends with a warning naming the recording, and the script goes on.
+TEST(DailyReplay, ARecordingsEventThatCannotBeCarriedOutEndsTheReplayAndTheScriptGoesOn) {
+  struct Case {
+    const char* what;
+    std::string body;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"a button the scene lacks", "frames 20\nclick UpgradesButton\nframes 5\n", "unknown button \"UpgradesButton\" in scene \"Game Play\""},
+      {"an ad action with no ad", "frames 20\nad finish\nframes 5\n", "no ad on screen"},
+      {"a covered button", "frames 2\nclick tapToStart\nframes 18\nclick pauseButton\nframes 1\nclick SettingsButton\nframes 1\n"
+                           "click PauseRestartButton\nframes 5\n",
+       "button \"PauseRestartButton\" is covered by \"SettingsPanel\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MemoryStore profile;
+    profile.setInt("Coins", 300);
+    DailyRun::Finish(profile, kDay, 100, recordingOf(c.body));
+    std::string script;
+    for (const auto& [key, value] : profile.values()) script += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+    script += "frames 2\nclick WatchDailyButton\nframes 60\nexpect scene == MenuScene\nexpect store.Coins == 300\n"
+              "click MissionsButton\nframes 1\nexpect buttons.MissionsCloseButton.active == true\n";
+    std::string path = scriptFile(script);
+    Outcome r = lanedash("--headless --script " + path);
+    std::remove(path.c_str());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find(std::string("[warning] the kept daily run of 2026-12-23 cannot be played back: ") + c.warning), std::string::npos)
+        << r.out;
   }
 }
 
