@@ -185,7 +185,10 @@ int main(int argc, char** argv) {
   Options& o = parsed.options;
   Script script;
   if (int rc = loadScript(o, script); rc != 0) return rc;
-  if (int rc = applyScriptHeader(o, script); rc >= 0) return rc;
+  if (std::string wrong = applyScriptHeader(o, script); !wrong.empty()) {
+    std::fprintf(stderr, "lanedash: %s\n", wrong.c_str());
+    return 2;
+  }
   if (o.date < 0) o.date = utcDay(std::time(nullptr));
   if (o.daily && o.scene != "Game Play") {
     std::fprintf(stderr, "lanedash: --run daily starts in the run scene: give it --scene \"Game Play\"\n");

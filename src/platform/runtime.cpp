@@ -324,13 +324,28 @@ void Runtime::runFixedSteps() {
   if (steps == Time::kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;
 }
 
-// Events queued during the phase (by what a press set off) wait for the next frame.
+// Events queued during the phase (by what a press set off) wait for the next frame. While a replay
+// plays, the listeners hear only the player's events, which it sets aside, and a replay's event
+// that cannot be carried out is the replay's fault: the rest of its events that frame are dropped.
 void Runtime::dispatchInput() {
+  bool replay = input_.replaying();
   input_.takeQueue(dispatching_);
   for (const InputEvent& e : dispatching_) {
     if (inputListener_) inputListener_(e);
+    if (replay) {
+      input_.setAside(e);
+      continue;
+    }
     Refusal refused = dispatch_.dispatch(e);
     if (refused.reason != Refusal::None && refusalListener_) refusalListener_(e, refused);
+  }
+  if (!replay) return;
+  input_.takeFed(dispatching_);
+  for (const InputEvent& e : dispatching_) {
+    Refusal refused = dispatch_.dispatch(e);
+    if (refused.reason == Refusal::None) continue;
+    input_.replayRefused(std::move(refused.message));
+    break;
   }
 }
 
@@ -387,7 +402,11 @@ void Runtime::step(double realDelta, double watchedSeconds) {
   flushCreation();
   // A replay has the countdown's ends it recorded, and on its steps' own time it ends none sooner.
   double watched = input_.replaying() ? realDelta : watchedSeconds;
-  if (ads_.update(time_.unscaledTime, watched)) input_.feed({.kind = InputEvent::Kind::AdWatched});
+  // The network's own event, never a front end's: a replay takes it among its own.
+  if (ads_.update(time_.unscaledTime, watched)) {
+    InputEvent ended{.kind = InputEvent::Kind::AdWatched};
+    input_.replaying() ? input_.feed(std::move(ended)) : input_.queue(std::move(ended));
+  }
   flushCreation();
   runLateUpdates();
   flushCreation();

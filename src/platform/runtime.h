@@ -82,10 +82,12 @@ class Runtime final : public World {
   Input& input() { return input_; }
   InputDispatch& inputDispatch() { return dispatch_; }
   const InputDispatch& inputDispatch() const { return dispatch_; }
-  // Told of every event as the input phase takes it (a recording listens).
+  // Told of every event a front end queued as the input phase takes it, a replay's own aside (a
+  // recording listens).
   void setInputListener(std::function<void(const InputEvent&)> listener) { inputListener_ = std::move(listener); }
   const std::function<void(const InputEvent&)>& inputListener() const { return inputListener_; }
-  // Told of every event the input phase could not carry out, with the reason (a script listens).
+  // Told of every such event the input phase could not carry out, with the reason (a script
+  // listens); a replay's events that cannot be are the replay's (Input::replayFault).
   void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
     refusalListener_ = std::move(listener);
   }

@@ -299,14 +299,16 @@ TEST_F(Ads, AnInterstitialClosesWithoutAsking) {
 
 // The countdown runs on the real time the front end measured, however little of it the game's
 // steps took; its end reaches the game in the next frame's input phase, where a recording keeps
-// it. A replay counts on its steps' own time, which ends no countdown sooner than the recording.
+// it. A replay counts on its steps' own time, which ends no countdown sooner than the recording,
+// and takes the end among its own events, which a recording of the session leaves out.
 TEST_F(Ads, TheCountdownRunsOnTheTimeWatched) {
   struct Case {
     const char* name;
     bool replaying;
     int rewardedAfter;  // steps of 1/60 s, each after a second of real time
+    std::vector<InputEvent::Kind> recorded;
   };
-  for (Case c : {Case{"live", false, 6}, Case{"in a replay", true, 301}}) {
+  for (Case c : {Case{"live", false, 6, {InputEvent::Kind::AdWatched}}, Case{"in a replay", true, 301, {}}}) {
     SCOPED_TRACE(c.name);
     odullureklam& h = goldAdShown();
     if (c.replaying) rt.input().startReplay(rt.inputDispatch().layout().viewport());
@@ -320,7 +322,7 @@ TEST_F(Ads, TheCountdownRunsOnTheTimeWatched) {
     rt.setInputListener(nullptr);
     rt.input().endReplay();
     EXPECT_EQ(steps, c.rewardedAfter);
-    EXPECT_EQ(taken, std::vector<InputEvent::Kind>{InputEvent::Kind::AdWatched});
+    EXPECT_EQ(taken, c.recorded);
     endAd(h);
   }
 }

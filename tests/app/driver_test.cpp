@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "core/rules_version.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
 #include "stores/sqlite/sqlite_store.h"
@@ -91,7 +92,7 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"viewport 1280 720 1 640 640 0 0\n", "s.txt:1: viewport's insets are at least 0 and leave some of the screen"},
       {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
       {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
-      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run)"},
+      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run version)"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -179,7 +180,7 @@ TEST(Script, QuotedWordsKeepTheirSpaces) {
 TEST(Driver, ExitCodes) {
   struct Case {
     const char* args;
-    const char* script;
+    std::string script;
     int exitCode;
     const char* says;
   };
@@ -198,6 +199,11 @@ TEST(Driver, ExitCodes) {
       {"--headless --script - --scene MenuScene", "# scene: Game Play\nframes 1\nexpect scene == MenuScene\n", 0, ""},
       {"--headless --script -", "# fps: 5\nframes 1\n", 2, "<stdin>:1: --fps takes a whole number from 10 to 1000, not 5"},
       {"--headless --script -", "store Coins 42\nframes 1\nexpect ToplamAltin.coins == 42\n", 0, ""},
+      // A recording names the version of the game that made it; a script without one is written by hand.
+      {"--headless --script -", "# version: " + std::to_string(kRulesVersion) + "\nframes 1\n", 0, ""},
+      {"--headless --script -", "# seed: 3\n# version: 0\nframes 1\n", 2, "lanedash: <stdin>:2: recorded by an older version of the game"},
+      {"--headless --script -", "# version: 99999\nframes 1\n", 2, "lanedash: <stdin>:1: recorded by a newer version of the game"},
+      {"--headless --script -", "# version: 1.5\nframes 1\n", 2, "lanedash: <stdin>:1: bad version \"1.5\""},
   };
   for (const Case& c : cases) {
     Outcome r = lanedash(c.args, c.script);
