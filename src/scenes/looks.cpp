@@ -7,7 +7,6 @@
 #include "scenes/figure_pose.h"
 #include "scenes/meshes.h"
 #include "scenes/sounds.h"
-#include "scenes/track_templates.h"
 #include "scenes/world_meshes.h"
 
 namespace {
@@ -25,7 +24,7 @@ std::vector<MeshLook> meshLooks() {
   looks[meshes::kDiamond] = {"diamond", diamondMesh()};
   looks[meshes::kFigure] = {"figure", {}, true, meshes::kBox};
   using namespace world;
-  const float length = track::kPlatformLength;
+  const float length = kPlatformLength;
   looks[meshes::kTrack] = {"track", trackBed(length)};
   looks[meshes::kGround] = {"ground", groundStrip(length, 110)};
   for (int kit = 0; kit < kBuildingKits; ++kit) {

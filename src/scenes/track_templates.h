@@ -3,11 +3,12 @@
 
 #include "platform/game_object.h"
 #include "platform/template.h"
+#include "scenes/world_meshes.h"
 #include "track/block_content.h"
 
 namespace track {
 // Sizes a designer tunes; the block cell is 20 units long, so obstacles are laid out within it.
-inline constexpr float kPlatformLength = 160;
+inline constexpr float kPlatformLength = world::kPlatformLength;
 inline constexpr float kPlatformWidth = 11;
 inline constexpr float kTrainWidth = 2.6f;
 inline constexpr float kTrainHeight = 3.6f;

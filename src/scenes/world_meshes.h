@@ -9,6 +9,9 @@
 #include "scenes/mesh_kit.h"
 
 namespace world {
+// One platform's length along z: its track bed, ground and skyline are built to it, and the chain
+// lays its platforms this far apart.
+inline constexpr float kPlatformLength = 160;
 // Where the ground lies under the track bed's top (y 0), and where a building's foot reaches down
 // to, so that no bend of the world shows a gap under it.
 inline constexpr float kGroundTop = -0.25f;
