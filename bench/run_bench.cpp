@@ -4,19 +4,19 @@
 
 #include "alloc_counter.h"
 #include "app/bot.h"
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/counters.h"
+#include "frontend/gl/frame_builder.h"
 #include "platform/instance.h"
 #include "platform/preference_store.h"
-#include "player/PlayerPowerManager.h"
-#include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "frontend/gl/frame_builder.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "scenes/looks.h"
+#include "screens/GamePlayGUI.h"
 
 namespace {
 constexpr double kDt = 1.0 / 60.0;

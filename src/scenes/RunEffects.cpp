@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/counters.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
 #include "platform/time.h"
-#include "platform/world.h"
 #include "platform/ui.h"
+#include "platform/world.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "screens/GamePlayGUI.h"
 #include "screens/Settings.h"
-#include "scenes/looks.h"
 
 namespace {
 constexpr Vec4 kGold{1.0f, 0.85f, 0.3f, 1};

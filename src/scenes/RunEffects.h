@@ -7,9 +7,9 @@
 
 #include <array>
 
+#include "assets/mesh_kit.h"
 #include "platform/component.h"
 #include "platform/math.h"
-#include "scenes/mesh_kit.h"
 
 class Camera;
 class GameObject;

@@ -1,6 +1,7 @@
 // The runner template.
 #include "scenes/runner_template.h"
 
+#include "assets/game_looks.h"
 #include "core/names.h"
 #include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
@@ -9,7 +10,6 @@
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
-#include "scenes/looks.h"
 #include "scenes/track_templates.h"
 #include "screens/GamePlayGUI.h"
 #include "track/scenery.h"

@@ -3,20 +3,20 @@
 
 #include <algorithm>
 
+#include "assets/game_looks.h"
+#include "assets/mesh_kit.h"
 #include "core/names.h"
 #include "economy/Elmas.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
-#include "scenes/looks.h"
-#include "scenes/mesh_kit.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"
 #include "track/GenerateCoinsInBlock.h"
 #include "track/MagnetObject.h"
+#include "track/TranslationScript.h"
 #include "track/recycling.h"
 #include "track/scenery.h"
-#include "track/TranslationScript.h"
 
 namespace track {
 namespace {

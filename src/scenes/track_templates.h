@@ -1,9 +1,9 @@
 // Templates of the track: the platform, obstacles, coin, pickups and blocks.
 #pragma once
 
+#include "assets/world_meshes.h"
 #include "platform/game_object.h"
 #include "platform/template.h"
-#include "scenes/world_meshes.h"
 #include "track/block_content.h"
 
 namespace track {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
 #include "game_fixture.h"
@@ -13,7 +14,6 @@
 #include "screens/Pause.h"
 #include "screens/PauseMenu.h"
 #include "screens/Settings.h"
-#include "scenes/looks.h"
 
 namespace {
 struct Polish : GameFixture {

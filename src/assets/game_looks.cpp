@@ -1,13 +1,13 @@
 // The game's look table, built once.
-#include "scenes/looks.h"
+#include "assets/game_looks.h"
 
 #include <string>
 
+#include "assets/figure_pose.h"
+#include "assets/meshes.h"
+#include "assets/sounds.h"
+#include "assets/world_meshes.h"
 #include "core/names.h"
-#include "scenes/figure_pose.h"
-#include "scenes/meshes.h"
-#include "scenes/sounds.h"
-#include "scenes/world_meshes.h"
 
 namespace {
 constexpr Vec3 kSkyTop{0.30f, 0.55f, 0.92f};

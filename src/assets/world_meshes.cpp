@@ -1,5 +1,5 @@
 // The run's models.
-#include "scenes/world_meshes.h"
+#include "assets/world_meshes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The synthesised sounds: every clip made, inside full scale at its peak, the coins' rising row,
 // the loops' seams, and the levels that keep sounds at once from clipping.
-#include "scenes/sound_recipes.h"
+#include "assets/sound_recipes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The game's meshes as vertex and index data, built on the CPU for the renderer to upload.
-#include "scenes/meshes.h"
+#include "assets/meshes.h"
 
 #include <algorithm>
 #include <cmath>

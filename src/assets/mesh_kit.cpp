@@ -1,5 +1,5 @@
 // Low-poly geometry and its weld.
-#include "scenes/mesh_kit.h"
+#include "assets/mesh_kit.h"
 
 #include <cmath>
 #include <cstring>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "scenes/mesh_kit.h"
+#include "assets/mesh_kit.h"
 
 namespace world {
 // One platform's length along z: its track bed, ground and skyline are built to it, and the chain

@@ -1,5 +1,5 @@
 // Sound recipes: tones, sweeps and noise shaped by envelopes, and the two loops.
-#include "scenes/sound_recipes.h"
+#include "assets/sound_recipes.h"
 
 #include <algorithm>
 #include <cmath>

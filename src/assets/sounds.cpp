@@ -1,8 +1,8 @@
 // The game's clips, each made by its sound recipe at its group's level.
-#include "scenes/sounds.h"
+#include "assets/sounds.h"
 
+#include "assets/sound_recipes.h"
 #include "core/SoundFxManager.h"
-#include "scenes/sound_recipes.h"
 
 static_assert(kRecipeRate == LookTable::kSampleRate, "recipes are made at the rate the front end plays");
 

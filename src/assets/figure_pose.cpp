@@ -1,6 +1,6 @@
 // Figure poses: a small skeleton in metres (hips, knees, shoulders, elbows, a lean and the whole
 // body's placement), set by each pose and then dressed in boxes.
-#include "scenes/figure_pose.h"
+#include "assets/figure_pose.h"
 
 #include <algorithm>
 #include <cmath>
