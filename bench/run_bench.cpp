@@ -16,7 +16,7 @@
 #include "player/PlayerScript.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 
 namespace {
 constexpr double kDt = 1.0 / 60.0;

@@ -14,7 +14,7 @@
 #include "platform/ui.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {

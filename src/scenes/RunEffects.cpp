@@ -15,8 +15,8 @@
 #include "platform/world.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
-#include "screens/Settings.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 constexpr Vec4 kGold{1.0f, 0.85f, 0.3f, 1};

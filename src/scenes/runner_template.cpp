@@ -11,7 +11,7 @@
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
 #include "scenes/track_templates.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/scenery.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/input.h"
 #include "platform/instance.h"
 #include "platform/ui.h"
-#include "screens/Pause.h"
+#include "screens/pause/Pause.h"
 
 namespace {
 bool inRun() { return Pause::instance && Game::gameState == GameState::Playing; }

@@ -8,8 +8,8 @@
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
 #include "scenes/track_templates.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/ObjectPoolingManager.h"
 #include "track/PowerUpGenerator.h"
 

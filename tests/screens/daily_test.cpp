@@ -14,10 +14,10 @@
 #include "core/daily_date.h"
 #include "core/rules_version.h"
 #include "game_fixture.h"
-#include "screens/DailyRun.h"
-#include "screens/GamePlayGUI.h"
 #include "screens/PanelToggle.h"
-#include "screens/Settings.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 constexpr int kDay = 20810;  // 2026-12-23

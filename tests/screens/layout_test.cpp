@@ -11,7 +11,7 @@
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
 #include "player/PlayerPowerManager.h"
-#include "screens/DailyRun.h"
+#include "screens/daily/DailyRun.h"
 
 namespace {
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;

@@ -9,11 +9,11 @@
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
-#include "screens/ActionFeedback.h"
-#include "screens/MoveHint.h"
-#include "screens/Pause.h"
-#include "screens/PauseMenu.h"
-#include "screens/Settings.h"
+#include "screens/hud/MoveHint.h"
+#include "screens/menu/ActionFeedback.h"
+#include "screens/pause/Pause.h"
+#include "screens/pause/PauseMenu.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 struct Polish : GameFixture {
