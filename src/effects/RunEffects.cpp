@@ -1,5 +1,5 @@
 // The run's effects, moved on the game's scaled clock after every other step of the frame.
-#include "scenes/RunEffects.h"
+#include "effects/RunEffects.h"
 
 #include <algorithm>
 #include <cmath>
