@@ -9,7 +9,6 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/names.h"
-#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "player/PlayerPowerManager.h"
@@ -35,7 +34,7 @@ struct Obstacle {
 };
 
 int laneOf(float x) {
-  const auto& lanes = INSTANCE(GameManager).lanePositions;
+  const auto& lanes = GameManager::instance->lanePositions;
   int best = 0;
   for (int i = 1; i < 3; ++i) {
     if (std::abs(lanes[i] - x) < std::abs(lanes[best] - x)) best = i;
@@ -45,7 +44,7 @@ int laneOf(float x) {
 
 // The active obstacles of the pools from just behind `z` to the horizon, nearest first.
 int gather(std::array<Obstacle, 256>& out, float z) {
-  const ObjectPoolingManager& p = INSTANCE(ObjectPoolingManager);
+  const ObjectPoolingManager& p = *ObjectPoolingManager::instance;
   const std::pair<ObjectPooling*, Kind> pools[] = {{p.redTrainPool, Kind::Train},     {p.greenTrainPool, Kind::Train},
                                                    {p.slantTrainPool, Kind::Ramp},    {p.smallBarigadePool, Kind::Low},
                                                    {p.largeBarigadePool, Kind::High}};
@@ -107,8 +106,8 @@ void Bot::beforeFrame(Runtime& rt) {
   if (wasPlaying_ && !playing && GamePlayGUI::instance) {
     ++report_.runs;
     report_.runSeconds += rt.time().time - runStart_;
-    report_.score += INSTANCE(GamePlayGUI).score;
-    report_.bestScore = std::max(report_.bestScore, INSTANCE(GamePlayGUI).score);
+    report_.score += GamePlayGUI::instance->score;
+    report_.bestScore = std::max(report_.bestScore, GamePlayGUI::instance->score);
   }
   if (!wasPlaying_ && playing) {
     runStart_ = rt.time().time;
@@ -121,12 +120,12 @@ void Bot::beforeFrame(Runtime& rt) {
     return;
   }
   // A scene that has not run its first frame yet still shows the state of the one before.
-  if (!GameManager::instance || !INSTANCE(GameManager).started()) return;
+  if (!GameManager::instance || !GameManager::instance->started()) return;
   if (Game::gameState == GameState::Start) {
     // A fresh scene waits for the first tap; a finished run shows its panel.
     if (press(rt, "RestartButton")) {
       // The panel has banked the run's coins, those picked up after the fatal contact included.
-      report_.coins += INSTANCE(GamePlayGUI).coinsCollected;
+      report_.coins += GamePlayGUI::instance->coinsCollected;
     } else {
       press(rt, "tapToStart");
     }
@@ -140,8 +139,8 @@ void Bot::drive(Runtime& rt) {
     --cooldownFrames_;
     return;
   }
-  const PlayerScript& runner = INSTANCE(PlayerScript);
-  if (INSTANCE(PlayerPowerManager).isJetpackEnabled) return;
+  const PlayerScript& runner = *PlayerScript::instance;
+  if (PlayerPowerManager::instance->isJetpackEnabled) return;
   Vec3 at = runner.transform().position();
   bool onRoof = at.y > kRoofHeight;
   std::array<Obstacle, 256> obstacles;

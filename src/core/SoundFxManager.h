@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio_source.h"
+#include "platform/instance.h"
 
 // Coins taken less than kCoinRowGap seconds apart climb a scale of kCoinSteps clips.
 inline constexpr int kCoinSteps = 8;
@@ -11,12 +12,7 @@ const char* coinClip(int place);
 
 class SoundFxManager : public Component {
  public:
-  static SoundFxManager* instance;
-  const char* className() const override { return "SoundFxManager"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(SoundFxManager)
 
   AudioSource* gameMusic = nullptr;
   AudioSource* jumpSound = nullptr;

@@ -6,11 +6,6 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 
-std::span<const Operation> OyunSonuHediye::operations() const {
-  static constexpr Operation ops[] = {OPERATION(OyunSonuHediye, SandikAc)};
-  return ops;
-}
-
 void OyunSonuHediye::SandikAc() {
   kapaliSandik->setActive(false);
   acikSandik->setActive(true);

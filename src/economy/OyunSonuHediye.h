@@ -7,8 +7,8 @@
 
 class OyunSonuHediye : public Component {
  public:
-  const char* className() const override { return "OyunSonuHediye"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(OyunSonuHediye)
+  OPERATIONS(SandikAc)
   void SandikAc();
   void Algoritma1();
   void Algoritma2();

@@ -45,7 +45,7 @@ void RunEffects::start() {
 }
 
 void RunEffects::lateUpdate() {
-  const PlayerScript* runner = PlayerScript::instance;
+  const PlayerScript* runner = PlayerScript::instance.get();
   if (!runner) return;
   Watch now;
   now.coins = GamePlayGUI::instance ? GamePlayGUI::instance->coinsCollected : 0;

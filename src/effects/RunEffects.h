@@ -27,7 +27,7 @@ class RunEffects : public Component {
     float age = 0, life = 0, size = 1, spin = 0;
   };
 
-  const char* className() const override { return "RunEffects"; }
+  COMPONENT(RunEffects)
   void start() override;
   void lateUpdate() override;
 

@@ -65,7 +65,7 @@ class Runtime final : public World {
   const std::vector<SceneDefinition>& scenes() const { return scenes_; }
   // Strict in debug builds and in tests: a name the game gets wrong, or a limit it runs past, fails
   // at once, naming it.
-  void setStrict(bool strict) { strict_ = strict; }
+  void setStrict(bool strict);
   bool strict() const { return strict_; }
 
   // One frame of `realDelta` seconds; its phases are listed above its definition. `watchedSeconds`
@@ -211,4 +211,6 @@ class Runtime final : public World {
   std::vector<Watch> watches_;
   std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>> statics_;
   std::vector<std::unique_ptr<Material>> materials_;
+  // The runtime that was running when this one began; World::active() goes back to it at the end.
+  Runtime* previous_ = nullptr;
 };

@@ -6,7 +6,6 @@
 #include "core/names.h"
 #include "core/run_events.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "player/PlayerPowerManager.h"
@@ -15,7 +14,7 @@
 
 void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag();
-  PlayerScript& runner = INSTANCE(PlayerScript);
+  PlayerScript& runner = *PlayerScript::instance;
   if (tag == tags::kTrain) {
     deadly(false, true, "deathArka");
   } else if (tag == tags::kLargeBarigade) {
@@ -27,21 +26,21 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   } else if (tag == tags::kCoin) {
     onCoinCollected();
     RunEvents::tell(RunEvent::Coin);
-    INSTANCE(SoundFxManager).playCoin(time().time);
+    SoundFxManager::instance->playCoin(time().time);
     other.setActive(false);
   } else if (tag == tags::kDiamond) {
-    INSTANCE(SoundFxManager).elmasSound->play();
-    INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
+    SoundFxManager::instance->elmasSound->play();
+    PowerUpGenerator::instance->isPowerOnScreen = false;
     destroy(other);
     log().debug("Elmas Alindi");
     RunEvents::tell(RunEvent::Diamond);
   } else if (tag == tags::kMagnetPower) {
-    INSTANCE(PlayerPowerManager).EnableMagnet();
+    PlayerPowerManager::instance->EnableMagnet();
     destroy(other);
     log().debug("Miknatis Alindi");
     RunEvents::tell(RunEvent::Magnet);
   } else if (tag == tags::kJetPackPower) {
-    INSTANCE(PlayerPowerManager).EnableJetPack();
+    PlayerPowerManager::instance->EnableJetPack();
     destroy(other);
     log().debug("Jatpack Alindi");
     RunEvents::tell(RunEvent::JetPack);
@@ -49,8 +48,8 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
 }
 
 void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char* deathState) {
-  PlayerScript& runner = INSTANCE(PlayerScript);
-  if (INSTANCE(PlayerPowerManager).isJetpackEnabled) return;
+  PlayerScript& runner = *PlayerScript::instance;
+  if (PlayerPowerManager::instance->isJetpackEnabled) return;
   if (rollPasses && runner.isRolling) return;
   if (!runner.isOrbActive) {
     die(deathState);
@@ -63,7 +62,7 @@ void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char
 }
 
 void PlayerCollisionDetector::die(const char* deathState) {
-  INSTANCE(GameManager).GameIsOver();
-  INSTANCE(SoundFxManager).gameOverSound->play();
-  if (INSTANCE(PlayerScript).m_Animation) INSTANCE(PlayerScript).m_Animation->play(deathState);
+  GameManager::instance->GameIsOver();
+  SoundFxManager::instance->gameOverSound->play();
+  if (PlayerScript::instance->m_Animation) PlayerScript::instance->m_Animation->play(deathState);
 }

@@ -6,7 +6,7 @@
 
 class PlayerCollisionDetector : public Component {
  public:
-  const char* className() const override { return "PlayerCollisionDetector"; }
+  COMPONENT(PlayerCollisionDetector)
   void onTriggerEnter(GameObject& other) override;
 
   // The HUD counts the coin; wired by the runner's template.

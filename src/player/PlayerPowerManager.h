@@ -2,22 +2,17 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/instance.h"
 
 class PlayerPowerManager : public Component {
  public:
-  static PlayerPowerManager* instance;
-
-  const char* className() const override { return "PlayerPowerManager"; }
+  PUBLISHED_COMPONENT(PlayerPowerManager)
   void snapshot(FieldWriter& out) const override {
     WRITE_FIELD(out, isMagnetEnabled);
     WRITE_FIELD(out, isJetpackEnabled);
     WRITE_FIELD(out, isJetPackJustTurnedOff);
   }
-  std::span<const Operation> operations() const override;
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  OPERATIONS(DisableMagnet, DisableJetPack)
 
   // Each enable restarts its effect's full time: its level's seconds of scaled time.
   void EnableMagnet();

@@ -10,7 +10,6 @@
 #include "economy/counters.h"
 #include "effects/RunEffects.h"
 #include "platform/camera.h"
-#include "platform/instance.h"
 #include "platform/world.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
@@ -181,8 +180,8 @@ void buildGamePlay(World& world, const GameContent& content) {
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
-  gm.onRunStart = [] { INSTANCE(GamePlayGUI).OnGameStart(); };
-  gm.runScore = [] { return INSTANCE(GamePlayGUI).score; };
+  gm.onRunStart = [] { GamePlayGUI::instance->OnGameStart(); };
+  gm.runScore = [] { return GamePlayGUI::instance->score; };
   PlayerPowerManager& power = manager.add<PlayerPowerManager>();
   power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
   power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };

@@ -4,7 +4,6 @@
 #include "core/Game.h"
 #include "core/names.h"
 #include "economy/profile_mirrors.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
@@ -31,7 +30,7 @@ void addStatics(Runtime& rt) {
     rt.addStatics(m.owner, [&m](FieldWriter& out) { out.field(m.name, *m.value); });
   }
   rt.addStatics("pools", [](FieldWriter& out) {
-    const ObjectPoolingManager* m = ObjectPoolingManager::instance;
+    const ObjectPoolingManager* m = ObjectPoolingManager::instance.get();
     if (!m) return;
     const std::pair<const char*, const ObjectPooling*> pools[] = {
         {"coin", m->coinPool},           {"redTrain", m->redTrainPool},       {"greenTrain", m->greenTrainPool},
@@ -61,6 +60,6 @@ void installGame(Runtime& rt, const GameContent& content) {
   resetProfileMirrors();
   loadMirrors();
   loadSettings(rt);
-  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };
+  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

@@ -5,7 +5,6 @@
 #include "core/names.h"
 #include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
-#include "platform/instance.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
@@ -104,7 +103,7 @@ GameObject& makeRunner(World& world, const CharacterDefinition& character) {
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   addFigure(world, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
-  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { INSTANCE(GamePlayGUI).OnCoinCollected(); };
+  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { GamePlayGUI::instance->OnCoinCollected(); };
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;

@@ -5,11 +5,8 @@
 #include <utility>
 
 #include "core/GameManager.h"
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "track/ObjectPoolingManager.h"
-
-BlockScript* BlockScript::instance = nullptr;
 
 void BlockScript::start() {
   SwapLanes();
@@ -40,7 +37,7 @@ void BlockScript::PopulateAColumn(const std::vector<ItemType>& data, int lanePos
 }
 
 void BlockScript::CreateTrain(int i, int lanePos) {
-  ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
+  ObjectPoolingManager& pools = *ObjectPoolingManager::instance;
   ObjectPooling* pool = pools.greenTrainPool;
   if (currentTrainType.empty()) {
     if (random().range(0, 2) == 0) {
@@ -56,18 +53,18 @@ void BlockScript::CreateTrain(int i, int lanePos) {
 }
 
 void BlockScript::CreateSlantTrain(int i, int lanePos) {
-  place(INSTANCE(ObjectPoolingManager).slantTrainPool->GetObject(), i, lanePos);
+  place(ObjectPoolingManager::instance->slantTrainPool->GetObject(), i, lanePos);
 }
 
 void BlockScript::CreateBarigade(int i, int lanePos) {
-  ObjectPoolingManager& pools = INSTANCE(ObjectPoolingManager);
+  ObjectPoolingManager& pools = *ObjectPoolingManager::instance;
   ObjectPooling* pool = random().value() < 0.5f ? pools.smallBarigadePool : pools.largeBarigadePool;
   place(pool->GetObject(), i, lanePos);
 }
 
 void BlockScript::place(GameObject& copy, int i, int lanePos) {
   Vec3 b = transform().position();
-  float x = INSTANCE(GameManager).lanePositions[lanePos] + b.x;
+  float x = GameManager::instance->lanePositions[lanePos] + b.x;
   copy.transform().setPosition(Vec3{x, b.y, b.z + initialTrainGap + trainLength * static_cast<float>(i)});
   copy.setActive(true);
 }

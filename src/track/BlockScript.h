@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/instance.h"
 #include "track/ItemType.h"
 
 class BlockScript : public Component {
  public:
-  static BlockScript* instance;
-
-  const char* className() const override { return "BlockScript"; }
-  void awake() override { instance = this; }
+  PUBLISHED_COMPONENT(BlockScript)
   void start() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   const std::vector<ItemType>* leftLaneItem = nullptr;
   const std::vector<ItemType>* centerLaneItem = nullptr;

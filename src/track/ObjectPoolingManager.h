@@ -3,14 +3,11 @@
 
 #include "track/ObjectPooling.h"
 
+#include "platform/instance.h"
+
 class ObjectPoolingManager : public Component {
  public:
-  static ObjectPoolingManager* instance;
-  const char* className() const override { return "ObjectPoolingManager"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(ObjectPoolingManager)
 
   ObjectPooling* coinPool = nullptr;
   ObjectPooling* redTrainPool = nullptr;

@@ -3,16 +3,13 @@
 
 #include "core/GameManager.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/random.h"
-
-PowerUpGenerator* PowerUpGenerator::instance = nullptr;
 
 void PowerUpGenerator::GenerateRandomPower(Vec3 pos) {
   if (isPowerOnScreen) return;
   isPowerOnScreen = true;
   int lane = random().range(0, 3);
   int kind = random().range(0, static_cast<int>(powerUps.size()));
-  Vec3 at{INSTANCE(GameManager).lanePositions[lane], pos.y, pos.z};
+  Vec3 at{GameManager::instance->lanePositions[lane], pos.y, pos.z};
   instantiate(powerUps[kind], at, kNoRotation);
 }

@@ -4,18 +4,13 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 #include "platform/template.h"
 
 class PowerUpGenerator : public Component {
  public:
-  static PowerUpGenerator* instance;
-
-  const char* className() const override { return "PowerUpGenerator"; }
+  PUBLISHED_COMPONENT(PowerUpGenerator)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, isPowerOnScreen); }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   void GenerateRandomPower(Vec3 pos);
 
   std::vector<Template> powerUps;

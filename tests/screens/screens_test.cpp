@@ -297,7 +297,7 @@ TEST_F(Screens, AStoredCharacterThatIsLockedOrUnknownRunsCharacterZeroAndWritesN
     if (c.lockValue >= 0) store.setInt(ayla, c.lockValue);
     traceSinceLastRead();
     open("Game Play");
-    ASSERT_NE(PlayerScript::instance, nullptr);
+    ASSERT_NE(PlayerScript::instance.get(), nullptr);
     EXPECT_EQ(spawnedBy<GenelAyarlar>(), c.spawned);
     EXPECT_EQ(spawnedBy<GameOverKarakterKontrol>(), c.spawned);
     open("MenuScene");

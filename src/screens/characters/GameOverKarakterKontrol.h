@@ -5,5 +5,5 @@
 
 class GameOverKarakterKontrol : public CharacterSpawn {
  public:
-  const char* className() const override { return "GameOverKarakterKontrol"; }
+  COMPONENT(GameOverKarakterKontrol)
 };

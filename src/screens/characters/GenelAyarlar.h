@@ -5,5 +5,5 @@
 
 class GenelAyarlar : public CharacterSpawn {
  public:
-  const char* className() const override { return "GenelAyarlar"; }
+  COMPONENT(GenelAyarlar)
 };

@@ -10,15 +10,6 @@
 #include "platform/input.h"
 #include "platform/preference_store.h"
 
-std::span<const Operation> KarakterSecim::operations() const {
-  static constexpr Operation ops[] = {OPERATION(KarakterSecim, ileri),
-                                      OPERATION(KarakterSecim, geri),
-                                      OPERATION(KarakterSecim, Reset),
-                                      OPERATION(KarakterSecim, Basla),
-                                      OPERATION(KarakterSecim, OpenShop)};
-  return ops;
-}
-
 void KarakterSecim::start() {
   setTimeScale(1);
   startText_ = startButton->gameObject().get<Label>()->text();

@@ -15,8 +15,8 @@ class KarakterSecim : public Component {
  public:
   static constexpr float kSwipeLength = 125;
 
-  const char* className() const override { return "KarakterSecim"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(KarakterSecim)
+  OPERATIONS(ileri, geri, Reset, Basla, OpenShop)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, aktifKarakterIndex); }
   void start() override;
   void update() override;

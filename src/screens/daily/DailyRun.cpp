@@ -224,11 +224,6 @@ void DailyRunScript::snapshot(FieldWriter& out) const {
 
 // ---- the menu
 
-std::span<const Operation> DailyMenu::operations() const {
-  static constexpr Operation ops[] = {OPERATION(DailyMenu, PlayDaily), OPERATION(DailyMenu, WatchBest)};
-  return ops;
-}
-
 void DailyMenu::start() {
   refusal_ = DailyRun::unplayable(runtime().store());
   watchButton->interactable = runtime().store().getInt(DailyKeys::ReplayBytes) != 0 && !refusal_.says;

@@ -123,7 +123,7 @@ class DailyRun {
 // frames, and shows which of the two this run is.
 class DailyRunScript : public Component {
  public:
-  const char* className() const override { return "DailyRunScript"; }
+  COMPONENT(DailyRunScript)
   void snapshot(FieldWriter& out) const override;
   void awake() override;
   void update() override;
@@ -150,8 +150,8 @@ class DailyRunScript : public Component {
 // back; a tap on it says why, and so does the menu as it opens after a replay that failed.
 class DailyMenu : public Component {
  public:
-  const char* className() const override { return "DailyMenu"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(DailyMenu)
+  OPERATIONS(PlayDaily, WatchBest)
   void start() override;
 
   void PlayDaily();

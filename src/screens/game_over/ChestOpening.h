@@ -20,7 +20,7 @@ class ChestOpening : public Component {
     Label* counter;
   };
 
-  const char* className() const override { return "ChestOpening"; }
+  COMPONENT(ChestOpening)
   void snapshot(FieldWriter& out) const override;
   void update() override;
 

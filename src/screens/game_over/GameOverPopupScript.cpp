@@ -7,19 +7,9 @@
 #include "economy/Orb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/pause/Pause.h"
-
-GameOverPopupScript* GameOverPopupScript::instance = nullptr;
-
-std::span<const Operation> GameOverPopupScript::operations() const {
-  static constexpr Operation ops[] = {OPERATION(GameOverPopupScript, RestartGame),
-                                      OPERATION(GameOverPopupScript, ChangeToMainMenu),
-                                      OPERATION(GameOverPopupScript, ChangeToKarakterMenu)};
-  return ops;
-}
 
 void GameOverPopupScript::start() {
   displayPosition = Vec3{-50, 0, 0};
@@ -30,9 +20,9 @@ void GameOverPopupScript::start() {
 // total, since the gold counter changes only when a routine finishes.
 void GameOverPopupScript::update() {
   if (Game::gameState != GameState::GameOver) return;
-  INSTANCE(Orb).orbButton->setActive(false);
-  INSTANCE(Pause).pauseButton->setActive(false);
-  profile().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, INSTANCE(GamePlayGUI).coinsCollected));
+  Orb::instance->orbButton->setActive(false);
+  Pause::instance->pauseButton->setActive(false);
+  profile().setInt(ToplamAltin::Coins, creditTotal(ToplamAltin::coins, GamePlayGUI::instance->coinsCollected));
   startRoutine(GameOverPanelGoster(kRevealDelay));
 }
 
@@ -45,8 +35,8 @@ Routine GameOverPopupScript::GameOverPanelGoster(float saniye) {
     oyunPanel->setActive(false);
     gizliPanelGameOver->setActive(true);
     gameOverPanel->setActive(true);
-    showCounter(*scoreText, INSTANCE(GamePlayGUI).score);
-    showCounter(*coinText, INSTANCE(GamePlayGUI).coinsCollected);
+    showCounter(*scoreText, GamePlayGUI::instance->score);
+    showCounter(*coinText, GamePlayGUI::instance->coinsCollected);
     ToplamAltin::UpdateCoins();
     Game::gameState = GameState::Start;
     return kRoutineDone;

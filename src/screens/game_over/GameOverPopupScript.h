@@ -2,19 +2,15 @@
 // after 3 s of scaled time reveals the game-over panels with the score and coins.
 #pragma once
 
+#include "platform/instance.h"
 #include "platform/ui.h"
 
 class GameOverPopupScript : public Component {
  public:
-  static GameOverPopupScript* instance;
   static constexpr float kRevealDelay = 3;
 
-  const char* className() const override { return "GameOverPopupScript"; }
-  std::span<const Operation> operations() const override;
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(GameOverPopupScript)
+  OPERATIONS(RestartGame, ChangeToMainMenu, ChangeToKarakterMenu)
   void start() override;
   void update() override;
 

@@ -8,7 +8,7 @@ class GameObject;
 
 class GiftPanelSwap : public Component {
  public:
-  const char* className() const override { return "GiftPanelSwap"; }
+  COMPONENT(GiftPanelSwap)
   // After the reveal routines, which show the game-over panel again on each frame of theirs.
   void lateUpdate() override;
 

@@ -8,7 +8,6 @@
 #include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "platform/audio_source.h"
-#include "platform/instance.h"
 #include "platform/world.h"
 #include "screens/PanelToggle.h"
 #include "screens/game_over/ChestOpening.h"
@@ -65,7 +64,7 @@ Button& addOrb(World& world) {
   ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
   GameObject& panel = addImage(world, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
   offer.AdsPanel = &panel;
-  offer.showAd = [] { INSTANCE(odullureklamOrb).OdulluReklamgoster(); };
+  offer.showAd = [] { odullureklamOrb::instance->OdulluReklamgoster(); };
   offer.applyFreeze = &Pause::applyFreeze;
   addLabel(world, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
   GameObject& watch = addButton(world, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);

@@ -5,10 +5,7 @@
 #include <cstdio>
 
 #include "core/names.h"
-#include "platform/instance.h"
 #include "player/PlayerScript.h"
-
-GamePlayGUI* GamePlayGUI::instance = nullptr;
 
 namespace {
 void showNumber(Label& label, int value) {
@@ -20,18 +17,13 @@ void showNumber(Label& label, int value) {
 
 int distanceScore(float z) { return std::max(0, static_cast<int>(z - 2.0f)); }
 
-std::span<const Operation> GamePlayGUI::operations() const {
-  static constexpr Operation ops[] = {OPERATION(GamePlayGUI, ChangeToKarakterScene)};
-  return ops;
-}
-
 void GamePlayGUI::start() {
   scoreText->setText("0");
   coinText->setText("0");
 }
 
 void GamePlayGUI::lateUpdate() {
-  score = distanceScore(INSTANCE(PlayerScript).transform().position().z);
+  score = distanceScore(PlayerScript::instance->transform().position().z);
   showNumber(*scoreText, score);
 }
 

@@ -2,22 +2,17 @@
 #pragma once
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 #include "platform/ui.h"
 
 class GamePlayGUI : public Component {
  public:
-  static GamePlayGUI* instance;
-
-  const char* className() const override { return "GamePlayGUI"; }
-  std::span<const Operation> operations() const override;
+  PUBLISHED_COMPONENT(GamePlayGUI)
+  OPERATIONS(ChangeToKarakterScene)
   void snapshot(FieldWriter& out) const override;
-  void awake() override { instance = this; }
   void start() override;
   // After the per-frame steps, so the score is that of the runner's position this frame.
   void lateUpdate() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   void OnCoinCollected();
   void OnGameStart();

@@ -30,7 +30,7 @@ void HudDetails::start() { bestAtStart_ = Game::bestScore; }
 void HudDetails::lateUpdate() {
   double dt = time().unscaledDeltaTime;
   showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, GameSettings::current.reducedMotion));
-  if (const PlayerPowerManager* powers = PlayerPowerManager::instance) {
+  if (const PlayerPowerManager* powers = PlayerPowerManager::instance.get()) {
     showBar(magnetBar, powers->isMagnetEnabled, "DisableMagnet", MagnetSeviyeKontrol::magnetsev);
     showBar(jetpackBar, powers->isJetpackEnabled, "DisableJetPack", JetPackSeviyeKontrol::jetPacksev);
   }
@@ -50,7 +50,7 @@ void HudDetails::showBar(PowerUpBar& bar, bool running, const char* disable, int
 }
 
 void HudDetails::showShield(double dt) {
-  const PlayerScript* runner = PlayerScript::instance;
+  const PlayerScript* runner = PlayerScript::instance.get();
   bool up = runner && runner->isOrbActive;
   shieldMark->setActive(up);
   // The shield goes down during a run only by absorbing a hit.

@@ -18,7 +18,7 @@ class HudDetails : public Component {
   static constexpr double kBurstSeconds = 0.6;
   static constexpr double kBannerSeconds = 2;
 
-  const char* className() const override { return "HudDetails"; }
+  COMPONENT(HudDetails)
   void snapshot(FieldWriter& out) const override;
   void start() override;
   // After the HUD's score and every contact of the frame.

@@ -57,7 +57,7 @@ void MoveHint::noticeDevice() {
 // A move counts when the runner makes it in a run: a jump from the ground (not a jetpack's lift),
 // a roll, a step to the left or right lane.
 void MoveHint::noticeMoves() {
-  const PlayerScript* runner = PlayerScript::instance;
+  const PlayerScript* runner = PlayerScript::instance.get();
   if (!runner) return;
   bool jumping = runner->hasJumpedFromGround && runner->isJetPackActive == 0;
   int made = 0;

@@ -12,7 +12,7 @@ class MoveHint : public Component {
  public:
   enum Device { kTouch, kKeyboard, kPad };
 
-  const char* className() const override { return "MoveHint"; }
+  COMPONENT(MoveHint)
   void snapshot(FieldWriter& out) const override;
   void lateUpdate() override;
 

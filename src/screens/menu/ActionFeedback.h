@@ -21,7 +21,7 @@ class ActionFeedback : public Component, public PressWatcher {
   static constexpr double kShakeSeconds = 0.35;
   static constexpr float kShakeWidth = 5;  // layout units each way
 
-  const char* className() const override { return "ActionFeedback"; }
+  COMPONENT(ActionFeedback)
   void snapshot(FieldWriter& out) const override;
   void onDestroy() override;
   void update() override;

@@ -3,14 +3,6 @@
 
 #include "core/names.h"
 
-std::span<const Operation> MainMenuScreen::operations() const {
-  static constexpr Operation ops[] = {OPERATION(MainMenuScreen, PlayButton),
-                                      OPERATION(MainMenuScreen, MenuButton),
-                                      OPERATION(MainMenuScreen, KarakterButton),
-                                      OPERATION(MainMenuScreen, QuitGameButton)};
-  return ops;
-}
-
 void MainMenuScreen::PlayButton() {
   loadScene(scenes::kRun);
   setTimeScale(1);

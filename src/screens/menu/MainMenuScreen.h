@@ -5,8 +5,8 @@
 
 class MainMenuScreen : public Component {
  public:
-  const char* className() const override { return "MainMenuScreen"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(MainMenuScreen)
+  OPERATIONS(PlayButton, MenuButton, KarakterButton, QuitGameButton)
   void PlayButton();
   void MenuButton();
   void KarakterButton();

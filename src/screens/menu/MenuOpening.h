@@ -9,7 +9,7 @@ class GameObject;
 
 class MenuOpening : public Component {
  public:
-  const char* className() const override { return "MenuOpening"; }
+  COMPONENT(MenuOpening)
   void start() override;
 
   GameObject* shopPanel = nullptr;

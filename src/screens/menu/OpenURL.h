@@ -7,8 +7,8 @@
 
 class OpenURL : public Component {
  public:
-  const char* className() const override { return "OpenURL"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(OpenURL)
+  OPERATIONS(OpenURLOnClick)
   void OpenURLOnClick();
 
   std::string websiteAddress;

@@ -6,7 +6,7 @@
 
 class ShopBadge : public Component {
  public:
-  const char* className() const override { return "ShopBadge"; }
+  COMPONENT(ShopBadge)
   void lateUpdate() override {
     bool locked = shop->characters[static_cast<size_t>(shop->characterIndex)].isLocked;
     badge->setText(locked ? "Locked" : "Owned");

@@ -19,7 +19,7 @@ void showMission(const Missions& missions, int slot, MissionLine& line);
 
 class MissionTracker : public Component {
  public:
-  const char* className() const override { return "MissionTracker"; }
+  COMPONENT(MissionTracker)
   void snapshot(FieldWriter& out) const override;
   void awake() override;
   void update() override;

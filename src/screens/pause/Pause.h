@@ -3,23 +3,19 @@
 #pragma once
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 
 class Input;
 
 class Pause : public Component {
  public:
-  static Pause* instance;
   // The time scale of the run: 0 while it is paused or the orb offer is open, else 1. Every step
   // that pauses, resumes, opens or closes the offer ends with this.
   static void applyFreeze(const Component& caller);
 
-  const char* className() const override { return "Pause"; }
-  std::span<const Operation> operations() const override;
+  PUBLISHED_COMPONENT(Pause)
+  OPERATIONS(OyunuDuraklat, OyunuDevamEttir)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, isPaused); }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   // What stops a run in a frame: the app went to the background, or the screen turned between
   // sideways and upright (the player's hands are busy with the phone, not the run).
   static bool interrupted(const Input& input);

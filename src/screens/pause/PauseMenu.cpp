@@ -19,11 +19,6 @@ void showSecond(Label& label, double left) {
 }
 }  // namespace
 
-std::span<const Operation> PauseMenu::operations() const {
-  static constexpr Operation ops[] = {OPERATION(PauseMenu, Resume)};
-  return ops;
-}
-
 void PauseMenu::snapshot(FieldWriter& out) const {
   out.field("counting", counting());
   out.field("countLeft", static_cast<float>(countLeft_));

@@ -9,8 +9,8 @@ class PauseMenu : public Component {
  public:
   static constexpr double kCountSeconds = 3;
 
-  const char* className() const override { return "PauseMenu"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(PauseMenu)
+  OPERATIONS(Resume)
   void snapshot(FieldWriter& out) const override;
   void update() override;
   // After every step that pauses or resumes, so the overlay is there exactly while paused.

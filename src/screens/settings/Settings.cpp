@@ -63,22 +63,6 @@ void loadSettings(Runtime& rt) {
   rt.setSoundVolume(GameSettings::current.volume());
 }
 
-std::span<const Operation> SettingsPanel::operations() const {
-  using P = SettingsPanel;
-  static constexpr Operation ops[] = {OPERATION(P, Open),
-                                      OPERATION(P, Close),
-                                      OPERATION(P, MasterDown),
-                                      OPERATION(P, MasterUp),
-                                      OPERATION(P, MusicDown),
-                                      OPERATION(P, MusicUp),
-                                      OPERATION(P, EffectsDown),
-                                      OPERATION(P, EffectsUp),
-                                      OPERATION(P, ToggleMute),
-                                      OPERATION(P, ToggleReducedMotion),
-                                      OPERATION(P, ToggleControlsHint)};
-  return ops;
-}
-
 void SettingsPanel::snapshot(FieldWriter& out) const {
   const GameSettings& s = GameSettings::current;
   out.field("masterVolume", s.masterVolume);

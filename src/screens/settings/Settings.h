@@ -53,8 +53,9 @@ void loadSettings(Runtime& rt);
 // The settings panel's buttons; its labels show the values.
 class SettingsPanel : public Component {
  public:
-  const char* className() const override { return "SettingsPanel"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(SettingsPanel)
+  OPERATIONS(Open, Close, MasterDown, MasterUp, MusicDown, MusicUp, EffectsDown, EffectsUp, ToggleMute,
+             ToggleReducedMotion, ToggleControlsHint)
   void snapshot(FieldWriter& out) const override;
   void start() override { show(); }
 
