@@ -36,8 +36,8 @@ void hide(RunEffects::Particle& p) {
 }  // namespace
 
 void RunEffects::start() {
-  camera_ = mainCamera();
-  if (GamePlayGUI::instance) counter_ = GamePlayGUI::instance->coinText;
+  if (Camera* camera = mainCamera()) camera_ = *camera;
+  if (GamePlayGUI::instance && GamePlayGUI::instance->coinText) counter_ = *GamePlayGUI::instance->coinText;
   if (counter_) counterSize_ = counter_->fontSize;
   for (Particle& p : sparks) hide(p);
   for (Particle& p : streaks) hide(p);
@@ -54,7 +54,10 @@ void RunEffects::lateUpdate() {
   now.flying = runner->isJetPackActive != 0;
   now.shield = runner->isOrbActive;
   now.crashed = Game::gameState == GameState::GameOver;
-  if (!flames[0]) findFlames(runner->gameObject());
+  if (!flames[0].alive()) {
+    flames = {};
+    findFlames(runner->gameObject());
+  }
   Vec3 at = runner->transform().position();
   float dt = static_cast<float>(time().deltaTime);
   react(now, at);
@@ -177,7 +180,7 @@ void RunEffects::placeShadow(Vec3 runner, bool grounded) {
 void RunEffects::findFlames(GameObject& o) {
   for (GameObject* child : o.children()) {
     if (child->name() == "Flame") {
-      (flames[0] ? flames[1] : flames[0]) = &child->transform();
+      (flames[0].alive() ? flames[1] : flames[0]) = child->transform();
     } else {
       findFlames(*child);
     }
@@ -185,8 +188,8 @@ void RunEffects::findFlames(GameObject& o) {
 }
 
 void RunEffects::flicker() {
-  for (Transform* f : flames) {
-    if (f) f->setLocalScale(Vec3{1, reducedMotion ? 0.9f : random_.range(0.7f, 1.15f), 1});
+  for (const Handle<Transform>& flame : flames) {
+    if (Transform* f = flame.get()) f->setLocalScale(Vec3{1, reducedMotion ? 0.9f : random_.range(0.7f, 1.15f), 1});
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "assets/mesh_kit.h"
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 
 class Camera;
@@ -35,7 +36,8 @@ class RunEffects : public Component {
   std::array<Particle, kStreaks> streaks;
   std::array<Particle, kShards> shards;
   Transform* shadow = nullptr;
-  std::array<Transform*, 2> flames{};
+  // The runner's jetpack flames, found once it runs and again after a new runner came.
+  std::array<Handle<Transform>, 2> flames;
   bool reducedMotion = false;
 
  private:
@@ -56,8 +58,8 @@ class RunEffects : public Component {
   void cue(const char* clip);
 
   Watch last_;
-  Camera* camera_ = nullptr;
-  Label* counter_ = nullptr;
+  Handle<Camera> camera_;
+  Handle<Label> counter_;
   float counterSize_ = 0, pop_ = 0, shake_ = 0, ground_ = 0;
   int nextSpark_ = 0;
   LookRandom random_{20};

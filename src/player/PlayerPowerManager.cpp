@@ -9,7 +9,9 @@
 #include "track/scenery.h"
 
 void PlayerPowerManager::EnableMagnet() {
-  if (MagnetObject::instance && MagnetObject::instance->magnetObject) MagnetObject::instance->magnetObject->setActive(true);
+  if (const MagnetObject* coin = MagnetObject::instance.get()) {
+    if (GameObject* field = coin->magnetObject.get()) field->setActive(true);
+  }
   isMagnetEnabled = true;
   PlayerScript::instance->Magnet->setActive(true);
   cancelInvoke("DisableMagnet");

@@ -141,7 +141,7 @@ void addPools(World& world, GameObject& magnetField) {
     p.objectToPool = std::move(from);
     return &p;
   };
-  pools.coinPool = pool("Coin Pool", track::coinTemplate(&magnetField));
+  pools.coinPool = pool("Coin Pool", track::coinTemplate(magnetField));
   pools.redTrainPool = pool("Red Train Pool", track::makeRedTrain);
   pools.greenTrainPool = pool("Green Train Pool", track::makeGreenTrain);
   pools.slantTrainPool = pool("Slant Train Pool", track::makeSlantTrain);

@@ -232,8 +232,8 @@ GameObject& makeLargeBarigade(World& world) {
   return b;
 }
 
-Template coinTemplate(GameObject* magnetField) {
-  return [magnetField](World& world) -> GameObject& {
+Template coinTemplate(GameObject& magnetField) {
+  return [&magnetField](World& world) -> GameObject& {
     GameObject& coin = world.create("Coin");
     coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);

@@ -26,7 +26,7 @@ GameObject& makeSlantTrain(World& world);
 GameObject& makeSmallBarigade(World& world);
 GameObject& makeLargeBarigade(World& world);
 // The coin's magnet object is the scene's magnet field (shown when the magnet starts).
-Template coinTemplate(GameObject* magnetField);
+Template coinTemplate(GameObject& magnetField);
 GameObject& makeMagnetPickup(World& world);
 GameObject& makeJetpackPickup(World& world);
 GameObject& makeDiamond(World& world);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/instance.h"
 
 class GameObject;
@@ -16,7 +17,8 @@ class MagnetObject : public Component {
   PUBLISHED_COMPONENT(MagnetObject)
   void update() override;
 
-  GameObject* magnetObject = nullptr;
+  // What the magnet shows when it starts (the scene's magnet field).
+  Handle<GameObject> magnetObject;
   GameObject* player = nullptr;
   float distance = 0;
 };

@@ -15,13 +15,13 @@ void showMission(const Missions& missions, int slot, MissionLine& line) {
 
 void MissionTracker::awake() {
   missions_ = std::make_unique<Missions>(*table, profile());
-  RunEvents::listen(&MissionTracker::told, this);
+  RunEvents::listen(*this, &MissionTracker::told);
 }
 
-void MissionTracker::onDestroy() { RunEvents::stopListening(this); }
+void MissionTracker::onDestroy() { RunEvents::stopListening(*this); }
 
-void MissionTracker::told(RunEvent event, void* self) {
-  MissionTracker& tracker = *static_cast<MissionTracker*>(self);
+void MissionTracker::told(RunEvent event, Component& self) {
+  auto& tracker = static_cast<MissionTracker&>(self);
   tracker.missions_->count(event);
   if (event != RunEvent::RunEnded) return;
   tracker.missions_->endRun();

@@ -33,7 +33,7 @@ class MissionTracker : public Component {
   std::array<MissionLine, Missions::kActive> gameOverLines{};
 
  private:
-  static void told(RunEvent event, void* self);
+  static void told(RunEvent event, Component& self);
   void showNextMessage();
 
   std::unique_ptr<Missions> missions_;
