@@ -49,6 +49,7 @@ Runtime::~Runtime() {
     if (!o->parent_) destroy(*o);
   }
   flushRemovals();
+  for (const auto& end : ends_) end(*this);
   store_->setWriteListener(nullptr);
   store_->setFailureListener(nullptr);
   // The runtime that began before this one runs on; one that began after it keeps running.

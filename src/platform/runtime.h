@@ -125,6 +125,10 @@ class Runtime final : public World {
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
   const std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>>& statics() const { return statics_; }
 
+  // Called as the runtime ends, once its objects are gone and before it lets go of its profile: for
+  // the game's process-wide values that belong to this runtime and must not reach the next.
+  void onEnd(std::function<void(Runtime&)> end) { ends_.push_back(std::move(end)); }
+
   // A value the trace reports whenever it changes (checked after every frame).
   void watch(std::string name, std::function<std::string()> read);
   void checkWatches();
@@ -210,6 +214,7 @@ class Runtime final : public World {
   };
   std::vector<Watch> watches_;
   std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>> statics_;
+  std::vector<std::function<void(Runtime&)>> ends_;
   std::vector<std::unique_ptr<Material>> materials_;
   // The runtime that was running when this one began; World::active() goes back to it at the end.
   Runtime* previous_ = nullptr;

@@ -60,6 +60,8 @@ void installGame(Runtime& rt, const GameContent& content) {
   resetProfileMirrors();
   loadMirrors();
   loadSettings(rt);
+  // A daily run or its replay belongs to this runtime: its random sequence and profile copy end here.
+  rt.onEnd([](Runtime& r) { DailyRun::Leave(r); });
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

@@ -400,6 +400,23 @@ TEST(DailyRecording, ARecordingNamesTheScreenItWasPlayedOn) {
   EXPECT_NE(recorder.finish().find("\nviewport 1170 2532 3\n"), std::string::npos);
 }
 
+// A daily run belongs to the runtime it plays in: one that ends during it leaves none to the next.
+TEST(DailyRunEnd, ADailyRunEndsWithTheRuntimeItPlaysIn) {
+  GameContent content;
+  std::string error;
+  ASSERT_TRUE(loadGameContent({}, content, error)) << error;
+  MemoryStore store;
+  {
+    Runtime rt(store, 1);
+    installGame(rt, content);
+    DailyRun::Begin(rt);
+    rt.openScene("Game Play");
+    EXPECT_TRUE(DailyRun::active());
+  }
+  EXPECT_FALSE(DailyRun::active());
+  EXPECT_FALSE(DailyRun::replaying());
+}
+
 TEST(DailyBest, ABetterRunOfTheDayReplacesTheKeptOneAndAWorseDoesNot) {
   struct Case {
     const char* what;
