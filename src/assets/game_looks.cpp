@@ -5,7 +5,7 @@
 
 #include "assets/figure_pose.h"
 #include "assets/meshes.h"
-#include "assets/sounds.h"
+#include "assets/sound_recipes.h"
 #include "assets/world_meshes.h"
 #include "core/names.h"
 
@@ -60,7 +60,7 @@ LookTable build() {
       {"kaymaAnim", poseRoll},     {"flying", poseFly},                {"deathArka", poseFallBack},
       {"deathOnTaraf", poseFallSideways},
   };
-  t.sounds = gameSounds();
+  t.sounds = soundLooks();
   using S = SpriteShape;
   t.sprites = {
       {"panel", Vec4{0.07f, 0.09f, 0.17f, 0.88f}, S::Rounded},   {"shade", Vec4{0, 0, 0, 0.45f}},

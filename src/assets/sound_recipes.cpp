@@ -167,47 +167,71 @@ std::vector<float> loop(float bpm, bool drums) {
   return out;
 }
 
-std::vector<float> recipe(std::string_view clip) {
-  if (clip == "jump") return sweep(300, 820, 0.2f, 0.4f);
-  if (clip == "lane") return whoosh(0.14f, 1200, 4200, 0.3f, 2);
-  if (clip == "roll") {
-    std::vector<float> s = whoosh(0.28f, 2500, 400, 0.15f, 4);
-    addAt(s, 0, sweep(260, 120, 0.22f), 0.5f);
-    return s;
-  }
-  for (int place = 0; place < kCoinSteps; ++place) {
-    if (clip == coinClip(place)) return coin(place);
-  }
-  if (clip == "diamond") return notes({{1047, 0.05f}, {1319, 0.05f}, {1568, 0.05f}, {2093, 0.22f}}, 0.2f);
-  if (clip == "magnet") {
-    std::vector<float> s = sweep(180, 520, 0.45f, 0.8f);
-    addAt(s, 0, sweep(183, 530, 0.45f, 0.8f));
-    return s;
-  }
-  if (clip == "jetpack") {
-    std::vector<float> s = whoosh(0.8f, 300, 2500, 0.2f, 6);
-    addAt(s, 0, sweep(110, 330, 0.7f, 0.6f), 0.5f);
-    return s;
-  }
-  if (clip == "shield") return notes({{784, 0.06f}, {988, 0.06f}, {1175, 0.06f}, {1568, 0.3f}}, 0.1f);
-  if (clip == "shield_break") return shieldBreak();
-  if (clip == "crash") return crash();
-  if (clip == "game_over") {
-    std::vector<float> s = crash();
-    addAt(s, static_cast<size_t>(count(0.35f)), notes({{392, 0.16f}, {330, 0.16f}, {262, 0.16f}, {196, 0.45f}}), 0.6f);
-    return s;
-  }
-  if (clip == "tap") return tone(1400, 0.04f, 0.2f, 5);
-  if (clip == "chest") {
-    std::vector<float> s = whoosh(0.25f, 600, 1800, 0.4f, 8);
-    addAt(s, static_cast<size_t>(count(0.2f)), notes({{523, 0.09f}, {659, 0.09f}, {784, 0.09f}, {1047, 0.4f}}, 0.4f));
-    addAt(s, static_cast<size_t>(count(0.5f)), whoosh(0.5f, 8000, 5000, 0.05f, 9), 0.3f);
-    return s;
-  }
-  if (clip == "menu_music") return loop(96, false);
-  if (clip == "music") return loop(140, true);
-  return {};
+std::vector<float> rollSound() {
+  std::vector<float> s = whoosh(0.28f, 2500, 400, 0.15f, 4);
+  addAt(s, 0, sweep(260, 120, 0.22f), 0.5f);
+  return s;
 }
+
+std::vector<float> magnetSound() {
+  std::vector<float> s = sweep(180, 520, 0.45f, 0.8f);
+  addAt(s, 0, sweep(183, 530, 0.45f, 0.8f));
+  return s;
+}
+
+std::vector<float> jetpackSound() {
+  std::vector<float> s = whoosh(0.8f, 300, 2500, 0.2f, 6);
+  addAt(s, 0, sweep(110, 330, 0.7f, 0.6f), 0.5f);
+  return s;
+}
+
+std::vector<float> gameOverSound() {
+  std::vector<float> s = crash();
+  addAt(s, static_cast<size_t>(count(0.35f)), notes({{392, 0.16f}, {330, 0.16f}, {262, 0.16f}, {196, 0.45f}}), 0.6f);
+  return s;
+}
+
+std::vector<float> chestSound() {
+  std::vector<float> s = whoosh(0.25f, 600, 1800, 0.4f, 8);
+  addAt(s, static_cast<size_t>(count(0.2f)), notes({{523, 0.09f}, {659, 0.09f}, {784, 0.09f}, {1047, 0.4f}}, 0.4f));
+  addAt(s, static_cast<size_t>(count(0.5f)), whoosh(0.5f, 8000, 5000, 0.05f, 9), 0.3f);
+  return s;
+}
+
+// The run's sources, each named after its field of SoundFxManager, the name written once.
+#define SOURCE(field) &SoundFxManager::field, #field
+using G = SoundGroup;
+
+// The sources' first rows come first, in the order the run scene makes the sources.
+constexpr SoundRow kSounds[] = {
+    {"music", G::Music, [] { return loop(140, true); }, SOURCE(gameMusic), true},
+    {"jump", G::Effects, [] { return sweep(300, 820, 0.2f, 0.4f); }, SOURCE(jumpSound)},
+    {"lane", G::Effects, [] { return whoosh(0.14f, 1200, 4200, 0.3f, 2); }, SOURCE(jumpSound)},
+    {"roll", G::Effects, rollSound, SOURCE(jumpSound)},
+    {kCoinClips[0], G::Effects, [] { return coin(0); }, SOURCE(coinCollectSound)},
+    {kCoinClips[1], G::Effects, [] { return coin(1); }, SOURCE(coinCollectSound)},
+    {kCoinClips[2], G::Effects, [] { return coin(2); }, SOURCE(coinCollectSound)},
+    {kCoinClips[3], G::Effects, [] { return coin(3); }, SOURCE(coinCollectSound)},
+    {kCoinClips[4], G::Effects, [] { return coin(4); }, SOURCE(coinCollectSound)},
+    {kCoinClips[5], G::Effects, [] { return coin(5); }, SOURCE(coinCollectSound)},
+    {kCoinClips[6], G::Effects, [] { return coin(6); }, SOURCE(coinCollectSound)},
+    {kCoinClips[7], G::Effects, [] { return coin(7); }, SOURCE(coinCollectSound)},
+    {"game_over", G::Effects, gameOverSound, SOURCE(gameOverSound)},
+    {"diamond", G::Effects, [] { return notes({{1047, 0.05f}, {1319, 0.05f}, {1568, 0.05f}, {2093, 0.22f}}, 0.2f); },
+     SOURCE(elmasSound)},
+    // Cues, which the front end sounds as the look table says (and the trace does not record), and
+    // the chest's own source.
+    {"menu_music", G::Music, [] { return loop(96, false); }},
+    {"magnet", G::Effects, magnetSound},
+    {"jetpack", G::Effects, jetpackSound},
+    {"shield", G::Effects, [] { return notes({{784, 0.06f}, {988, 0.06f}, {1175, 0.06f}, {1568, 0.3f}}, 0.1f); }},
+    {"shield_break", G::Effects, shieldBreak},
+    {"crash", G::Effects, crash},
+    {"tap", G::Interface, [] { return tone(1400, 0.04f, 0.2f, 5); }},
+    {"chest", G::Effects, chestSound},
+};
+#undef SOURCE
+static_assert(kCoinSteps == 8, "a row above for each coin of a row");
 }  // namespace
 
 float groupVolume(SoundGroup group) {
@@ -218,17 +242,31 @@ float groupVolume(SoundGroup group) {
   }
 }
 
-SoundGroup groupOf(std::string_view clip) {
-  if (clip == "music" || clip == "menu_music") return SoundGroup::Music;
-  return clip == "tap" ? SoundGroup::Interface : SoundGroup::Effects;
+std::span<const SoundRow> gameSounds() { return kSounds; }
+
+const SoundRow* soundRow(std::string_view clip) {
+  for (const SoundRow& row : kSounds) {
+    if (clip == row.clip) return &row;
+  }
+  return nullptr;
 }
 
 std::vector<float> recipeSamples(std::string_view clip) {
-  return normalised(recipe(clip), kClipPeak);
+  const SoundRow* row = soundRow(clip);
+  return row ? normalised(row->recipe(), kClipPeak) : std::vector<float>{};
 }
 
 std::vector<short> toPcm(const std::vector<float>& samples, float volume) {
   std::vector<short> out(samples.size());
   for (size_t i = 0; i < samples.size(); ++i) out[i] = static_cast<short>(std::clamp(samples[i] * volume, -1.0f, 1.0f) * 32767.0f);
+  return out;
+}
+
+std::vector<SoundLook> soundLooks() {
+  static_assert(kRecipeRate == LookTable::kSampleRate, "recipes are made at the rate the front end plays");
+  std::vector<SoundLook> out;
+  for (const SoundRow& row : kSounds) {
+    out.push_back({row.clip, [&row] { return toPcm(normalised(row.recipe(), kClipPeak), groupVolume(row.group)); }});
+  }
   return out;
 }

@@ -2,6 +2,7 @@
 #include "scenes/game_play_scene.h"
 
 #include "assets/game_looks.h"
+#include "assets/sound_recipes.h"
 #include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
@@ -51,16 +52,6 @@ constexpr float kCameraHorizontalSpeed = 2;
 // screen widens its view to keep them.
 constexpr float kCameraNarrowestAspect = 0.8f;
 
-struct Sound {
-  const char* field;
-  const char* clip;
-  bool loop;
-};
-constexpr Sound kSounds[] = {
-    {"gameMusic", "music", true},          {"jumpSound", "jump", false},   {"coinCollectSound", "coin", false},
-    {"gameOverSound", "game_over", false}, {"elmasSound", "diamond", false},
-};
-
 // The HUD: the totals along the top (right of the page's corner), the buttons in the bottom
 // corners where the thumbs are; the pause button top right sideways and under the left thumb
 // upright.
@@ -79,12 +70,12 @@ const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{
 void addSounds(World& world) {
   GameObject& holder = world.create("SoundFxManager");
   SoundFxManager& fx = holder.add<SoundFxManager>();
-  AudioSource* SoundFxManager::*fields[] = {&SoundFxManager::gameMusic, &SoundFxManager::jumpSound,
-                                            &SoundFxManager::coinCollectSound, &SoundFxManager::gameOverSound,
-                                            &SoundFxManager::elmasSound};
-  for (size_t i = 0; i < std::size(kSounds); ++i) {
-    AudioSource& source = world.create(kSounds[i].field, &holder).add<AudioSource>(kSounds[i].clip, kSounds[i].loop);
-    fx.*fields[i] = &source;
+  // Each source is made with the clip of its first row, and plays at its group's volume.
+  for (const SoundRow& row : gameSounds()) {
+    if (!row.source || fx.*row.source) continue;
+    AudioSource& source = world.create(row.sourceName, &holder).add<AudioSource>(row.clip, row.loop);
+    source.music = row.group == SoundGroup::Music;
+    fx.*row.source = &source;
   }
   fx.gameMusic->playOnAwake = true;
 }
