@@ -9,12 +9,8 @@ inline constexpr const char* kLargeBarigade = "LargeBarigade";
 inline constexpr const char* kSmallBarigade = "SmallBarigade";
 inline constexpr const char* kSideCollider = "Side Collider";
 inline constexpr const char* kCoin = "Coin";
-inline constexpr const char* kDiamond = "elmas";
-inline constexpr const char* kMagnetPower = "MagnetPower";
-inline constexpr const char* kJetPackPower = "JatPackPower";
-// What the runner's contact rules read.
-inline constexpr const char* kContactRules[] = {kTrain, kLargeBarigade, kSmallBarigade, kSideCollider, kCoin,
-                                                kDiamond, kMagnetPower, kJetPackPower};
+// What the runner's contact rules read beside the power-ups' tags (scenes/power_ups.cpp).
+inline constexpr const char* kContactRules[] = {kTrain, kLargeBarigade, kSmallBarigade, kSideCollider, kCoin};
 }  // namespace tags
 
 namespace scenes {

@@ -21,8 +21,6 @@
 namespace {
 constexpr Vec4 kGold{1.0f, 0.85f, 0.3f, 1};
 constexpr Vec4 kGlint{0.85f, 0.97f, 1.0f, 1};
-constexpr Vec4 kMagnetBurst{1.0f, 0.35f, 0.4f, 1};
-constexpr Vec4 kJetpackBurst{0.45f, 0.7f, 1.0f, 1};
 constexpr Vec4 kShieldBurst{0.55f, 0.85f, 1.0f, 1};
 constexpr Vec4 kDust{0.92f, 0.9f, 0.85f, 1};
 constexpr Vec4 kSpark{1.0f, 0.6f, 0.2f, 1};
@@ -42,6 +40,7 @@ void RunEffects::start() {
   for (Particle& p : sparks) hide(p);
   for (Particle& p : streaks) hide(p);
   for (Particle& p : shards) hide(p);
+  timedRan_.assign(powerUps.size(), false);
 }
 
 void RunEffects::lateUpdate() {
@@ -50,8 +49,6 @@ void RunEffects::lateUpdate() {
   Watch now;
   now.coins = GamePlayGUI::instance ? GamePlayGUI::instance->coinsCollected : 0;
   now.diamonds = ElmasControl::elmas;
-  now.magnet = PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled;
-  now.flying = runner->isJetPackActive != 0;
   now.shield = runner->isOrbActive;
   now.crashed = Game::gameState == GameState::GameOver;
   if (!flames[0].alive()) {
@@ -65,7 +62,7 @@ void RunEffects::lateUpdate() {
   placeShadow(at, runner->isGrounded);
   flicker();
   moveParticles(dt);
-  moveStreaks(at, now.flying && !reducedMotion);
+  moveStreaks(at, runner->isJetPackActive != 0 && !reducedMotion);
   shakeCamera(dt);
   popCounter(dt);
 }
@@ -78,14 +75,7 @@ void RunEffects::react(const Watch& now, Vec3 runner) {
     pop_ = kPopSeconds;
   }
   if (now.diamonds > last_.diamonds) burst(chest + Vec3{0, 0.3f, 0}, kGlint, 8, 2.5f, 0.6f, 0.6f);
-  if (now.magnet && !last_.magnet) {
-    burst(chest, kMagnetBurst, 14, 5, 0.5f, 0.45f);
-    cue("magnet");
-  }
-  if (now.flying && !last_.flying) {
-    burst(chest, kJetpackBurst, 14, 5, 0.5f, 0.45f);
-    cue("jetpack");
-  }
+  startTimed(chest);
   if (now.shield && !last_.shield) {
     burst(chest, kShieldBurst, 12, 4, 0.5f, 0.4f);
     cue("shield");
@@ -98,6 +88,19 @@ void RunEffects::react(const Watch& now, Vec3 runner) {
     burst(chest + Vec3{0, 0, 0.4f}, kDust, 12, 4, 0.6f, 0.6f);
     burst(chest + Vec3{0, 0, 0.4f}, kSpark, 8, 7, 0.4f, 0.3f);
     if (!reducedMotion) shake_ = kShakeSeconds;
+  }
+}
+
+void RunEffects::startTimed(Vec3 chest) {
+  bool powers = static_cast<bool>(PlayerPowerManager::instance);
+  for (size_t i = 0; i < powerUps.size(); ++i) {
+    const TimedPowerUp* timed = powerUps[i].timed;
+    bool running = timed && powers && timed->running();
+    if (running && !timedRan_[i]) {
+      burst(chest, timed->burstColor, 14, 5, 0.5f, 0.45f);
+      cue(timed->startCue);
+    }
+    timedRan_[i] = running;
   }
 }
 
@@ -223,9 +226,10 @@ RunEffects::Particle particle(World& world, GameObject& parent, MeshId mesh, Vec
 }
 }  // namespace
 
-RunEffects& addRunEffects(World& world) {
+RunEffects& addRunEffects(World& world, std::span<const PowerUp> powerUps) {
   GameObject& root = world.create("RunEffects");
   RunEffects& fx = root.add<RunEffects>();
+  fx.powerUps = powerUps;
   for (auto& p : fx.sparks) p = particle(world, root, meshes::kSparkle, Vec4{1, 1, 1, 1});
   for (auto& p : fx.streaks) p = particle(world, root, meshes::kStreak, Vec4{1, 1, 1, 0.55f});
   for (auto& p : fx.shards) p = particle(world, root, meshes::kShard, Vec4{0.6f, 0.88f, 1.0f, 0.8f});

@@ -6,8 +6,11 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "assets/mesh_kit.h"
+#include "core/power_ups.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -39,13 +42,16 @@ class RunEffects : public Component {
   // The runner's jetpack flames, found once it runs and again after a new runner came.
   std::array<Handle<Transform>, 2> flames;
   bool reducedMotion = false;
+  // The power-up table: a timed one bursts and sounds its cue as it starts.
+  std::span<const PowerUp> powerUps;
 
  private:
   struct Watch {
     int coins = 0, diamonds = 0;
-    bool magnet = false, flying = false, shield = false, crashed = false;
+    bool shield = false, crashed = false;
   };
   void react(const Watch& now, Vec3 runner);
+  void startTimed(Vec3 chest);
   void burst(Vec3 at, Vec4 color, int count, float speed, float life, float size);
   void shatter(Vec3 at);
   void moveParticles(float dt);
@@ -58,6 +64,7 @@ class RunEffects : public Component {
   void cue(const char* clip);
 
   Watch last_;
+  std::vector<bool> timedRan_;  // each timed power-up's last frame, in the table's order
   Handle<Camera> camera_;
   Handle<Label> counter_;
   float counterSize_ = 0, pop_ = 0, shake_ = 0, ground_ = 0;
@@ -68,4 +75,4 @@ class RunEffects : public Component {
 class GameObject;
 class World;
 // The effects of a run, their pools made under one object.
-RunEffects& addRunEffects(World& world);
+RunEffects& addRunEffects(World& world, std::span<const PowerUp> powerUps);

@@ -28,23 +28,23 @@ void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
     RunEvents::tell(RunEvent::Coin);
     SoundFxManager::instance->playCoin(time().time);
     other.setActive(false);
-  } else if (tag == tags::kDiamond) {
-    SoundFxManager::instance->elmasSound->play();
-    PowerUpGenerator::instance->isPowerOnScreen = false;
-    destroy(other);
-    log().debug("Elmas Alindi");
-    RunEvents::tell(RunEvent::Diamond);
-  } else if (tag == tags::kMagnetPower) {
-    PlayerPowerManager::instance->EnableMagnet();
-    destroy(other);
-    log().debug("Miknatis Alindi");
-    RunEvents::tell(RunEvent::Magnet);
-  } else if (tag == tags::kJetPackPower) {
-    PlayerPowerManager::instance->EnableJetPack();
-    destroy(other);
-    log().debug("Jatpack Alindi");
-    RunEvents::tell(RunEvent::JetPack);
+  } else {
+    for (const PowerUp& p : powerUps) {
+      if (tag != p.tag) continue;
+      collect(p, other);
+      return;
+    }
   }
+}
+
+// One that acts at once leaves the track's one place for a power-up free at once; a timed one
+// leaves it when it ends.
+void PlayerCollisionDetector::collect(const PowerUp& powerUp, GameObject& pickup) {
+  if (powerUp.collected) powerUp.collected();
+  if (!powerUp.timed) PowerUpGenerator::instance->isPowerOnScreen = false;
+  destroy(pickup);
+  log().debug(powerUp.collectedLine);
+  RunEvents::tell(powerUp.event);
 }
 
 void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char* deathState) {

@@ -1,6 +1,8 @@
 // Magnet and jetpack on and off.
 #include "player/PlayerPowerManager.h"
 
+#include <string_view>
+
 #include "core/GameManager.h"
 #include "player/PlayerScript.h"
 #include "track/MagnetObject.h"
@@ -14,8 +16,7 @@ void PlayerPowerManager::EnableMagnet() {
   }
   isMagnetEnabled = true;
   PlayerScript::instance->Magnet->setActive(true);
-  cancelInvoke("DisableMagnet");
-  invoke("DisableMagnet", static_cast<float>(magnetSeconds()));
+  restart("DisableMagnet");
 }
 
 void PlayerPowerManager::DisableMagnet() {
@@ -30,8 +31,7 @@ void PlayerPowerManager::EnableJetPack() {
   runner.speedBoostDueToJetPack = GameManager::instance->speedBoostDueToJetPack;
   runner.isJetPackActive = 1;
   isJetpackEnabled = true;
-  cancelInvoke("DisableJetPack");
-  invoke("DisableJetPack", static_cast<float>(jetPackSeconds()));
+  restart("DisableJetPack");
   startRoutine(UpperCoinsScript::instance->CreateJetpackCoins(runner.currentLane, runner.transform().position().z));
   if (runner.m_Animation) runner.m_Animation->play("flying");
   runner.Ucak->setActive(true);
@@ -48,6 +48,15 @@ void PlayerPowerManager::DisableJetPack() {
   if (runner.m_Animation) runner.m_Animation->play("animKos");
   runner.Ucak->setActive(false);
   if (Plane::instance) Plane::instance->engenOn = false;
+}
+
+void PlayerPowerManager::restart(const char* stopOperation) {
+  int seconds = 0;
+  for (const PowerUp& p : powerUps) {
+    if (p.timed && std::string_view(p.timed->stopOperation) == stopOperation) seconds = p.timed->seconds();
+  }
+  cancelInvoke(stopOperation);
+  invoke(stopOperation, static_cast<float>(seconds));
 }
 
 // The coins just ahead of the falling runner are still within its reach; once it stands on the

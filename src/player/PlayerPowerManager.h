@@ -1,6 +1,9 @@
-// The state of the two timed power-ups, magnet and jetpack.
+// The state of the timed power-ups, magnet and jetpack.
 #pragma once
 
+#include <span>
+
+#include "core/power_ups.h"
 #include "platform/component.h"
 #include "platform/instance.h"
 
@@ -14,20 +17,21 @@ class PlayerPowerManager : public Component {
   }
   OPERATIONS(DisableMagnet, DisableJetPack)
 
-  // Each enable restarts its effect's full time: its level's seconds of scaled time.
+  // Each enable restarts its effect's full time: its row's seconds of scaled time.
   void EnableMagnet();
   void EnableJetPack();
   void DisableJetPack();
   // The runner touched the ground after a jump or a flight: a flight's trail goes back to its pool.
   void Landed();
 
-  // Seconds the magnet and the jetpack last, from their upgrade levels; wired by the run scene.
-  int (*magnetSeconds)() = [] { return 0; };
-  int (*jetPackSeconds)() = [] { return 0; };
+  // The power-up table, whose timed rows say how long each lasts; wired by the run scene.
+  std::span<const PowerUp> powerUps;
   bool isMagnetEnabled = false;
   bool isJetpackEnabled = false;
   bool isJetPackJustTurnedOff = false;
 
  private:
   void DisableMagnet();
+  // Cancels the stop operation's call and calls it again its power-up's seconds from now.
+  void restart(const char* stopOperation);
 };

@@ -16,6 +16,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/power_ups.h"
 #include "scenes/runner_template.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
@@ -67,6 +68,13 @@ const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{
 
 // ---- assembly
 
+// What a daily run's snapshot lists as placed on the track.
+std::vector<const char*> placedTags() {
+  std::vector<const char*> placed = {tags::kTrain, tags::kSmallBarigade, tags::kLargeBarigade};
+  for (const PowerUp& p : gamePowerUps()) placed.push_back(p.tag);
+  return placed;
+}
+
 void addSounds(World& world) {
   GameObject& holder = world.create("SoundFxManager");
   SoundFxManager& fx = holder.add<SoundFxManager>();
@@ -111,7 +119,7 @@ GamePlayGUI& addHud(World& world) {
   Label& bestText = best.add<Label>("", kBestPlace);
   bestText.fontSize = 16;
   best.add<HighScore>().highScoreText = &bestText;
-  addHudDetails(world, inRun);
+  addHudDetails(world, inRun, gamePowerUps());
   addMoveHint(world);
   return gui;
 }
@@ -155,7 +163,7 @@ void addTrack(World& world, const BlockContent& blocks) {
   chain.platform = {track::platformTemplate()};
   chain.minNoOfPlatform = kPlatformsInChain;
   PowerUpGenerator& powers = track.add<PowerUpGenerator>();
-  powers.powerUps = {track::makeMagnetPickup, track::makeJetpackPickup, track::makeDiamond};
+  for (const PowerUp& p : gamePowerUps()) powers.powerUps.push_back({track::pickupTemplate(p), p.spawnWeight});
   track.add<UpperCoinsScript>();
 
   // One object carries the world material's bend; every object drawn with it bends alike.
@@ -174,8 +182,7 @@ void buildGamePlay(World& world, const GameContent& content) {
   gm.onRunStart = [] { GamePlayGUI::instance->OnGameStart(); };
   gm.runScore = [] { return GamePlayGUI::instance->score; };
   PlayerPowerManager& power = manager.add<PlayerPowerManager>();
-  power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
-  power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
+  power.powerUps = gamePowerUps();
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(world);
 
@@ -196,8 +203,8 @@ void buildGamePlay(World& world, const GameContent& content) {
   view.narrowestAspect = kCameraNarrowestAspect;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  back.closeButtons = addRunScreens(world, addHud(world), content.missions);
-  addDailyRun(world);
-  addRunEffects(world);
+  back.closeButtons = addRunScreens(world, addHud(world), content.missions, gamePowerUps());
+  addDailyRun(world, placedTags());
+  addRunEffects(world, gamePowerUps());
   addSaveNotice(world);
 }

@@ -9,6 +9,7 @@
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "scenes/power_ups.h"
 #include "scenes/track_templates.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "track/scenery.h"
@@ -103,7 +104,9 @@ GameObject& makeRunner(World& world, const CharacterDefinition& character) {
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   addFigure(world, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
-  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { GamePlayGUI::instance->OnCoinCollected(); };
+  PlayerCollisionDetector& contacts = runner.add<PlayerCollisionDetector>();
+  contacts.onCoinCollected = [] { GamePlayGUI::instance->OnCoinCollected(); };
+  contacts.powerUps = gamePowerUps();
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;

@@ -6,7 +6,6 @@
 #include "assets/game_looks.h"
 #include "assets/mesh_kit.h"
 #include "core/names.h"
-#include "economy/Elmas.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
@@ -31,9 +30,6 @@ constexpr Vec4 kSkyline{0.60f, 0.67f, 0.80f, 1};
 constexpr Vec4 kShadow{0, 0, 0, 0.32f};
 constexpr Vec3 kModel{1, 1, 1};  // models are built at their objects' own scale
 constexpr int kGlowPattern = 3;  // lit from within: coins, pickups and shadows read from afar
-constexpr Vec4 kDiamond{0.35f, 0.85f, 1.0f, 1};
-constexpr Vec4 kMagnet{0.85f, 0.15f, 0.25f, 1};
-constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
 
 constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
 constexpr float kDeadlyWidth = 2.0f;
@@ -97,17 +93,18 @@ GameObject& makeTrain(World& world, const char* name, MeshId model, Vec4 color) 
   return train;
 }
 
-// A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(World& world, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
-  GameObject& p = world.create(name);
-  p.setTag(tag);
-  Vec3 centre{0, 1.2f - drop, 0};
+// A pickup floats at the runner's chest height, spinning.
+GameObject& makePickup(World& world, const PowerUp& powerUp) {
+  GameObject& p = world.create(powerUp.objectName);
+  p.setTag(powerUp.tag);
+  Vec3 centre{0, 1.2f - powerUp.drop, 0};
   p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
-  look(world, p, mesh, size, color, centre).pattern = kGlowPattern;
+  look(world, p, powerUp.model, Vec3{powerUp.size}, powerUp.color, centre).pattern = kGlowPattern;
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
   world.create("DestroyPowerUp", &p).add<DestroyPowerUp>();
+  if (powerUp.addParts) powerUp.addParts(p);
   return p;
 }
 
@@ -247,18 +244,8 @@ Template coinTemplate(GameObject& magnetField) {
   };
 }
 
-GameObject& makeMagnetPickup(World& world) {
-  return pickup(world, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
-}
-GameObject& makeJetpackPickup(World& world) {
-  return pickup(world, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
-}
-
-GameObject& makeDiamond(World& world) {
-  // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(world, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
-  d.add<Elmas>();
-  return d;
+Template pickupTemplate(const PowerUp& powerUp) {
+  return [&powerUp](World& world) -> GameObject& { return makePickup(world, powerUp); };
 }
 
 Template blockTemplate(const BlockDefinition& block) {

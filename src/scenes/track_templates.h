@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/world_meshes.h"
+#include "core/power_ups.h"
 #include "platform/game_object.h"
 #include "platform/template.h"
 #include "track/block_content.h"
@@ -27,9 +28,8 @@ GameObject& makeSmallBarigade(World& world);
 GameObject& makeLargeBarigade(World& world);
 // The coin's magnet object is the scene's magnet field (shown when the magnet starts).
 Template coinTemplate(GameObject& magnetField);
-GameObject& makeMagnetPickup(World& world);
-GameObject& makeJetpackPickup(World& world);
-GameObject& makeDiamond(World& world);
+// A power-up's pickup, as its row has it; the row must outlive the scene.
+Template pickupTemplate(const PowerUp& powerUp);
 // A block built from its content; the definition must outlive the scene.
 Template blockTemplate(const BlockDefinition& block);
 }  // namespace track

@@ -1,4 +1,4 @@
-// Places one power-up at a time at the front of the chain: a magnet, a jetpack or a diamond.
+// Places one power-up at a time at the front of the chain, drawn by the power-ups' weights.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,12 @@ class PowerUpGenerator : public Component {
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, isPowerOnScreen); }
   void GenerateRandomPower(Vec3 pos);
 
-  std::vector<Template> powerUps;
+  // What it may place: each power-up's pickup and its share of the draws; wired by the run scene
+  // from the power-up table.
+  struct Offer {
+    Template pickup;
+    int weight = 1;
+  };
+  std::vector<Offer> powerUps;
   bool isPowerOnScreen = false;
 };

@@ -8,6 +8,7 @@
 #include "app/bot.h"
 #include "core/names.h"
 #include "game_fixture.h"
+#include "scenes/power_ups.h"
 
 struct Names : GameFixture {};
 
@@ -29,6 +30,7 @@ TEST_F(Names, EveryTagTheContactRulesReadIsCarriedBySomethingTheScenesMake) {
     if (frame % 30 == 0) collect();
   }
   for (const char* tag : tags::kContactRules) EXPECT_TRUE(carried.count(tag)) << "no object carries the tag " << tag;
+  for (const PowerUp& p : gamePowerUps()) EXPECT_TRUE(carried.count(p.tag)) << "no object carries the tag " << p.tag;
   EXPECT_TRUE(carried.count(tags::kPlayer));
 }
 

@@ -281,6 +281,25 @@ TEST_F(Track, OnePowerUpAtATime) {
   EXPECT_EQ(again - before, 2);
 }
 
+// Each power-up's share of the draws is its weight's share of their sum: none for a weight of 0.
+TEST_F(Track, ThePowerUpsAreDrawnByTheirWeights) {
+  PowerUpGenerator& gen = *PowerUpGenerator::instance;
+  std::vector<int> made(3, 0);
+  auto counting = [&made](int kind) -> Template {
+    return [&made, kind](World& world) -> GameObject& {
+      ++made[static_cast<size_t>(kind)];
+      return world.create("drawn");
+    };
+  };
+  gen.powerUps = {{counting(0), 1}, {counting(1), 0}, {counting(2), 3}};
+  for (int i = 0; i < 4000; ++i) {
+    gen.isPowerOnScreen = false;
+    gen.GenerateRandomPower(Vec3{0, 0, 3000});
+  }
+  EXPECT_EQ(made[1], 0);
+  EXPECT_NEAR(made[2] / static_cast<double>(made[0]), 3.0, 0.3);
+}
+
 TEST_F(Track, TheMagnetPullsCoinsWithinFifteenUnits) {
   press("tapToStart");
   frames(2);

@@ -201,10 +201,9 @@ void DailyRunScript::onDestroy() {
 // What a daily run shares with every player: each obstacle and power-up on the track, by tag and
 // whole-unit place, nearest first.
 std::string DailyRunScript::placed() const {
-  static constexpr std::string_view kTags[] = {"Train", "SmallBarigade", "LargeBarigade", "MagnetPower", "JatPackPower", "elmas"};
   std::vector<std::pair<int, std::string>> found;
   for (const auto& o : runtime().objects()) {
-    if (!o->activeInHierarchy() || std::find(std::begin(kTags), std::end(kTags), o->tag()) == std::end(kTags)) continue;
+    if (!o->activeInHierarchy() || std::find(placedTags.begin(), placedTags.end(), o->tag()) == placedTags.end()) continue;
     Vec3 p = o->transform().position();
     int z = static_cast<int>(std::lround(p.z));
     found.emplace_back(z, o->tag() + " " + std::to_string(std::lround(p.x)) + " " + std::to_string(z));

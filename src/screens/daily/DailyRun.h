@@ -133,6 +133,9 @@ class DailyRunScript : public Component {
   static constexpr int kFramesAfterReplay = 300;
 
   Label* banner = nullptr;
+  // What a daily run shares with every player, as its snapshot lists it: the tags of the obstacles
+  // and power-ups; wired by the run scene from their tables.
+  std::vector<const char*> placedTags;
 
  private:
   void feed(int frame);

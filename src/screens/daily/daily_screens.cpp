@@ -1,6 +1,8 @@
 // Daily buttons and the run scene's daily part.
 #include "screens/daily/daily_screens.h"
 
+#include <utility>
+
 #include "core/daily_date.h"
 #include "platform/preference_store.h"
 #include "platform/world.h"
@@ -31,8 +33,9 @@ void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPan
   addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }
 
-void addDailyRun(World& world) {
+void addDailyRun(World& world, std::vector<const char*> placedTags) {
   DailyRunScript& daily = world.create("DailyRun").add<DailyRunScript>();
+  daily.placedTags = std::move(placedTags);
   daily.banner = &addLabel(world, "DailyBanner", "", kBanner);
   daily.banner->fontSize = 16;
 }

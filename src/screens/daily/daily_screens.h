@@ -2,6 +2,8 @@
 // scene's part that records, replays and names the daily run.
 #pragma once
 
+#include <vector>
+
 class GameObject;
 class World;
 struct UiRect;
@@ -9,4 +11,5 @@ struct UiRect;
 // The kept best is a line of the missions panel. Sideways the Daily button takes `sideways`, the
 // left column's last row.
 void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways);
-void addDailyRun(World& world);
+// `placedTags`: the tags of the obstacles and power-ups its snapshot lists as placed.
+void addDailyRun(World& world, std::vector<const char*> placedTags);

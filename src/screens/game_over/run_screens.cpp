@@ -199,7 +199,8 @@ GameObject& addChest(World& world) {
 }
 
 // The game-over panel with its gift chest; returns the chest panel.
-GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions) {
+GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions,
+                        std::span<const PowerUp> powerUps) {
   GameObject& holder = world.create("GameOverPopup");
   GameOverPopupScript& popup = holder.add<GameOverPopupScript>();
   popup.oyunPanel = world.find("OyunPanel");
@@ -221,7 +222,7 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
                                      {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
-  addMissionTracker(world, missions, panel);
+  addMissionTracker(world, missions, powerUps, panel);
   // Beside the title sideways, above it upright: the first thing read.
   Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
   newBest.fontSize = 22;
@@ -239,7 +240,8 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
 }
 
 // The ads of the run and the game-over panel; returns the gift chest panel.
-GameObject& addAds(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
+GameObject& addAds(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions,
+                   std::span<const PowerUp> powerUps) {
   GameObject& holder = world.create("RunAds");
   OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
   gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
@@ -249,15 +251,16 @@ GameObject& addAds(World& world, GamePlayGUI& gui, const std::vector<MissionDefi
   gecisreklami& interstitial = holder.add<gecisreklami>();
   interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
   interstitial.logkaydim = &adLog(world, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
-  gift.HediyePanel = &addGameOver(world, gift, missions);
+  gift.HediyePanel = &addGameOver(world, gift, missions, powerUps);
   return *gift.HediyePanel;
 }
 }  // namespace
 
-std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions) {
+std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions,
+                                   std::span<const PowerUp> powerUps) {
   Pause& pause = addPause(world, gui);
   Button& offerClose = addOrb(world);
-  GameObject& chest = addAds(world, gui, missions);
+  GameObject& chest = addAds(world, gui, missions, powerUps);
   Button& settingsClose = addPauseMenu(world, pause);
   // Over the closed chest the back key opens it, as the chest's Close is not there yet.
   GameObject& opened = *chest.child("acikSandik");

@@ -2,8 +2,10 @@
 // interstitial ads, the game-over panel and the gift chest.
 #pragma once
 
+#include <span>
 #include <vector>
 
+#include "core/power_ups.h"
 #include "economy/mission_content.h"
 
 class Button;
@@ -12,4 +14,5 @@ class GamePlayGUI;
 
 // Returns the buttons the back key presses over its panels (their Close, the gift's closed chest),
 // topmost first.
-std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions);
+std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions,
+                                   std::span<const PowerUp> powerUps);

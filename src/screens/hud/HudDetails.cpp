@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "core/Game.h"
-#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/time.h"
 #include "platform/timers.h"
@@ -30,16 +29,16 @@ void HudDetails::start() { bestAtStart_ = Game::bestScore; }
 void HudDetails::lateUpdate() {
   double dt = time().unscaledDeltaTime;
   showCounter(*diamondText, diamonds_.step(ElmasControl::elmas, dt, GameSettings::current.reducedMotion));
-  if (const PlayerPowerManager* powers = PlayerPowerManager::instance.get()) {
-    showBar(magnetBar, powers->isMagnetEnabled, "DisableMagnet", MagnetSeviyeKontrol::magnetsev);
-    showBar(jetpackBar, powers->isJetpackEnabled, "DisableJetPack", JetPackSeviyeKontrol::jetPacksev);
+  if (PlayerPowerManager::instance) {
+    for (PowerUpBar& bar : bars) showBar(bar);
   }
   showShield(dt);
   showBest(dt);
 }
 
-void HudDetails::showBar(PowerUpBar& bar, bool running, const char* disable, int levelSeconds) {
-  double due = running ? timers().dueAt(*PlayerPowerManager::instance, disable) : -1;
+void HudDetails::showBar(PowerUpBar& bar) {
+  double due = bar.of->running() ? timers().dueAt(*PlayerPowerManager::instance, bar.of->stopOperation) : -1;
+  int levelSeconds = bar.of->seconds();
   bar.root->setActive(due >= 0);
   if (due < 0) return;
   double left = std::max(0.0, due - time().time);

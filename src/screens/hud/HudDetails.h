@@ -3,11 +3,15 @@
 // run has passed the best score, and "New best!" on the game-over panel when it did.
 #pragma once
 
+#include <vector>
+
+#include "core/power_ups.h"
 #include "platform/ui.h"
 #include "screens/count_up.h"
 
-// One power-up's bar: shown while it runs, its fill the share of its time left.
+// One timed power-up's bar: shown while it runs, its fill the share of its time left.
 struct PowerUpBar {
+  const TimedPowerUp* of = nullptr;
   GameObject* root = nullptr;
   Image* fill = nullptr;
   Label* seconds = nullptr;
@@ -25,8 +29,7 @@ class HudDetails : public Component {
   void lateUpdate() override;
 
   Label* diamondText = nullptr;
-  PowerUpBar magnetBar;
-  PowerUpBar jetpackBar;
+  std::vector<PowerUpBar> bars;  // one per timed power-up, in the table's order
   GameObject* shieldMark = nullptr;
   GameObject* shieldBurst = nullptr;  // the flash; not shown with reduced motion
   GameObject* shieldUsed = nullptr;   // the words that go with it
@@ -35,7 +38,7 @@ class HudDetails : public Component {
   GameObject* newBest = nullptr;      // on the game-over panel
 
  private:
-  void showBar(PowerUpBar& bar, bool running, const char* disable, int levelSeconds);
+  void showBar(PowerUpBar& bar);
   void showShield(double dt);
   void showBest(double dt);
 

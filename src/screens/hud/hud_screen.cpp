@@ -17,15 +17,20 @@ UiRect topLeft(float x, float y, float w, float h) { return UiRect{kTopLeft, {x,
 UiPlace row(float x, float y, float w, float h, float uprightDrop) { return {topLeft(x, y, w, h), topLeft(x, y - uprightDrop, w, h)}; }
 constexpr float kUprightDrop = 32;
 
-PowerUpBar addBar(World& world, const char* name, const char* title, float y, Vec4 color, GameObject& parent) {
-  constexpr float kLeft = 100, kWidth = 100;
+// Each bar a row under the last.
+PowerUpBar addBar(World& world, const TimedPowerUp& of, int place, GameObject& parent) {
+  constexpr float kLeft = 100, kWidth = 100, kFirstRow = -96, kRowStep = 28;
+  const char* name = of.barName;
+  const char* title = of.barTitle;
+  float y = kFirstRow - kRowStep * static_cast<float>(place);
   PowerUpBar bar;
+  bar.of = &of;
   bar.root = &world.create(name, &parent);
   addLabel(world, (std::string(name) + " Title").c_str(), title, row(50, y, 80, 24, kUprightDrop), bar.root).fontSize = 14;
   const UiPlace full = row(kLeft + kWidth / 2, y, kWidth, 12, kUprightDrop);
   addPicture(world, (std::string(name) + " Back").c_str(), "bar-back", full, *bar.root).color = Vec4{0, 0, 0, 0.45f};
   bar.fill = &addPicture(world, (std::string(name) + " Fill").c_str(), "bar-fill", full, *bar.root);
-  bar.fill->color = color;
+  bar.fill->color = of.barColor;
   bar.seconds = &addLabel(world, (std::string(name) + " Seconds").c_str(), "", row(kLeft + kWidth + 28, y, 48, 24, kUprightDrop), bar.root);
   bar.seconds->fontSize = 14;
   bar.root->setActive(false);
@@ -50,7 +55,7 @@ void addShield(World& world, HudDetails& details, GameObject& parent) {
 }
 }  // namespace
 
-void addHudDetails(World& world, GameObject& inRun) {
+void addHudDetails(World& world, GameObject& inRun, std::span<const PowerUp> powerUps) {
   addPicture(world, "ScoreIcon", "score-icon", {UiRect{kTopRight, {-184, -24}, {22, 22}}, UiRect{kTopRight, {-164, -24}, {22, 22}}}, inRun)
       .color = Vec4{0.9f, 0.95f, 1, 1};
   addPicture(world, "CoinIcon", "coin-icon", {topLeft(70, -24, 22, 22), topLeft(70, -24, 22, 22)}, inRun);
@@ -58,8 +63,9 @@ void addHudDetails(World& world, GameObject& inRun) {
   HudDetails& details = world.create("HudDetails").add<HudDetails>();
   details.diamondText = &addLabel(world, "hudElmasText", "", row(120, -60, 60, 30, kUprightDrop), &inRun);
   details.diamondText->fontSize = 20;
-  details.magnetBar = addBar(world, "MagnetBar", "Magnet", -96, Vec4{0.9f, 0.25f, 0.3f, 1}, inRun);
-  details.jetpackBar = addBar(world, "JetpackBar", "Jetpack", -124, Vec4{1.0f, 0.6f, 0.15f, 1}, inRun);
+  for (const PowerUp& p : powerUps) {
+    if (p.timed) details.bars.push_back(addBar(world, *p.timed, static_cast<int>(details.bars.size()), inRun));
+  }
   addShield(world, details, inRun);
 
   Label& marker = addLabel(world, "BestMarker", "BEST", {UiRect{kTopRight, {-130, -52}, {60, 18}}, UiRect{kTopRight, {-35, -56}, {50, 18}}}, &inRun);

@@ -15,6 +15,7 @@ void showMission(const Missions& missions, int slot, MissionLine& line) {
 
 void MissionTracker::awake() {
   missions_ = std::make_unique<Missions>(*table, profile());
+  missions_->powerUps = powerUps;
   RunEvents::listen(*this, &MissionTracker::told);
 }
 

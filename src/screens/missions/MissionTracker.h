@@ -29,6 +29,7 @@ class MissionTracker : public Component {
   static constexpr float kMessageSeconds = 3;
 
   const std::vector<MissionDefinition>* table = nullptr;
+  std::span<const PowerUp> powerUps;  // whose pickups count toward the power-up goals
   Label* message = nullptr;
   std::array<MissionLine, Missions::kActive> gameOverLines{};
 

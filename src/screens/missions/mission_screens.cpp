@@ -52,9 +52,11 @@ std::array<MissionLine, Missions::kActive> addMissionLines(World& world, const s
   return lines;
 }
 
-void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel) {
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, std::span<const PowerUp> powerUps,
+                       GameObject& gameOverPanel) {
   MissionTracker& tracker = world.create("MissionTracker").add<MissionTracker>();
   tracker.table = &table;
+  tracker.powerUps = powerUps;
   tracker.message = &addLabel(world, "MissionMessage", "", kMessage);
   tracker.message->fontSize = 18;
   tracker.message->gameObject().setActive(false);

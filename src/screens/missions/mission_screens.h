@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "economy/Missions.h"
@@ -16,4 +17,5 @@ class World;
 std::array<MissionLine, Missions::kActive> addMissionLines(World& world, const std::vector<MissionDefinition>& table, const char* prefix,
                                                            const UiPlace& box, GameObject& parent);
 // The run's tracker, its message under the score and its box under the game-over panel.
-void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, GameObject& gameOverPanel);
+void addMissionTracker(World& world, const std::vector<MissionDefinition>& table, std::span<const PowerUp> powerUps,
+                       GameObject& gameOverPanel);
