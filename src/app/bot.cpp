@@ -27,7 +27,7 @@ constexpr float kChangeLaneAt = 34;    // a train this close in the lane: move o
 
 enum class Kind { Train, Ramp, Low, High };
 
-struct Obstacle {
+struct Ahead {
   int lane;
   float z;  // its near end
   Kind kind;
@@ -42,31 +42,36 @@ int laneOf(float x) {
   return best;
 }
 
+// How the runner gets past an obstacle, from its contact rule: up a ramp, under a bar that a roll
+// passes, over a low barricade, or round (or over the roofs of) a train.
+Kind kindOf(const Obstacle& o) {
+  if (!o.tag) return Kind::Ramp;
+  if (o.deadly.rollPasses) return Kind::High;
+  return o.deadly.pushAside ? Kind::Train : Kind::Low;
+}
+
 // The active obstacles of the pools from just behind `z` to the horizon, nearest first.
-int gather(std::array<Obstacle, 256>& out, float z) {
-  const ObjectPoolingManager& p = *ObjectPoolingManager::instance;
-  const std::pair<ObjectPooling*, Kind> pools[] = {{p.redTrainPool, Kind::Train},     {p.greenTrainPool, Kind::Train},
-                                                   {p.slantTrainPool, Kind::Ramp},    {p.smallBarigadePool, Kind::Low},
-                                                   {p.largeBarigadePool, Kind::High}};
+int gather(std::array<Ahead, 256>& out, float z) {
   int n = 0;
-  for (auto [pool, kind] : pools) {
-    for (GameObject* o : pool->objectArrayList) {
+  for (const auto& p : ObjectPoolingManager::instance->obstaclePools) {
+    Kind kind = kindOf(*p.obstacle);
+    for (GameObject* o : p.pool->objectArrayList) {
       if (!o->activeSelf() || n == static_cast<int>(out.size())) continue;
       Vec3 at = o->transform().position();
       if (at.z + kCell < z - 2 || at.z > z + kHorizon) continue;
       out[static_cast<size_t>(n++)] = {laneOf(at.x), at.z, kind};
     }
   }
-  std::sort(out.begin(), out.begin() + n, [](const Obstacle& a, const Obstacle& b) { return a.z < b.z; });
+  std::sort(out.begin(), out.begin() + n, [](const Ahead& a, const Ahead& b) { return a.z < b.z; });
   return n;
 }
 
 // Distance from `z` to the first train in `lane` that the runner would hit. A train reached by a
 // ramp, or by roofs from one, is ridden over; so are trains below a runner already on the roofs.
-float freeDistance(const std::array<Obstacle, 256>& obstacles, int n, int lane, float z, bool onRoof) {
+float freeDistance(const std::array<Ahead, 256>& obstacles, int n, int lane, float z, bool onRoof) {
   float roofEnd = onRoof ? z + kCell : -1e9f;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     if (o.lane != lane || o.z + kCell < z - 1) continue;
     if (o.kind == Kind::Ramp) {
       roofEnd = o.z + kCell;
@@ -83,10 +88,10 @@ float freeDistance(const std::array<Obstacle, 256>& obstacles, int n, int lane, 
 }
 
 // True when a train runs beside the runner in `lane`: moving there would bounce off its side.
-bool sideBlocked(const std::array<Obstacle, 256>& obstacles, int n, int lane, float z, bool onRoof) {
+bool sideBlocked(const std::array<Ahead, 256>& obstacles, int n, int lane, float z, bool onRoof) {
   if (onRoof) return false;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     if (o.lane == lane && (o.kind == Kind::Train || o.kind == Kind::Ramp) && o.z < z + 3 && o.z + kCell > z - 2) return true;
   }
   return false;
@@ -143,7 +148,7 @@ void Bot::drive(Runtime& rt) {
   if (PlayerPowerManager::instance->isJetpackEnabled) return;
   Vec3 at = runner.transform().position();
   bool onRoof = at.y > kRoofHeight;
-  std::array<Obstacle, 256> obstacles;
+  std::array<Ahead, 256> obstacles;
   int n = gather(obstacles, at.z);
   int lane = runner.currentLane;
   Input& in = rt.input();
@@ -167,7 +172,7 @@ void Bot::drive(Runtime& rt) {
   }
   if (!runner.isGrounded || onRoof) return;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     float ahead = o.z - at.z;
     if (o.lane != lane || ahead < 0) continue;
     if (o.kind == Kind::Low && ahead < kJumpAt) {

@@ -15,13 +15,12 @@
 void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag();
   PlayerScript& runner = *PlayerScript::instance;
-  if (tag == tags::kTrain) {
-    deadly(false, true, "deathArka");
-  } else if (tag == tags::kLargeBarigade) {
-    deadly(true, false, "deathArka");
-  } else if (tag == tags::kSmallBarigade) {
-    deadly(false, false, "deathOnTaraf");
-  } else if (tag == tags::kSideCollider) {
+  for (const Obstacle& o : obstacles) {
+    if (!o.tag || tag != o.tag) continue;
+    deadly(o.deadly);
+    return;
+  }
+  if (tag == tags::kSideCollider) {
     runner.currentLane = runner.previousLane;
   } else if (tag == tags::kCoin) {
     onCoinCollected();
@@ -47,15 +46,15 @@ void PlayerCollisionDetector::collect(const PowerUp& powerUp, GameObject& pickup
   RunEvents::tell(powerUp.event);
 }
 
-void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char* deathState) {
+void PlayerCollisionDetector::deadly(const Deadly& rule) {
   PlayerScript& runner = *PlayerScript::instance;
   if (PlayerPowerManager::instance->isJetpackEnabled) return;
-  if (rollPasses && runner.isRolling) return;
+  if (rule.rollPasses && runner.isRolling) return;
   if (!runner.isOrbActive) {
-    die(deathState);
+    die(rule.deathState);
     return;
   }
-  if (pushAside) runner.IkinciSans();
+  if (rule.pushAside) runner.IkinciSans();
   runner.isOrbActive = false;
   runner.orb->setActive(false);
   RunEvents::tell(RunEvent::OrbSaved);

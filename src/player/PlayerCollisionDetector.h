@@ -1,11 +1,12 @@
-// What a contact means to the runner, by the other object's tag: death, the shield, a side bump,
-// a coin, or a power-up of the power-up table.
+// What a contact means to the runner, by the other object's tag: an obstacle's death or the
+// shield, a side bump, a coin, or a power-up.
 #pragma once
 
 #include <span>
 
 #include "core/power_ups.h"
 #include "platform/component.h"
+#include "track/obstacles.h"
 
 class PlayerCollisionDetector : public Component {
  public:
@@ -14,11 +15,13 @@ class PlayerCollisionDetector : public Component {
 
   // The HUD counts the coin; wired by the runner's template.
   void (*onCoinCollected)() = [] {};
-  // The power-ups whose pickups it takes; wired by the runner's template.
+  // The obstacles whose tags are deadly and the power-ups whose pickups it takes; wired by the
+  // runner's template from their tables.
+  std::span<const Obstacle> obstacles;
   std::span<const PowerUp> powerUps;
 
  private:
-  void deadly(bool rollPasses, bool pushAside, const char* deathState);
+  void deadly(const Deadly& rule);
   void die(const char* deathState);
   void collect(const PowerUp& powerUp, GameObject& pickup);
 };

@@ -16,6 +16,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
+#include "scenes/obstacles.h"
 #include "scenes/power_ups.h"
 #include "scenes/runner_template.h"
 #include "scenes/track_templates.h"
@@ -70,7 +71,10 @@ const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{
 
 // What a daily run's snapshot lists as placed on the track.
 std::vector<const char*> placedTags() {
-  std::vector<const char*> placed = {tags::kTrain, tags::kSmallBarigade, tags::kLargeBarigade};
+  std::vector<const char*> placed;
+  for (const Obstacle& o : gameObstacles()) {
+    if (o.tag) placed.push_back(o.tag);
+  }
   for (const PowerUp& p : gamePowerUps()) placed.push_back(p.tag);
   return placed;
 }
@@ -141,11 +145,9 @@ void addPools(World& world, GameObject& magnetField) {
     return &p;
   };
   pools.coinPool = pool("Coin Pool", track::coinTemplate(magnetField));
-  pools.redTrainPool = pool("Red Train Pool", track::makeRedTrain);
-  pools.greenTrainPool = pool("Green Train Pool", track::makeGreenTrain);
-  pools.slantTrainPool = pool("Slant Train Pool", track::makeSlantTrain);
-  pools.smallBarigadePool = pool("Small Barigade Pool", track::makeSmallBarigade);
-  pools.largeBarigadePool = pool("Large Barigade Pool", track::makeLargeBarigade);
+  for (const Obstacle& o : gameObstacles()) {
+    pools.obstaclePools.push_back({&o, pool((std::string(o.name) + " Pool").c_str(), track::obstacleTemplate(o))});
+  }
 }
 
 void addTrack(World& world, const BlockContent& blocks) {

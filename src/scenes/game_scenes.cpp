@@ -32,10 +32,8 @@ void addStatics(Runtime& rt) {
   rt.addStatics("pools", [](FieldWriter& out) {
     const ObjectPoolingManager* m = ObjectPoolingManager::instance.get();
     if (!m) return;
-    const std::pair<const char*, const ObjectPooling*> pools[] = {
-        {"coin", m->coinPool},           {"redTrain", m->redTrainPool},       {"greenTrain", m->greenTrainPool},
-        {"slantTrain", m->slantTrainPool}, {"smallBarigade", m->smallBarigadePool}, {"largeBarigade", m->largeBarigadePool}};
-    for (auto [name, pool] : pools) out.field(name, static_cast<int>(pool->objectArrayList.size()));
+    out.field("coin", static_cast<int>(m->coinPool->objectArrayList.size()));
+    for (const auto& p : m->obstaclePools) out.field(p.obstacle->poolName, static_cast<int>(p.pool->objectArrayList.size()));
   });
 }
 }  // namespace

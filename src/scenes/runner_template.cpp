@@ -9,6 +9,7 @@
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "scenes/obstacles.h"
 #include "scenes/power_ups.h"
 #include "scenes/track_templates.h"
 #include "screens/hud/GamePlayGUI.h"
@@ -107,6 +108,7 @@ GameObject& makeRunner(World& world, const CharacterDefinition& character) {
   PlayerCollisionDetector& contacts = runner.add<PlayerCollisionDetector>();
   contacts.onCoinCollected = [] { GamePlayGUI::instance->OnCoinCollected(); };
   contacts.powerUps = gamePowerUps();
+  contacts.obstacles = gameObstacles();
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;

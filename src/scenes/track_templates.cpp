@@ -19,9 +19,6 @@
 
 namespace track {
 namespace {
-constexpr Vec4 kRed{0.92f, 0.22f, 0.18f, 1};
-constexpr Vec4 kGreen{0.20f, 0.68f, 0.34f, 1};
-constexpr Vec4 kSlant{0.95f, 0.55f, 0.12f, 1};
 constexpr Vec4 kPainted{1, 1, 1, 1};  // models that carry all their colours
 constexpr Vec4 kRail{0.62f, 0.62f, 0.66f, 1};
 constexpr Vec4 kGold{1.0f, 0.80f, 0.15f, 1};
@@ -76,21 +73,6 @@ void addSideVolumes(World& world, GameObject& root, float height) {
     v.transform().setLocalPosition(Vec3{side * kSideVolumeOffset, 0, 0});
     v.add<BoxCollider>(Vec3{0.5f, height, kCellLength - 0.6f}, Vec3{0, height / 2, kCellLength / 2}, true);
   }
-}
-
-GameObject& makeTrain(World& world, const char* name, MeshId model, Vec4 color) {
-  GameObject& train = world.create(name);
-  train.setTag(tags::kTrain);
-  // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
-  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
-      kTrainRoofLayer;
-  train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
-                         Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(world, train, model, kModel, color, Vec3{0, 0, 0});
-  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(world, train, kTrainHeight - 0.2f);
-  addRecycling(world, train);
-  return train;
 }
 
 // A pickup floats at the runner's chest height, spinning.
@@ -193,40 +175,47 @@ Template platformTemplate() {
   return [built = 0u](World& world) mutable -> GameObject& { return makePlatform(world, ++built); };
 }
 
-GameObject& makeRedTrain(World& world) { return makeTrain(world, "Red Train", meshes::kRedTrain, kRed); }
-GameObject& makeGreenTrain(World& world) { return makeTrain(world, "Green Train", meshes::kGreenTrain, kGreen); }
-
-GameObject& makeSlantTrain(World& world) {
-  GameObject& train = world.create("Slant Train");
-  BoxCollider& ramp =
-      train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
-  ramp.ramp = true;
-  look(world, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
+GameObject& makeTrain(World& world, const Obstacle& self) {
+  GameObject& train = world.create(self.name);
+  train.setTag(self.tag);
+  // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
+  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
+      kTrainRoofLayer;
+  train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
+                         Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
+  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
   addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
   addSideVolumes(world, train, kTrainHeight - 0.2f);
   addRecycling(world, train);
   return train;
 }
 
-GameObject& makeSmallBarigade(World& world) {
-  GameObject& b = world.create("Small Barigade");
-  b.setTag(tags::kSmallBarigade);
-  b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(world, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(world, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
+GameObject& makeSlantTrain(World& world, const Obstacle& self) {
+  GameObject& train = world.create(self.name);
+  BoxCollider& ramp =
+      train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
+  ramp.ramp = true;
+  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
+  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
+  addSideVolumes(world, train, kTrainHeight - 0.2f);
+  addRecycling(world, train);
+  return train;
+}
+
+// Its deadly box as high as its row says, from the ground: a rolling runner passes under a high
+// one's bar where its contact rule lets it.
+GameObject& makeBarricade(World& world, const Obstacle& self) {
+  GameObject& b = world.create(self.name);
+  b.setTag(self.tag);
+  b.add<BoxCollider>(Vec3{2.4f, self.height, 0.5f}, Vec3{0, self.height / 2, 0.25f}, true);
+  look(world, b, self.model, kModel, self.color, Vec3{0, 0, 0});
+  addShadow(world, b, Vec3{self.shadowWidth, 1, 1}, Vec3{0, 0, 0});
   addRecycling(world, b);
   return b;
 }
 
-GameObject& makeLargeBarigade(World& world) {
-  GameObject& b = world.create("Large Barigade");
-  b.setTag(tags::kLargeBarigade);
-  // A rolling runner passes under the bar; the contact rule knows it.
-  b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(world, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(world, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
-  addRecycling(world, b);
-  return b;
+Template obstacleTemplate(const Obstacle& obstacle) {
+  return [&obstacle](World& world) -> GameObject& { return obstacle.make(world, obstacle); };
 }
 
 Template coinTemplate(GameObject& magnetField) {

@@ -1,7 +1,6 @@
 // A block's own layout: mirror maybe, then one pooled obstacle per occupied cell.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -18,14 +17,17 @@ class BlockScript : public Component {
   const std::vector<ItemType>* rightLaneItem = nullptr;
   float initialTrainGap = 20;
   float trainLength = 20;
-  std::string currentTrainType;
 
  private:
   void SwapLanes();
   void PopulateBlocks();
   void PopulateAColumn(const std::vector<ItemType>& data, int lanePos);
-  void CreateTrain(int i, int lanePos);
-  void CreateSlantTrain(int i, int lanePos);
-  void CreateBarigade(int i, int lanePos);
+  // A copy of one of the obstacles that fill `kind`, drawn as the kind's rows say, placed in cell i.
+  void CreateObstacle(ItemType kind, int i, int lanePos);
   void place(GameObject& copy, int i, int lanePos);
+
+  // The obstacle a run of cells drawn along their run keeps (its place among the kind's
+  // obstacles), and that kind; -1 outside such a run.
+  int runPick_ = -1;
+  ItemType runKind_ = ItemType::None;
 };

@@ -259,7 +259,7 @@ struct JetpackFall : GameFixture {
   void trainsBelow() {
     Vec3 at = runner().transform().position();
     for (int i = 0; i < 12; ++i) {
-      GameObject& train = ObjectPoolingManager::instance->redTrainPool->GetObject();
+      GameObject& train = ObjectPoolingManager::instance->poolOf("Red Train")->GetObject();
       train.transform().setPosition(Vec3{at.x, 0, at.z - 10 + 20.0f * static_cast<float>(i)});
       train.setActive(true);
     }
