@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/profile_keys.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/ui.h"
@@ -61,6 +62,9 @@ inline constexpr std::string_view Best = "Daily/Best";    // its score
 inline constexpr std::string_view ReplayBytes = "Daily/ReplayBytes";
 // The recording's text, four bytes to a value: "Daily/Replay/0", "Daily/Replay/1", ...
 inline constexpr std::string_view ReplayPrefix = "Daily/Replay/";
+static_assert(ProfileKeys::under(ProfileKeys::DailyPrefix, Day) && ProfileKeys::under(ProfileKeys::DailyPrefix, Best) &&
+                  ProfileKeys::under(ProfileKeys::DailyPrefix, ReplayBytes) && ProfileKeys::under(ProfileKeys::DailyPrefix, ReplayPrefix),
+              "the daily run's keys are under its prefix");
 }  // namespace DailyKeys
 
 // A recording longer than this is not kept (the score still is): 4096 values of the profile.
