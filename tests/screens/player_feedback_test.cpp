@@ -199,7 +199,7 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
       SCOPED_TRACE(std::string(c.name) + (reduced ? ", reduced motion" : ""));
       store.deleteAll();
       for (auto [key, value] : c.stored) store.setInt(key, value);
-      store.setInt(SettingsKeys::ReducedMotion, reduced);
+      store.setInt("Settings/ReducedMotion", reduced);
       loadSettings(rt);
       ToplamAltin::UpdateCoins();
       ElmasControl::UpdateElmaslar();
@@ -273,10 +273,10 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
     int stored;
   };
   const Step steps[] = {
-      {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 90}, {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 80},
-      {"MusicVolumeDownButton", SettingsKeys::MusicVolume, 90},   {"EffectsVolumeUpButton", SettingsKeys::EffectsVolume, 100},
-      {"EffectsVolumeDownButton", SettingsKeys::EffectsVolume, 90}, {"ReducedMotionButton", SettingsKeys::ReducedMotion, 1},
-      {"MuteButton", SettingsKeys::Mute, 1},
+      {"MasterVolumeDownButton", "Settings/MasterVolume", 90}, {"MasterVolumeDownButton", "Settings/MasterVolume", 80},
+      {"MusicVolumeDownButton", "Settings/MusicVolume", 90},   {"EffectsVolumeUpButton", "Settings/EffectsVolume", 100},
+      {"EffectsVolumeDownButton", "Settings/EffectsVolume", 90}, {"ReducedMotionButton", "Settings/ReducedMotion", 1},
+      {"MuteButton", "Settings/Mute", 1},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
@@ -292,7 +292,7 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   EXPECT_TRUE(GameSettings::current.reducedMotion);
 
   // A game started again on the profile plays as it was left; a tampered value comes back in range.
-  store.setInt(SettingsKeys::MusicVolume, 250);
+  store.setInt("Settings/MusicVolume", 250);
   GameSettings::current = GameSettings{};
   loadSettings(rt);
   EXPECT_EQ(GameSettings::current.masterVolume, 80);
@@ -402,7 +402,7 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
     }
   }
   EXPECT_FALSE(shown("MoveHintPanel"));
-  EXPECT_EQ(store.getInt(SettingsKeys::MovesMade), kAllMoves);
+  EXPECT_EQ(store.getInt("Settings/MovesMade"), kAllMoves);
   (void)hint;
 
   // Kept in the profile: a new run shows no hint; the setting brings it back from the start.

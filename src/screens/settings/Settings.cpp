@@ -2,7 +2,10 @@
 #include "screens/settings/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
@@ -11,6 +14,38 @@
 GameSettings GameSettings::current;
 
 namespace {
+// A field of GameSettings and its name, the name written once.
+#define FIELD(name) &GameSettings::name, #name
+
+constexpr VolumeSetting kVolumes[] = {
+    {"Settings/MasterVolume", FIELD(masterVolume), "MasterVolume", "Master volume", "MasterDown", "MasterUp"},
+    {"Settings/MusicVolume", FIELD(musicVolume), "MusicVolume", "Music", "MusicDown", "MusicUp"},
+    {"Settings/EffectsVolume", FIELD(effectsVolume), "EffectsVolume", "Effects", "EffectsDown", "EffectsUp"},
+};
+
+// Turning the hint on shows it again from the start, as to a new player.
+void hintFromTheStart(GameSettings& s) {
+  if (s.controlsHint) s.movesMade = 0;
+}
+
+constexpr SwitchSetting kSwitches[] = {
+    {"Settings/Mute", FIELD(muted), "Mute", "Mute", "ToggleMute"},
+    {"Settings/ReducedMotion", FIELD(reducedMotion), "ReducedMotion", "Reduced motion", "ToggleReducedMotion"},
+    {"Settings/ControlsHint", FIELD(controlsHint), "ControlsHint", "Controls hint", "ToggleControlsHint", hintFromTheStart},
+};
+#undef FIELD
+
+constexpr bool underThePrefix() {
+  for (const VolumeSetting& v : kVolumes) {
+    if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, v.key)) return false;
+  }
+  for (const SwitchSetting& s : kSwitches) {
+    if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, s.key)) return false;
+  }
+  return ProfileKeys::under(ProfileKeys::SettingsPrefix, kMovesMadeKey);
+}
+static_assert(underThePrefix(), "every setting's key is under the settings' prefix");
+
 int percent(const PreferenceStore& store, std::string_view key, int fallback) {
   return std::clamp(store.getInt(key, fallback), 0, 100);
 }
@@ -30,28 +65,48 @@ void showFlag(Label* label, bool on) {
   label->setText(on ? "On" : "Off");
   if (auto* button = label->gameObject().get<Button>()) button->switchedOn = on;
 }
+
+// The panel's operations, each reaching its row of a table by its place there.
+template <size_t I>
+void stepDown(Component& panel) {
+  static_cast<SettingsPanel&>(panel).stepVolume(kVolumes[I], -1);
+}
+template <size_t I>
+void stepUp(Component& panel) {
+  static_cast<SettingsPanel&>(panel).stepVolume(kVolumes[I], 1);
+}
+template <size_t I>
+void flip(Component& panel) {
+  static_cast<SettingsPanel&>(panel).toggle(kSwitches[I]);
+}
+
+template <size_t... V, size_t... S>
+constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>) {
+  using P = SettingsPanel;
+  return std::array<Operation, 2 + 2 * sizeof...(V) + sizeof...(S)>{
+      Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
+      Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
+      Operation{kSwitches[S].toggle, &flip<S>}...};
+}
+constexpr auto kOperations =
+    operationsOf(std::make_index_sequence<std::size(kVolumes)>(), std::make_index_sequence<std::size(kSwitches)>());
 }  // namespace
 
+std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
+std::span<const SwitchSetting> switchSettings() { return kSwitches; }
+
 void GameSettings::load(const PreferenceStore& store) {
-  GameSettings defaults;
-  masterVolume = percent(store, SettingsKeys::MasterVolume, defaults.masterVolume);
-  musicVolume = percent(store, SettingsKeys::MusicVolume, defaults.musicVolume);
-  effectsVolume = percent(store, SettingsKeys::EffectsVolume, defaults.effectsVolume);
-  muted = flag(store, SettingsKeys::Mute, defaults.muted);
-  reducedMotion = flag(store, SettingsKeys::ReducedMotion, defaults.reducedMotion);
-  controlsHint = flag(store, SettingsKeys::ControlsHint, defaults.controlsHint);
-  movesMade = store.getInt(SettingsKeys::MovesMade, 0) & kAllMoves;
+  const GameSettings defaults;
+  for (const VolumeSetting& v : kVolumes) this->*v.percent = percent(store, v.key, defaults.*v.percent);
+  for (const SwitchSetting& s : kSwitches) this->*s.on = flag(store, s.key, defaults.*s.on);
+  movesMade = store.getInt(kMovesMadeKey, 0) & kAllMoves;
 }
 
 void GameSettings::save(PreferenceStore& store) const {
-  GameSettings d;
-  keep(store, SettingsKeys::MasterVolume, masterVolume, d.masterVolume);
-  keep(store, SettingsKeys::MusicVolume, musicVolume, d.musicVolume);
-  keep(store, SettingsKeys::EffectsVolume, effectsVolume, d.effectsVolume);
-  keep(store, SettingsKeys::Mute, muted, d.muted);
-  keep(store, SettingsKeys::ReducedMotion, reducedMotion, d.reducedMotion);
-  keep(store, SettingsKeys::ControlsHint, controlsHint, d.controlsHint);
-  keep(store, SettingsKeys::MovesMade, movesMade, d.movesMade);
+  const GameSettings d;
+  for (const VolumeSetting& v : kVolumes) keep(store, v.key, this->*v.percent, d.*v.percent);
+  for (const SwitchSetting& s : kSwitches) keep(store, s.key, this->*s.on, d.*s.on);
+  keep(store, kMovesMadeKey, movesMade, d.movesMade);
 }
 
 SoundVolume GameSettings::volume() const {
@@ -63,14 +118,12 @@ void loadSettings(Runtime& rt) {
   rt.setSoundVolume(GameSettings::current.volume());
 }
 
+std::span<const Operation> SettingsPanel::operations() const { return kOperations; }
+
 void SettingsPanel::snapshot(FieldWriter& out) const {
   const GameSettings& s = GameSettings::current;
-  out.field("masterVolume", s.masterVolume);
-  out.field("musicVolume", s.musicVolume);
-  out.field("effectsVolume", s.effectsVolume);
-  out.field("muted", s.muted);
-  out.field("reducedMotion", s.reducedMotion);
-  out.field("controlsHint", s.controlsHint);
+  for (const VolumeSetting& v : kVolumes) out.field(v.field, s.*v.percent);
+  for (const SwitchSetting& w : kSwitches) out.field(w.field, s.*w.on);
 }
 
 void SettingsPanel::Open() {
@@ -80,20 +133,16 @@ void SettingsPanel::Open() {
 
 void SettingsPanel::Close() { panel->setActive(false); }
 
-void SettingsPanel::ToggleControlsHint() {
-  GameSettings& s = GameSettings::current;
-  s.controlsHint = !s.controlsHint;
-  if (s.controlsHint) s.movesMade = 0;
-  changed();
-}
-
-void SettingsPanel::stepVolume(int& value, int direction) {
+void SettingsPanel::stepVolume(const VolumeSetting& setting, int direction) {
+  int& value = GameSettings::current.*setting.percent;
   value = std::clamp(value + direction * GameSettings::kVolumeStep, 0, 100);
   changed();
 }
 
-void SettingsPanel::toggle(bool& value) {
-  value = !value;
+void SettingsPanel::toggle(const SwitchSetting& setting) {
+  GameSettings& s = GameSettings::current;
+  s.*setting.on = !(s.*setting.on);
+  if (setting.toggled) setting.toggled(s);
   changed();
 }
 
@@ -105,10 +154,6 @@ void SettingsPanel::changed() {
 
 void SettingsPanel::show() {
   const GameSettings& s = GameSettings::current;
-  showPercent(masterText, s.masterVolume);
-  showPercent(musicText, s.musicVolume);
-  showPercent(effectsText, s.effectsVolume);
-  showFlag(muteText, s.muted);
-  showFlag(reducedMotionText, s.reducedMotion);
-  showFlag(controlsHintText, s.controlsHint);
+  for (size_t i = 0; i < volumeTexts.size(); ++i) showPercent(volumeTexts[i], s.*kVolumes[i].percent);
+  for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], s.*kSwitches[i].on);
 }

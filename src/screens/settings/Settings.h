@@ -1,26 +1,19 @@
 // The player's settings: master, music and effects volume, mute, reduced motion (no shake or
 // flashes, fewer particles) and the controls hint, with the moves the hint has seen made. They are
-// stored in the profile under keys of their own namespace, an absent key giving the default, and
-// the volume goes to the sound device as soon as it changes.
+// stored in the profile under the settings' prefix, an absent key giving the default, and the
+// volume goes to the sound device as soon as it changes. A new setting is a field here and a row
+// of its table (Settings.cpp); the panel's rows and operations come from the table.
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/profile_keys.h"
 #include "platform/sound_volume.h"
 #include "platform/ui.h"
 
 class PreferenceStore;
-
-namespace SettingsKeys {
-inline constexpr std::string_view MasterVolume = "Settings/MasterVolume";
-inline constexpr std::string_view MusicVolume = "Settings/MusicVolume";
-inline constexpr std::string_view EffectsVolume = "Settings/EffectsVolume";
-inline constexpr std::string_view Mute = "Settings/Mute";
-inline constexpr std::string_view ReducedMotion = "Settings/ReducedMotion";
-inline constexpr std::string_view ControlsHint = "Settings/ControlsHint";
-inline constexpr std::string_view MovesMade = "Settings/MovesMade";
-}  // namespace SettingsKeys
 
 // The moves the controls hint teaches, as bits of the moves made.
 enum class Move : int { Jump = 1, Roll = 2, Left = 4, Right = 8 };
@@ -35,7 +28,7 @@ struct GameSettings {
   bool muted = false;
   bool reducedMotion = false;
   bool controlsHint = true;
-  int movesMade = 0;
+  int movesMade = 0;  // kept with the settings, not shown on the panel
 
   // The settings the process plays with: loaded with the profile, changed by the settings panel.
   static GameSettings current;
@@ -47,42 +40,59 @@ struct GameSettings {
   bool hintShown() const { return controlsHint && movesMade != kAllMoves; }
 };
 
+// A volume on the panel: its key, its field (percent, 0 to 100), the name its row's objects are
+// named after ("<name>Title", "<name>DownButton", "<name>Text", "<name>UpButton"), its title, and
+// the panel's two operations that step it.
+struct VolumeSetting {
+  std::string_view key;
+  int GameSettings::*percent;
+  const char* field;  // the field's name, as the snapshot shows it
+  const char* name;
+  const char* title;
+  const char* down;
+  const char* up;
+};
+
+// A switch on the panel: its key, its field, its row's name ("<name>Title", "<name>Button"), its
+// title, the panel's operation that flips it, and what else changes when it does.
+struct SwitchSetting {
+  std::string_view key;
+  bool GameSettings::*on;
+  const char* field;
+  const char* name;
+  const char* title;
+  const char* toggle;
+  void (*toggled)(GameSettings& settings) = nullptr;
+};
+
+// The settings' keys, as their tables have them: the panel's rows and the moves made.
+std::span<const VolumeSetting> volumeSettings();
+std::span<const SwitchSetting> switchSettings();
+inline constexpr std::string_view kMovesMadeKey = "Settings/MovesMade";
+
 // Loads the settings from the runtime's profile and gives the sound device their volume.
 void loadSettings(Runtime& rt);
 
-// The settings panel's buttons; its labels show the values.
+// The settings panel's buttons, an operation for each step and switch of the tables; its labels
+// show the values.
 class SettingsPanel : public Component {
  public:
   COMPONENT(SettingsPanel)
-  OPERATIONS(Open, Close, MasterDown, MasterUp, MusicDown, MusicUp, EffectsDown, EffectsUp, ToggleMute,
-             ToggleReducedMotion, ToggleControlsHint)
+  std::span<const Operation> operations() const override;
   void snapshot(FieldWriter& out) const override;
   void start() override { show(); }
 
   void Open();
   void Close();
-  void MasterDown() { stepVolume(GameSettings::current.masterVolume, -1); }
-  void MasterUp() { stepVolume(GameSettings::current.masterVolume, 1); }
-  void MusicDown() { stepVolume(GameSettings::current.musicVolume, -1); }
-  void MusicUp() { stepVolume(GameSettings::current.musicVolume, 1); }
-  void EffectsDown() { stepVolume(GameSettings::current.effectsVolume, -1); }
-  void EffectsUp() { stepVolume(GameSettings::current.effectsVolume, 1); }
-  void ToggleMute() { toggle(GameSettings::current.muted); }
-  void ToggleReducedMotion() { toggle(GameSettings::current.reducedMotion); }
-  // Turning the hint on shows it again from the start, as to a new player.
-  void ToggleControlsHint();
+  void stepVolume(const VolumeSetting& setting, int direction);
+  void toggle(const SwitchSetting& setting);
 
   GameObject* panel = nullptr;
-  Label* masterText = nullptr;
-  Label* musicText = nullptr;
-  Label* effectsText = nullptr;
-  Label* muteText = nullptr;
-  Label* reducedMotionText = nullptr;
-  Label* controlsHintText = nullptr;
+  // The value labels, in the tables' order.
+  std::vector<Label*> volumeTexts;
+  std::vector<Label*> switchTexts;
 
  private:
-  void stepVolume(int& percent, int direction);
-  void toggle(bool& value);
   void changed();
   void show();
 };
