@@ -58,11 +58,11 @@ export async function until(page, what, test, seconds = 20) {
     } catch (e) {
       problem = e.message;
     }
-    if (Date.now() > end) {
+    if (Date.now() > end || page.isClosed()) {
       console.log(`  (${what}: ${problem})`);
       return null;
     }
-    await page.waitForTimeout(100);
+    await page.waitForTimeout(100).catch(() => {});
   }
 }
 

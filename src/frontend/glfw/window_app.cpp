@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gamepad.h"
+#include "platform/preference_store.h"
 #include "platform/render_scale.h"
 #include "platform/runtime.h"
 #include "frontend/gl/gl_renderer.h"
@@ -131,10 +132,12 @@ struct Window::Impl final : WindowEvents {
     rt.input().touch(id, phase, at);
   }
 
-  // The sound goes at once; the next frame pauses the run.
+  // The sound goes at once; the next frame pauses the run. A hidden page may be closed or killed
+  // without another word, so what is still unsaved gets its try now.
   void hidden(bool hidden) override {
     services.audio.mute(hidden);
     rt.input().setBackground(hidden);
+    if (hidden) rt.store().flush();
   }
 
   void contextLost() override { lostContext = true; }

@@ -1,6 +1,7 @@
 // The browser's profile: the page's local storage, one item per key under "lanedash.", written at
-// each set-int (local storage writes are synchronous). A value that is not a 32-bit integer reads
-// as absent with a warning, as on the desktop.
+// each set-int (local storage writes are synchronous), a batch of several all or none. A value that
+// is not a 32-bit integer reads as absent with a warning, as on the desktop; a key that is not text
+// (a NUL, half of a surrogate pair) is skipped with a warning that names it escaped.
 #pragma once
 
 #include <functional>
