@@ -60,7 +60,7 @@ web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
 # Plays the browser build in headless chromium with touch, checks the page around it and the profile
-# in local storage, then opens it in two tabs at once.
+# in local storage, then opens it in several tabs at once.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
 	node web/test/profile_test.mjs $(WEB)

@@ -88,6 +88,15 @@ void start() {
   emscripten_set_main_loop(frame, 0, 0);
 }
 
+// Another tab took the profile over while this one was frozen: the game stops where it is, silent.
+void stop() {
+  if (!game) return;
+  emscripten_cancel_main_loop();
+  SoundVolume silent = game->runtime->soundVolume();
+  silent.muted = true;
+  game->runtime->setSoundVolume(silent);
+}
+
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
 // --verbose; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
@@ -142,6 +151,6 @@ int main(int argc, char** argv) {
     reportStartFailure("its content did not load");
     return 2;
   }
-  whenProfileIsFree(start);
+  whenProfileIsFree(start, stop);
   return 0;
 }

@@ -20,8 +20,9 @@ using ReadItem = void (*)(void* store, const char* key, const char* value);
 using Callback = void (*)();
 
 // Outcomes of a commit; the words the player reads for each failure are in kFailureWords.
-enum Commit { kSaved = 0, kFull = 1, kRefused = 2 };
-const char* const kFailureWords[] = {"", "the browser's storage for this site is full", "the browser does not let this site keep data"};
+enum Commit { kSaved = 0, kFull = 1, kRefused = 2, kTakenOver = 3 };
+const char* const kFailureWords[] = {"", "the browser's storage for this site is full",
+                                     "the browser does not let this site keep data", "the game is open in another tab"};
 
 // clang-format off
 // Local storage has no transactions. A batch first writes "lanedash:journal": each of its items as
@@ -48,6 +49,7 @@ EM_JS(int, profileRollBack, (), {
 });
 // Writes `count` items as one batch; a batch begun and refused is left for profileRollBack.
 EM_JS(int, profileCommit, (const Item* items, int count), {
+  if (Module["profileTakenOver"]) return 3;
   var writes = [];
   for (var i = 0; i < count; ++i) {
     writes.push(["lanedash." + UTF8ToString(HEAP32[(items >> 2) + 2 * i]), String(HEAP32[(items >> 2) + 2 * i + 1])]);
@@ -101,25 +103,71 @@ EM_JS(int, profileClear, (), {
   } catch (e) { return 0; }
 });
 // Web Locks are newer than the minifier's list of browser names: they are named in quotes, which it
-// leaves alone.
-EM_JS(void, requestProfileLock, (Callback start), {
-  var locks = navigator['locks'];
-  if (!locks) {
+// leaves alone. Where they are missing (a page served over plain http), the holder's beat in local
+// storage stands in: its id and the time, renewed each second. A page that finds no beat of the last
+// 4 s writes its own, and holds the profile when, a second later, no holder has answered by writing
+// its beat back (a hidden tab's timers may be slowed to a beat a minute; its storage events are
+// not). A holder that finds another's beat (it was frozen past an answer) stops where it is.
+EM_JS(void, requestProfileLock, (Callback start, Callback stop), {
+  var elsewhere = function() {
+    var note = document.createElement("div");
+    note.id = "lanedash-elsewhere";
+    note.textContent = "lanedash is already open in another tab or window. Close it there, then reload this page.";
+    note.style.cssText = "position:absolute;left:10%;width:80%;text-align:center;font:20px sans-serif;color:#fff";
+    document.body.appendChild(note);
+  };
+  var locks = navigator["locks"];
+  if (locks) {
+    locks["request"]("lanedash.profile", {"ifAvailable": true}, function(lock) {
+      if (!lock) return elsewhere();
+      wasmTable.get(start)();
+      return new Promise(function() {});
+    });
+    return;
+  }
+  var key = "lanedash:lock", me = String(Math.random()).slice(2), beatMs = 1000, staleMs = 4000, answerMs = 1000;
+  var holder = function() {
+    var beat = (localStorage.getItem(key) || "").split(" ");
+    return {id: beat[0] || null, at: Number(beat[1])};
+  };
+  var beat = function() { localStorage.setItem(key, me + " " + Date.now()); };
+  try {
+    var found = holder();
+    if (found.id !== null && Date.now() - found.at < staleMs) return elsewhere();
+    beat();
+  } catch (e) {
+    // A storage that takes nothing has no lock to offer: the game plays, and says when it cannot save.
     wasmTable.get(start)();
     return;
   }
-  locks['request']("lanedash.profile", {'ifAvailable': true}, function(lock) {
-    if (!lock) {
-      var note = document.createElement("div");
-      note.id = "lanedash-elsewhere";
-      note.textContent = "lanedash is already open in another tab or window. Close it there, then reload this page.";
-      note.style.cssText = "position:absolute;left:10%;width:80%;text-align:center;font:20px sans-serif;color:#fff";
-      document.body.appendChild(note);
-      return;
-    }
+  setTimeout(function() {
+    if (holder().id !== me) return elsewhere();
+    var timer = 0;
+    var lose = function() {
+      clearInterval(timer);
+      removeEventListener("storage", answer);
+      Module["profileTakenOver"] = true;
+      wasmTable.get(stop)();
+      elsewhere();
+    };
+    var answer = function(e) {
+      if (e.key !== key || e.newValue === null) return;
+      var claim = e.newValue.split(" ");
+      if (claim[0] === me) return;
+      if (Date.now() - Number(claim[1]) >= answerMs) return lose();
+      try { beat(); } catch (error) {}
+    };
+    timer = setInterval(function() {
+      var id = holder().id;
+      if (id !== null && id !== me) return lose();
+      try { beat(); } catch (error) {}
+    }, beatMs);
+    addEventListener("storage", answer);
+    addEventListener("pagehide", function(e) {
+      if (!e.persisted && holder().id === me) localStorage.removeItem(key);
+    });
     wasmTable.get(start)();
-    return new Promise(function() {});
-  });
+  }, answerMs);
 });
 // clang-format on
 
@@ -193,4 +241,4 @@ std::unique_ptr<PreferenceStore> openLocalStorageStore(const std::function<void(
   return std::make_unique<LocalStorageStore>(warn);
 }
 
-void whenProfileIsFree(void (*start)()) { requestProfileLock(start); }
+void whenProfileIsFree(void (*start)(), void (*stop)()) { requestProfileLock(start, stop); }

@@ -12,11 +12,13 @@
 
 std::unique_ptr<PreferenceStore> openLocalStorageStore(const std::function<void(const std::string&)>& warn);
 
-// Runs `start` once this page holds the profile (a Web Lock held while the page lives). While another
-// tab or window of the game on the same origin holds it, this page says the game is open elsewhere
-// and never starts, so it cannot write over that game's totals. A browser without Web Locks (a page
-// served over plain http from another machine) starts at once.
-void whenProfileIsFree(void (*start)());
+// Runs `start` once this page holds the profile (a Web Lock held while the page lives; where a page
+// has none, as over plain http, a beat in local storage that a closed or killed tab stops renewing).
+// While another tab or window of the game on the same origin holds it, this page says the game is
+// open elsewhere and never starts, so it cannot write over that game's totals. A page that finds
+// its profile taken over (it was frozen in the background meanwhile) runs `stop`, writes no more
+// and says so.
+void whenProfileIsFree(void (*start)(), void (*stop)());
 
 // Whether `text` is a whole decimal number in the 32-bit range; `value` holds it when it is.
 bool parseStoredInt(const std::string& text, int& value);
