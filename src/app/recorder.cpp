@@ -9,6 +9,7 @@
 #include "core/daily_date.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
+#include "screens/Settings.h"
 
 namespace {
 // The fewest decimals that read back as the same seconds (options take no exponent).
@@ -35,6 +36,10 @@ Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string
   if (o.daily) header += "# run: daily\n";
   for (const auto& [key, value] : rt_.store().values()) {
     if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+  }
+  // Reduced motion that follows the platform's preference, unstored, is played with anywhere else.
+  if (GameSettings::current.reducedMotionByDefault && !rt_.store().hasKey(SettingsKeys::ReducedMotion)) {
+    header += "store " + scriptWord(std::string(SettingsKeys::ReducedMotion)) + " 1\n";
   }
   write_(header);
   rt_.setInputListener([this](const InputEvent& e) {

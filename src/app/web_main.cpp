@@ -63,7 +63,6 @@ void start() {
   started.date = utcDay(std::time(nullptr));
   web->runtime = std::make_unique<Runtime>(*web->store, started.seed);
   web->runtime->log().setVerbose(web->verbose);
-  installGame(*web->runtime, web->content);
   web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
   DailyRun::today = started.date;
   DailyRun::recorder = web->dailyRecorder.get();
@@ -76,6 +75,8 @@ void start() {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;
   }
+  // With the window's services attached, so that the settings see the browser's preferences.
+  installGame(*web->runtime, web->content);
   // A developer's page ("?debug") records the session, for its overlay to offer as a download.
   if (web->developerOverlay) {
     web->recorder = std::make_unique<Recorder>(*web->runtime, started, [web](std::string_view text) { web->recording += text; });

@@ -1,6 +1,7 @@
 // The profile in the page's local storage: 20,000 items read in one pass at the start, keys that
 // no text can hold skipped by name, a batch of writes all or none when it is refused or the tab is
-// killed in the middle, and a full storage that loses nothing.
+// killed in the middle, a full storage that loses nothing, and reduced motion following the browser
+// until the player sets it.
 import * as shared from './browser.mjs';
 import { serve } from './serve.mjs';
 
@@ -212,6 +213,18 @@ watch.step = 'a full storage';
         written['lanedash.Best Score'] === String(kept['Best Score']) && written['lanedash.Coins'] === String(kept.Coins) &&
         !!again && again.store['Best Score'] === kept['Best Score'] && again.store.Coins === kept.Coins,
         `stored ${written['lanedash.Best Score']} and ${written['lanedash.Coins']}; after the reload ${JSON.stringify(again && again.store)}`);
+  await context.close();
+}
+
+// The browser's reduced motion stands until the player sets the game's own.
+watch.step = 'reduced motion';
+for (const [preference, stored, reduced] of [['reduce', null, true], ['no-preference', null, false], ['reduce', '0', false],
+                                              ['no-preference', '1', true]]) {
+  const context = await contextWith(stored === null ? [] : [['lanedash.Settings/ReducedMotion', stored]], { reducedMotion: preference });
+  const page = await openGame(context);
+  const s = await shared.until(page, 'the menu', inMenu);
+  check(`the browser preferring ${preference}, ${stored === null ? 'nothing stored' : `${stored} stored`}: reduced motion ${reduced ? 'on' : 'off'}`,
+        !!s && s.SettingsPanel.reducedMotion === reduced);
   await context.close();
 }
 

@@ -32,6 +32,7 @@ struct FrontEndServices final : AppServices {
   std::string pressClip;
 
   bool canQuit() const override { return host::canQuit(); }
+  bool prefersReducedMotion() const override { return host::prefersReducedMotion(); }
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
