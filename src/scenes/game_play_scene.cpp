@@ -209,4 +209,5 @@ void buildGamePlay(World& world, const GameContent& content) {
   back.closeButtons = addRunScreens(world, addHud(world), content.missions);
   addDailyRun(world);
   addRunEffects(world);
+  addSaveNotice(world);
 }
