@@ -192,10 +192,12 @@ watch.step = 'a full storage';
   const over = await shared.until(page, 'the run over', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 120);
   const kept = over ? { 'Best Score': over.store['Best Score'], Coins: over.store.Coins } : {};
   const full = await storage(page);
-  const told = page.lines.filter((l) => l.includes('a write failed'));
-  check('with the storage full, the run\'s best score and coins hold, unsaved, and the console says so once',
+  const told = page.lines.filter((l) => l.includes('could not save'));
+  const shown = over ? over.SaveNotice.message : '';
+  check('with the storage full, the run\'s best score and coins hold, unsaved, and the player is told once',
         !!over && kept.Coins > 0 && !('lanedash.Best Score' in full) && !('lanedash.Coins' in full) && told.length === 1 &&
-        told[0].includes('the browser\'s storage for this site is full'), `${junk} junk items; kept ${JSON.stringify(kept)}; ${told.join(' / ')}`);
+        told[0].includes('"Best Score"') && shown === 'Progress could not be saved: the browser\'s storage for this site is full',
+        `${junk} junk items; kept ${JSON.stringify(kept)}; on screen "${shown}"; ${told.join(' / ')}`);
   // Room again, and the page goes to the background, as before a close: what waited is written.
   await page.evaluate((n) => {
     for (let i = 0; i < n; i++) localStorage.removeItem(`junk ${i}`);
@@ -206,12 +208,14 @@ watch.step = 'a full storage';
     }
   }, junk);
   const written = await storage(page);
+  const cleared = await shared.framesPass(page, 2);
   await page.close();
   page = await openGame(context);
   const again = await shared.until(page, 'the menu after a reload', inMenu);
-  check('once there is room, the values are written, and a reload has them',
+  check('once there is room, the values are written, the line goes, and a reload has them',
         written['lanedash.Best Score'] === String(kept['Best Score']) && written['lanedash.Coins'] === String(kept.Coins) &&
-        !!again && again.store['Best Score'] === kept['Best Score'] && again.store.Coins === kept.Coins,
+        !!cleared && cleared.SaveNotice.message === '' && !!again && again.store['Best Score'] === kept['Best Score'] &&
+        again.store.Coins === kept.Coins,
         `stored ${written['lanedash.Best Score']} and ${written['lanedash.Coins']}; after the reload ${JSON.stringify(again && again.store)}`);
   await context.close();
 }

@@ -11,7 +11,7 @@
 #include "platform/input_text.h"
 
 namespace {
-// One write of a batch as the page's script reads it: a key and its value.
+// One write of a batch as the page's script reads it: two 32-bit words, the key and the value.
 struct Item {
   const char* key;
   int value;
@@ -19,16 +19,16 @@ struct Item {
 using ReadItem = void (*)(void* store, const char* key, const char* value);
 using Callback = void (*)();
 
-// Outcomes of a commit; the words the player reads for each failure are in kFailureWords.
-enum Commit { kSaved = 0, kFull = 1, kRefused = 2, kTakenOver = 3 };
+// Why a commit failed, in the player's words, by the number it returns (0: saved).
 const char* const kFailureWords[] = {"", "the browser's storage for this site is full",
                                      "the browser does not let this site keep data", "the game is open in another tab"};
+constexpr int kRefused = 2;
 
 // clang-format off
 // Local storage has no transactions. A batch first writes "lanedash:journal": each of its items as
 // it was before (null when absent). Then the items are written and the journal removed. A page
 // stopped in the middle leaves the journal, and this puts those values back, the items whose
-// restoring frees room first so that the storage never needs more than it held. False, with the
+// restoring frees room first so that the storage never needs more than it held. 0, with the
 // journal kept for the next try, when the storage refuses.
 EM_JS(int, profileRollBack, (), {
   try {
@@ -127,8 +127,8 @@ EM_JS(void, requestProfileLock, (Callback start, Callback stop), {
   }
   var key = "lanedash:lock", me = String(Math.random()).slice(2), beatMs = 1000, staleMs = 4000, answerMs = 1000;
   var holder = function() {
-    var beat = (localStorage.getItem(key) || "").split(" ");
-    return {id: beat[0] || null, at: Number(beat[1])};
+    var parts = (localStorage.getItem(key) || "").split(" ");
+    return {id: parts[0] || null, at: Number(parts[1])};
   };
   var beat = function() { localStorage.setItem(key, me + " " + Date.now()); };
   try {
@@ -192,13 +192,7 @@ class LocalStorageStore final : public PreferenceStore {
       items.reserve(writes.size());
       for (const Write& w : writes) items.push_back({w.key.c_str(), w.value});
       outcome = profileCommit(items.data(), static_cast<int>(items.size()));
-      if (outcome != kSaved) profileRollBack();
-    }
-    if (outcome == kSaved) return {};
-    if (!failed_) {
-      warn_(std::string("profile: a write failed (") + kFailureWords[outcome] +
-            "); the values hold and are written again with the next change");
-      failed_ = true;
+      if (outcome != 0) profileRollBack();
     }
     return kFailureWords[outcome];
   }
@@ -223,7 +217,6 @@ class LocalStorageStore final : public PreferenceStore {
 
   std::function<void(const std::string&)> warn_;
   std::vector<std::string> skipped_;
-  bool failed_ = false;
 };
 }  // namespace
 
