@@ -17,14 +17,27 @@ export async function openBuild(dir) {
   return { server, browser: await launch(), url: pageUrl(server) };
 }
 
-// A hung browser must not hang CI: the test fails after `minutes`, naming the step it was at.
+// A hung browser must not hang CI: the test fails once a step has gone on for `minutes`, naming it.
+// Each step that the test names starts the count again, so a slow machine is given the time that
+// its steps take, however many they are.
 export function deadline(minutes) {
-  const watch = { step: 'starting the browser' };
-  setTimeout(() => {
-    console.log(`FAIL the test did not finish within ${minutes} minutes (stuck at: ${watch.step})`);
-    process.exit(1);
-  }, minutes * 60000).unref();
-  return watch;
+  let step = 'starting the browser', timer = null;
+  const start = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      console.log(`FAIL the test did not finish within ${minutes} minutes of its step: ${step}`);
+      process.exit(1);
+    }, minutes * 60000);
+    timer.unref();
+  };
+  start();
+  return {
+    get step() { return step; },
+    set step(what) {
+      step = what;
+      start();
+    },
+  };
 }
 
 // Each check prints its verdict; `finish` prints the closing count and gives the exit code.

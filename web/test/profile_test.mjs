@@ -6,7 +6,7 @@ import * as shared from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2] || 'build/web';
-const watch = shared.deadline(6);
+const watch = shared.deadline(5);
 // A write the test stops in its tracks asks for /stuck first, so the test knows the page is stuck;
 // /blank is a page of the origin without the game, to fill local storage or look at it.
 let stuck = () => {};

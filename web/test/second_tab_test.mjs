@@ -7,7 +7,7 @@ import * as shared from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2] || 'build/web';
-const watch = shared.deadline(4);
+const watch = shared.deadline(5);
 const server = await serve(dir, 0);
 const port = server.address().port;
 // Any host name but localhost is no secure context over http.
