@@ -486,7 +486,9 @@ watch.step = 'the replay';
   let everyFrame = '';
   for (const name of ['UpgradesButton', 'JetPack Button']) everyFrame += `touch began ${finger(boxes[name])} 0\ntouch ended ${finger(boxes[name])} 0\n`;
   everyFrame += 'click SettingsButton\nclick MuteButton\nframes 1\n';
-  const recording = '# A session of lanedash\n# version: 1\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n' +
+  // Of the rules this game plays, as its own recordings say (the ?debug page's, above).
+  const version = /^# version: (\d+)$/m.exec(recorded)[1];
+  const recording = `# A session of lanedash\n# version: ${version}\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n` +
                     '# run: daily\nstore Coins 100\nviewport 1280 720\n' + everyFrame.repeat(100);
   // The profile, written from another page of the site while no game runs: four bytes to a value.
   await replayPage.goto(url.replace('index.html', 'lanedash.webmanifest'));
