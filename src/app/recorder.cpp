@@ -10,6 +10,7 @@
 #include "core/rules_version.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 // The fewest decimals that read back as the same seconds (options take no exponent).
@@ -37,6 +38,10 @@ Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string
   if (o.daily) header += "# run: daily\n";
   for (const auto& [key, value] : rt_.store().values()) {
     if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+  }
+  // A setting that follows the platform's preference, unstored, is played with anywhere else.
+  for (const auto& [key, value] : GameSettings::current.platformChosen(rt_.store())) {
+    header += "store " + scriptWord(std::string(key)) + " " + std::to_string(value) + "\n";
   }
   write_(header);
   rt_.setInputListener([this](const InputEvent& e) {

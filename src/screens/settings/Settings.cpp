@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
@@ -14,6 +15,8 @@
 GameSettings GameSettings::current;
 
 namespace {
+constexpr std::string_view kReducedMotionKey = "Settings/ReducedMotion";
+
 // A field of GameSettings and its name, the name written once.
 #define FIELD(name) &GameSettings::name, #name
 
@@ -30,7 +33,7 @@ void hintFromTheStart(GameSettings& s) {
 
 constexpr SwitchSetting kSwitches[] = {
     {"Settings/Mute", FIELD(muted), "Mute", "Mute", "ToggleMute"},
-    {"Settings/ReducedMotion", FIELD(reducedMotion), "ReducedMotion", "Reduced motion", "ToggleReducedMotion"},
+    {kReducedMotionKey, FIELD(reducedMotion), "ReducedMotion", "Reduced motion", "ToggleReducedMotion"},
     {"Settings/ControlsHint", FIELD(controlsHint), "ControlsHint", "Controls hint", "ToggleControlsHint", hintFromTheStart},
 };
 #undef FIELD
@@ -95,18 +98,33 @@ constexpr auto kOperations =
 std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
 std::span<const SwitchSetting> switchSettings() { return kSwitches; }
 
-void GameSettings::load(const PreferenceStore& store) {
-  const GameSettings defaults;
+namespace {
+// The defaults, the platform's preference among them.
+GameSettings defaultsOf(bool reducedMotionByDefault) {
+  GameSettings d;
+  d.reducedMotion = reducedMotionByDefault;
+  return d;
+}
+}  // namespace
+
+void GameSettings::load(const PreferenceStore& store, bool platformPrefersReducedMotion) {
+  reducedMotionByDefault = platformPrefersReducedMotion;
+  const GameSettings defaults = defaultsOf(reducedMotionByDefault);
   for (const VolumeSetting& v : kVolumes) this->*v.percent = percent(store, v.key, defaults.*v.percent);
   for (const SwitchSetting& s : kSwitches) this->*s.on = flag(store, s.key, defaults.*s.on);
   movesMade = store.getInt(kMovesMadeKey, 0) & kAllMoves;
 }
 
 void GameSettings::save(PreferenceStore& store) const {
-  const GameSettings d;
+  const GameSettings d = defaultsOf(reducedMotionByDefault);
   for (const VolumeSetting& v : kVolumes) keep(store, v.key, this->*v.percent, d.*v.percent);
   for (const SwitchSetting& s : kSwitches) keep(store, s.key, this->*s.on, d.*s.on);
   keep(store, kMovesMadeKey, movesMade, d.movesMade);
+}
+
+std::vector<std::pair<std::string_view, int>> GameSettings::platformChosen(const PreferenceStore& store) const {
+  if (!reducedMotionByDefault || store.hasKey(kReducedMotionKey)) return {};
+  return {{kReducedMotionKey, 1}};
 }
 
 SoundVolume GameSettings::volume() const {
@@ -114,7 +132,8 @@ SoundVolume GameSettings::volume() const {
 }
 
 void loadSettings(Runtime& rt) {
-  GameSettings::current.load(rt.store());
+  const AppServices* platform = rt.appServices();
+  GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion());
   rt.setSoundVolume(GameSettings::current.volume());
 }
 

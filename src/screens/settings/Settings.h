@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/profile_keys.h"
@@ -29,13 +30,19 @@ struct GameSettings {
   bool reducedMotion = false;
   bool controlsHint = true;
   int movesMade = 0;  // kept with the settings, not shown on the panel
+  // What an absent reduced-motion key gives: the platform's preference (a browser's
+  // prefers-reduced-motion), off where there is none.
+  bool reducedMotionByDefault = false;
 
   // The settings the process plays with: loaded with the profile, changed by the settings panel.
   static GameSettings current;
 
   // Reads every key, a value out of range coming back into it.
-  void load(const PreferenceStore& store);
+  void load(const PreferenceStore& store, bool platformPrefersReducedMotion);
   void save(PreferenceStore& store) const;
+  // The settings an absent key leaves to the platform's preference, as "store" lines would give
+  // them: a recording carries them to where the platform has none.
+  std::vector<std::pair<std::string_view, int>> platformChosen(const PreferenceStore& store) const;
   SoundVolume volume() const;
   bool hintShown() const { return controlsHint && movesMade != kAllMoves; }
 };
@@ -70,7 +77,8 @@ std::span<const VolumeSetting> volumeSettings();
 std::span<const SwitchSetting> switchSettings();
 inline constexpr std::string_view kMovesMadeKey = "Settings/MovesMade";
 
-// Loads the settings from the runtime's profile and gives the sound device their volume.
+// Loads the settings from the runtime's profile, with the platform's preferences of the front end
+// attached, and gives the sound device their volume.
 void loadSettings(Runtime& rt);
 
 // The settings panel's buttons, an operation for each step and switch of the tables; its labels
