@@ -75,6 +75,16 @@ void addSideVolumes(World& world, GameObject& root, float height) {
   }
 }
 
+// What a train and the slanted train share after their colliders: the look, the shadow, the side
+// volumes and, last, the recycling check.
+GameObject& dressTrain(World& world, GameObject& train, const Obstacle& self) {
+  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
+  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
+  addSideVolumes(world, train, kTrainHeight - 0.2f);
+  addRecycling(world, train);
+  return train;
+}
+
 // A pickup floats at the runner's chest height, spinning.
 GameObject& makePickup(World& world, const PowerUp& powerUp) {
   GameObject& p = world.create(powerUp.objectName);
@@ -157,6 +167,7 @@ void addScenery(World& world, GameObject& platform, uint32_t seed) {
   swing.translate = true;
   swing.angle = 90;
 }
+
 }  // namespace
 
 GameObject& makePlatform(World& world, uint32_t seed) {
@@ -183,11 +194,7 @@ GameObject& makeTrain(World& world, const Obstacle& self) {
       kTrainRoofLayer;
   train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
                          Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
-  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(world, train, kTrainHeight - 0.2f);
-  addRecycling(world, train);
-  return train;
+  return dressTrain(world, train, self);
 }
 
 GameObject& makeSlantTrain(World& world, const Obstacle& self) {
@@ -195,11 +202,7 @@ GameObject& makeSlantTrain(World& world, const Obstacle& self) {
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
-  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(world, train, kTrainHeight - 0.2f);
-  addRecycling(world, train);
-  return train;
+  return dressTrain(world, train, self);
 }
 
 // Its deadly box as high as its row says, from the ground: a rolling runner passes under a high
