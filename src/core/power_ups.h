@@ -10,10 +10,11 @@
 
 class GameObject;
 
-// One that lasts from each pickup until its stop operation (PlayerPowerManager's) runs, a pickup
-// while it runs restarting its full time.
+// One that lasts from each pickup until its stop runs, a named call of PlayerPowerManager, a
+// pickup while it runs restarting its full time.
 struct TimedPowerUp {
   const char* stopOperation;
+  void (*stop)();        // its own end
   int (*seconds)();      // how long a pickup lasts: its upgrade level's seconds
   bool (*running)();     // whether it runs now
   // Its bar on the HUD while it runs: the bar's object name, its title and colour.

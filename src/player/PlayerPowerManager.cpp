@@ -1,7 +1,11 @@
 // Magnet and jetpack on and off.
 #include "player/PlayerPowerManager.h"
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "player/PlayerScript.h"
@@ -20,7 +24,6 @@ void PlayerPowerManager::EnableMagnet() {
 }
 
 void PlayerPowerManager::DisableMagnet() {
-  PowerUpGenerator::instance->isPowerOnScreen = false;
   PlayerScript::instance->Magnet->setActive(false);
   isMagnetEnabled = false;
 }
@@ -41,7 +44,6 @@ void PlayerPowerManager::EnableJetPack() {
 void PlayerPowerManager::DisableJetPack() {
   PlayerScript& runner = *PlayerScript::instance;
   runner.speedBoostDueToJetPack = 1;
-  PowerUpGenerator::instance->isPowerOnScreen = false;
   isJetpackEnabled = false;
   isJetPackJustTurnedOff = true;
   runner.isJetPackActive = 0;
@@ -50,10 +52,37 @@ void PlayerPowerManager::DisableJetPack() {
   if (Plane::instance) Plane::instance->engenOn = false;
 }
 
+namespace {
+constexpr size_t kMostTimed = 8;
+}  // namespace
+
+template <size_t I>
+void PlayerPowerManager::stop(Component& power) {
+  static_cast<PlayerPowerManager&>(power).timed_[I]->stop();
+  PowerUpGenerator::instance->isPowerOnScreen = false;
+}
+
+void PlayerPowerManager::use(std::span<const PowerUp> table) {
+  static constexpr auto kStops = []<size_t... I>(std::index_sequence<I...>) {
+    return std::array<void (*)(Component&), kMostTimed>{&stop<I>...};
+  }(std::make_index_sequence<kMostTimed>());
+  timed_.clear();
+  operations_.clear();
+  for (const PowerUp& p : table) {
+    if (!p.timed) continue;
+    if (timed_.size() == kMostTimed) {
+      std::fprintf(stderr, "fatal: more than %zu timed power-ups\n", kMostTimed);
+      std::abort();
+    }
+    operations_.push_back(Operation{p.timed->stopOperation, kStops[timed_.size()]});
+    timed_.push_back(p.timed);
+  }
+}
+
 void PlayerPowerManager::restart(const char* stopOperation) {
   int seconds = 0;
-  for (const PowerUp& p : powerUps) {
-    if (p.timed && std::string_view(p.timed->stopOperation) == stopOperation) seconds = p.timed->seconds();
+  for (const TimedPowerUp* t : timed_) {
+    if (std::string_view(t->stopOperation) == stopOperation) seconds = t->seconds();
   }
   cancelInvoke(stopOperation);
   invoke(stopOperation, static_cast<float>(seconds));

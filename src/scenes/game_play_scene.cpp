@@ -184,7 +184,7 @@ void buildGamePlay(World& world, const GameContent& content) {
   gm.onRunStart = [] { GamePlayGUI::instance->OnGameStart(); };
   gm.runScore = [] { return GamePlayGUI::instance->score; };
   PlayerPowerManager& power = manager.add<PlayerPowerManager>();
-  power.powerUps = gamePowerUps();
+  power.use(gamePowerUps());
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(world);
 

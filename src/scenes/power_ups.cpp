@@ -1,5 +1,6 @@
-// The magnet, the jetpack and the diamond. A new power-up is a row here, its model (assets) and its
-// effect code; a timed one's effect is an enable and a stop operation of PlayerPowerManager.
+// The magnet, the jetpack and the diamond. A new power-up is a row here, its run event, its model
+// (assets) and its effect code: what its pickup does and, for a timed one, what its end does
+// (PlayerPowerManager's timers call it by the row's stop name).
 #include "scenes/power_ups.h"
 
 #include "assets/game_looks.h"
@@ -13,6 +14,7 @@
 namespace {
 constexpr TimedPowerUp kMagnet{
     .stopOperation = "DisableMagnet",
+    .stop = [] { PlayerPowerManager::instance->DisableMagnet(); },
     .seconds = [] { return MagnetSeviyeKontrol::magnetsev; },
     .running = [] { return PlayerPowerManager::instance->isMagnetEnabled; },
     .barName = "MagnetBar",
@@ -24,6 +26,7 @@ constexpr TimedPowerUp kMagnet{
 
 constexpr TimedPowerUp kJetpack{
     .stopOperation = "DisableJetPack",
+    .stop = [] { PlayerPowerManager::instance->DisableJetPack(); },
     .seconds = [] { return JetPackSeviyeKontrol::jetPacksev; },
     .running = [] { return PlayerPowerManager::instance->isJetpackEnabled; },
     .barName = "JetpackBar",
