@@ -7,7 +7,6 @@
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
 #include "core/names.h"
-#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "effects/RunEffects.h"
 #include "platform/camera.h"
