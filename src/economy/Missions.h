@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "core/run_events.h"
 #include "economy/mission_content.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "assets/mesh_kit.h"
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"

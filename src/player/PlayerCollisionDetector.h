@@ -4,9 +4,9 @@
 
 #include <span>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "platform/component.h"
-#include "track/obstacles.h"
+#include "track/obstacle.h"
 
 class PlayerCollisionDetector : public Component {
  public:

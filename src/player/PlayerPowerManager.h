@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "platform/component.h"
 #include "platform/instance.h"
 

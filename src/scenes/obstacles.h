@@ -1,8 +1,8 @@
-// The obstacles the blocks place, one row each (track/obstacles.h says what a row holds).
+// The obstacles the blocks place, one row each (track/obstacle.h says what a row holds).
 #pragma once
 
 #include <span>
 
-#include "track/obstacles.h"
+#include "track/obstacle.h"
 
 std::span<const Obstacle> gameObstacles();

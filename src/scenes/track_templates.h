@@ -2,11 +2,11 @@
 #pragma once
 
 #include "assets/world_meshes.h"
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "platform/game_object.h"
 #include "platform/template.h"
 #include "track/block_content.h"
-#include "track/obstacles.h"
+#include "track/obstacle.h"
 
 namespace track {
 // Sizes a designer tunes; the block cell is 20 units long, so obstacles are laid out within it.

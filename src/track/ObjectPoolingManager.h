@@ -6,7 +6,7 @@
 
 #include "platform/instance.h"
 #include "track/ObjectPooling.h"
-#include "track/obstacles.h"
+#include "track/obstacle.h"
 
 class ObjectPoolingManager : public Component {
  public:

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "economy/mission_content.h"
 
 class Button;

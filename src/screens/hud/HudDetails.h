@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 #include "platform/ui.h"
 #include "screens/count_up.h"
 

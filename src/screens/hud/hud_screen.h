@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "core/power_ups.h"
+#include "core/power_up.h"
 
 class GameObject;
 class World;
