@@ -7,8 +7,10 @@
 
 #include "app/script.h"
 #include "core/daily_date.h"
+#include "core/rules_version.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 // The fewest decimals that read back as the same seconds (options take no exponent).
@@ -26,8 +28,9 @@ const char* adsName(AdSettings::Fill fill) {
 }  // namespace
 
 Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write, std::string_view leaveOut)
-    : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), written_(rt.time().frameCount) {
+    : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), first_(rt.time().frameCount), written_(first_) {
   std::string header = "# A session of lanedash: lanedash --headless --script FILE plays it again.\n";
+  header += "# version: " + std::to_string(kRulesVersion) + "\n";
   header += "# seed: " + std::to_string(o.seed) + "\n# scene: " + o.scene + "\n# fps: " + std::to_string(o.fps) + "\n";
   header += std::string("# ads: ") + adsName(o.ads.fill) + "\n# ad-latency: " + seconds(o.ads.latency) + "\n";
   if (!o.blocks.empty()) header += "# blocks: " + o.blocks + "\n";
@@ -35,6 +38,10 @@ Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string
   if (o.daily) header += "# run: daily\n";
   for (const auto& [key, value] : rt_.store().values()) {
     if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+  }
+  // A setting that follows the platform's preference, unstored, is played with anywhere else.
+  for (const auto& [key, value] : GameSettings::current.platformChosen(rt_.store())) {
+    header += "store " + scriptWord(std::string(key)) + " " + std::to_string(value) + "\n";
   }
   write_(header);
   rt_.setInputListener([this](const InputEvent& e) {
@@ -59,6 +66,8 @@ std::string Recorder::closingLine() const {
   int frames = rt_.time().frameCount - written_;
   return frames > 0 ? "frames " + std::to_string(frames) + "\n" : std::string();
 }
+
+int Recorder::length() const { return rt_.time().frameCount - first_; }
 
 void Recorder::finish() {
   write_(closingLine());

@@ -6,9 +6,7 @@
 #include "core/Game.h"
 #include "core/SoundFxManager.h"
 #include "core/run_events.h"
-#include "platform/instance.h"
-
-GameManager* GameManager::instance = nullptr;
+#include "platform/preference_store.h"
 
 void GameManager::start() {
   // The stored best must be known before this run can end, whatever scene the process began in.
@@ -25,9 +23,11 @@ void GameManager::StartGame() {
 
 void GameManager::GameIsOver() {
   if (Game::gameState == GameState::GameOver) return;
-  INSTANCE(SoundFxManager).gameMusic->stop();
+  SoundFxManager::instance->gameMusic->stop();
   Game::gameState = GameState::GameOver;
   Game::bestScore = std::max(runScore(), Game::bestScore);
+  // The best score and the run's mission progress (and any mission it finished) are saved together.
+  PreferenceStore::Transaction runEnd(profile());
   Game::SaveGameSettings();
   RunEvents::tell(RunEvent::RunEnded);
 }

@@ -5,17 +5,9 @@
 #include "economy/credit.h"
 #include "platform/preference_store.h"
 
-std::span<const Operation> Market::operations() const {
-  static constexpr Operation ops[] = {OPERATION(Market, Orb_Al_Altin_Ile),
-                                      OPERATION(Market, Orb_Al_Elmas_Ile),
-                                      OPERATION(Market, BirinciMarketiGoster),
-                                      OPERATION(Market, IkinciMarketiGoster),
-                                      OPERATION(Market, MarketiGizle)};
-  return ops;
-}
-
 void Market::Orb_Al_Altin_Ile() {
   if (ToplamAltin::coins < kOrbGoldPrice) return;
+  PreferenceStore::Transaction purchase(profile());
   profile().setInt(ToplamAltin::Coins, debitTotal(ToplamAltin::coins, kOrbGoldPrice));
   ToplamAltin::UpdateCoins();
   profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
@@ -24,6 +16,7 @@ void Market::Orb_Al_Altin_Ile() {
 
 void Market::Orb_Al_Elmas_Ile() {
   if (ElmasControl::elmas < kOrbsDiamondPrice) return;
+  PreferenceStore::Transaction purchase(profile());
   profile().setInt(ElmasControl::Elmaslar, debitTotal(ElmasControl::elmas, kOrbsDiamondPrice));
   ElmasControl::UpdateElmaslar();
   profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, kOrbsForDiamonds));

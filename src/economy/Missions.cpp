@@ -57,16 +57,13 @@ void Missions::count(RunEvent event) {
     case RunEvent::Jump: add(MissionKind::Jumps, 1); break;
     case RunEvent::Roll: add(MissionKind::Rolls, 1); break;
     case RunEvent::LaneChange: add(MissionKind::Lanes, 1); break;
-    case RunEvent::Magnet:
-    case RunEvent::JetPack: add(MissionKind::PowerUps, 1); break;
-    case RunEvent::Diamond:
-      add(MissionKind::Diamonds, 1);
-      add(MissionKind::PowerUps, 1);
-      break;
+    case RunEvent::Diamond: add(MissionKind::Diamonds, 1); break;
     case RunEvent::OrbRaised: add(MissionKind::Orbs, 1); break;
     case RunEvent::RunEnded: add(MissionKind::Runs, 1); break;
-    case RunEvent::RunStarted:
-    case RunEvent::OrbSaved: break;
+    default: break;
+  }
+  if (std::any_of(powerUps.begin(), powerUps.end(), [event](const PowerUp& p) { return p.event == event; })) {
+    add(MissionKind::PowerUps, 1);
   }
 }
 
@@ -88,6 +85,8 @@ void Missions::add(MissionKind kind, int amount) {
 
 void Missions::checkDone(int slot) {
   if (progress(slot) < goal(slot).goal) return;
+  // The reward and the next goal are saved together.
+  PreferenceStore::Transaction paid(store_);
   finished_.push_back(goal(slot));
   ToplamAltin::CreditCoins(goal(slot).reward);
   Slot& s = slots_[slot];

@@ -10,14 +10,6 @@
 
 int ShopManager::requestedCharacter = -1;
 
-std::span<const Operation> ShopManager::operations() const {
-  static constexpr Operation ops[] = {OPERATION(ShopManager, ChangeNextCharacter),
-                                      OPERATION(ShopManager, ChangePreviousCharacter),
-                                      OPERATION(ShopManager, UnlockWithGems),
-                                      OPERATION(ShopManager, PlayGame)};
-  return ops;
-}
-
 void ShopManager::start() {
   PreferenceStore& store = profile();
   for (ShopElement& e : characters) e.isLocked = storedLocked(store, e);
@@ -72,10 +64,13 @@ void ShopManager::UnlockWithGems() {
   PreferenceStore& store = profile();
   int gold = store.getInt(ProfileKeys::Coins);
   if (gold < e.price) return;
-  store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
+  {
+    PreferenceStore::Transaction purchase(store);
+    store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
+    store.setInt(e.name, 0);
+    store.setInt(ProfileKeys::SecilenKarakter, characterIndex);
+  }
   e.isLocked = false;
-  store.setInt(e.name, 0);
-  store.setInt(ProfileKeys::SecilenKarakter, characterIndex);
   UpdateUI();
   ToplamAltin::UpdateCoins();
 }

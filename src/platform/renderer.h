@@ -38,7 +38,7 @@ struct Placement {
 // ground and buildings): the front end may draw them as one mesh in this object's frame, built when
 // it first draws them and again only when which of them show changes. A renderer joins by naming
 // its group; an opaque, plain, unposed look is all a group's mesh carries.
-class MeshGroup : public Component {
+class MeshGroup final : public Component {
  public:
   MeshGroup();
   const char* className() const override { return "MeshGroup"; }
@@ -50,11 +50,11 @@ class MeshGroup : public Component {
   uint64_t serial_;
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   MeshRenderer(MeshId mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
       : mesh(mesh), size(size), color(color), offset(offset) {}
-  const char* className() const override { return "MeshRenderer"; }
+  COMPONENT(MeshRenderer)
   void awake() override;
   void onDestroy() override;
 

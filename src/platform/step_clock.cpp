@@ -9,7 +9,18 @@ namespace {
 constexpr double kStepRoom = 1e-9;
 }  // namespace
 
-void StepClock::count(double frameSeconds) { unstepped_ += std::clamp(frameSeconds, 0.0, kLongestFrame); }
+void StepClock::count(double frameSeconds) {
+  double counted = std::clamp(frameSeconds, 0.0, kLongestFrame);
+  unstepped_ += counted;
+  dropped_ += std::max(0.0, frameSeconds - counted);
+}
+
+double StepClock::stepped() {
+  unstepped_ -= step_;
+  double real = step_ + dropped_;
+  dropped_ = 0;
+  return real;
+}
 
 bool StepClock::stepDue() const { return unstepped_ >= step_ - kStepRoom; }
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "economy/mission_content.h"
-#include "screens/character_content.h"
+#include "screens/characters/character_content.h"
 #include "track/block_content.h"
 
 struct GameContent {
   BlockContent blocks;
   std::vector<CharacterDefinition> characters;
   std::vector<MissionDefinition> missions;
+  std::string website;  // the menu's Website button opens it; empty: no such button
 };
 
 // Loads the built-in content; `blocksFile`, when set, replaces the built-in blocks (a designer

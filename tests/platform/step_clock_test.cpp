@@ -1,5 +1,5 @@
 // Real time into whole game steps: a slow frame keeps real time up to a quarter of a second; a
-// longer stall is dropped beyond that.
+// longer stall is dropped beyond that, though not from the real time the next step stands for.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -47,4 +47,17 @@ TEST(StepClock, TheBlendIsHowFarIntoTheNextStepTheTimeLeftOverIs) {
   clock.count(0.1);
   clock.stepped();
   EXPECT_NEAR(clock.blend(), 0.25, 1e-9);
+}
+
+// An ad on screen counts real time: the step after a stall stands for what the clock dropped.
+TEST(StepClock, TheStepAfterAStallStandsForTheTimeDropped) {
+  StepClock clock(0.1);
+  clock.count(2.0);
+  std::vector<double> real;
+  while (clock.stepDue()) real.push_back(clock.stepped());
+  ASSERT_EQ(real.size(), 2u);
+  EXPECT_NEAR(real[0], 0.1 + 1.75, 1e-9);
+  EXPECT_NEAR(real[1], 0.1, 1e-9);
+  clock.count(0.1);
+  EXPECT_NEAR(clock.stepped(), 0.1, 1e-9);
 }

@@ -1,18 +1,20 @@
 // The screens around the rules: the pause menu and its counted resume, the gift panel in the
 // result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
+#include <functional>
 #include <string>
 
+#include "app/recorder.h"
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
-#include "screens/ActionFeedback.h"
-#include "screens/MoveHint.h"
-#include "screens/Pause.h"
-#include "screens/PauseMenu.h"
-#include "screens/Settings.h"
-#include "scenes/looks.h"
+#include "screens/hud/MoveHint.h"
+#include "screens/menu/ActionFeedback.h"
+#include "screens/pause/Pause.h"
+#include "screens/pause/PauseMenu.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 struct Polish : GameFixture {
@@ -49,8 +51,10 @@ struct VolumeProbe final : AppServices {
   void stopSound(const AudioSource&) override {}
   void setVolume(const SoundVolume& v) override { volume = v; }
   void buttonPressed() override { ++presses; }
+  bool prefersReducedMotion() const override { return lessMotion; }
   SoundVolume volume{-1, -1, -1, false};
   int presses = 0;
+  bool lessMotion = false;
 };
 }  // namespace
 
@@ -133,20 +137,46 @@ TEST_F(Polish, TheGiftPanelTakesTheResultsPlaceAndGivesItBack) {
     EXPECT_TRUE(shown("HediyePanel"));
     EXPECT_FALSE(shown("gameOverPanel"));
   }
-  for (const char* closing : {"HediyeCloseButton", "Escape"}) {
-    SCOPED_TRACE(closing);
-    if (closing == std::string("Escape")) {
-      any("HediyePanel")->setActive(true);
-      frames(1);
-      ASSERT_FALSE(shown("gameOverPanel"));
-      rt.input().pressKey(Key::Escape);
-      frames(1);
-    } else {
-      tap(closing);
-    }
+  tap("kapaliSandik");
+  tap("HediyeCloseButton");
+  EXPECT_FALSE(shown("HediyePanel"));
+  EXPECT_TRUE(shown("gameOverPanel"));
+  EXPECT_TRUE(shown("RestartButton"));
+}
+
+// The chest the player watched an ad for is never thrown away: its panel has no Close until the
+// chest is open, and the back key over the closed chest opens it. Once open, Close, the back key
+// and the pad's B close the panel.
+TEST_F(Polish, TheGiftPanelClosesOnlyOnceItsChestIsOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(Polish&)> leave;
+    bool opens;  // over the closed chest
+  };
+  const Case cases[] = {
+      {"Close", [](Polish& t) { t.tap("HediyeCloseButton"); }, false},
+      {"the back key", [](Polish& t) { t.rt.input().pressKey(Key::Escape); t.frames(1); }, true},
+      {"the pad's B", [](Polish& t) { t.rt.input().pressPad(PadButton::B); t.frames(1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game::gameState = GameState::None;
+    startRun();
+    runnerTouches("Train");
+    frames(200);
+    tap("GameOverGiftButton");
+    ASSERT_TRUE(rt.ads().finish());
+    frames(1);
+    int gold = store.getInt("Coins"), diamonds = store.getInt("Elmas");
+    EXPECT_FALSE(shown("HediyeCloseButton")) << "no Close on the closed chest";
+    c.leave(*this);
+    ASSERT_TRUE(shown("HediyePanel")) << "the chest stays";
+    EXPECT_EQ(shown("acikSandik"), c.opens);
+    if (!c.opens) tap("kapaliSandik");
+    EXPECT_NE(store.getInt("Coins") + store.getInt("Elmas"), gold + diamonds) << "its reward given";
+    c.leave(*this);
     EXPECT_FALSE(shown("HediyePanel"));
     EXPECT_TRUE(shown("gameOverPanel"));
-    EXPECT_TRUE(shown("RestartButton"));
   }
 }
 
@@ -172,7 +202,7 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
       SCOPED_TRACE(std::string(c.name) + (reduced ? ", reduced motion" : ""));
       store.deleteAll();
       for (auto [key, value] : c.stored) store.setInt(key, value);
-      store.setInt(SettingsKeys::ReducedMotion, reduced);
+      store.setInt("Settings/ReducedMotion", reduced);
       loadSettings(rt);
       ToplamAltin::UpdateCoins();
       ElmasControl::UpdateElmaslar();
@@ -246,10 +276,10 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
     int stored;
   };
   const Step steps[] = {
-      {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 90}, {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 80},
-      {"MusicVolumeDownButton", SettingsKeys::MusicVolume, 90},   {"EffectsVolumeUpButton", SettingsKeys::EffectsVolume, 100},
-      {"EffectsVolumeDownButton", SettingsKeys::EffectsVolume, 90}, {"ReducedMotionButton", SettingsKeys::ReducedMotion, 1},
-      {"MuteButton", SettingsKeys::Mute, 1},
+      {"MasterVolumeDownButton", "Settings/MasterVolume", 90}, {"MasterVolumeDownButton", "Settings/MasterVolume", 80},
+      {"MusicVolumeDownButton", "Settings/MusicVolume", 90},   {"EffectsVolumeUpButton", "Settings/EffectsVolume", 100},
+      {"EffectsVolumeDownButton", "Settings/EffectsVolume", 90}, {"ReducedMotionButton", "Settings/ReducedMotion", 1},
+      {"MuteButton", "Settings/Mute", 1},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
@@ -265,13 +295,49 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   EXPECT_TRUE(GameSettings::current.reducedMotion);
 
   // A game started again on the profile plays as it was left; a tampered value comes back in range.
-  store.setInt(SettingsKeys::MusicVolume, 250);
+  store.setInt("Settings/MusicVolume", 250);
   GameSettings::current = GameSettings{};
   loadSettings(rt);
   EXPECT_EQ(GameSettings::current.masterVolume, 80);
   EXPECT_EQ(GameSettings::current.musicVolume, 100);
   EXPECT_TRUE(GameSettings::current.reducedMotion);
   rt.setAppServices(nullptr);
+}
+
+// An absent reduced-motion setting follows the platform's preference and a stored one wins; a
+// change of another setting leaves a followed preference unstored, a switch stores the choice, and
+// a recording carries the setting in effect to where the platform's preference is not.
+TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
+  struct Case {
+    bool platform;
+    int stored;  // -1: absent
+    bool reduced;
+  };
+  const Case cases[] = {{false, -1, false}, {true, -1, true}, {true, 0, false}, {false, 1, true}, {true, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "platform " << c.platform << ", stored " << c.stored);
+    VolumeProbe platform;
+    platform.lessMotion = c.platform;
+    rt.setAppServices(&platform);
+    store.deleteAll();
+    if (c.stored >= 0) store.setInt("Settings/ReducedMotion", c.stored);
+    loadSettings(rt);
+    EXPECT_EQ(GameSettings::current.reducedMotion, c.reduced);
+    // A recording made now plays with the same setting where the platform has no preference.
+    std::string header;
+    Recorder(rt, Options{}, [&header](std::string_view text) { header += text; });
+    bool written = header.find("store Settings/ReducedMotion " + std::to_string(c.reduced ? 1 : 0) + "\n") != std::string::npos;
+    EXPECT_EQ(written, c.stored >= 0 || c.platform) << header;
+    open("MenuScene");
+    tap("SettingsButton");
+    EXPECT_EQ(text("ReducedMotionButton"), c.reduced ? "On" : "Off");
+    tap("MuteButton");
+    EXPECT_EQ(store.getInt("Settings/ReducedMotion", -1), c.stored);
+    tap("ReducedMotionButton");
+    EXPECT_EQ(store.getInt("Settings/ReducedMotion", -1), c.reduced ? 0 : 1);
+    rt.setAppServices(nullptr);
+  }
+  GameSettings::current = GameSettings{};
 }
 
 // A press that acts sounds the tap; one that a disabled button refuses is silent.
@@ -375,7 +441,7 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
     }
   }
   EXPECT_FALSE(shown("MoveHintPanel"));
-  EXPECT_EQ(store.getInt(SettingsKeys::MovesMade), kAllMoves);
+  EXPECT_EQ(store.getInt("Settings/MovesMade"), kAllMoves);
   (void)hint;
 
   // Kept in the profile: a new run shows no hint; the setting brings it back from the start.

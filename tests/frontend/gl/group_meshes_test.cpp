@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
-#include "scenes/looks.h"
 
 namespace {
 // A triangle in the world as the vertex shader receives it, before the bend: its corners in their
