@@ -40,13 +40,16 @@ uploaded=$(field "$window" "uploaded")
 cpu=$(field "$window" "cpu")
 split=$(echo "$window" | sed 's/.*(\(.*\)).*/\1/')
 
-# The GL time of this build and the other, three runs each in turn; the median of each.
+# The GL time of this build and the other, three runs each in turn; the median of each. The other's
+# draw calls too (older builds print no triangles or bytes).
 if [ -n "$before" ]; then
   mine=() theirs=()
   for _ in 1 2 3; do
     mine+=("$(field "$(windowRun "$build/lanedash")" "gl")")
-    theirs+=("$(field "$(windowRun "$before")" "gl")")
+    theirs_window=$(windowRun "$before")
+    theirs+=("$(field "$theirs_window" "gl")")
   done
+  drawsBefore=$(field "$theirs_window" "draw calls")
   median() { printf '%s\n' "$@" | sort -g | sed -n 2p; }
   glNow=$(median "${mine[@]}")
   glBefore=$(median "${theirs[@]}")
@@ -77,6 +80,7 @@ printf '%-52s %-22s %s\n' "snapshot cost per key, 80,000 keys / 10,000 keys" "$s
 printf '%-52s %-22s %s\n' "main-thread CPU per rendered frame, ms (Xvfb)" "$cpu" "< 1"
 printf '%-52s %s\n' "  of which, ms (gl: Mesa's software pipeline)" "$split"
 if [ -n "$before" ]; then
+  printf '%-52s %-22s %s\n' "draw calls per rendered run frame (window), before" "$drawsBefore" "($before)"
   printf '%-52s %-22s %s\n' "main-thread GL ms per frame, this build / before" \
     "$glNow / $glBefore = $(awk "BEGIN{printf \"%.2f\", $glNow / $glBefore}")" "<= 0.5 ($before; medians of 3 runs each, in turn)"
 fi
