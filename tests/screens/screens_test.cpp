@@ -437,7 +437,10 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   EXPECT_NE(any("JetPack fiyatText")->get<Label>()->text(), "");
 }
 
-TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
+// A million openings: a slow test, which a sanitizer build leaves out.
+using SlowScreens = Screens;
+
+TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   open("Game Play");
   OyunSonuHediye& chest = component<OyunSonuHediye>();
   GameObject* pictures[] = {chest.AltinResim100, chest.AltinResim150, chest.AltinResim250,
