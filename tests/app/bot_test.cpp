@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -105,8 +103,7 @@ TEST(SlowCrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::ifstream in(trace);
-    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string written = readAll(trace);
     std::vector<std::string> warnings;
     StoreOpenResult opened = openSqliteStore(profile, [&](const std::string& w) { warnings.push_back(w); });
     ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.error;

@@ -11,8 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
+
+#include "child_process.h"
 
 namespace {
 struct Shot {
@@ -34,11 +35,6 @@ struct Shot {
     return all ? static_cast<double>(hits) / static_cast<double>(all) : 0;
   }
 };
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A folder of its own: another test run on the machine may be drawing at the same time.
 std::string freshDir(const char* what) {
