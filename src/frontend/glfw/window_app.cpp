@@ -12,17 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_clock.h"
 #include "platform/gamepad.h"
 #include "platform/preference_store.h"
 #include "platform/render_scale.h"
 #include "platform/runtime.h"
-#include "platform/step_clock.h"
 #include "frontend/gl/gl_renderer.h"
 #include "frontend/glfw/host.h"
 #include "frontend/glfw/openal_audio.h"
 
 namespace {
-
 struct FrontEndServices final : AppServices {
   explicit FrontEndServices(const LookTable& looks) : audio(looks), pressClip(looks.pressClip) {}
   OpenAlAudio audio;
@@ -104,8 +103,7 @@ struct Window::Impl final : WindowEvents {
   RecentFrames recent;
   double frameSeconds = 0;  // of the frame begun
   int width = 1280, height = 720, frameCount = 0;
-  double stepSeconds;
-  StepClock clock;
+  FrameClock clock;
   // A frame has begun (its events polled, its time counted) and is still to be drawn.
   bool inFrame = false;
   bool closed = false;
@@ -115,7 +113,7 @@ struct Window::Impl final : WindowEvents {
   FrameStats sent;  // summed over the second
 
   Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
-      : rt(runtime), looks(table), options(std::move(o)), stepSeconds(1.0 / options.fps), clock(stepSeconds) {}
+      : rt(runtime), looks(table), options(std::move(o)), clock(options.fps) {}
 
   static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
@@ -236,7 +234,7 @@ struct Window::Impl final : WindowEvents {
     pad.read(reading, rt.input());
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
-    clock.count(seconds);
+    clock.advance(seconds);
     frameSeconds = seconds;
     inFrame = true;
     return true;
@@ -252,8 +250,8 @@ struct Window::Impl final : WindowEvents {
     if (options.beforeStep) options.beforeStep();
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
-    double realSeconds = clock.stepped();
-    rt.step(stepSeconds, realSeconds);
+    double real = clock.takeStep();
+    rt.step(clock.stepSeconds(), real);
     playSceneMusic();
     gameSeconds += host::threadCpuSeconds() - start;
   }
@@ -266,7 +264,7 @@ struct Window::Impl final : WindowEvents {
     FrameStats stats;
     if (!lostContext) {
       FrameReport report = options.developerOverlay ? recent.report(renderScale.scale()) : FrameReport{};
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, static_cast<float>(clock.blend()), report);
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, clock.blend(), report);
       buildSeconds += host::threadCpuSeconds() - start;
       stats = renderer->draw(width, height, renderScale.scale());
     }

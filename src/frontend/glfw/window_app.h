@@ -35,7 +35,7 @@ class Window {
 
   // False with a message on standard error when no window could be opened.
   bool open();
-  // One drawn frame `seconds` after the last (at most a quarter of a second counts: StepClock): the
+  // One drawn frame `seconds` after the last (at most a quarter of a second counts: FrameClock): the
   // game steps the whole steps that time holds, then the frame is drawn. False once the window was
   // closed.
   bool frame(double seconds);
