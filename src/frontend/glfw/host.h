@@ -46,6 +46,9 @@ double threadCpuSeconds();
 bool canQuit();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
+// Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
+bool vibrates();
+void vibrate(int milliseconds);
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <utility>
 
+#include "core/Game.h"
+#include "core/GameManager.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
@@ -16,6 +18,8 @@ GameSettings GameSettings::current;
 
 namespace {
 constexpr std::string_view kReducedMotionKey = "Settings/ReducedMotion";
+constexpr std::string_view kHapticsKey = "Settings/Haptics";
+constexpr int kPulseMilliseconds = 40;
 
 // A field of GameSettings and its name, the name written once.
 #define FIELD(name) &GameSettings::name, #name
@@ -31,10 +35,19 @@ void hintFromTheStart(GameSettings& s) {
   if (s.controlsHint) s.movesMade = 0;
 }
 
+// Assist mode turned on during a run makes it an assist run; turned off, the run stays one.
+void assistIntoTheRun(GameSettings& s) {
+  if (s.assist && GameManager::instance && Game::gameState == GameState::Playing) GameManager::instance->assisted = true;
+}
+
 constexpr SwitchSetting kSwitches[] = {
     {"Settings/Mute", FIELD(muted), "Mute", "Mute", "ToggleMute"},
     {kReducedMotionKey, FIELD(reducedMotion), "ReducedMotion", "Reduced motion", "ToggleReducedMotion"},
     {"Settings/ControlsHint", FIELD(controlsHint), "ControlsHint", "Controls hint", "ToggleControlsHint", hintFromTheStart},
+    {"Settings/SwipeOnMove", FIELD(swipeOnMove), "SwipeOnMove", "Swipe response", "ToggleSwipeOnMove", nullptr, "On lift",
+     "As soon as it moves"},
+    {kHapticsKey, FIELD(haptics), "Haptics", "Vibration", "ToggleHaptics"},
+    {"Settings/Assist", FIELD(assist), "Assist", "Assist mode", "ToggleAssist", assistIntoTheRun},
 };
 #undef FIELD
 
@@ -64,8 +77,8 @@ void showPercent(Label* label, int value) {
   std::snprintf(text, sizeof text, "%d%%", value);
   label->setText(text);
 }
-void showFlag(Label* label, bool on) {
-  label->setText(on ? "On" : "Off");
+void showFlag(Label* label, const SwitchSetting& setting, bool on) {
+  label->setText(on ? setting.onWord : setting.offWord);
   if (auto* button = label->gameObject().get<Button>()) button->switchedOn = on;
 }
 
@@ -86,8 +99,9 @@ void flip(Component& panel) {
 template <size_t... V, size_t... S>
 constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>) {
   using P = SettingsPanel;
-  return std::array<Operation, 2 + 2 * sizeof...(V) + sizeof...(S)>{
+  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S)>{
       Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
+      Operation{"NextPage", &callOperation<P, &P::NextPage>}, Operation{"PreviousPage", &callOperation<P, &P::PreviousPage>},
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
       Operation{kSwitches[S].toggle, &flip<S>}...};
 }
@@ -99,32 +113,36 @@ std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
 std::span<const SwitchSetting> switchSettings() { return kSwitches; }
 
 namespace {
-// The defaults, the platform's preference among them.
-GameSettings defaultsOf(bool reducedMotionByDefault) {
+// The defaults, the platform's preferences among them.
+GameSettings defaultsOf(const GameSettings& s) {
   GameSettings d;
-  d.reducedMotion = reducedMotionByDefault;
+  d.reducedMotion = s.reducedMotionByDefault;
+  d.haptics = s.hapticsByDefault;
   return d;
 }
 }  // namespace
 
-void GameSettings::load(const PreferenceStore& store, bool platformPrefersReducedMotion) {
+void GameSettings::load(const PreferenceStore& store, bool platformPrefersReducedMotion, bool platformVibrates) {
   reducedMotionByDefault = platformPrefersReducedMotion;
-  const GameSettings defaults = defaultsOf(reducedMotionByDefault);
+  hapticsByDefault = platformVibrates;
+  const GameSettings defaults = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) this->*v.percent = percent(store, v.key, defaults.*v.percent);
   for (const SwitchSetting& s : kSwitches) this->*s.on = flag(store, s.key, defaults.*s.on);
   movesMade = store.getInt(kMovesMadeKey, 0) & kAllMoves;
 }
 
 void GameSettings::save(PreferenceStore& store) const {
-  const GameSettings d = defaultsOf(reducedMotionByDefault);
+  const GameSettings d = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) keep(store, v.key, this->*v.percent, d.*v.percent);
   for (const SwitchSetting& s : kSwitches) keep(store, s.key, this->*s.on, d.*s.on);
   keep(store, kMovesMadeKey, movesMade, d.movesMade);
 }
 
 std::vector<std::pair<std::string_view, int>> GameSettings::platformChosen(const PreferenceStore& store) const {
-  if (!reducedMotionByDefault || store.hasKey(kReducedMotionKey)) return {};
-  return {{kReducedMotionKey, 1}};
+  std::vector<std::pair<std::string_view, int>> chosen;
+  if (reducedMotionByDefault && !store.hasKey(kReducedMotionKey)) chosen.emplace_back(kReducedMotionKey, 1);
+  if (hapticsByDefault && !store.hasKey(kHapticsKey)) chosen.emplace_back(kHapticsKey, 1);
+  return chosen;
 }
 
 SoundVolume GameSettings::volume() const {
@@ -133,8 +151,12 @@ SoundVolume GameSettings::volume() const {
 
 void loadSettings(Runtime& rt) {
   const AppServices* platform = rt.appServices();
-  GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion());
+  GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion(), platform && platform->vibrates());
   rt.setSoundVolume(GameSettings::current.volume());
+}
+
+void hapticPulse(AppServices* platform) {
+  if (platform && GameSettings::current.haptics) platform->vibrate(kPulseMilliseconds);
 }
 
 std::span<const Operation> SettingsPanel::operations() const { return kOperations; }
@@ -143,11 +165,18 @@ void SettingsPanel::snapshot(FieldWriter& out) const {
   const GameSettings& s = GameSettings::current;
   for (const VolumeSetting& v : kVolumes) out.field(v.field, s.*v.percent);
   for (const SwitchSetting& w : kSwitches) out.field(w.field, s.*w.on);
+  out.field("page", page_ + 1);
 }
 
+// The panel opens on its first page.
 void SettingsPanel::Open() {
-  show();
+  turnTo(0);
   panel->setActive(true);
+}
+
+void SettingsPanel::turnTo(int page) {
+  page_ = std::clamp(page, 0, std::max(0, static_cast<int>(pages.size()) - 1));
+  show();
 }
 
 void SettingsPanel::Close() { panel->setActive(false); }
@@ -172,7 +201,10 @@ void SettingsPanel::changed() {
 }
 
 void SettingsPanel::show() {
+  for (size_t i = 0; i < pages.size(); ++i) pages[i]->setActive(static_cast<int>(i) == page_);
+  previousPage->interactable = page_ > 0;
+  nextPage->interactable = page_ + 1 < static_cast<int>(pages.size());
   const GameSettings& s = GameSettings::current;
   for (size_t i = 0; i < volumeTexts.size(); ++i) showPercent(volumeTexts[i], s.*kVolumes[i].percent);
-  for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], s.*kSwitches[i].on);
+  for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], kSwitches[i], s.*kSwitches[i].on);
 }

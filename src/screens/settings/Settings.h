@@ -1,5 +1,6 @@
 // The player's settings: master, music and effects volume, mute, reduced motion (no shake or
-// flashes, fewer particles) and the controls hint, with the moves the hint has seen made. They are
+// flashes, fewer particles), the controls hint, the swipe response, haptics and assist mode, with
+// the moves the hint has seen made. They are
 // stored in the profile under the settings' prefix, an absent key giving the default, and the
 // volume goes to the sound device as soon as it changes. A new setting is a field here and a row
 // of its table (Settings.cpp); the panel's rows and operations come from the table.
@@ -14,6 +15,7 @@
 #include "platform/sound_volume.h"
 #include "platform/ui.h"
 
+class AppServices;
 class PreferenceStore;
 
 // The moves the controls hint teaches, as bits of the moves made.
@@ -29,16 +31,24 @@ struct GameSettings {
   bool muted = false;
   bool reducedMotion = false;
   bool controlsHint = true;
+  // A swipe acts the frame the finger has moved far enough, not at its lift.
+  bool swipeOnMove = false;
+  // A short vibration on a crash, a shield's break and a chest's opening.
+  bool haptics = false;
+  // Runs slower, with a longer lane glide; such runs are kept apart from the best score.
+  bool assist = false;
   int movesMade = 0;  // kept with the settings, not shown on the panel
   // What an absent reduced-motion key gives: the platform's preference (a browser's
   // prefers-reduced-motion), off where there is none.
   bool reducedMotionByDefault = false;
+  // What an absent haptics key gives: on where the device can vibrate.
+  bool hapticsByDefault = false;
 
   // The settings the process plays with: loaded with the profile, changed by the settings panel.
   static GameSettings current;
 
   // Reads every key, a value out of range coming back into it.
-  void load(const PreferenceStore& store, bool platformPrefersReducedMotion);
+  void load(const PreferenceStore& store, bool platformPrefersReducedMotion, bool platformVibrates);
   void save(PreferenceStore& store) const;
   // The settings an absent key leaves to the platform's preference, as "store" lines would give
   // them: a recording carries them to where the platform has none.
@@ -61,7 +71,8 @@ struct VolumeSetting {
 };
 
 // A switch on the panel: its key, its field, its row's name ("<name>Title", "<name>Button"), its
-// title, the panel's operation that flips it, and what else changes when it does.
+// title, the panel's operation that flips it, what else changes when it does, and the words its
+// button shows for off and on.
 struct SwitchSetting {
   std::string_view key;
   bool GameSettings::*on;
@@ -70,6 +81,8 @@ struct SwitchSetting {
   const char* title;
   const char* toggle;
   void (*toggled)(GameSettings& settings) = nullptr;
+  const char* offWord = "Off";
+  const char* onWord = "On";
 };
 
 // The settings' keys, as their tables have them: the panel's rows and the moves made.
@@ -80,6 +93,8 @@ inline constexpr std::string_view kMovesMadeKey = "Settings/MovesMade";
 // Loads the settings from the runtime's profile, with the platform's preferences of the front end
 // attached, and gives the sound device their volume.
 void loadSettings(Runtime& rt);
+// A short vibration, where the device has one and the player has haptics on.
+void hapticPulse(AppServices* platform);
 
 // The settings panel's buttons, an operation for each step and switch of the tables; its labels
 // show the values.
@@ -92,10 +107,16 @@ class SettingsPanel : public Component {
 
   void Open();
   void Close();
+  void NextPage() { turnTo(page_ + 1); }
+  void PreviousPage() { turnTo(page_ - 1); }
   void stepVolume(const VolumeSetting& setting, int direction);
   void toggle(const SwitchSetting& setting);
 
   GameObject* panel = nullptr;
+  // The rows' pages, one shown at a time, and the buttons that step between them.
+  std::vector<GameObject*> pages;
+  Button* previousPage = nullptr;
+  Button* nextPage = nullptr;
   // The value labels, in the tables' order.
   std::vector<Label*> volumeTexts;
   std::vector<Label*> switchTexts;
@@ -103,4 +124,6 @@ class SettingsPanel : public Component {
  private:
   void changed();
   void show();
+  void turnTo(int page);
+  int page_ = 0;
 };
