@@ -2,6 +2,7 @@
 // result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/recorder.h"
 #include "assets/game_looks.h"
@@ -52,9 +53,13 @@ struct VolumeProbe final : AppServices {
   void setVolume(const SoundVolume& v) override { volume = v; }
   void buttonPressed() override { ++presses; }
   bool prefersReducedMotion() const override { return lessMotion; }
+  bool vibrates() const override { return motor; }
+  void vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
   SoundVolume volume{-1, -1, -1, false};
   int presses = 0;
   bool lessMotion = false;
+  bool motor = false;
+  std::vector<int> pulses;
 };
 }  // namespace
 
@@ -377,6 +382,45 @@ TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
     EXPECT_EQ(shown("ChestGlow"), !reduced);
     EXPECT_EQ(shown("ChestSpark0"), !reduced) << "the burst";
   }
+}
+
+// Haptics follow the device until the player sets them (on where it can vibrate, off on the
+// desktop); on, a shield's break, a crash and a chest's opening each give one short pulse.
+TEST_F(Polish, HapticsPulseOnTheShieldsBreakTheCrashAndTheChest) {
+  struct Case {
+    bool motor;
+    int stored;  // -1: absent
+    bool on;
+  };
+  const Case cases[] = {{false, -1, false}, {true, -1, true}, {true, 0, false}, {false, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "motor " << c.motor << ", stored " << c.stored);
+    VolumeProbe device;
+    device.motor = c.motor;
+    rt.setAppServices(&device);
+    store.deleteAll();
+    store.setInt("ToplamOrb", 1);
+    if (c.stored >= 0) store.setInt("Settings/Haptics", c.stored);
+    loadSettings(rt);
+    OrbController::UpdateOrb();
+    startRun();
+    tap("OrbButton");
+    EXPECT_TRUE(device.pulses.empty()) << "raising the shield";
+    runnerTouches("Train");
+    frames(1);
+    EXPECT_EQ(device.pulses.size(), c.on ? 1u : 0u) << "the shield's break";
+    runnerTouches("Train");
+    frames(200);
+    EXPECT_EQ(device.pulses.size(), c.on ? 2u : 0u) << "the crash";
+    tap("GameOverGiftButton");
+    ASSERT_TRUE(rt.ads().finish());
+    frames(1);
+    tap("kapaliSandik");
+    EXPECT_EQ(device.pulses.size(), c.on ? 3u : 0u) << "the chest's opening";
+    for (int ms : device.pulses) EXPECT_LE(ms, 50) << "short";
+    rt.setAppServices(nullptr);
+  }
+  GameSettings::current = GameSettings{};
 }
 
 TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
