@@ -39,10 +39,10 @@ void PlayerScript::update() {
 
 void PlayerScript::readKeyboard() {
   const Input& in = input();
-  zipla = in.keyWentDown(Key::W) || in.keyWentDown(Key::Up);
-  yuvarlan = in.keyWentDown(Key::S) || in.keyWentDown(Key::Down);
-  solagit = in.keyWentDown(Key::A) || in.keyWentDown(Key::Left);
-  sagagit = in.keyWentDown(Key::D) || in.keyWentDown(Key::Right);
+  zipla = in.actionWentDown(KeyAction::Jump);
+  yuvarlan = in.actionWentDown(KeyAction::Roll);
+  solagit = in.actionWentDown(KeyAction::Left);
+  sagagit = in.actionWentDown(KeyAction::Right);
 }
 
 void PlayerScript::dispatchKeyboard() {

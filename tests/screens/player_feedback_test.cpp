@@ -345,6 +345,27 @@ TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
   GameSettings::current = GameSettings{};
 }
 
+// Key bindings come back from the profile; a tampered one (a key twice, a number that is no key,
+// a key that takes no binding) still leaves every action a key of its own and the rest as stored.
+TEST_F(Polish, KeyBindingsLoadFromTheProfileAndATamperedOneStillBindsEveryAction) {
+  store.setInt("Settings/KeyJump", static_cast<int>(Key::J));
+  store.setInt("Settings/KeyRoll", static_cast<int>(Key::J));
+  store.setInt("Settings/KeyLeft", 9999);
+  store.setInt("Settings/KeyRight", static_cast<int>(Key::Escape));
+  store.setInt("Settings/MasterVolume", 40);
+  loadSettings(rt);
+  const KeyBindings& keys = rt.input().bindings;
+  EXPECT_EQ(keys.key(KeyAction::Roll), Key::J);
+  EXPECT_EQ(keys.key(KeyAction::Jump), Key::S) << "the jump took the roll's key when the roll took J";
+  EXPECT_EQ(keys.key(KeyAction::Left), Key::A);
+  EXPECT_EQ(keys.key(KeyAction::Right), Key::D);
+  for (int a = 0; a < KeyBindings::kActions; ++a) {
+    for (int b = a + 1; b < KeyBindings::kActions; ++b) EXPECT_NE(keys.key(KeyAction(a)), keys.key(KeyAction(b)));
+  }
+  EXPECT_EQ(GameSettings::current.masterVolume, 40);
+  GameSettings::current = GameSettings{};
+}
+
 // A press that acts sounds the tap; one that a disabled button refuses is silent.
 TEST_F(Polish, APressThatActsSoundsTheTap) {
   VolumeProbe device;

@@ -51,12 +51,26 @@ constexpr SwitchSetting kSwitches[] = {
 };
 #undef FIELD
 
+constexpr KeySetting kKeys[] = {
+    {"Settings/KeyJump", KeyAction::Jump, "KeyJump", "Jump", "ChooseKeyJump"},
+    {"Settings/KeyRoll", KeyAction::Roll, "KeyRoll", "Roll", "ChooseKeyRoll"},
+    {"Settings/KeyLeft", KeyAction::Left, "KeyLeft", "Left", "ChooseKeyLeft"},
+    {"Settings/KeyRight", KeyAction::Right, "KeyRight", "Right", "ChooseKeyRight"},
+    {"Settings/KeyPause", KeyAction::Pause, "KeyPause", "Pause", "ChooseKeyPause"},
+    {"Settings/KeyBack", KeyAction::Back, "KeyBack", "Back", "ChooseKeyBack"},
+    {"Settings/KeyPress", KeyAction::Press, "KeyPress", "Press", "ChooseKeyPress"},
+};
+static_assert(std::size(kKeys) == KeyBindings::kActions, "every keyboard action has its row");
+
 constexpr bool underThePrefix() {
   for (const VolumeSetting& v : kVolumes) {
     if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, v.key)) return false;
   }
   for (const SwitchSetting& s : kSwitches) {
     if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, s.key)) return false;
+  }
+  for (const KeySetting& k : kKeys) {
+    if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, k.key)) return false;
   }
   return ProfileKeys::under(ProfileKeys::SettingsPrefix, kMovesMadeKey);
 }
@@ -96,21 +110,27 @@ void flip(Component& panel) {
   static_cast<SettingsPanel&>(panel).toggle(kSwitches[I]);
 }
 
-template <size_t... V, size_t... S>
-constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>) {
+template <size_t I>
+void choose(Component& panel) {
+  static_cast<SettingsPanel&>(panel).chooseKey(kKeys[I]);
+}
+
+template <size_t... V, size_t... S, size_t... K>
+constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>, std::index_sequence<K...>) {
   using P = SettingsPanel;
-  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S)>{
+  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(K)>{
       Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
       Operation{"NextPage", &callOperation<P, &P::NextPage>}, Operation{"PreviousPage", &callOperation<P, &P::PreviousPage>},
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
-      Operation{kSwitches[S].toggle, &flip<S>}...};
+      Operation{kSwitches[S].toggle, &flip<S>}..., Operation{kKeys[K].choose, &choose<K>}...};
 }
-constexpr auto kOperations =
-    operationsOf(std::make_index_sequence<std::size(kVolumes)>(), std::make_index_sequence<std::size(kSwitches)>());
+constexpr auto kOperations = operationsOf(std::make_index_sequence<std::size(kVolumes)>(), std::make_index_sequence<std::size(kSwitches)>(),
+                                          std::make_index_sequence<std::size(kKeys)>());
 }  // namespace
 
 std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
 std::span<const SwitchSetting> switchSettings() { return kSwitches; }
+std::span<const KeySetting> keySettings() { return kKeys; }
 
 namespace {
 // The defaults, the platform's preferences among them.
@@ -128,6 +148,13 @@ void GameSettings::load(const PreferenceStore& store, bool platformPrefersReduce
   const GameSettings defaults = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) this->*v.percent = percent(store, v.key, defaults.*v.percent);
   for (const SwitchSetting& s : kSwitches) this->*s.on = flag(store, s.key, defaults.*s.on);
+  // Bound one by one, each swapping with the one it meets: a tampered profile with a key twice,
+  // or a key that takes no binding, still leaves every action a key of its own.
+  keys = defaults.keys;
+  for (const KeySetting& k : kKeys) {
+    int stored = store.getInt(k.key, static_cast<int>(defaults.keys.key(k.action)));
+    if (stored >= 0 && stored < static_cast<int>(Key::Count)) keys.bind(k.action, static_cast<Key>(stored));
+  }
   movesMade = store.getInt(kMovesMadeKey, 0) & kAllMoves;
 }
 
@@ -135,6 +162,7 @@ void GameSettings::save(PreferenceStore& store) const {
   const GameSettings d = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) keep(store, v.key, this->*v.percent, d.*v.percent);
   for (const SwitchSetting& s : kSwitches) keep(store, s.key, this->*s.on, d.*s.on);
+  for (const KeySetting& k : kKeys) keep(store, k.key, static_cast<int>(keys.key(k.action)), static_cast<int>(d.keys.key(k.action)));
   keep(store, kMovesMadeKey, movesMade, d.movesMade);
 }
 
@@ -153,6 +181,7 @@ void loadSettings(Runtime& rt) {
   const AppServices* platform = rt.appServices();
   GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion(), platform && platform->vibrates());
   rt.setSoundVolume(GameSettings::current.volume());
+  rt.input().bindings = GameSettings::current.keys;
 }
 
 void hapticPulse(AppServices* platform) {
@@ -165,7 +194,9 @@ void SettingsPanel::snapshot(FieldWriter& out) const {
   const GameSettings& s = GameSettings::current;
   for (const VolumeSetting& v : kVolumes) out.field(v.field, s.*v.percent);
   for (const SwitchSetting& w : kSwitches) out.field(w.field, s.*w.on);
+  for (const KeySetting& k : kKeys) out.field(k.name, keyName(s.keys.key(k.action)));
   out.field("page", page_ + 1);
+  out.field("choosingKey", choosing_ != nullptr);
 }
 
 // The panel opens on its first page.
@@ -179,11 +210,34 @@ void SettingsPanel::turnTo(int page) {
   show();
 }
 
-void SettingsPanel::Close() { panel->setActive(false); }
+void SettingsPanel::Close() {
+  stopChoosing();
+  panel->setActive(false);
+}
 
 void SettingsPanel::stepVolume(const VolumeSetting& setting, int direction) {
   int& value = GameSettings::current.*setting.percent;
   value = std::clamp(value + direction * GameSettings::kVolumeStep, 0, 100);
+  changed();
+}
+
+void SettingsPanel::chooseKey(const KeySetting& setting) {
+  choosing_ = &setting;
+  input().chooseKey(true);
+  show();
+}
+
+void SettingsPanel::stopChoosing() {
+  choosing_ = nullptr;
+  input().chooseKey(false);
+}
+
+void SettingsPanel::update() {
+  Key key;
+  if (!input().takeChosenKey(key) || !choosing_) return;
+  const KeySetting& setting = *choosing_;
+  stopChoosing();
+  GameSettings::current.keys.bind(setting.action, key);
   changed();
 }
 
@@ -197,6 +251,7 @@ void SettingsPanel::toggle(const SwitchSetting& setting) {
 void SettingsPanel::changed() {
   GameSettings::current.save(profile());
   setSoundVolume(GameSettings::current.volume());
+  input().bindings = GameSettings::current.keys;
   show();
 }
 
@@ -207,4 +262,5 @@ void SettingsPanel::show() {
   const GameSettings& s = GameSettings::current;
   for (size_t i = 0; i < volumeTexts.size(); ++i) showPercent(volumeTexts[i], s.*kVolumes[i].percent);
   for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], kSwitches[i], s.*kSwitches[i].on);
+  for (size_t i = 0; i < keyTexts.size(); ++i) keyTexts[i]->setText(choosing_ == &kKeys[i] ? "Press a key" : keyName(s.keys.key(kKeys[i].action)));
 }

@@ -1,6 +1,6 @@
 // The player's settings: master, music and effects volume, mute, reduced motion (no shake or
-// flashes, fewer particles), the controls hint, the swipe response, haptics and assist mode, with
-// the moves the hint has seen made. They are
+// flashes, fewer particles), the controls hint, the swipe response, haptics, assist mode and the
+// keys of the keyboard's actions, with the moves the hint has seen made. They are
 // stored in the profile under the settings' prefix, an absent key giving the default, and the
 // volume goes to the sound device as soon as it changes. A new setting is a field here and a row
 // of its table (Settings.cpp); the panel's rows and operations come from the table.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/profile_keys.h"
+#include "platform/input.h"
 #include "platform/sound_volume.h"
 #include "platform/ui.h"
 
@@ -37,6 +38,7 @@ struct GameSettings {
   bool haptics = false;
   // Runs slower, with a longer lane glide; such runs are kept apart from the best score.
   bool assist = false;
+  KeyBindings keys;
   int movesMade = 0;  // kept with the settings, not shown on the panel
   // What an absent reduced-motion key gives: the platform's preference (a browser's
   // prefers-reduced-motion), off where there is none.
@@ -85,9 +87,20 @@ struct SwitchSetting {
   const char* onWord = "On";
 };
 
+// A key binding on the panel: its key, the keyboard's action, its row's name ("<name>Title",
+// "<name>Button"), its title and the panel's operation that waits for the key to bind.
+struct KeySetting {
+  std::string_view key;
+  KeyAction action;
+  const char* name;
+  const char* title;
+  const char* choose;
+};
+
 // The settings' keys, as their tables have them: the panel's rows and the moves made.
 std::span<const VolumeSetting> volumeSettings();
 std::span<const SwitchSetting> switchSettings();
+std::span<const KeySetting> keySettings();
 inline constexpr std::string_view kMovesMadeKey = "Settings/MovesMade";
 
 // Loads the settings from the runtime's profile, with the platform's preferences of the front end
@@ -104,6 +117,9 @@ class SettingsPanel : public Component {
   std::span<const Operation> operations() const override;
   void snapshot(FieldWriter& out) const override;
   void start() override { show(); }
+  void update() override;
+  // A panel that goes while it waits for a key gives the keys back to the game.
+  void onDestroy() override { stopChoosing(); }
 
   void Open();
   void Close();
@@ -111,6 +127,9 @@ class SettingsPanel : public Component {
   void PreviousPage() { turnTo(page_ - 1); }
   void stepVolume(const VolumeSetting& setting, int direction);
   void toggle(const SwitchSetting& setting);
+  // The row's button asks for a key; the next key pressed is bound to its action (one that takes
+  // no binding, Escape say, leaves the binding as it was).
+  void chooseKey(const KeySetting& setting);
 
   GameObject* panel = nullptr;
   // The rows' pages, one shown at a time, and the buttons that step between them.
@@ -120,10 +139,13 @@ class SettingsPanel : public Component {
   // The value labels, in the tables' order.
   std::vector<Label*> volumeTexts;
   std::vector<Label*> switchTexts;
+  std::vector<Label*> keyTexts;
 
  private:
   void changed();
   void show();
   void turnTo(int page);
+  void stopChoosing();
   int page_ = 0;
+  const KeySetting* choosing_ = nullptr;
 };
