@@ -1,6 +1,8 @@
 // The screens around the rules: the pause menu and its counted resume, the gift panel in the
 // result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -364,6 +366,49 @@ TEST_F(Polish, KeyBindingsLoadFromTheProfileAndATamperedOneStillBindsEveryAction
   }
   EXPECT_EQ(GameSettings::current.masterVolume, 40);
   GameSettings::current = GameSettings{};
+}
+
+// Every setting can be reached by a finger, by the arrow keys and by the pad's D-pad, page by page,
+// and every row shows its value in words.
+TEST_F(Polish, EverySettingIsReachableByKeyboardPadAndTouchAndSaysItsValue) {
+  open("MenuScene");
+  tap("SettingsButton");
+  SettingsPanel& settings = *any("Settings")->get<SettingsPanel>();
+  ASSERT_GE(settings.pages.size(), 2u);
+  auto onPanel = [&](const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+      if (p == settings.panel) return true;
+    }
+    return false;
+  };
+  for (size_t page = 0; page < settings.pages.size(); ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    std::set<std::string> wanted;
+    for (Component* e : rt.uiElements()) {
+      auto* b = dynamic_cast<Button*>(e);
+      if (!b || !b->interactable || !b->gameObject().activeInHierarchy() || !onPanel(b->gameObject())) continue;
+      wanted.insert(b->gameObject().name());
+      EXPECT_EQ(rt.inputDispatch().coverOf(*b), "") << b->gameObject().name() << " under a finger";
+      const Label* words = b->gameObject().get<Label>();
+      EXPECT_TRUE(words && !words->text().empty()) << b->gameObject().name() << " says what it does or holds";
+    }
+    // A walk of the ring that tries every way from every button it meets.
+    for (bool pad : {false, true}) {
+      SCOPED_TRACE(pad ? "pad" : "keys");
+      std::set<std::string> reached;
+      const Key keys[] = {Key::Down, Key::Right, Key::Up, Key::Left};
+      const PadButton pads[] = {PadButton::Down, PadButton::Right, PadButton::Up, PadButton::Left};
+      std::mt19937 random(3);
+      for (int i = 0; i < 300; ++i) {
+        size_t way = random() % 4;
+        pad ? rt.input().pressPad(pads[way]) : rt.input().pressKey(keys[way]);
+        frames(1);
+        if (const Button* f = rt.inputDispatch().focused()) reached.insert(f->gameObject().name());
+      }
+      for (const std::string& name : wanted) EXPECT_TRUE(reached.count(name)) << name << " never took the ring";
+    }
+    tap("SettingsNextButton");
+  }
 }
 
 // A press that acts sounds the tap; one that a disabled button refuses is silent.
