@@ -20,6 +20,7 @@
 #include "scenes/runner_template.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/Announcer.h"
 #include "screens/characters/GameOverKarakterKontrol.h"
 #include "screens/characters/GenelAyarlar.h"
 #include "screens/daily/daily_screens.h"
@@ -210,4 +211,5 @@ void buildGamePlay(World& world, const GameContent& content) {
   addDailyRun(world, placedTags());
   addRunEffects(world, gamePowerUps());
   addSaveNotice(world);
+  addAnnouncer(world);
 }

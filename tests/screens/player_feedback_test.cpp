@@ -13,6 +13,8 @@
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
+#include "screens/Announcer.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "screens/hud/MoveHint.h"
 #include "screens/menu/ActionFeedback.h"
 #include "screens/pause/Pause.h"
@@ -57,11 +59,13 @@ struct VolumeProbe final : AppServices {
   bool prefersReducedMotion() const override { return lessMotion; }
   bool vibrates() const override { return motor; }
   void vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
+  void announce(std::string_view words) override { said.emplace_back(words); }
   SoundVolume volume{-1, -1, -1, false};
   int presses = 0;
   bool lessMotion = false;
   bool motor = false;
   std::vector<int> pulses;
+  std::vector<std::string> said;
 };
 }  // namespace
 
@@ -408,6 +412,50 @@ TEST_F(Polish, EverySettingIsReachableByKeyboardPadAndTouchAndSaysItsValue) {
       for (const std::string& name : wanted) EXPECT_TRUE(reached.count(name)) << name << " never took the ring";
     }
     tap("SettingsNextButton");
+  }
+}
+
+// The screen reader hears the words of each button the ring moves to (an icon's name where the
+// button has no words), and the run's start, its pause and its end with the score.
+TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
+  VolumeProbe reader;
+  rt.setAppServices(&reader);
+  open("MenuScene");
+  rt.input().pressKey(Key::Down);
+  frames(1);
+  ASSERT_NE(rt.inputDispatch().focused(), nullptr);
+  std::string first = spokenName(*rt.inputDispatch().focused());
+  EXPECT_FALSE(first.empty());
+  rt.input().pressKey(Key::Right);
+  frames(1);
+  std::string second = spokenName(*rt.inputDispatch().focused());
+  EXPECT_EQ(reader.said, (std::vector<std::string>{first, second}));
+  rt.input().pressKey(Key::Left);
+  frames(1);
+  EXPECT_EQ(reader.said, (std::vector<std::string>{first, second, first})) << "back on the first, told again";
+
+  reader.said.clear();
+  startRun();
+  tap("pauseButton");
+  tap("playButton");
+  frames(200);
+  runnerTouches("Train");
+  frames(2);
+  int score = GamePlayGUI::instance->score;
+  std::vector<std::string> run(reader.said.begin(), reader.said.end());
+  std::erase_if(run, [](const std::string& w) { return w != "Run started" && w != "Paused" && !w.starts_with("Game over"); });
+  EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Game over. Score " + std::to_string(score)}));
+  rt.setAppServices(nullptr);
+}
+
+// A button with only an icon is named by its icon.
+TEST_F(Polish, AnIconButtonIsSpokenByItsIconsName) {
+  open("MenuScene");
+  tap("SettingsButton");
+  for (const auto& o : rt.objects()) {
+    const Button* b = o->get<Button>();
+    if (!b || !o->activeInHierarchy()) continue;
+    EXPECT_FALSE(spokenName(*b).empty()) << o->name();
   }
 }
 

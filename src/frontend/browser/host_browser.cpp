@@ -20,6 +20,14 @@ EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" &
 EM_JS(void, vibrateFor, (int milliseconds), {
   if (typeof navigator["vibrate"] === "function") navigator["vibrate"](milliseconds);
 });
+// The live region's words, set as text (never markup). Emptied first, so the same words said again
+// (the ring back on a button of the same name) are read again.
+EM_JS(void, announceWords, (const char* words), {
+  var region = document.getElementById("announcer");
+  if (!region) return;
+  region.textContent = "";
+  region.textContent = UTF8ToString(words);
+});
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
@@ -160,6 +168,8 @@ bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 bool vibrates() { return canVibrate() != 0; }
 
 void vibrate(int milliseconds) { vibrateFor(milliseconds); }
+
+void announce(std::string_view words) { announceWords(std::string(words).c_str()); }
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 

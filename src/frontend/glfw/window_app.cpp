@@ -35,6 +35,7 @@ struct FrontEndServices final : AppServices {
   bool prefersReducedMotion() const override { return host::prefersReducedMotion(); }
   bool vibrates() const override { return host::vibrates(); }
   void vibrate(int milliseconds) override { host::vibrate(milliseconds); }
+  void announce(std::string_view words) override { host::announce(words); }
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
