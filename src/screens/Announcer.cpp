@@ -40,24 +40,35 @@ std::string spokenName(const Button& button) {
 void Announcer::snapshot(FieldWriter& out) const { out.field("said", said_); }
 
 void Announcer::lateUpdate() {
-  sayFocus();
   sayRun();
+  sayFocus();
+  if (runWordsLeft_ > 0 && --runWordsLeft_ == 0) runWords_.clear();
 }
 
 void Announcer::sayFocus() {
   const Button* focused = inputDispatch().focused();
   if (focused == focused_) return;
   focused_ = focused;
-  if (focused) say(spokenName(*focused));
+  if (!focused) return;
+  std::string name = spokenName(*focused);
+  say(runWords_.empty() ? name : runWords_ + ". " + name);
+  runWords_.clear();
+  runWordsLeft_ = 0;
+}
+
+void Announcer::sayOfRun(std::string words) {
+  runWords_ = words;
+  runWordsLeft_ = kRunWordsFrames;
+  say(std::move(words));
 }
 
 void Announcer::sayRun() {
   GameState state = Game::gameState;
   bool paused = Pause::instance && Pause::instance->isPaused;
-  if (state == GameState::Playing && state_ == GameState::Start) say("Run started");
-  if (paused && !paused_) say("Paused");
+  if (state == GameState::Playing && state_ == GameState::Start) sayOfRun("Run started");
+  if (paused && !paused_) sayOfRun("Paused");
   if (state == GameState::GameOver && state_ != GameState::GameOver) {
-    say("Game over. Score " + std::to_string(GamePlayGUI::instance ? GamePlayGUI::instance->score : 0));
+    sayOfRun("Game over. Score " + std::to_string(GamePlayGUI::instance ? GamePlayGUI::instance->score : 0));
   }
   state_ = state;
   paused_ = paused;

@@ -19,10 +19,17 @@ class Announcer : public Component {
 
  private:
   void say(std::string words);
+  void sayOfRun(std::string words);
   void sayFocus();
   void sayRun();
 
+  // A change of the run is said again before the focus's words that follow it within this many
+  // frames (the pause menu's ring), so the reader does not drop it for them.
+  static constexpr int kRunWordsFrames = 30;
+
   const Button* focused_ = nullptr;
+  std::string runWords_;
+  int runWordsLeft_ = 0;
   GameState state_ = GameState::None;
   bool paused_ = false;
   std::string said_;  // the last words given to the reader

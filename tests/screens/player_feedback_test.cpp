@@ -443,7 +443,7 @@ TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
   frames(2);
   int score = GamePlayGUI::instance->score;
   std::vector<std::string> run(reader.said.begin(), reader.said.end());
-  std::erase_if(run, [](const std::string& w) { return w != "Run started" && w != "Paused" && !w.starts_with("Game over"); });
+  std::erase_if(run, [](const std::string& w) { return !w.starts_with("Run started") && !w.starts_with("Paused") && !w.starts_with("Game over"); });
   EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Game over. Score " + std::to_string(score)}));
   rt.setAppServices(nullptr);
 }

@@ -222,7 +222,8 @@ await padPress(padStart);
 const padPaused = await until('paused by pad', (s) => s.timeScale === 0);
 check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
 const heardPause = await announcer();
-check('a screen reader hears the run paused', heardPause.text === 'Paused', JSON.stringify(heardPause));
+check('a screen reader hears the run paused, then the button the ring is on', heardPause.text === 'Paused. Resume',
+      JSON.stringify(heardPause));
 
 // A phone held upright: the canvas fills the screen at the device's pixels, the thumb plays on the
 // lower half, the picture shows the whole track, a death and a reload keep the best score, and
