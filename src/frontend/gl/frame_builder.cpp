@@ -25,7 +25,8 @@ constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 1};
 constexpr Vec4 kPrimary{0.98f, 0.56f, 0.10f, 1};
 constexpr Vec4 kQuiet{0.11f, 0.13f, 0.28f, 1};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
-constexpr Vec4 kDisabled{0.45f, 0.47f, 0.52f, 0.9f};
+// Darker than every face it stands for, so a disabled button reads as one in grey too.
+constexpr Vec4 kDisabled{0.27f, 0.28f, 0.32f, 0.9f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 
 // A drawn object that moved further than this in one step was put there (a platform brought to the
