@@ -10,6 +10,7 @@
 #include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
+#include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
@@ -444,7 +445,9 @@ TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
   int score = GamePlayGUI::instance->score;
   std::vector<std::string> run(reader.said.begin(), reader.said.end());
   std::erase_if(run, [](const std::string& w) { return !w.starts_with("Run started") && !w.starts_with("Paused") && !w.starts_with("Game over"); });
-  EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Game over. Score " + std::to_string(score)}));
+  // The ring, shown since the menu's keys, takes Resume the frame after the pause: "Paused" is said
+  // again before it.
+  EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Paused. Resume", "Game over. Score " + std::to_string(score)}));
   rt.setAppServices(nullptr);
 }
 
@@ -457,6 +460,34 @@ TEST_F(Polish, AnIconButtonIsSpokenByItsIconsName) {
     if (!b || !o->activeInHierarchy()) continue;
     EXPECT_FALSE(spokenName(*b).empty()) << o->name();
   }
+}
+
+// The text size steps 100%, 125%, 150% and round again, stored and said in words; the drawn text
+// grows by it as far as its box holds it. A stored size that is none of these is 100%.
+TEST_F(Polish, TheTextSizeStepsAndTextsGrowWithinTheirBoxes) {
+  FrameBuilder font(gameLooks());
+  std::vector<unsigned char> atlas;
+  std::string error;
+  ASSERT_TRUE(font.loadFont(atlas, error)) << error;
+  open("MenuScene");
+  const Label& play = *any("PlayButton")->get<Label>();
+  const UiLayout& layout = rt.inputDispatch().layout();
+  const float own = font.textPixels(play, layout, rt.textScale());
+  tap("SettingsButton");
+  tap("SettingsNextButton");
+  for (int size : {125, 150, 100}) {
+    SCOPED_TRACE(size);
+    tap("TextSizeButton");
+    EXPECT_EQ(text("TextSizeButton"), std::to_string(size) + "%");
+    EXPECT_EQ(store.getInt("Settings/TextSize", 100), size);
+    EXPECT_FLOAT_EQ(rt.textScale(), static_cast<float>(size) / 100);
+    float drawn = font.textPixels(play, layout, rt.textScale());
+    EXPECT_NEAR(drawn, own * static_cast<float>(size) / 100, 0.01f) << "\"Play\" has room to grow";
+    EXPECT_LE(font.textExtent(play.text(), drawn).y, layout.place(play.rect).size.y + 0.5f);
+  }
+  store.setInt("Settings/TextSize", 130);
+  loadSettings(rt);
+  EXPECT_EQ(GameSettings::current.textSize, 100);
 }
 
 // A press that acts sounds the tap; one that a disabled button refuses is silent.

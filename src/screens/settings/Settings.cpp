@@ -49,6 +49,10 @@ constexpr SwitchSetting kSwitches[] = {
     {kHapticsKey, FIELD(haptics), "Haptics", "Vibration", "ToggleHaptics"},
     {"Settings/Assist", FIELD(assist), "Assist", "Assist mode", "ToggleAssist", assistIntoTheRun},
 };
+constexpr int kTextSizes[] = {100, 125, 150};
+constexpr ChoiceSetting kChoices[] = {
+    {"Settings/TextSize", FIELD(textSize), kTextSizes, "TextSize", "Text size", "NextTextSize"},
+};
 #undef FIELD
 
 constexpr KeySetting kKeys[] = {
@@ -72,6 +76,9 @@ constexpr bool underThePrefix() {
   for (const KeySetting& k : kKeys) {
     if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, k.key)) return false;
   }
+  for (const ChoiceSetting& c : kChoices) {
+    if (!ProfileKeys::under(ProfileKeys::SettingsPrefix, c.key)) return false;
+  }
   return ProfileKeys::under(ProfileKeys::SettingsPrefix, kMovesMadeKey);
 }
 static_assert(underThePrefix(), "every setting's key is under the settings' prefix");
@@ -80,6 +87,12 @@ int percent(const PreferenceStore& store, std::string_view key, int fallback) {
   return std::clamp(store.getInt(key, fallback), 0, 100);
 }
 bool flag(const PreferenceStore& store, std::string_view key, bool fallback) { return store.getInt(key, fallback ? 1 : 0) != 0; }
+
+// One of the choice's values; anything else (a tampered profile) is its default.
+int choice(const PreferenceStore& store, const ChoiceSetting& c) {
+  int v = store.getInt(c.key, c.values.front());
+  return std::find(c.values.begin(), c.values.end(), v) != c.values.end() ? v : c.values.front();
+}
 
 // Writes only a value that differs from what the profile holds (or its default, when absent).
 void keep(PreferenceStore& store, std::string_view key, int value, int fallback) {
@@ -111,25 +124,31 @@ void flip(Component& panel) {
 }
 
 template <size_t I>
+void nextChoice(Component& panel) {
+  static_cast<SettingsPanel&>(panel).stepChoice(kChoices[I]);
+}
+template <size_t I>
 void choose(Component& panel) {
   static_cast<SettingsPanel&>(panel).chooseKey(kKeys[I]);
 }
 
-template <size_t... V, size_t... S, size_t... K>
-constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>, std::index_sequence<K...>) {
+template <size_t... V, size_t... S, size_t... C, size_t... K>
+constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>, std::index_sequence<C...>, std::index_sequence<K...>) {
   using P = SettingsPanel;
-  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(K)>{
+  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(C) + sizeof...(K)>{
       Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
       Operation{"NextPage", &callOperation<P, &P::NextPage>}, Operation{"PreviousPage", &callOperation<P, &P::PreviousPage>},
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
-      Operation{kSwitches[S].toggle, &flip<S>}..., Operation{kKeys[K].choose, &choose<K>}...};
+      Operation{kSwitches[S].toggle, &flip<S>}..., Operation{kChoices[C].next, &nextChoice<C>}...,
+      Operation{kKeys[K].choose, &choose<K>}...};
 }
 constexpr auto kOperations = operationsOf(std::make_index_sequence<std::size(kVolumes)>(), std::make_index_sequence<std::size(kSwitches)>(),
-                                          std::make_index_sequence<std::size(kKeys)>());
+                                          std::make_index_sequence<std::size(kChoices)>(), std::make_index_sequence<std::size(kKeys)>());
 }  // namespace
 
 std::span<const VolumeSetting> volumeSettings() { return kVolumes; }
 std::span<const SwitchSetting> switchSettings() { return kSwitches; }
+std::span<const ChoiceSetting> choiceSettings() { return kChoices; }
 std::span<const KeySetting> keySettings() { return kKeys; }
 
 namespace {
@@ -148,6 +167,7 @@ void GameSettings::load(const PreferenceStore& store, bool platformPrefersReduce
   const GameSettings defaults = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) this->*v.percent = percent(store, v.key, defaults.*v.percent);
   for (const SwitchSetting& s : kSwitches) this->*s.on = flag(store, s.key, defaults.*s.on);
+  for (const ChoiceSetting& c : kChoices) this->*c.value = choice(store, c);
   // Bound one by one, each swapping with the one it meets: a tampered profile with a key twice,
   // or a key that takes no binding, still leaves every action a key of its own.
   keys = defaults.keys;
@@ -162,6 +182,7 @@ void GameSettings::save(PreferenceStore& store) const {
   const GameSettings d = defaultsOf(*this);
   for (const VolumeSetting& v : kVolumes) keep(store, v.key, this->*v.percent, d.*v.percent);
   for (const SwitchSetting& s : kSwitches) keep(store, s.key, this->*s.on, d.*s.on);
+  for (const ChoiceSetting& c : kChoices) keep(store, c.key, this->*c.value, c.values.front());
   for (const KeySetting& k : kKeys) keep(store, k.key, static_cast<int>(keys.key(k.action)), static_cast<int>(d.keys.key(k.action)));
   keep(store, kMovesMadeKey, movesMade, d.movesMade);
 }
@@ -182,6 +203,7 @@ void loadSettings(Runtime& rt) {
   GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion(), platform && platform->vibrates());
   rt.setSoundVolume(GameSettings::current.volume());
   rt.input().bindings = GameSettings::current.keys;
+  rt.setTextScale(static_cast<float>(GameSettings::current.textSize) / 100);
 }
 
 void hapticPulse(AppServices* platform) {
@@ -194,6 +216,7 @@ void SettingsPanel::snapshot(FieldWriter& out) const {
   const GameSettings& s = GameSettings::current;
   for (const VolumeSetting& v : kVolumes) out.field(v.field, s.*v.percent);
   for (const SwitchSetting& w : kSwitches) out.field(w.field, s.*w.on);
+  for (const ChoiceSetting& c : kChoices) out.field(c.field, s.*c.value);
   for (const KeySetting& k : kKeys) out.field(k.name, keyName(s.keys.key(k.action)));
   out.field("page", page_ + 1);
   out.field("choosingKey", choosing_ != nullptr);
@@ -241,6 +264,13 @@ void SettingsPanel::update() {
   changed();
 }
 
+void SettingsPanel::stepChoice(const ChoiceSetting& setting) {
+  int& value = GameSettings::current.*setting.value;
+  auto at = std::find(setting.values.begin(), setting.values.end(), value);
+  value = at == setting.values.end() || at + 1 == setting.values.end() ? setting.values.front() : *(at + 1);
+  changed();
+}
+
 void SettingsPanel::toggle(const SwitchSetting& setting) {
   GameSettings& s = GameSettings::current;
   s.*setting.on = !(s.*setting.on);
@@ -252,6 +282,7 @@ void SettingsPanel::changed() {
   GameSettings::current.save(profile());
   setSoundVolume(GameSettings::current.volume());
   input().bindings = GameSettings::current.keys;
+  runtime().setTextScale(static_cast<float>(GameSettings::current.textSize) / 100);
   show();
 }
 
@@ -262,5 +293,6 @@ void SettingsPanel::show() {
   const GameSettings& s = GameSettings::current;
   for (size_t i = 0; i < volumeTexts.size(); ++i) showPercent(volumeTexts[i], s.*kVolumes[i].percent);
   for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], kSwitches[i], s.*kSwitches[i].on);
+  for (size_t i = 0; i < choiceTexts.size(); ++i) showPercent(choiceTexts[i], s.*kChoices[i].value);
   for (size_t i = 0; i < keyTexts.size(); ++i) keyTexts[i]->setText(choosing_ == &kKeys[i] ? "Press a key" : keyName(s.keys.key(kKeys[i].action)));
 }

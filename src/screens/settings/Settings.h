@@ -1,6 +1,6 @@
 // The player's settings: master, music and effects volume, mute, reduced motion (no shake or
-// flashes, fewer particles), the controls hint, the swipe response, haptics, assist mode and the
-// keys of the keyboard's actions, with the moves the hint has seen made. They are
+// flashes, fewer particles), the controls hint, the swipe response, haptics, assist mode, the text
+// size and the keys of the keyboard's actions, with the moves the hint has seen made. They are
 // stored in the profile under the settings' prefix, an absent key giving the default, and the
 // volume goes to the sound device as soon as it changes. A new setting is a field here and a row
 // of its table (Settings.cpp); the panel's rows and operations come from the table.
@@ -38,6 +38,7 @@ struct GameSettings {
   bool haptics = false;
   // Runs slower, with a longer lane glide; such runs are kept apart from the best score.
   bool assist = false;
+  int textSize = 100;  // percent: 100, 125 or 150
   KeyBindings keys;
   int movesMade = 0;  // kept with the settings, not shown on the panel
   // What an absent reduced-motion key gives: the platform's preference (a browser's
@@ -87,6 +88,19 @@ struct SwitchSetting {
   const char* onWord = "On";
 };
 
+// A choice of a few values on the panel: its key, its field, the values in order (the first the
+// default), its row's name ("<name>Title", "<name>Button"), its title and the panel's operation
+// that steps to the next value (after the last, the first). Its button shows the value in percent.
+struct ChoiceSetting {
+  std::string_view key;
+  int GameSettings::*value;
+  const char* field;
+  std::span<const int> values;
+  const char* name;
+  const char* title;
+  const char* next;
+};
+
 // A key binding on the panel: its key, the keyboard's action, its row's name ("<name>Title",
 // "<name>Button"), its title and the panel's operation that waits for the key to bind.
 struct KeySetting {
@@ -100,6 +114,7 @@ struct KeySetting {
 // The settings' keys, as their tables have them: the panel's rows and the moves made.
 std::span<const VolumeSetting> volumeSettings();
 std::span<const SwitchSetting> switchSettings();
+std::span<const ChoiceSetting> choiceSettings();
 std::span<const KeySetting> keySettings();
 inline constexpr std::string_view kMovesMadeKey = "Settings/MovesMade";
 
@@ -127,6 +142,7 @@ class SettingsPanel : public Component {
   void PreviousPage() { turnTo(page_ - 1); }
   void stepVolume(const VolumeSetting& setting, int direction);
   void toggle(const SwitchSetting& setting);
+  void stepChoice(const ChoiceSetting& setting);
   // The row's button asks for a key; the next key pressed is bound to its action (one that takes
   // no binding, Escape say, leaves the binding as it was).
   void chooseKey(const KeySetting& setting);
@@ -139,6 +155,7 @@ class SettingsPanel : public Component {
   // The value labels, in the tables' order.
   std::vector<Label*> volumeTexts;
   std::vector<Label*> switchTexts;
+  std::vector<Label*> choiceTexts;
   std::vector<Label*> keyTexts;
 
  private:

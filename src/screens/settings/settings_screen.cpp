@@ -91,6 +91,10 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
     GameObject& page = pageOf();
     settings.switchTexts.push_back(buttonRow(world, page, settings, w.name, w.title, w.toggle, rowAt(row++ % kPageRows)));
   }
+  for (const ChoiceSetting& c : choiceSettings()) {
+    GameObject& page = pageOf();
+    settings.choiceTexts.push_back(buttonRow(world, page, settings, c.name, c.title, c.next, rowAt(row++ % kPageRows)));
+  }
   for (const KeySetting& k : keySettings()) {
     GameObject& page = pageOf();
     settings.keyTexts.push_back(buttonRow(world, page, settings, k.name, k.title, k.choose, rowAt(row++ % kPageRows)));
