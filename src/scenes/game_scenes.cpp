@@ -16,8 +16,8 @@
 #include "track/ObjectPoolingManager.h"
 
 namespace {
-// The settings that change a run (the swipe response, assist mode) come with the profile too, so
-// a replay on its recording's profile plays as it was recorded.
+// The settings that change a run (the swipe response, assist mode, the keys) come with the profile
+// too, so a replay on its recording's profile plays as it was recorded.
 void loadMirrors(Runtime& rt) {
   Game::LoadGameSettings();
   loadProfileMirrors(World::active().store());
