@@ -92,7 +92,10 @@ void ActionFeedback::update() {
   // A sine that dies away over the shake.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  Vec2 by{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0};
+  // On a grid of 1/64 of a layout unit, so the steps there and back add up exactly and the button
+  // comes back to the very place it rests.
+  float across = std::round(kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)) * 64) / 64;
+  Vec2 by{across, 0};
   shift(shaken_->gameObject(), by - shift_);
   shift_ = by;
 }
