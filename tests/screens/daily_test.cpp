@@ -37,20 +37,15 @@ struct Daily : GameFixture {
   void runUntil(GameState state, int most = 60 * 120) {
     for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
   }
-  // A press as a player's: an event of the next frame's input phase, which a recording sees.
-  void click(const char* name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
   // A daily run from the menu to its result; the score it ended with.
   int playDaily() {
-    click("DailyButton");
+    tap("DailyButton");
     frames(2);
-    click("tapToStart");
+    tap("tapToStart");
     runUntil(GameState::GameOver);
     int score = GamePlayGUI::instance->score;
     runUntil(GameState::Start);
-    click("GameOverMenuButton");
+    tap("GameOverMenuButton");
     frames(2);
     return score;
   }
@@ -63,14 +58,7 @@ struct Daily : GameFixture {
     loadProfileMirrors(store);
     loadSettings(rt);
   }
-  GameObject* any(const std::string& name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && !o->pendingDestroy()) return o.get();
-    }
-    return nullptr;
-  }
   Vec2 centreOf(const std::string& button) { return rt.inputDispatch().layout().place(any(button)->get<Button>()->rect).centre(); }
-  bool shown(const std::string& name) { return any(name) && any(name)->activeInHierarchy(); }
   void untilMenu() {
     for (int i = 0; i < 60 * 20 && rt.sceneName() != "MenuScene"; ++i) frames(1);
   }
@@ -150,7 +138,7 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
 
   // In the game it plays on a copy of the profile it was recorded on: the player's stays as it was.
   auto before = store.values();
-  click("WatchDailyButton");
+  tap("WatchDailyButton");
   frames(2);
   EXPECT_TRUE(DailyRun::replaying());
   EXPECT_NE(&rt.store(), &store);
@@ -179,7 +167,7 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
     SCOPED_TRACE(leave.what);
     open("MenuScene");
     playDaily();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(2);
     rt.input().pressKey(Key::D);
     frames(30);
@@ -231,7 +219,7 @@ TEST_F(Daily, HoweverAReplayEndsItLeavesEveryKeyOfTheProfileAsItWas) {
     keep(recordingOf(e.body));
     open("MenuScene");
     auto before = store.values();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(10);
     ASSERT_TRUE(DailyRun::replaying());
     e.player(rt.input());
@@ -295,7 +283,7 @@ TEST_F(Daily, AKeptRecordingThatCannotBePlayedBackSaysWhy) {
     ReplayRefusal refused = DailyRun::unplayable(store);
     EXPECT_STREQ(refused.says, c.says);
     EXPECT_NE(refused.why.find(c.why), std::string::npos) << refused.why;
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(1);
     EXPECT_EQ(rt.sceneName(), c.says ? "MenuScene" : "Game Play");
     if (c.says) {
@@ -333,7 +321,7 @@ TEST_F(Daily, ARecordingOfAnotherVersionIsRefusedByName) {
     open("MenuScene");
     frames(1);
     EXPECT_FALSE(rt.find("WatchDailyButton")->get<Button>()->interactable);
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     EXPECT_EQ(rt.sceneName(), "MenuScene");
     EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
   }
@@ -483,7 +471,7 @@ TEST_F(Daily, AReplayPlaysWithItsRecordingsSettingsAndThePlayersComeBack) {
   keep(recording);
   open("MenuScene");
   ASSERT_EQ(rt.input().bindings.key(KeyAction::Jump), Key::W);
-  click("WatchDailyButton");
+  tap("WatchDailyButton");
   bool jumped = false;
   for (int i = 0; i < 40 && DailyRun::replaying(); ++i) {
     frames(1);

@@ -151,7 +151,7 @@ TEST(Flash, TheMeasureCountsFlashesOverAQuarterOfTheScreen) {
   }
 }
 
-TEST(Flash, NoEffectFlashesMoreThanThreeTimesASecondOverAQuarterOfTheScreen) {
+TEST(SlowFlash, NoEffectFlashesMoreThanThreeTimesASecondOverAQuarterOfTheScreen) {
   for (const Session& s : kSessions) {
     SCOPED_TRACE(s.name);
     std::string dir = ::testing::TempDir() + "lanedash_flash_" + std::to_string(getpid()) + "/";

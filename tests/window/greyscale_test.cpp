@@ -135,7 +135,7 @@ Look lookOf(const std::string& dir, const char* scene, const std::string& body, 
 }
 }  // namespace
 
-TEST(Greyscale, EveryButtonStateDiffersFromItsOtherInBrightness) {
+TEST(SlowGreyscale, EveryButtonStateDiffersFromItsOtherInBrightness) {
   std::string dir = ::testing::TempDir() + "lanedash_grey_" + std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
   for (const Pair& p : kPairs) {

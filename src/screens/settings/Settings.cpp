@@ -134,10 +134,9 @@ void choose(Component& panel) {
 
 template <size_t... V, size_t... S, size_t... C, size_t... K>
 constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>, std::index_sequence<C...>, std::index_sequence<K...>) {
-  using P = SettingsPanel;
+  using Self = SettingsPanel;
   return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(C) + sizeof...(K)>{
-      Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
-      Operation{"NextPage", &callOperation<P, &P::NextPage>}, Operation{"PreviousPage", &callOperation<P, &P::PreviousPage>},
+      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close), LANEDASH_OPERATION(NextPage), LANEDASH_OPERATION(PreviousPage),
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
       Operation{kSwitches[S].toggle, &flip<S>}..., Operation{kChoices[C].next, &nextChoice<C>}...,
       Operation{kKeys[K].choose, &choose<K>}...};
