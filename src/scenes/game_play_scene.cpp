@@ -9,6 +9,7 @@
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
 #include "platform/instance.h"
+#include "platform/portable_math.h"
 #include "platform/world.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
@@ -200,7 +201,7 @@ void buildGamePlay(World& world, const GameContent& content) {
 
   GameObject& camera = world.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
-  camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
+  camera.transform().setLocalRotation(portable::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
   Camera& view = camera.add<Camera>();
   view.main = true;
   view.narrowestAspect = kCameraNarrowestAspect;

@@ -13,6 +13,7 @@
 #include "economy/counters.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "platform/ui.h"
@@ -64,7 +65,7 @@ void addMenuStage(World& world, const std::vector<CharacterDefinition>& characte
   GameObject& figure = makeStageFigure(world, characters[static_cast<size_t>(chosen)]);
   figure.setParent(&stage);
   figure.transform().setLocalScale(Vec3{1.5f, 1.5f, 1.5f});
-  figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+  figure.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
 }
 
 void addCamera(World& world) {
@@ -203,7 +204,7 @@ std::vector<GameObject*> addModels(World& world, const std::vector<CharacterDefi
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject& m = makeCharacterModel(world, characters[i], static_cast<int>(i));
     if (parent) m.setParent(parent);
-    m.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+    m.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
     m.setActive(false);
     models.push_back(&m);
   }

@@ -5,6 +5,7 @@
 #include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
 #include "platform/instance.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
@@ -43,7 +44,7 @@ GameObject& addPlane(World& world, GameObject& runner) {
   GameObject& pack = world.create("Jetpack", &ucak);
   // On the back of the flying pose, which lies along the run tilted nose up.
   pack.transform().setLocalPosition(Vec3{0, 1.85f, 0.7f});
-  pack.transform().setLocalRotation(glm::angleAxis(1.25f, Vec3{1, 0, 0}));
+  pack.transform().setLocalRotation(portable::angleAxis(1.25f, Vec3{1, 0, 0}));
   look(world, pack, meshes::kJetpack, Vec3{1.1f, 1.1f, 1.1f}, kJetpackBlue, Vec3{0, 0, 0});
   for (float x : {-0.22f, 0.22f}) {
     GameObject& flame = world.create("Flame", &pack);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 #include "screens/Settings.h"
 
@@ -77,7 +78,7 @@ void ActionFeedback::update() {
   // A sine that dies away over the shake.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  moveTo(shaken_->gameObject(), rest_, Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
+  moveTo(shaken_->gameObject(), rest_, Vec2{kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate)), 0});
 }
 
 void ActionFeedback::stopShake() {

@@ -6,6 +6,7 @@
 
 #include "economy/counters.h"
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 #include "screens/Settings.h"
 
@@ -102,7 +103,7 @@ void ChestOpening::burst() {
   for (size_t i = 0; i < sparks.size(); ++i) {
     Image& spark = *sparks[i];
     float angle = kTurn * (static_cast<float>(i) + 0.5f) / static_cast<float>(sparks.size());
-    spark.rect.moveFrom(sparkRest_, Vec2{std::cos(angle), std::sin(angle)} * reach);
+    spark.rect.moveFrom(sparkRest_, Vec2{portable::cos(angle), portable::sin(angle)} * reach);
     spark.rect.sideways.size = spark.rect.upright.size = Vec2{1, 1} * (kSparkSize * (1 - 0.6f * k));
     spark.color.a = 1 - k;
     spark.gameObject().setActive(k < 1);

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/instance.h"
 #include "platform/log.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/time.h"
 
@@ -14,11 +15,11 @@ Plane* Plane::instance = nullptr;
 
 namespace {
 Quat turnedLocally(Quat q, Vec3 degrees) {
-  return q * Quat(glm::radians(degrees));
+  return q * portable::fromEuler(glm::radians(degrees));
 }
 
 void logRotation(Log& log, Quat q) {
-  Vec3 e = glm::degrees(glm::eulerAngles(q));
+  Vec3 e = glm::degrees(portable::eulerAngles(q));
   char line[96];
   std::snprintf(line, sizeof line, "(%.1f, %.1f, %.1f)", static_cast<double>(e.x), static_cast<double>(e.y),
                 static_cast<double>(e.z));
