@@ -3,6 +3,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameStart.h"
+#include "core/RunHash.h"
 #include "core/SoundFxManager.h"
 #include "core/names.h"
 #include "platform/camera.h"
@@ -210,4 +211,6 @@ void buildGamePlay(World& world, const GameContent& content) {
   back.closeButtons = addRunScreens(world, addHud(world), content.missions);
   addDailyRun(world);
   addRunEffects(world);
+  // Last of the scene's components, so that the hash it traces is of the frame's finished state.
+  world.create("RunHash").add<RunHash>();
 }

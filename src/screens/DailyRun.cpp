@@ -179,6 +179,11 @@ void DailyRunScript::snapshot(FieldWriter& out) const {
   out.field("placed", placed());
 }
 
+void DailyRunScript::hashFields(FieldWriter& out) const {
+  out.field("active", DailyRun::active());
+  out.field("date", DailyRun::active() ? dateText(DailyRun::day()) : std::string());
+}
+
 // ---- the menu
 
 std::span<const Operation> DailyMenu::operations() const {

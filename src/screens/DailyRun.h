@@ -101,6 +101,8 @@ class DailyRunScript : public Component {
  public:
   const char* className() const override { return "DailyRunScript"; }
   void snapshot(FieldWriter& out) const override;
+  // A run hashes alike recorded, played from its script or watched as a replay.
+  void hashFields(FieldWriter& out) const override;
   void awake() override;
   void update() override;
   void onDestroy() override;
