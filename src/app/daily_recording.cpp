@@ -14,7 +14,7 @@ void ScriptRunRecorder::start(Runtime& rt, int day) {
   text_.clear();
   recorder_ = std::make_unique<Recorder>(rt, o, [this](std::string_view piece) { text_ += piece; }, ProfileKeys::DailyPrefix);
   // Taps land where they did only on a screen of the same size.
-  InputEvent screen{.kind = InputEvent::Kind::Viewport, .position = rt.inputDispatch().layout().screen()};
+  InputEvent screen{.kind = InputEvent::Kind::Viewport, .screen = rt.inputDispatch().layout().viewport()};
   text_ += scriptLine(screen) + "\n";
 }
 

@@ -49,6 +49,9 @@ bool DailyRun::Watch(Runtime& rt) {
 bool DailyRun::EnterRun(Runtime& rt) {
   if (!active_) return false;
   rt.random().reseed(dailySeed(day_));
+  // The fixed steps start afresh with the run, as they do when its recording plays from the start
+  // of a session: else the phase the session before it left would move every contact by a frame.
+  rt.time().fixedAccumulator = 0;
   if (!replaying_ || copy_) return false;
   player_ = &rt.store();
   copy_ = std::make_unique<MemoryStore>();
