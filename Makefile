@@ -28,8 +28,10 @@ run: deps $(RELEASE)/CMakeCache.txt
 test: build
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF
+# The sanitizer build also plays tests/recordings as the release build does, to the same state hashes.
+test-sanitize: build
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF \
+	  -DLANEDASH_COMPARE_BINARY=$(abspath $(RELEASE))/lanedash
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE release-only
 
