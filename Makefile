@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_profile
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run serve test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,11 @@ build: deps $(RELEASE)/CMakeCache.txt
 run: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) --target lanedash -j $(JOBS)
 	$(RELEASE)/lanedash
+
+# The leaderboard server on 127.0.0.1:8787, its board in $XDG_DATA_HOME/lanedash/leaderboard.db.
+serve: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) --target lanedash-server -j $(JOBS)
+	$(RELEASE)/lanedash-server
 
 test: build
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)

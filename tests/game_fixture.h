@@ -18,20 +18,12 @@
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 
-// The process-wide statics as a fresh process has them.
-inline void resetStatics() {
-  Game::gameState = GameState::None;
-  Game::bestScore = 0;
-  resetProfileMirrors();
-  ShopManager::requestedCharacter = -1;
-}
-
 struct GameFixture : ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
 
   // A fixture may run its scenes on other blocks than the shipped ones.
   explicit GameFixture(const std::string& blocksFile = {}) {
-    resetStatics();
+    resetGameStatics();
     sink = open_memstream(&traceData, &traceSize);
     rt.trace().setSink(sink);
     rt.log().setEcho(false);

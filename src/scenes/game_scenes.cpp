@@ -3,6 +3,7 @@
 
 #include "core/Game.h"
 #include "core/names.h"
+#include "economy/ShopManager.h"
 #include "economy/profile_mirrors.h"
 #include "platform/instance.h"
 #include "platform/preference_store.h"
@@ -40,6 +41,13 @@ void addStatics(Runtime& rt) {
   });
 }
 }  // namespace
+
+void resetGameStatics() {
+  Game::gameState = GameState::None;
+  Game::bestScore = 0;
+  resetProfileMirrors();
+  ShopManager::requestedCharacter = -1;
+}
 
 void installGame(Runtime& rt, const GameContent& content) {
   // A daily run or its replay lasts while the run scene does: any other scene ends it, and a

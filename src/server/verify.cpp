@@ -1,0 +1,153 @@
+// The replay runs on the game's fixed step in a runtime of its own; the run stops at its first game
+// over, whatever the recording holds after it.
+#include "server/verify.h"
+
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/headless_driver.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "core/Game.h"
+#include "core/daily_date.h"
+#include "core/profile_keys.h"
+#include "economy/Missions.h"
+#include "platform/preference_store.h"
+#include "platform/runtime.h"
+#include "scenes/game_content.h"
+#include "scenes/game_scenes.h"
+#include "screens/DailyRun.h"
+#include "screens/GamePlayGUI.h"
+#include "screens/Settings.h"
+
+namespace {
+// The game's own step: a recording of another would play other physics.
+constexpr int kRulesFps = 60;
+
+Verdict refused(std::string why) {
+  Verdict v;
+  v.reason = std::move(why);
+  return v;
+}
+
+// The value of the header line "# version: N" (before the first command), which becomes a plain
+// comment for the script parser; -1 when the header names no version, -2 when it names something else.
+int takeVersion(std::string& text) {
+  static constexpr std::string_view kLine = "# version: ";
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line(text.data() + start, end - start);
+    if (line.starts_with(kLine)) {
+      std::string value(line.substr(kLine.size()));
+      char* rest = nullptr;
+      long version = std::strtol(value.c_str(), &rest, 10);
+      text.replace(start, end - start, "#");
+      return value.empty() || *rest != '\0' || version < 0 || version > INT_MAX ? -2 : static_cast<int>(version);
+    }
+    if (!line.empty() && line[0] != '#') return -1;
+    start = end + 1;
+  }
+  return -1;
+}
+
+bool between(int value, int low, int high) { return value >= low && value <= high; }
+
+// Whether a profile of this game can hold `value` under `key`: its own keys only, each within what
+// the game ever writes there.
+bool profileCanHold(const std::string& key, int value, const GameContent& content) {
+  using namespace ProfileKeys;
+  if (key == BestScore || key == Coins || key == Elmas || key == ToplamOrb) return value >= 0;
+  if (key == JetPackLevel || key == MagnetLevel) return between(value, 8, 18) && value % 2 == 0;
+  if (key == SecilenKarakter) return between(value, 0, static_cast<int>(content.characters.size()) - 1);
+  for (const CharacterDefinition& c : content.characters) {
+    if (c.price != 0 && key == c.name) return between(value, 0, 1);
+  }
+  int goals = static_cast<int>(content.missions.size());
+  if (key == MissionKeys::next()) return between(value, 0, goals - 1);
+  for (int slot = 1; slot <= Missions::kActive; ++slot) {
+    if (key == MissionKeys::slot(slot)) return between(value, 0, goals - 1);
+    if (key == MissionKeys::progress(slot)) return value >= 0;
+  }
+  using namespace SettingsKeys;
+  if (key == MasterVolume || key == MusicVolume || key == EffectsVolume) return between(value, 0, 100);
+  if (key == Mute || key == ReducedMotion || key == ControlsHint) return between(value, 0, 1);
+  if (key == MovesMade) return between(value, 0, kAllMoves);
+  return false;
+}
+
+// The frames the script's commands run, counted up to past `most`.
+long long framesOf(const Script& script, long long most) {
+  long long frames = 0;
+  for (const ScriptCommand& c : script.commands) {
+    if (c.kind == ScriptCommand::Kind::Frames || c.kind == ScriptCommand::Kind::Swipe) frames += c.count;
+    if (c.kind == ScriptCommand::Kind::Seconds) frames += static_cast<long long>(c.seconds * kRulesFps + 0.5);
+    if (frames > most) break;
+  }
+  return frames;
+}
+
+// What is wrong with the recording's header and profile for the daily run of `day`, or empty.
+std::string startProblem(const Script& script, const Options& o, int day, const GameContent& content) {
+  if (!o.daily || o.scene != "Game Play") return "the recording is not of a daily run";
+  if (o.date != day) return "the recording is of the daily run of " + dateText(o.date) + ", not " + dateText(day);
+  if (!o.blocks.empty()) return "the recording plays on blocks of its own";
+  if (o.fps != kRulesFps) return "the recording steps at " + std::to_string(o.fps) + " frames a second, not the game's 60";
+  for (const auto& [key, value] : script.store) {
+    if (!profileCanHold(key, value, content)) return "the recording's profile holds " + key + " " + std::to_string(value) + ", which no game's can";
+  }
+  return {};
+}
+}  // namespace
+
+Verdict verifyRecording(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
+  std::string text = recording;
+  int version = takeVersion(text);
+  if (version == -1) return refused("the recording names no rules version");
+  if (version != kRulesVersion) return refused("the recording was made by another version of the game");
+  Script script;
+  std::string error;
+  if (!parseScript("the recording", text, script, error)) return refused(error);
+  Options o;
+  o.script = "-";
+  if (applyScriptHeader(o, script) >= 0) return refused("the recording's header is not one the game writes");
+  if (std::string why = startProblem(script, o, day, content); !why.empty()) return refused(why);
+  if (framesOf(script, limits.maxFrames) > limits.maxFrames) return refused("the recording is longer than a run may last");
+
+  resetGameStatics();
+  MemoryStore store;
+  for (const auto& [key, value] : script.store) store.setInt(key, value);
+  Runtime rt(store, o.seed);
+  rt.log().setEcho(false);
+  rt.ads().configure(o.ads);
+  installGame(rt, content);
+  DailyRun::today = day;
+  DailyRun::recorder = nullptr;
+  DailyRun::Begin(rt);
+  rt.openScene("Game Play");
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds));
+  Verdict v;
+  bool late = false;
+  int rc = runScript(rt, script, o.fps, [&] {
+    rt.step(1.0 / o.fps);
+    ++v.frames;
+    if (Game::gameState == GameState::GameOver) return false;
+    late = v.frames % 256 == 0 && Clock::now() > deadline;
+    return !late;
+  });
+  if (late) {
+    v.outcome = Verdict::Outcome::TooSlow;
+    v.reason = "the server could not replay the run in time";
+  } else if (rc != 0) {
+    v.reason = "the recording's input could not be played as recorded";
+  } else if (Game::gameState != GameState::GameOver) {
+    v.reason = "the recording does not end in game over";
+  } else {
+    v.outcome = Verdict::Outcome::Accepted;
+    v.score = GamePlayGUI::instance->score;
+  }
+  return v;
+}
