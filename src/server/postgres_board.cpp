@@ -1,6 +1,6 @@
 // The leaderboard in PostgreSQL: a small pool of connections, each with the statements prepared;
 // a submission is one upsert that keeps the better score (and its recording and order), committed
-// before its rank is told. The migration table records the schema's steps, taken under an
+// before it is ranked. The migration table records the schema's steps, taken under an
 // advisory lock so that servers starting together take each once.
 #include "server/postgres_board.h"
 
@@ -27,10 +27,43 @@ constexpr const char* kMigrations[] = {
     "  submitted_at timestamptz NOT NULL DEFAULT now(),"
     "  PRIMARY KEY (day, player));"
     "CREATE INDEX daily_runs_rank ON daily_runs (day, score DESC, run_order);",
+    // The runs of each score, kept by the table's own trigger: a rank is a sum over the scores
+    // above, not a count over the runs above (a million of them at the foot of a busy day).
+    "CREATE TABLE daily_score_runs (day date NOT NULL, score integer NOT NULL, runs integer NOT NULL, PRIMARY KEY (day, score));"
+    "INSERT INTO daily_score_runs SELECT day, score, count(*) FROM daily_runs GROUP BY day, score;"
+    "CREATE FUNCTION count_daily_score() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+    "  IF TG_OP <> 'INSERT' THEN"
+    "    IF TG_OP = 'UPDATE' AND OLD.score = NEW.score THEN RETURN NULL; END IF;"
+    "    UPDATE daily_score_runs SET runs = runs - 1 WHERE day = OLD.day AND score = OLD.score;"
+    "  END IF;"
+    "  IF TG_OP <> 'DELETE' THEN"
+    "    INSERT INTO daily_score_runs VALUES (NEW.day, NEW.score, 1)"
+    "    ON CONFLICT (day, score) DO UPDATE SET runs = daily_score_runs.runs + 1;"
+    "  END IF;"
+    "  RETURN NULL;"
+    "END $$;"
+    "CREATE TRIGGER daily_runs_counted AFTER INSERT OR UPDATE OF score OR DELETE ON daily_runs"
+    "  FOR EACH ROW EXECUTE FUNCTION count_daily_score();",
 };
 
-constexpr const char* kAbove = "day = $1::date AND (score > $2 OR (score = $2 AND run_order < $3))";
-constexpr const char* kBelow = "day = $1::date AND (score < $2 OR (score = $2 AND run_order > $3))";
+// The rows that rank above (score, order) and below it, the equal scores apart from the others, so
+// that each part is one range of an index: the rank the runs of the higher scores and the earlier
+// runs of the same score, the nearest five a few steps from the run.
+constexpr const char* kRank =
+    "SELECT COALESCE((SELECT sum(runs) FROM daily_score_runs WHERE day = $1::date AND score > $2), 0) + "
+    "(SELECT count(*) FROM daily_runs WHERE day = $1::date AND score = $2 AND run_order < $3) + 1";
+constexpr const char* kAbove =
+    "SELECT name, score FROM ("
+    "(SELECT name, score, run_order FROM daily_runs WHERE day = $1::date AND score = $2 AND run_order < $3 ORDER BY run_order DESC LIMIT 5) "
+    "UNION ALL "
+    "(SELECT name, score, run_order FROM daily_runs WHERE day = $1::date AND score > $2 ORDER BY score, run_order DESC LIMIT 5)) AS near "
+    "ORDER BY score, run_order DESC LIMIT 5";
+constexpr const char* kBelow =
+    "SELECT name, score FROM ("
+    "(SELECT name, score, run_order FROM daily_runs WHERE day = $1::date AND score = $2 AND run_order > $3 ORDER BY run_order LIMIT 5) "
+    "UNION ALL "
+    "(SELECT name, score, run_order FROM daily_runs WHERE day = $1::date AND score < $2 ORDER BY score DESC, run_order LIMIT 5)) AS near "
+    "ORDER BY score DESC, run_order LIMIT 5";
 
 void prepare(pqxx::connection& c) {
   c.prepare("submit",
@@ -43,11 +76,11 @@ void prepare(pqxx::connection& c) {
             "recording = CASE WHEN excluded.score > r.score THEN excluded.recording ELSE r.recording END, "
             "submitted_at = CASE WHEN excluded.score > r.score THEN now() ELSE r.submitted_at END "
             "RETURNING r.score, r.run_order, r.run_order = (SELECT n FROM next)");
-  c.prepare("rank", std::string("SELECT count(*) + 1 FROM daily_runs WHERE ") + kAbove);
+  c.prepare("rank", kRank);
   c.prepare("top", "SELECT name, score FROM daily_runs WHERE day = $1::date ORDER BY score DESC, run_order LIMIT $2");
   c.prepare("own", "SELECT name, score, run_order FROM daily_runs WHERE day = $1::date AND player = $2::uuid");
-  c.prepare("above", std::string("SELECT name, score FROM daily_runs WHERE ") + kAbove + " ORDER BY score, run_order DESC LIMIT 5");
-  c.prepare("below", std::string("SELECT name, score FROM daily_runs WHERE ") + kBelow + " ORDER BY score DESC, run_order LIMIT 5");
+  c.prepare("above", kAbove);
+  c.prepare("below", kBelow);
   c.prepare("stored", "SELECT name, score, recording FROM daily_runs WHERE day = $1::date AND player = $2::uuid");
 }
 
@@ -72,14 +105,15 @@ class PostgresBoard final : public LeaderboardStore {
 
   Submitted submit(int day, const std::string& player, const std::string& name, int score, const std::string& recording) override {
     return use([&](pqxx::connection& c) {
-      pqxx::work w(c);
       std::string date = dateText(day);
+      pqxx::work w(c);
       pqxx::row kept = w.exec_prepared1("submit", date, player, name, score, recording);
+      w.commit();
       Submitted s;
       s.score = kept[0].as<int>();
       s.best = kept[2].as<bool>();
-      s.rank = w.exec_prepared1("rank", date, s.score, kept[1].as<long long>())[0].as<int>();
-      w.commit();
+      // Ranked after the commit, holding no lock: another run may have come in meanwhile.
+      s.rank = pqxx::nontransaction(c).exec_prepared1("rank", date, s.score, kept[1].as<long long>())[0].as<int>();
       return s;
     });
   }

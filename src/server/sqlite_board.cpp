@@ -1,12 +1,15 @@
 // The leaderboard in one SQLite file: WAL with synchronous FULL, so a run is on disk before its 201
-// goes out; one connection writes and another reads, each behind its own lock, so the top and rank
-// reads do not wait on a write's sync. Every statement is prepared once, with bound parameters.
+// goes out; one connection writes, behind a lock, and a pool of connections reads, so the top and
+// rank reads neither wait on a write's sync nor on each other. Every statement is prepared once,
+// with bound parameters.
 #include "server/sqlite_board.h"
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 namespace {
 namespace fs = std::filesystem;
@@ -27,6 +30,21 @@ constexpr const char* kMigrations[] = {
     "CREATE INDEX daily_runs_rank ON daily_runs(day, score DESC, run_order);"
     "CREATE TABLE run_order(next INTEGER NOT NULL);"
     "INSERT INTO run_order VALUES (1);",
+    // The runs of each score, kept by the table's own triggers: a rank is a sum over the scores
+    // above, not a count over the runs above (a million of them at the foot of a busy day).
+    "CREATE TABLE daily_score_runs(day INTEGER NOT NULL, score INTEGER NOT NULL, runs INTEGER NOT NULL,"
+    "  PRIMARY KEY (day, score)) WITHOUT ROWID;"
+    "INSERT INTO daily_score_runs SELECT day, score, COUNT(*) FROM daily_runs GROUP BY day, score;"
+    "CREATE TRIGGER daily_runs_counted AFTER INSERT ON daily_runs BEGIN"
+    "  INSERT INTO daily_score_runs VALUES (NEW.day, NEW.score, 1) ON CONFLICT (day, score) DO UPDATE SET runs = runs + 1;"
+    "END;"
+    "CREATE TRIGGER daily_runs_recounted AFTER UPDATE OF score ON daily_runs WHEN OLD.score <> NEW.score BEGIN"
+    "  UPDATE daily_score_runs SET runs = runs - 1 WHERE day = OLD.day AND score = OLD.score;"
+    "  INSERT INTO daily_score_runs VALUES (NEW.day, NEW.score, 1) ON CONFLICT (day, score) DO UPDATE SET runs = runs + 1;"
+    "END;"
+    "CREATE TRIGGER daily_runs_uncounted AFTER DELETE ON daily_runs BEGIN"
+    "  UPDATE daily_score_runs SET runs = runs - 1 WHERE day = OLD.day AND score = OLD.score;"
+    "END;",
 };
 
 class Statement {
@@ -120,14 +138,44 @@ void migrate(sqlite3* db) {
   }
 }
 
-constexpr const char* kAbove = "day = ?1 AND (score > ?2 OR (score = ?2 AND run_order < ?3))";
-constexpr const char* kBelow = "day = ?1 AND (score < ?2 OR (score = ?2 AND run_order > ?3))";
+// The rows that rank above (score, order) and below it, the equal scores apart from the others, so
+// that each part is one range of an index: the rank the runs of the higher scores and the earlier
+// runs of the same score, the nearest five a few steps from the run.
+constexpr const char* kRank =
+    "SELECT COALESCE((SELECT SUM(runs) FROM daily_score_runs WHERE day = ?1 AND score > ?2), 0) + "
+    "(SELECT COUNT(*) FROM daily_runs WHERE day = ?1 AND score = ?2 AND run_order < ?3) + 1";
+constexpr const char* kAbove =
+    "SELECT name, score FROM ("
+    "SELECT * FROM (SELECT name, score, run_order FROM daily_runs WHERE day = ?1 AND score = ?2 AND run_order < ?3 ORDER BY run_order DESC LIMIT 5) "
+    "UNION ALL "
+    "SELECT * FROM (SELECT name, score, run_order FROM daily_runs WHERE day = ?1 AND score > ?2 ORDER BY score, run_order DESC LIMIT 5)) "
+    "ORDER BY score, run_order DESC LIMIT 5";
+constexpr const char* kBelow =
+    "SELECT name, score FROM ("
+    "SELECT * FROM (SELECT name, score, run_order FROM daily_runs WHERE day = ?1 AND score = ?2 AND run_order > ?3 ORDER BY run_order LIMIT 5) "
+    "UNION ALL "
+    "SELECT * FROM (SELECT name, score, run_order FROM daily_runs WHERE day = ?1 AND score < ?2 ORDER BY score DESC, run_order LIMIT 5)) "
+    "ORDER BY score DESC, run_order LIMIT 5";
 
-std::string sql(const char* head, const char* where, const char* tail = "") { return std::string(head) + where + tail; }
+// A reading connection with its statements. WAL lets readers go on beside the writer and each other.
+struct Reader {
+  explicit Reader(const std::string& path) : connection(openFile(path)) {}
+  Connection connection;
+  sqlite3* db = connection.get();
+  Statement top{db, "SELECT name, score FROM daily_runs WHERE day = ? ORDER BY score DESC, run_order LIMIT ?"};
+  Statement own{db, "SELECT name, score, run_order FROM daily_runs WHERE day = ? AND player = ?"};
+  Statement rank{db, kRank};
+  Statement above{db, kAbove};
+  Statement below{db, kBelow};
+  Statement stored{db, "SELECT name, score, recording FROM daily_runs WHERE day = ? AND player = ?"};
+};
+
+// Counting the rows above a low score reads much of a day's index: the readers count side by side.
+constexpr size_t kReaders = 8;
 
 class SqliteBoard final : public LeaderboardStore {
  public:
-  explicit SqliteBoard(const std::string& path) : writerConnection_(openFile(path)), readerConnection_(openFile(path)) {
+  explicit SqliteBoard(const std::string& path) : path_(path), writerConnection_(openFile(path)) {
     exec(writer_, "PRAGMA journal_mode=WAL");
     exec(writer_, "PRAGMA synchronous=FULL");
     migrate(writer_);
@@ -140,20 +188,105 @@ class SqliteBoard final : public LeaderboardStore {
                                         "ON CONFLICT(day, player) DO UPDATE SET name = excluded.name, score = excluded.score, "
                                         "run_order = excluded.run_order, recording = excluded.recording, submitted_at = excluded.submitted_at");
     rename_ = std::make_unique<Statement>(writer_, "UPDATE daily_runs SET name = ? WHERE day = ? AND player = ?");
-    rankWrite_ = std::make_unique<Statement>(writer_, sql("SELECT COUNT(*) + 1 FROM daily_runs WHERE ", kAbove).c_str());
-    top_ = std::make_unique<Statement>(reader_, "SELECT name, score FROM daily_runs WHERE day = ? ORDER BY score DESC, run_order LIMIT ?");
-    own_ = std::make_unique<Statement>(reader_, "SELECT name, score, run_order FROM daily_runs WHERE day = ? AND player = ?");
-    rank_ = std::make_unique<Statement>(reader_, sql("SELECT COUNT(*) + 1 FROM daily_runs WHERE ", kAbove).c_str());
-    above_ = std::make_unique<Statement>(reader_, sql("SELECT name, score FROM daily_runs WHERE ", kAbove, " ORDER BY score, run_order DESC LIMIT 5").c_str());
-    below_ = std::make_unique<Statement>(reader_, sql("SELECT name, score FROM daily_runs WHERE ", kBelow, " ORDER BY score DESC, run_order LIMIT 5").c_str());
-    stored_ = std::make_unique<Statement>(reader_, "SELECT name, score, recording FROM daily_runs WHERE day = ? AND player = ?");
   }
 
   Submitted submit(int day, const std::string& player, const std::string& name, int score, const std::string& recording) override {
+    Submitted s;
+    long long order = keep(day, player, name, score, recording, s);
+    // Ranked after the commit, outside the writer's lock: another run may have come in meanwhile.
+    Lease r(*this);
+    r->rank.bind(day, s.score, order).step();
+    s.rank = r->rank.integer(0);
+    r->rank.bind();
+    return s;
+  }
+
+  std::vector<RankedRun> top(int day, int limit) override {
+    Lease r(*this);
+    std::vector<RankedRun> runs;
+    r->top.bind(day, limit);
+    while (r->top.step()) runs.push_back({static_cast<int>(runs.size()) + 1, r->top.text(0), r->top.integer(1)});
+    return runs;
+  }
+
+  std::optional<Standing> standing(int day, const std::string& player) override {
+    Lease r(*this);
+    // One read transaction, so that the rank and the rows around come from one moment.
+    exec(r->db, "BEGIN");
+    try {
+      std::optional<Standing> s = readStanding(*r, day, player);
+      exec(r->db, "COMMIT");
+      return s;
+    } catch (...) {
+      sqlite3_exec(r->db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+  std::optional<StoredRun> stored(int day, const std::string& player) override {
+    Lease r(*this);
+    if (!r->stored.bind(day, player).step()) return std::nullopt;
+    StoredRun run{r->stored.text(0), r->stored.integer(1), r->stored.text(2)};
+    r->stored.bind();
+    return run;
+  }
+
+  const char* kind() const override { return "sqlite"; }
+
+  void check() override {
+    Lease r(*this);
+    exec(r->db, "SELECT 1 FROM daily_runs LIMIT 1");
+  }
+
+ private:
+  // A reader of the pool for as long as it lives.
+  class Lease {
+   public:
+    explicit Lease(SqliteBoard& board) : board_(board), reader_(board.acquire()) {}
+    ~Lease() { board_.release(std::move(reader_)); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Reader* operator->() { return reader_.get(); }
+    Reader& operator*() { return *reader_; }
+
+   private:
+    SqliteBoard& board_;
+    std::unique_ptr<Reader> reader_;
+  };
+
+  std::unique_ptr<Reader> acquire() {
+    std::unique_lock<std::mutex> lock(readersMutex_);
+    readerFreed_.wait(lock, [this] { return !idle_.empty() || made_ < kReaders; });
+    if (!idle_.empty()) {
+      std::unique_ptr<Reader> r = std::move(idle_.back());
+      idle_.pop_back();
+      return r;
+    }
+    ++made_;
+    lock.unlock();
+    try {
+      return std::make_unique<Reader>(path_);
+    } catch (...) {
+      std::lock_guard<std::mutex> relock(readersMutex_);
+      --made_;
+      readerFreed_.notify_one();
+      throw;
+    }
+  }
+
+  void release(std::unique_ptr<Reader> r) {
+    {
+      std::lock_guard<std::mutex> lock(readersMutex_);
+      idle_.push_back(std::move(r));
+    }
+    readerFreed_.notify_one();
+  }
+
+  // The run kept when it is the player's best, else only the name; the order the kept best has.
+  long long keep(int day, const std::string& player, const std::string& name, int score, const std::string& recording, Submitted& s) {
     std::lock_guard<std::mutex> lock(writing_);
     begin_->bind().run();
     try {
-      Submitted s;
       long long order = 0;
       bool found = find_->bind(day, player).step();
       if (found) {
@@ -171,83 +304,43 @@ class SqliteBoard final : public LeaderboardStore {
       } else {
         rename_->bind(name, day, player).run();
       }
-      rankWrite_->bind(day, s.score, order).step();
-      s.rank = rankWrite_->integer(0);
-      rankWrite_->bind();
       commit_->bind().run();
-      return s;
+      return order;
     } catch (...) {
       sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
   }
 
-  std::vector<RankedRun> top(int day, int limit) override {
-    std::lock_guard<std::mutex> lock(reading_);
-    std::vector<RankedRun> runs;
-    top_->bind(day, limit);
-    while (top_->step()) runs.push_back({static_cast<int>(runs.size()) + 1, top_->text(0), top_->integer(1)});
-    return runs;
-  }
-
-  std::optional<Standing> standing(int day, const std::string& player) override {
-    std::lock_guard<std::mutex> lock(reading_);
-    // One read transaction, so that the rank and the rows around come from one moment.
-    exec(reader_, "BEGIN");
-    try {
-      std::optional<Standing> s = readStanding(day, player);
-      exec(reader_, "COMMIT");
-      return s;
-    } catch (...) {
-      sqlite3_exec(reader_, "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-  }
-
-  std::optional<StoredRun> stored(int day, const std::string& player) override {
-    std::lock_guard<std::mutex> lock(reading_);
-    if (!stored_->bind(day, player).step()) return std::nullopt;
-    StoredRun run{stored_->text(0), stored_->integer(1), stored_->text(2)};
-    stored_->bind();
-    return run;
-  }
-
-  const char* kind() const override { return "sqlite"; }
-
-  void check() override {
-    std::lock_guard<std::mutex> lock(reading_);
-    exec(reader_, "SELECT 1 FROM daily_runs LIMIT 1");
-  }
-
- private:
-  std::optional<Standing> readStanding(int day, const std::string& player) {
-    if (!own_->bind(day, player).step()) return std::nullopt;
+  static std::optional<Standing> readStanding(Reader& r, int day, const std::string& player) {
+    if (!r.own.bind(day, player).step()) return std::nullopt;
     Standing s;
-    s.own.name = own_->text(0);
-    s.own.score = own_->integer(1);
-    long long order = own_->big(2);
-    own_->bind();
-    rank_->bind(day, s.own.score, order).step();
-    s.own.rank = rank_->integer(0);
-    rank_->bind();
-    above_->bind(day, s.own.score, order);
-    while (above_->step()) s.around.insert(s.around.begin(), {0, above_->text(0), above_->integer(1)});
+    s.own.name = r.own.text(0);
+    s.own.score = r.own.integer(1);
+    long long order = r.own.big(2);
+    r.own.bind();
+    r.rank.bind(day, s.own.score, order).step();
+    s.own.rank = r.rank.integer(0);
+    r.rank.bind();
+    r.above.bind(day, s.own.score, order);
+    while (r.above.step()) s.around.insert(s.around.begin(), {0, r.above.text(0), r.above.integer(1)});
     int rank = s.own.rank - static_cast<int>(s.around.size());
-    for (RankedRun& r : s.around) r.rank = rank++;
+    for (RankedRun& run : s.around) run.rank = rank++;
     s.around.push_back(s.own);
-    below_->bind(day, s.own.score, order);
-    while (below_->step()) s.around.push_back({++rank, below_->text(0), below_->integer(1)});
+    r.below.bind(day, s.own.score, order);
+    while (r.below.step()) s.around.push_back({++rank, r.below.text(0), r.below.integer(1)});
     return s;
   }
 
+  std::string path_;
   Connection writerConnection_;
-  Connection readerConnection_;
   sqlite3* writer_ = writerConnection_.get();
-  sqlite3* reader_ = readerConnection_.get();
   std::mutex writing_;
-  std::mutex reading_;
-  std::unique_ptr<Statement> begin_, commit_, find_, order_, keep_, rename_, rankWrite_;
-  std::unique_ptr<Statement> top_, own_, rank_, above_, below_, stored_;
+  std::unique_ptr<Statement> begin_, commit_, find_, order_, keep_, rename_;
+  std::mutex readersMutex_;
+  std::condition_variable readerFreed_;
+  std::vector<std::unique_ptr<Reader>> idle_;
+  size_t made_ = 0;
 };
 }  // namespace
 

@@ -92,14 +92,14 @@ TEST_P(Board, OpensAgainWithItsRowsAndWithoutTakingASchemaStepTwice) {
   EXPECT_EQ(kept->recording, "kept");
   if (GetParam() == Backend::Postgres) {
     pqxx::connection c(at);
-    EXPECT_EQ(pqxx::work(c).exec1("SELECT count(*) FROM schema_migrations")[0].as<int>(), 1);
+    EXPECT_EQ(pqxx::work(c).exec1("SELECT count(*) FROM schema_migrations")[0].as<int>(), 2);
   } else {
     sqlite3* db = nullptr;
     sqlite3_stmt* count = nullptr;
     ASSERT_EQ(sqlite3_open_v2(at.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_prepare_v2(db, "SELECT count(*) FROM schema_migrations", -1, &count, nullptr);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 2);
     sqlite3_finalize(count);
     sqlite3_close(db);
   }
