@@ -66,8 +66,8 @@ const char* statusText(int status) {
 }
 }  // namespace
 
-LeaderboardApi::LeaderboardApi(LeaderboardStore& store, VerifierPool& verifiers, ApiRates rates)
-    : store_(store), verifiers_(verifiers), players_(rates.perPlayer), addresses_(rates.perAddress) {}
+LeaderboardApi::LeaderboardApi(LeaderboardStore& store, VerifierPool& verifiers, const GameContent& content, ApiRates rates)
+    : store_(store), verifiers_(verifiers), content_(content), players_(rates.perPlayer), addresses_(rates.perAddress) {}
 
 void LeaderboardApi::install(httplib::Server& server) {
   server.set_payload_max_length(kMaxBodyBytes);
@@ -115,6 +115,8 @@ void LeaderboardApi::submit(const httplib::Request& req, httplib::Response& res)
   std::string recording = field("recording");
   if (recording.empty()) return refuse(res, 400, "\"recording\" is not the text of a recording");
   if (!players_.take(player)) return refuseForNow(res, 429, "too many runs sent by this player: wait a minute", 60);
+  // What the recording says of itself is checked here; only what its replay shows waits in the queue.
+  if (std::string why = recordingProblem(recording, day, content_, ReplayLimits{}); !why.empty()) return refuse(res, 400, why);
 
   std::optional<std::future<Verdict>> queued = verifiers_.submit(recording, day);
   if (!queued) return refuseForNow(res, 503, "the server has too many runs to replay: try again soon", 10);

@@ -25,6 +25,8 @@ struct Response;
 inline constexpr size_t kMaxBodyBytes = 32 * 1024;
 inline constexpr int kMaxTop = 100;
 
+struct GameContent;
+
 struct ApiRates {
   int perPlayer = 5;     // submissions a minute
   int perAddress = 30;
@@ -32,7 +34,8 @@ struct ApiRates {
 
 class LeaderboardApi {
  public:
-  LeaderboardApi(LeaderboardStore& store, VerifierPool& verifiers, ApiRates rates);
+  // `content` is the game's, as the verifiers play it.
+  LeaderboardApi(LeaderboardStore& store, VerifierPool& verifiers, const GameContent& content, ApiRates rates);
   // The routes, the size bound, the JSON errors and the headers a page on another site needs.
   void install(httplib::Server& server);
 
@@ -44,6 +47,7 @@ class LeaderboardApi {
 
   LeaderboardStore& store_;
   VerifierPool& verifiers_;
+  const GameContent& content_;
   RateLimit players_;
   RateLimit addresses_;
 };

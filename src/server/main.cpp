@@ -2,6 +2,7 @@
 // game's own code before its score is stored.
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "platform/preference_store.h"
+#include "scenes/game_content.h"
 #include "server/api.h"
 #include "server/leaderboard_store.h"
 #include "server/verifier_pool.h"
@@ -31,6 +33,7 @@ struct ServerOptions {
 // Requests wait on replays and the storage, not on the CPU: enough threads for every client of a
 // busy minute to be heard at once.
 constexpr int kRequestThreads = 64;
+constexpr int kListenBacklog = 1024;
 
 const char* usageText() {
   return "usage: lanedash-server [options]\n"
@@ -116,6 +119,12 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   if (o.verifier) return runVerifier(ReplayLimits{});
 
+  GameContent content;
+  std::string error;
+  if (!loadGameContent({}, content, error)) {
+    std::fprintf(stderr, "lanedash-server: %s\n", error.c_str());
+    return 2;
+  }
   std::string db = o.db.empty() ? (std::filesystem::path(defaultProfilePath()).parent_path() / "leaderboard.db").string() : o.db;
   std::unique_ptr<LeaderboardStore> store;
   try {
@@ -126,15 +135,25 @@ int main(int argc, char** argv) {
   }
   httplib::Server server;
   server.new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
+  server.set_tcp_nodelay(true);
+  // Debian's cpp-httplib listens with a backlog of 5: fifty players connecting at once would lose
+  // connections and wait a second for their retry. The listening socket is listened on again with
+  // a backlog for a busy minute once it is bound.
+  int listening = -1;
+  server.set_socket_options([&listening](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   stopOnSignal(server);
   VerifierPool verifiers("/proc/self/exe", o.verifiers, o.queue, ReplayLimits{});
-  LeaderboardApi api(*store, verifiers, o.rates);
+  LeaderboardApi api(*store, verifiers, content, o.rates);
   api.install(server);
   int port = o.port == 0 ? server.bind_to_any_port(o.listen) : (server.bind_to_port(o.listen, o.port) ? o.port : -1);
   if (port < 0) {
     std::fprintf(stderr, "lanedash-server: cannot listen on %s port %d: %s\n", o.listen.c_str(), o.port, std::strerror(errno));
     return 2;
   }
+  ::listen(listening, kListenBacklog);
   std::printf("lanedash-server: the daily leaderboard on http://%s:%d/ (%s, %s)\n", o.listen.c_str(), port, store->kind(),
               store->kind() == std::string_view("sqlite") ? db.c_str() : "a PostgreSQL database");
   std::fflush(stdout);

@@ -99,22 +99,45 @@ std::string startProblem(const Script& script, const Options& o, int day, const 
   }
   return {};
 }
-}  // namespace
 
-Verdict verifyRecording(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
+// The recording read as the script it is, with the options its header gives.
+struct Readied {
+  Script script;
+  Options options;
+  std::string problem;
+};
+
+Readied ready(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
+  Readied r;
+  r.options.script = "-";
   std::string text = recording;
   int version = takeVersion(text);
-  if (version == -1) return refused("the recording names no rules version");
-  if (version != kRulesVersion) return refused("the recording was made by another version of the game");
-  Script script;
-  std::string error;
-  if (!parseScript("the recording", text, script, error)) return refused(error);
-  Options o;
-  o.script = "-";
-  if (applyScriptHeader(o, script) >= 0) return refused("the recording's header is not one the game writes");
-  if (std::string why = startProblem(script, o, day, content); !why.empty()) return refused(why);
-  if (framesOf(script, limits.maxFrames) > limits.maxFrames) return refused("the recording is longer than a run may last");
+  if (version == -1) {
+    r.problem = "the recording names no rules version";
+  } else if (version != kRulesVersion) {
+    r.problem = "the recording was made by another version of the game";
+  } else if (std::string error; !parseScript("the recording", text, r.script, error)) {
+    r.problem = error;
+  } else if (applyScriptHeader(r.options, r.script) >= 0) {
+    r.problem = "the recording's header is not one the game writes";
+  } else if (std::string why = startProblem(r.script, r.options, day, content); !why.empty()) {
+    r.problem = why;
+  } else if (framesOf(r.script, limits.maxFrames) > limits.maxFrames) {
+    r.problem = "the recording is longer than a run may last";
+  }
+  return r;
+}
+}  // namespace
 
+std::string recordingProblem(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
+  return ready(recording, day, content, limits).problem;
+}
+
+Verdict verifyRecording(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
+  Readied r = ready(recording, day, content, limits);
+  if (!r.problem.empty()) return refused(r.problem);
+  const Script& script = r.script;
+  const Options& o = r.options;
   resetGameStatics();
   MemoryStore store;
   for (const auto& [key, value] : script.store) store.setInt(key, value);

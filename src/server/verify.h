@@ -24,5 +24,9 @@ struct Verdict {
   std::string reason;  // why it was refused, a sentence for the player
 };
 
-// Plays `recording` as the daily run of `day` (days since 1970-01-01).
+// What keeps `recording` from being played as the daily run of `day` (days since 1970-01-01): its
+// version, header, profile or length; empty when it can be played. It reads the recording alone,
+// so the server checks it before a replay is queued for it.
+std::string recordingProblem(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits);
+// Plays `recording` as the daily run of `day`.
 Verdict verifyRecording(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits);
