@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_profile
 
-.PHONY: deps build run serve test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
 deps:
 	@scripts/install-deps.sh
@@ -79,6 +79,11 @@ web-load-time: web
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)
+
+# The leaderboard under load on loopback, on SQLite and on PostgreSQL, each board holding a million
+# runs of the day: 50 clients for 20 s each (scripts/leaderboard-load.sh). A measurement: not a test.
+load-test: build
+	scripts/leaderboard-load.sh $(RELEASE) 1000000 50 20 4
 
 clean:
 	rm -rf build
