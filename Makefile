@@ -7,7 +7,7 @@ WEB := build/web
 WEB_PORT ?= 8000
 FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
-FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_profile
+FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
 
 .PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time clean
 
@@ -42,16 +42,18 @@ test-sanitize: build
 
 # Each loader fuzzed for FUZZ_SECONDS, starting from the shipped content, the test scripts and the
 # seeds in fuzz/corpus (made by fuzz/make_corpus.py); new inputs collect under build/fuzz/corpus.
-# The JSON loaders take inputs long enough to nest 100,000 deep; the profile's files go to a memory
-# file system, since every open of a profile syncs it to disk.
+# The JSON loaders take inputs long enough to nest 100,000 deep, the kept recordings' reader as
+# long as a kept recording may be; the profile's files go to a memory file system, since every open
+# of a profile syncs it to disk.
 fuzz: deps
 	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLANEDASH_FUZZ=ON -DLANEDASH_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target $(FUZZ_TARGETS)
-	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/missions $(FUZZ)/corpus/script $(FUZZ)/corpus/profile
+	mkdir -p $(FUZZ)/corpus/blocks $(FUZZ)/corpus/characters $(FUZZ)/corpus/missions $(FUZZ)/corpus/script $(FUZZ)/corpus/recording $(FUZZ)/corpus/profile
 	$(FUZZ)/fuzz/fuzz_blocks $(FUZZ)/corpus/blocks content tests/fixtures fuzz/corpus/blocks -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_characters $(FUZZ)/corpus/characters content fuzz/corpus/characters -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_missions $(FUZZ)/corpus/missions content fuzz/corpus/missions -max_len=262144 -max_total_time=$(FUZZ_SECONDS)
 	$(FUZZ)/fuzz/fuzz_script $(FUZZ)/corpus/script tests/e2e tests/window fuzz/corpus/script -max_total_time=$(FUZZ_SECONDS)
+	$(FUZZ)/fuzz/fuzz_recording $(FUZZ)/corpus/recording fuzz/corpus/recording -max_len=16384 -max_total_time=$(FUZZ_SECONDS)
 	TMPDIR=/dev/shm $(FUZZ)/fuzz/fuzz_profile $(FUZZ)/corpus/profile fuzz/corpus/profile -max_len=65536 -max_total_time=$(FUZZ_SECONDS)
 
 # The browser build: build/web/index.html with the JS glue inside, lanedash.wasm, the manifest and

@@ -16,7 +16,7 @@ static void BM_VerifyDailyRun(benchmark::State& state) {
   std::ifstream in(std::string(LANEDASH_TESTS_DIR) + "/recordings/daily_keys_four_minutes.txt");
   std::stringstream text;
   text << in.rdbuf();
-  std::string recording = "# version: " + std::to_string(kRulesVersion) + "\n" + text.str();
+  std::string recording = text.str();
   int day = 0;
   parseDate("2026-05-02", day);
   int frames = 0;

@@ -98,8 +98,20 @@ def scripts():
           '# date: 2026-02-29\n# run: weekly\nstore Daily/Best 5\nframes 1\n')
 
 
+def recordings():
+    head = ("# A session of lanedash\n# version: 2\n# seed: 1\n# scene: Game Play\n# fps: 60\n# ads: fill\n"
+            "# ad-latency: 0.5\n# date: 2026-12-23\n# run: daily\nstore Coins 100\nviewport 1280 720\n")
+    write("recording", "daily", head + "frames 2\nclick tapToStart\nframes 30\ntouch began 640 300 0\ntouch moved 540 300 0\n"
+          "touch ended 440 300 0\nframes 12\nkey W\npad Start\nbackground on\nbackground off\nframes 400\n")
+    write("recording", "past_the_bound", head + "frames 100000000\n" * 700)
+    write("recording", "bad_events", head + "frames 20\nclick UpgradesButton\nad finish\nclick \"a\\\"b\"\nframes 1\n")
+    write("recording", "versions", head.replace("# version: 1", "# version: 0\n# version: 99999999999\n# version: x") + "frames 1\n")
+    write("recording", "not_input", head + "seconds 1\nexpect scene == MenuScene\ndump\ntap 1 1\nswipe 1 1 2 2\n")
+
+
 profiles()
 blocks()
 characters()
 missions()
 scripts()
+recordings()

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "core/Game.h"
@@ -13,10 +15,22 @@
 #include "economy/profile_mirrors.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
+#include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+
+// The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it
+// with a reason.
+class FixtureStore final : public PreferenceStore {
+ public:
+  std::function<std::string(std::span<const Write>)> onSave;
+
+ protected:
+  std::string persist(std::span<const Write> writes) override { return onSave ? onSave(writes) : std::string(); }
+  bool persistDeleteAll() override { return true; }
+};
 
 struct GameFixture : ::testing::Test {
   static constexpr double kDt = 1.0 / 60.0;
@@ -66,7 +80,7 @@ struct GameFixture : ::testing::Test {
   }
 
   GameContent content;
-  MemoryStore store;
+  FixtureStore store;
   Runtime rt{store, 1};
   std::FILE* sink = nullptr;
   char* traceData = nullptr;

@@ -88,8 +88,7 @@ std::string recording(const std::string& game, int day, int frames) {
   std::stringstream text;
   text << in.rdbuf();
   fs::remove(file);
-  std::string r = text.str();
-  return r.insert(r.find('\n') + 1, "# version: 1\n") + "frames 3000\n";
+  return text.str() + "frames 3000\n";
 }
 
 class Server {

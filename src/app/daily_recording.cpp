@@ -21,29 +21,60 @@ void ScriptRunRecorder::start(Runtime& rt, int day) {
 std::string ScriptRunRecorder::finish() {
   if (!recorder_) return {};
   recorder_->finish();
+  bool playable = recorder_->length() <= kMaxScriptFrames;
   recorder_.reset();
+  if (!playable) text_.clear();
   return std::move(text_);
 }
 
-bool ScriptRunRecorder::read(const std::string& text, Replay& out) {
+namespace {
+constexpr const char* kKept = "the kept daily run";
+
+std::string at(int line) { return std::string(kKept) + ":" + std::to_string(line) + ": "; }
+
+// A kept recording without the version line was made before recordings carried one, by the first
+// version of the game's rules.
+ReplayRefusal versionRefused(const Script& script) {
+  std::string version = "1";
+  int line = 0;
+  for (const ScriptHeaderField& f : script.header) {
+    if (f.key != "version") continue;
+    version = f.value;
+    line = f.line;
+  }
+  VersionMatch match = matchVersion(version);
+  if (match == VersionMatch::Same) return {};
+  const char* says = match == VersionMatch::Older ? kOlderRecording : match == VersionMatch::Newer ? kNewerRecording : kCannotReplay;
+  return {says, at(line) + versionRefusal(match, version)};
+}
+}  // namespace
+
+ReplayRefusal ScriptRunRecorder::read(const std::string& text, Replay& out) {
   Script script;
   std::string error;
-  if (!parseScript("the kept daily run", text, script, error)) return false;
+  if (!parseScript(kKept, text, script, error)) return {kCannotReplay, error};
+  if (ReplayRefusal refused = versionRefused(script); refused.says) return refused;
   Options o;
   o.script = "-";
-  if (applyScriptHeader(o, script) >= 0 || !o.daily || o.date < 0 || o.fps != started_.fps) return false;
+  if (std::string wrong = applyScriptHeader(o, script); !wrong.empty()) return {kCannotReplay, wrong};
+  if (!o.daily || o.date < 0 || o.fps != started_.fps) {
+    return {kCannotReplay, "not a daily run's recording at " + std::to_string(started_.fps) + " frames a second"};
+  }
   out = Replay{};
   out.day = o.date;
   out.store = script.store;
   for (const ScriptCommand& c : script.commands) {
     InputEvent e;
     if (c.kind == ScriptCommand::Kind::Frames) {
+      if (c.count > kMaxScriptFrames - out.frames) {
+        return {kCannotReplay, at(c.line) + "the recording runs past " + std::to_string(kMaxScriptFrames) + " frames"};
+      }
       out.frames += c.count;
     } else if (eventOf(c, e)) {
       out.events.push_back({out.frames, std::move(e)});
     } else {
-      return false;
+      return {kCannotReplay, at(c.line) + "a recording holds input events and frames only"};
     }
   }
-  return true;
+  return {};
 }

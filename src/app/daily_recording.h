@@ -17,7 +17,7 @@ class ScriptRunRecorder final : public RunRecorder {
   void start(Runtime& rt, int day) override;
   std::string finish() override;
   bool recording() const override { return recorder_ != nullptr; }
-  bool read(const std::string& text, Replay& out) override;
+  ReplayRefusal read(const std::string& text, Replay& out) override;
 
  private:
   Options started_;

@@ -35,14 +35,31 @@ std::unique_ptr<PreferenceStore> openStore(const std::string& path) {
   return std::move(opened.store);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+// Where a file made at `path` would stand: its symbolic links followed, even one whose target is not
+// there yet.
+std::filesystem::path landing(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p = fs::absolute(path, ec);
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    fs::path target = fs::read_symlink(p, ec);
+    p = target.is_absolute() ? target : p.parent_path() / target;
+  }
+  return fs::weakly_canonical(p, ec).lexically_normal();
 }
 
-// An output written over one of the run's inputs would destroy it; the files are compared by
-// identity, so another spelling of the same path is caught too. Empty when no output is one.
-std::string outputOverInput(const Options& o, const std::string& profile) {
+// Two names of one file: by identity when both exist (links and other spellings too), by where they
+// land when neither does yet.
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  bool hasA = stat(a.c_str(), &sa) == 0, hasB = stat(b.c_str(), &sb) == 0;
+  if (hasA && hasB) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return !hasA && !hasB && landing(a) == landing(b);
+}
+
+// An output written over one of the run's inputs would destroy it, and two outputs on one file
+// would mangle both. Empty when every output has a file of its own.
+std::string fileClash(const Options& o, const std::string& profile) {
   std::vector<std::pair<std::string, std::string>> inputs;  // what, path
   if (!profile.empty()) {
     for (const std::string& file : sqliteProfileFiles(profile)) inputs.emplace_back("the profile", file);
@@ -50,13 +67,21 @@ std::string outputOverInput(const Options& o, const std::string& profile) {
   if (!o.script.empty() && o.script != "-") inputs.emplace_back("the script", o.script);
   if (!o.blocks.empty()) inputs.emplace_back("the blocks file", o.blocks);
   std::vector<std::pair<std::string, std::string>> outputs;  // option, path
-  if (!o.trace.empty() && o.trace != "-") outputs.emplace_back("--trace", o.trace);
+  if (!o.trace.empty()) outputs.emplace_back("--trace", o.trace);
   if (!o.record.empty()) outputs.emplace_back("--record", o.record);
   if (!o.screenshot.empty()) outputs.emplace_back("--screenshot", o.screenshot);
   for (const auto& shot : o.screenshotsAt) outputs.emplace_back("--screenshot-at", shot.second);
-  for (const auto& [option, out] : outputs) {
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const auto& [option, out] = outputs[i];
     for (const auto& [what, in] : inputs) {
-      if (sameFile(out, in)) return option + " " + out + " is " + what + " " + in + "; choose another file";
+      if (out != "-" && sameFile(out, in)) return option + " " + out + " is " + what + " " + in + "; choose another file";
+    }
+    for (size_t j = 0; j < i; ++j) {
+      const std::string& other = outputs[j].second;
+      // "-" is standard output.
+      if (out == "-" || other == "-" ? out == other : sameFile(out, other)) {
+        return option + " " + out + " and " + outputs[j].first + " " + outputs[j].second + " are one file; give each its own";
+      }
     }
   }
   return {};
@@ -138,6 +163,15 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
   return rc == 0 && window.screenshotFailed() ? 2 : rc;
 }
 
+// The last try to save what has not been saved yet, as the game quits. False, naming what is lost,
+// when some of it could not be.
+bool saveBeforeQuitting(PreferenceStore& store) {
+  if (store.flush()) return true;
+  std::fprintf(stderr, "lanedash: progress could not be saved (%s); lost: %s\n", store.saveError().c_str(),
+               keyList(store.unsavedKeys()).c_str());
+  return false;
+}
+
 // A script's own profile values start a profile that lives in memory; a file keeps its own.
 void applyScriptStore(PreferenceStore& store, const Options& o, const Script& script) {
   if (!profilePath(o).empty()) return;
@@ -151,7 +185,10 @@ int main(int argc, char** argv) {
   Options& o = parsed.options;
   Script script;
   if (int rc = loadScript(o, script); rc != 0) return rc;
-  if (int rc = applyScriptHeader(o, script); rc >= 0) return rc;
+  if (std::string wrong = applyScriptHeader(o, script); !wrong.empty()) {
+    std::fprintf(stderr, "lanedash: %s\n", wrong.c_str());
+    return 2;
+  }
   if (o.date < 0) o.date = utcDay(std::time(nullptr));
   if (o.daily && o.scene != "Game Play") {
     std::fprintf(stderr, "lanedash: --run daily starts in the run scene: give it --scene \"Game Play\"\n");
@@ -181,7 +218,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;
   }
-  if (std::string clash = outputOverInput(o, profile); !clash.empty()) {
+  if (std::string clash = fileClash(o, profile); !clash.empty()) {
     std::fprintf(stderr, "lanedash: %s\n", clash.c_str());
     return 2;
   }
@@ -192,11 +229,12 @@ int main(int argc, char** argv) {
   if (!recording.start(runtime, o)) return 2;
   runtime.trace().setSink(trace.file);
   int rc = play(runtime, o, script);
+  bool saved = saveBeforeQuitting(*store);
   runtime.trace().flush();
   int traceError = runtime.trace().error();
   runtime.trace().setSink(nullptr);
   bool recorded = recording.finish(o.record);
   DailyRun::recorder = nullptr;
   bool traced = trace.close(o.trace, traceError);
-  return rc == 0 && !(traced && recorded) ? 2 : rc;
+  return rc == 0 && !(traced && recorded && saved) ? 2 : rc;
 }

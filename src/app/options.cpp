@@ -166,8 +166,14 @@ OptionsResult parseOptions(int argc, char** argv) {
   return r;
 }
 
-int applyScriptHeader(Options& o, const Script& script) {
+std::string applyScriptHeader(Options& o, const Script& script) {
   for (const ScriptHeaderField& field : script.header) {
+    std::string at = script.file + ":" + std::to_string(field.line) + ": ";
+    if (field.key == "version") {
+      VersionMatch match = matchVersion(field.value);
+      if (match != VersionMatch::Same) return at + versionRefusal(match, field.value);
+      continue;
+    }
     std::string option = "--" + field.key;
     if (given(o, option)) continue;
     std::string value = field.value;
@@ -177,10 +183,7 @@ int applyScriptHeader(Options& o, const Script& script) {
       value = o.script.substr(0, slash + 1) + value;
     }
     std::string wrong = setOption(o, option, value);
-    if (!wrong.empty()) {
-      std::fprintf(stderr, "lanedash: %s:%d: %s\n", script.file.c_str(), field.line, wrong.c_str());
-      return 2;
-    }
+    if (!wrong.empty()) return at + wrong;
   }
-  return -1;
+  return {};
 }

@@ -46,6 +46,7 @@ const char* usageText();
 
 struct Script;
 // The script's header fields, for each option not given on the command line; a relative blocks
-// file is found beside the script. Exit code 2 and a message naming the script's line when a
-// field's value is not one the option takes; -1 otherwise.
-int applyScriptHeader(Options& options, const Script& script);
+// file is found beside the script. What is wrong, naming the script's line, when a field's value
+// is not one the option takes or the script is a recording of another version of the game; empty
+// otherwise.
+std::string applyScriptHeader(Options& options, const Script& script);

@@ -7,6 +7,7 @@
 
 #include "app/script.h"
 #include "core/daily_date.h"
+#include "core/rules_version.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
@@ -26,8 +27,9 @@ const char* adsName(AdSettings::Fill fill) {
 }  // namespace
 
 Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write, std::string_view leaveOut)
-    : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), written_(rt.time().frameCount) {
+    : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), first_(rt.time().frameCount), written_(first_) {
   std::string header = "# A session of lanedash: lanedash --headless --script FILE plays it again.\n";
+  header += "# version: " + std::to_string(kRulesVersion) + "\n";
   header += "# seed: " + std::to_string(o.seed) + "\n# scene: " + o.scene + "\n# fps: " + std::to_string(o.fps) + "\n";
   header += std::string("# ads: ") + adsName(o.ads.fill) + "\n# ad-latency: " + seconds(o.ads.latency) + "\n";
   if (!o.blocks.empty()) header += "# blocks: " + o.blocks + "\n";
@@ -59,6 +61,8 @@ std::string Recorder::closingLine() const {
   int frames = rt_.time().frameCount - written_;
   return frames > 0 ? "frames " + std::to_string(frames) + "\n" : std::string();
 }
+
+int Recorder::length() const { return rt_.time().frameCount - first_; }
 
 void Recorder::finish() {
   write_(closingLine());

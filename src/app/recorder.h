@@ -1,6 +1,7 @@
-// Records a session as a headless script: a header with how it started (seed, scene, blocks, ads,
-// step) and the profile's values, then every input event in the frame the game took it, with
-// `frames N` for the frames between. `lanedash --headless --script FILE` plays it again exactly.
+// Records a session as a headless script: a header with the game's rules version, how it started
+// (seed, scene, blocks, ads, step) and the profile's values, then every input event in the frame
+// the game took it, with `frames N` for the frames between. `lanedash --headless --script FILE`
+// plays it again exactly.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,8 @@ class Recorder {
 
   // The `frames N` line that closes the recording as it stands, or nothing.
   std::string closingLine() const;
+  // The frames the recording accounts for, closed as it stands.
+  int length() const;
   // Writes the closing line: the frames played after the last event.
   void finish();
 
@@ -34,5 +37,6 @@ class Recorder {
   Runtime& rt_;
   std::function<void(std::string_view)> write_;
   std::function<void(const InputEvent&)> before_;
+  int first_ = 0;    // the frame the recording starts after
   int written_ = 0;  // the frame the recording accounts for up to
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "app/options.h"
+#include "core/rules_version.h"
 #include "platform/input_text.h"
 #include "platform/trace.h"
 
@@ -53,9 +54,8 @@ std::string scriptWord(const std::string& text) {
 }
 
 namespace {
-// The most frames one command runs; the most seconds are as many frames at the highest rate.
-constexpr int kMaxFrames = 100000000;
-constexpr double kMaxSeconds = kMaxFrames / kMaxFps;
+// The most seconds are as many frames as one command runs at the highest rate.
+constexpr double kMaxSeconds = kMaxScriptFrames / kMaxFps;
 // The widest and highest screen a viewport may name, in pixels.
 constexpr float kMaxScreen = 16384;
 constexpr float kMinDensity = 0.5f, kMaxDensity = 8;
@@ -64,7 +64,7 @@ bool parseInt(const std::string& s, int low, int& out) {
   char* end = nullptr;
   errno = 0;
   long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || errno != 0 || *end != '\0' || v < low || v > kMaxFrames) return false;
+  if (s.empty() || errno != 0 || *end != '\0' || v < low || v > kMaxScriptFrames) return false;
   out = static_cast<int>(v);
   return true;
 }
@@ -137,7 +137,7 @@ struct LineParser {
   bool count(size_t i, int low, int& out) {
     if (parseInt(w[i], low, out)) return true;
     return fail("bad number " + inQuotes(w[i]) + " (a whole number from " + std::to_string(low) + " to " +
-                std::to_string(kMaxFrames) + ")");
+                std::to_string(kMaxScriptFrames) + ")");
   }
   bool real(size_t i, double& out) {
     if (parseReal(w[i], out)) return true;
@@ -252,9 +252,9 @@ struct LineParser {
       return fail("unknown comparison " + inQuotes(c.op) + " (== != < <= > >=)");
     }
     if (cmd == "ad") {
-      c.kind = K::Ad;
       if (!arity(1, 1)) return false;
-      if (w[1] != "finish" && w[1] != "close") return fail("ad takes finish or close, not " + inQuotes(w[1]));
+      if (w[1] != "finish" && w[1] != "close" && w[1] != "watched") return fail("ad takes finish, close or watched, not " + inQuotes(w[1]));
+      c.kind = w[1] == "watched" ? K::AdWatched : K::Ad;
       c.on = w[1] == "finish";
       return true;
     }
@@ -306,7 +306,7 @@ struct ScriptReader {
       bool known = std::any_of(std::begin(kHeaderFields), std::end(kHeaderFields), [&](const char* k) { return field.key == k; });
       if (!known) {
         error = file + ":" + std::to_string(number) + ": unknown header field " + inQuotes(field.key) +
-                " (seed scene blocks ads ad-latency fps date run)";
+                " (seed scene blocks ads ad-latency fps date run version)";
         return false;
       }
       out.header.push_back(std::move(field));
@@ -340,6 +340,19 @@ bool parseScript(const std::string& file, const std::string& text, Script& out, 
   return true;
 }
 
+VersionMatch matchVersion(const std::string& value) {
+  int version = 0;
+  if (!parseInt(value, 0, version)) return VersionMatch::NotAVersion;
+  return version < kRulesVersion ? VersionMatch::Older : version > kRulesVersion ? VersionMatch::Newer : VersionMatch::Same;
+}
+
+std::string versionRefusal(VersionMatch match, const std::string& value) {
+  if (match == VersionMatch::NotAVersion) return "bad version " + inQuotes(value) + " (a whole number)";
+  std::string which = match == VersionMatch::Older ? "an older" : "a newer";
+  return "recorded by " + which + " version of the game (version " + value + ", this game plays version " +
+         std::to_string(kRulesVersion) + "): it would not replay the run it recorded";
+}
+
 namespace {
 std::string number(float v) {
   char text[32];
@@ -360,6 +373,7 @@ bool eventOf(const ScriptCommand& c, InputEvent& e) {
     case K::Pointer: e.kind = E::Pointer; return true;
     case K::Click: e.kind = E::Press; e.name = c.name; return true;
     case K::Ad: e.kind = E::Ad; return true;
+    case K::AdWatched: e.kind = E::AdWatched; return true;
     case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
     case K::Background: e.kind = E::Background; return true;
     case K::Viewport: e.kind = E::Viewport; e.screen = c.screen; return true;
@@ -390,6 +404,7 @@ std::string scriptLine(const InputEvent& e) {
     case K::Pointer: return std::string("pointer ") + (e.on ? "down " : "up ") + number(e.position.x) + " " + number(e.position.y);
     case K::Press: return "click " + scriptWord(e.name);
     case K::Ad: return e.on ? "ad finish" : "ad close";
+    case K::AdWatched: return "ad watched";
     case K::Background: return e.on ? "background on" : "background off";
     case K::Pad: return "pad " + std::string(padButtonName(e.pad));
     case K::Viewport: return viewportLine(e.screen);

@@ -2,7 +2,8 @@
 // bad script stops with FILE:LINE before its first frame. A script opens with how its session
 // starts: "# KEY: VALUE" lines (seed, scene, blocks, ads, ad-latency, fps, date, run, as the options
 // of the same names) and `store KEY VALUE` lines, the profile's values before the first frame. A
-// recording of a session in the window is such a script.
+// recording of a session in the window is such a script, with a "# version: N" line besides: the
+// rules version of the game that made it. A script without that line is written by hand.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@
 #include "platform/input.h"
 
 struct ScriptCommand {
-  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Tap, Click, Ad, Pad, Background, Viewport, Expect, Dump };
+  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Tap, Click, Ad, AdWatched, Pad, Background, Viewport, Expect, Dump };
   Kind kind = Kind::Frames;
   int line = 0;
   int count = 0;               // frames, swipe frames, touch id
@@ -41,11 +42,20 @@ struct Script {
   std::vector<ScriptCommand> commands;
 };
 
-// The header fields a script may set, as the options of the same names.
-inline constexpr const char* kHeaderFields[] = {"seed", "scene", "blocks", "ads", "ad-latency", "fps", "date", "run"};
+// The header fields a script may set, as the options of the same names, and a recording's version.
+inline constexpr const char* kHeaderFields[] = {"seed", "scene", "blocks", "ads", "ad-latency", "fps", "date", "run", "version"};
+
+// The most frames one `frames` command runs, and a recording plays in all.
+inline constexpr int kMaxScriptFrames = 100000000;
 
 // Parses the text; on failure `error` holds "FILE:LINE: what is wrong".
 bool parseScript(const std::string& file, const std::string& text, Script& out, std::string& error);
+
+// A recording's "# version: VALUE" against the game's rules version.
+enum class VersionMatch { Same, Older, Newer, NotAVersion };
+VersionMatch matchVersion(const std::string& value);
+// Why a recording of that version is refused: "recorded by an older version of the game (...)".
+std::string versionRefusal(VersionMatch match, const std::string& value);
 
 // The one input event a command queues (key, touch, pointer, click, ad, pad, background,
 // viewport); false for the others.

@@ -53,6 +53,11 @@ Json build(Runtime& rt) {
   s["scene"] = rt.sceneName();
   s["sceneIndex"] = rt.sceneIndex();
   s["timeScale"] = rt.time().timeScale;
+  if (const AdOnScreen* ad = rt.ads().onScreen()) {
+    s["ad"] = {{"unit", ad->unitId}, {"secondsLeft", ad->secondsLeft}, {"watched", ad->watched}, {"asking", ad->asking}};
+  } else {
+    s["ad"] = nullptr;
+  }
   for (const auto& [name, write] : rt.statics()) {
     Json fields = Json::object();
     JsonFields writer(fields);

@@ -7,6 +7,7 @@
 #include "core/SoundFxManager.h"
 #include "core/run_events.h"
 #include "platform/instance.h"
+#include "platform/preference_store.h"
 
 GameManager* GameManager::instance = nullptr;
 
@@ -28,6 +29,8 @@ void GameManager::GameIsOver() {
   INSTANCE(SoundFxManager).gameMusic->stop();
   Game::gameState = GameState::GameOver;
   Game::bestScore = std::max(runScore(), Game::bestScore);
+  // The best score and the run's mission progress (and any mission it finished) are saved together.
+  PreferenceStore::Transaction runEnd(profile());
   Game::SaveGameSettings();
   RunEvents::tell(RunEvent::RunEnded);
 }

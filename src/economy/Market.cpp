@@ -16,6 +16,7 @@ std::span<const Operation> Market::operations() const {
 
 void Market::Orb_Al_Altin_Ile() {
   if (ToplamAltin::coins < kOrbGoldPrice) return;
+  PreferenceStore::Transaction purchase(profile());
   profile().setInt(ToplamAltin::Coins, debitTotal(ToplamAltin::coins, kOrbGoldPrice));
   ToplamAltin::UpdateCoins();
   profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
@@ -24,6 +25,7 @@ void Market::Orb_Al_Altin_Ile() {
 
 void Market::Orb_Al_Elmas_Ile() {
   if (ElmasControl::elmas < kOrbsDiamondPrice) return;
+  PreferenceStore::Transaction purchase(profile());
   profile().setInt(ElmasControl::Elmaslar, debitTotal(ElmasControl::elmas, kOrbsDiamondPrice));
   ElmasControl::UpdateElmaslar();
   profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, kOrbsForDiamonds));

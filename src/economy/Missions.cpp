@@ -88,6 +88,8 @@ void Missions::add(MissionKind kind, int amount) {
 
 void Missions::checkDone(int slot) {
   if (progress(slot) < goal(slot).goal) return;
+  // The reward and the next goal are saved together.
+  PreferenceStore::Transaction paid(store_);
   finished_.push_back(goal(slot));
   ToplamAltin::CreditCoins(goal(slot).reward);
   Slot& s = slots_[slot];

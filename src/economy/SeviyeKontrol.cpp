@@ -88,6 +88,8 @@ void SeviyeKontrol::upgrade() {
   if (row < 0) return;
   logLevel(level);
   resim[row]->setActive(true);
+  // The gold and the level are saved together or not at all.
+  PreferenceStore::Transaction purchase(store);
   store.setInt(ToplamAltin::Coins, debitTotal(gold, kPrices[row]));
   ToplamAltin::UpdateCoins();
   store.setInt(kind_.key, creditTotal(level, kStep));

@@ -72,10 +72,13 @@ void ShopManager::UnlockWithGems() {
   PreferenceStore& store = profile();
   int gold = store.getInt(ProfileKeys::Coins);
   if (gold < e.price) return;
-  store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
+  {
+    PreferenceStore::Transaction purchase(store);
+    store.setInt(ProfileKeys::Coins, debitTotal(gold, e.price));
+    store.setInt(e.name, 0);
+    store.setInt(ProfileKeys::SecilenKarakter, characterIndex);
+  }
   e.isLocked = false;
-  store.setInt(e.name, 0);
-  store.setInt(ProfileKeys::SecilenKarakter, characterIndex);
   UpdateUI();
   ToplamAltin::UpdateCoins();
 }

@@ -34,22 +34,18 @@ void AdNetwork::show(Ad& ad) {
     return;
   }
   showing_ = ad.shared_from_this();
-  screen_ = {ad.format(), ad.unitId(), settings_.countdown};
-  rewardGiven_ = false;
+  screen_ = {ad.format(), ad.unitId(), settings_.countdown, false, false};
   post(ad, Event::Opening, now_);
 }
 
 void AdNetwork::post(Ad& ad, Event event, double due) { pending_.push_back({ad.shared_from_this(), event, due}); }
 
-void AdNetwork::update(double now) {
-  double elapsed = now - now_;
+bool AdNetwork::update(double now, double watchedSeconds) {
   now_ = now;
-  if (showing_ && screen_.secondsLeft > 0) {
-    screen_.secondsLeft = std::max(0.0, screen_.secondsLeft - elapsed);
-    if (screen_.secondsLeft == 0 && showing_->format() == AdFormat::Rewarded) {
-      rewardGiven_ = true;
-      deliver(*showing_, Event::Reward);
-    }
+  bool ranOut = false;
+  if (showing_ && !screen_.asking && screen_.secondsLeft > 0) {
+    screen_.secondsLeft = std::max(0.0, screen_.secondsLeft - watchedSeconds);
+    ranOut = screen_.secondsLeft == 0;
   }
   // Handlers may post more (a closed ad asks for the next); those wait for their own time.
   size_t count = pending_.size();
@@ -63,17 +59,33 @@ void AdNetwork::update(double now) {
     --count;
     deliver(*due.ad, due.event);
   }
+  return ranOut;
+}
+
+void AdNetwork::watched() {
+  if (!showing_ || screen_.watched) return;
+  screen_.secondsLeft = 0;
+  screen_.watched = true;
+  screen_.asking = false;
+  if (showing_->format() == AdFormat::Rewarded) deliver(*showing_, Event::Reward);
 }
 
 bool AdNetwork::finish() {
   if (!showing_) return false;
-  screen_.secondsLeft = 0;
-  if (showing_->format() == AdFormat::Rewarded && !rewardGiven_) {
-    rewardGiven_ = true;
-    deliver(*showing_, Event::Reward);
-  }
+  watched();
   return close();
 }
+
+void AdNetwork::askToClose() {
+  if (!showing_) return;
+  if (showing_->format() == AdFormat::Rewarded && !screen_.watched) {
+    screen_.asking = true;
+  } else {
+    close();
+  }
+}
+
+void AdNetwork::keepWatching() { screen_.asking = false; }
 
 bool AdNetwork::close() {
   if (!showing_) return false;

@@ -2,7 +2,8 @@
 // loaded with a request, shown full screen, reporting their course by events on the frame thread.
 // On desktop and in the browser it is a simulated network serving house ads: an overlay with a
 // countdown and a close button. Watched to the end, a rewarded ad gives its reward before it
-// closes; closed early, it gives none.
+// closes; closed early, it gives none, and the player is asked first. The countdown runs on the
+// real time the player watches, whatever the game's steps make of it.
 #pragma once
 
 #include <functional>
@@ -72,7 +73,9 @@ class Ad : public std::enable_shared_from_this<Ad> {
 struct AdOnScreen {
   AdFormat format;
   std::string unitId;
-  double secondsLeft;  // of the countdown; 0 once watched to the end
+  double secondsLeft;  // of the countdown; 0 once it has run out
+  bool watched;        // to the end, as the game has heard: a rewarded ad's reward is given
+  bool asking;         // "Close the ad and lose the reward?" is shown; the countdown waits
 };
 
 class AdNetwork {
@@ -84,13 +87,24 @@ class AdNetwork {
   std::shared_ptr<Ad> createRewarded(std::string unitId, const Component* owner);
   std::shared_ptr<Ad> createInterstitial(std::string unitId, const Component* owner);
 
-  // Delivers the events that are due; called once a frame with the unscaled clock.
-  void update(double now);
+  // Called once a frame: delivers the events due by `now` (the unscaled clock of the game's steps)
+  // and counts the shown ad's countdown down by `watchedSeconds`, the real time since the last
+  // call. True when the countdown has just run out: the game hears of it as an input event
+  // (watched()), so that a recording keeps the frame it happened in.
+  bool update(double now, double watchedSeconds);
   // The ad shown now, if any.
   const AdOnScreen* onScreen() const { return showing_ ? &screen_ : nullptr; }
   // The player watches the shown ad to the end, or closes it; false when no ad is on screen.
   bool finish();
   bool close();
+  // The shown ad's countdown has run out: a rewarded ad gives its reward. Nothing when no ad is on
+  // screen or it was watched already.
+  void watched();
+  // The player asks to close the shown ad: a rewarded ad whose reward is still to come asks
+  // whether to lose it; any other closes.
+  void askToClose();
+  // The player answers "Keep watching": the question goes and the countdown goes on.
+  void keepWatching();
   // Drops every event bound for this component: it has ended.
   void forget(const Component& owner);
 
@@ -112,6 +126,5 @@ class AdNetwork {
   double now_ = 0;
   std::vector<Pending> pending_;
   std::shared_ptr<Ad> showing_;
-  AdOnScreen screen_{AdFormat::Rewarded, {}, 0};
-  bool rewardGiven_ = false;
+  AdOnScreen screen_{AdFormat::Rewarded, {}, 0, false, false};
 };

@@ -9,16 +9,13 @@
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
-  bool wasActive = isActiveAndEnabled();
   enabled_ = enabled;
   refreshLive();
-  if (!object_->activeInHierarchy() || !awoken_) return;
-  if (enabled && !wasActive) {
-    onEnable();
-    runtime().activeChanged(*object_, true);
-  } else if (!enabled && wasActive) {
-    onDisable();
-    runtime().timers().stopRoutines(*this);
+  if (!object_->activeInHierarchy() || !awoken_ || destroyed_) return;
+  if (enabled) {
+    runtime().componentEnabled(*this);
+  } else {
+    runtime().componentDisabled(*this);
   }
 }
 

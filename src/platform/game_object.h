@@ -54,6 +54,8 @@ class GameObject {
   // Kept, with its children, when another scene loads.
   void setSurviveLoads() { surviveLoads_ = true; }
   bool pendingDestroy() const { return pendingDestroy_; }
+  // Owned by a pool, which hands it out again: it is given back by deactivating it, never removed.
+  void setPooled() { pooled_ = true; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -107,6 +109,7 @@ class GameObject {
   bool surviveLoads_ = false;
   bool pendingDestroy_ = false;
   bool removing_ = false;
+  bool pooled_ = false;
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

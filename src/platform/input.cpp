@@ -42,29 +42,48 @@ void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, 
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
 void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport, .screen = screen}); }
 
-void Input::queue(InputEvent event) {
-  if (!replaying_) {
-    queue_.push_back(std::move(event));
-    return;
-  }
-  // The back key, the pad's B or a finger or click anywhere leaves a replay.
+void Input::queue(InputEvent event) { queue_.push_back(std::move(event)); }
+
+void Input::setAside(const InputEvent& event) {
   bool leave = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
-               (event.kind == Kind::Touch && event.phase == TouchPhase::Began) || (event.kind == Kind::Pointer && event.on);
+               (event.kind == Kind::Touch && event.phase == TouchPhase::Began) || (event.kind == Kind::Pointer && event.on) ||
+               (event.kind == Kind::Background && event.on);
   replayStopAsked_ = replayStopAsked_ || leave;
   if (event.kind == Kind::Viewport) liveScreen_ = event.screen;
+  if (event.kind == Kind::Background) liveBackground_ = event.on;
+}
+
+void Input::replayRefused(std::string why) {
+  if (replayFault_.empty()) replayFault_ = std::move(why);
 }
 
 void Input::startReplay(const Viewport& screen) {
+  if (!replaying_) {
+    liveScreen_ = screen;
+    liveBackground_ = inBackground_;
+  }
   replaying_ = true;
   replayStopAsked_ = false;
-  liveScreen_ = screen;
+  replayFault_.clear();
+  fed_.clear();
+  liftFingers();
 }
 
 void Input::endReplay() {
   if (!replaying_) return;
   replaying_ = false;
   replayStopAsked_ = false;
+  replayFault_.clear();
+  fed_.clear();
+  liftFingers();
+  inBackground_ = liveBackground_;
   setViewport(liveScreen_);
+}
+
+void Input::liftFingers() {
+  touchCount_ = 0;
+  primaryTouch_ = -1;
+  pointerHeld_ = false;
 }
 
 Input::PointerChange Input::apply(const InputEvent& e) {
@@ -78,11 +97,19 @@ Input::PointerChange Input::apply(const InputEvent& e) {
       inBackground_ = e.on;
       backgroundThisFrame_ = backgroundThisFrame_ || e.on;
       break;
+    case K::Viewport: newScreen(e.screen); break;
     case K::Press:
     case K::Ad:
-    case K::Viewport: break;
+    case K::AdWatched: break;
   }
   return PointerChange::None;
+}
+
+void Input::newScreen(const Viewport& screen) {
+  bool upright = UiLayout(screen).upright();
+  turned_ = turned_ || (screenKnown_ && upright != upright_);
+  upright_ = upright;
+  screenKnown_ = true;
 }
 
 Input::PointerChange Input::movePointer(bool down, Vec2 position) {
@@ -127,6 +154,7 @@ void Input::endFrame() {
   keys_.fill(false);
   pads_.fill(false);
   backgroundThisFrame_ = false;
+  turned_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
   int kept = 0;

@@ -41,6 +41,7 @@ struct InputEvent {
     Pointer,     // the primary pointer went down (`on`) or up at `position`
     Press,       // the button `name` (an object name or "Class.Operation") is pressed
     Ad,          // the player watches the ad on screen to the end (`on`) or closes it
+    AdWatched,   // the countdown of the ad on screen has run out (the ad network's own event)
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
     Viewport,    // the screen is now `screen`
@@ -60,7 +61,10 @@ class Input {
  public:
   static constexpr int kMaxTouches = 10;
 
-  Input() { queue_.reserve(64); }
+  Input() {
+    queue_.reserve(64);
+    fed_.reserve(64);
+  }
 
   // Events from a front end, queued for the next frame's input phase.
   void pressKey(Key key);
@@ -74,14 +78,20 @@ class Input {
   void setViewport(const Viewport& screen);
   void queue(InputEvent event);
 
-  // While a replay plays, only its own events come in (`feed`): what a front end queues is dropped,
-  // except that Escape or the pad's B asks the replay to stop, and the screen's size, kept for when
-  // the replay ends (which hands it back, `screen` when it did not change).
+  // While a replay plays, the input phase carries out only its events (`feed`) and sets aside what
+  // a front end queued; of that, Escape, the pad's B, a finger or the pointer going down and going
+  // to the background ask the replay to stop, and the screen and the background are kept for when
+  // the replay ends, which hands them back (`screen` and the state at the start when they did not
+  // change). A replay's event that cannot be carried out stops it too, with the reason
+  // (`replayFault`). Nothing of a replay outlives it: its start and its end drop the events not yet
+  // carried out and lift the fingers that are down. A replay started while one plays takes its
+  // place and keeps what was kept.
   void startReplay(const Viewport& screen);
   void endReplay();
-  void feed(InputEvent event) { queue_.push_back(std::move(event)); }
+  void feed(InputEvent event) { fed_.push_back(std::move(event)); }
   bool replaying() const { return replaying_; }
   bool replayStopAsked() const { return replayStopAsked_; }
+  const std::string& replayFault() const { return replayFault_; }
   const std::vector<InputEvent>& queued() const { return queue_; }
 
   // What the frame reads.
@@ -93,16 +103,27 @@ class Input {
   Vec2 pointerPosition() const { return pointerPosition_; }
   // In the background at some moment of this frame (the window lost focus, the tab was hidden).
   bool inBackground() const { return inBackground_ || backgroundThisFrame_; }
+  // The screen turned between sideways and upright in this frame (the screen's first size is no
+  // turn, nor a new size of the same arrangement).
+  bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
 
   // For the input phase. How an event moved the primary pointer.
   enum class PointerChange : uint8_t { None, Down, Up };
   PointerChange apply(const InputEvent& event);
-  // Hands the queue over, leaving `spare` (emptied) in its place.
+  // Hands the queue over, leaving `spare` (emptied) in its place; the same for a replay's events.
   void takeQueue(std::vector<InputEvent>& spare) {
     spare.clear();
     spare.swap(queue_);
   }
+  void takeFed(std::vector<InputEvent>& spare) {
+    spare.clear();
+    spare.swap(fed_);
+  }
+  // A front end's event that came while a replay plays.
+  void setAside(const InputEvent& event);
+  // A replay's event could not be carried out, for this reason (the first is kept).
+  void replayRefused(std::string why);
   // After the frame: went-down flags clear, ended touches leave the list, the rest become stationary.
   void endFrame();
 
@@ -110,11 +131,16 @@ class Input {
   Touch* findTouch(int id);
   PointerChange applyTouch(int id, TouchPhase phase, Vec2 position);
   PointerChange movePointer(bool down, Vec2 position);
+  void newScreen(const Viewport& screen);
+  void liftFingers();
 
   std::vector<InputEvent> queue_;
+  std::vector<InputEvent> fed_;
   bool replaying_ = false;
   bool replayStopAsked_ = false;
+  std::string replayFault_;
   Viewport liveScreen_{};
+  bool liveBackground_ = false;
   std::array<bool, static_cast<int>(Key::Count)> keys_{};
   std::array<bool, static_cast<int>(PadButton::Count)> pads_{};
   bool pointerWentDown_ = false;
@@ -122,6 +148,9 @@ class Input {
   bool pointerHeld_ = false;
   bool inBackground_ = false;
   bool backgroundThisFrame_ = false;
+  bool screenKnown_ = false;
+  bool upright_ = false;
+  bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};

@@ -15,7 +15,11 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
     case K::Ad:
       if (e.on ? rt_.ads().finish() : rt_.ads().close()) return {};
       return {Refusal::NoAd, "no ad on screen"};
-    case K::Viewport: layout_ = UiLayout(e.screen); return {};
+    case K::AdWatched: rt_.ads().watched(); return {};
+    case K::Viewport:
+      layout_ = UiLayout(e.screen);
+      rt_.input().apply(e);
+      return {};
     case K::Background: rt_.input().apply(e); return {};
     default: break;
   }
@@ -32,31 +36,61 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
   return {};
 }
 
-// The ad's close button is its one button and takes the ring. A key or pad press closes the ad
+// The ad's close button is its one button and takes the ring; while the ad asks whether to lose
+// its reward, its two answers take it, on Keep watching first. A key or pad press closes the ad
 // only once it has been watched to the end, so a press meant for the button that opened it cannot
-// throw its reward away; the back key closes it at any time.
+// even ask; the back key and the close button ask at any time (and close at once what has no
+// reward to lose), and over the question the back key keeps watching.
 void InputDispatch::adTakes(const InputEvent& e) {
   using K = InputEvent::Kind;
   AdNetwork& ads = rt_.ads();
-  if ((e.kind == K::Key && e.key == Key::Escape) || (e.kind == K::Pad && e.pad == PadButton::B)) {
-    ads.close();
-    return;
-  }
+  bool asking = ads.onScreen()->asking;
+  bool back = (e.kind == K::Key && e.key == Key::Escape) || (e.kind == K::Pad && e.pad == PadButton::B);
   bool press = (e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A);
-  if (press && ads.onScreen()->secondsLeft == 0) ads.close();
+  bool left = (e.kind == K::Key && e.key == Key::Left) || (e.kind == K::Pad && e.pad == PadButton::Left);
+  bool right = (e.kind == K::Key && e.key == Key::Right) || (e.kind == K::Pad && e.pad == PadButton::Right);
   if (e.kind == K::Key || e.kind == K::Pad) {
+    bool wasShown = ringShown_;
     ringShown_ = true;
+    if (back) {
+      pressAd(asking ? AdButton::KeepWatching : AdButton::Close);
+    } else if (!asking) {
+      if (press && ads.onScreen()->watched) ads.close();
+    } else if (wasShown && (left || right)) {
+      adChoice_ = left ? AdButton::CloseAnyway : AdButton::KeepWatching;
+    } else if (wasShown && press) {
+      pressAd(adChoice_);
+    }
     return;
   }
   bool down = e.kind == K::Pointer ? e.on : e.phase == TouchPhase::Began;
   bool up = e.kind == K::Pointer ? !e.on : e.phase == TouchPhase::Ended;
-  bool onClose = layout_.adCloseButton().contains(e.position);
+  AdButton under = adButtonAt(e.position);
   if (down) {
     ringShown_ = false;
-    adClosePressed_ = onClose;
-  } else if (up && adClosePressed_ && onClose) {
-    adClosePressed_ = false;
-    ads.close();
+    adPressed_ = under;
+  } else if (up && adPressed_ != AdButton::None && adPressed_ == under) {
+    adPressed_ = AdButton::None;
+    pressAd(under);
+  }
+}
+
+InputDispatch::AdButton InputDispatch::adButtonAt(Vec2 at) const {
+  if (!rt_.ads().onScreen()->asking) return layout_.adCloseButton().contains(at) ? AdButton::Close : AdButton::None;
+  if (layout_.adCloseAnyway().contains(at)) return AdButton::CloseAnyway;
+  return layout_.adKeepWatching().contains(at) ? AdButton::KeepWatching : AdButton::None;
+}
+
+void InputDispatch::pressAd(AdButton button) {
+  AdNetwork& ads = rt_.ads();
+  switch (button) {
+    case AdButton::Close:
+      adChoice_ = AdButton::KeepWatching;
+      ads.askToClose();
+      break;
+    case AdButton::CloseAnyway: ads.close(); break;
+    case AdButton::KeepWatching: ads.keepWatching(); break;
+    case AdButton::None: break;
   }
 }
 

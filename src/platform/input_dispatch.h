@@ -1,6 +1,7 @@
 // The frame's input phase: each queued event goes to what takes it, in order.
 // - An ad on screen takes every key, pad button and finger: the back key (Escape, the pad's B)
-//   and its close button close it, as on a phone.
+//   and its close button close it, as on a phone, once its reward is given; before that they ask
+//   "Close the ad and lose the reward?" (Close anyway, Keep watching).
 // - Otherwise keys, pad buttons, fingers and the pointer reach the frame's input. A press and a
 //   release on one button within the click slop click it; a press by name goes where a finger
 //   could, and is refused when no finger could reach the button.
@@ -40,8 +41,11 @@ class InputDispatch {
   // The ring is shown from the first key or pad button that moves or presses it until a finger
   // or the pointer goes down.
   bool ringShown() const { return ringShown_; }
-  // The button the ring is on; null when none can have it (or the ring is on the ad's close).
+  // The button the ring is on; null when none can have it (or the ring is on the ad's buttons).
   Button* focused() const { return focused_; }
+  // While the ad on screen asks whether to lose its reward: the ring is on Close anyway (else on
+  // Keep watching).
+  bool closeAnywayFocused() const { return adChoice_ == AdButton::CloseAnyway; }
   // Moves the ring off a button that has gone or been covered, onto one a finger can reach.
   void settleFocus();
   // The element leaves the screen for good.
@@ -52,7 +56,10 @@ class InputDispatch {
 
  private:
   enum class Direction { Up, Down, Left, Right };
+  enum class AdButton { None, Close, CloseAnyway, KeepWatching };
   void adTakes(const InputEvent& event);
+  AdButton adButtonAt(Vec2 at) const;
+  void pressAd(AdButton button);
   void pointerDown(Vec2 at);
   void pointerUp(Vec2 at);
   void focusKey(const InputEvent& event);
@@ -69,7 +76,8 @@ class InputDispatch {
   UiLayout layout_;
   Button* pressed_ = nullptr;
   Vec2 pressedAt_{0, 0};
-  bool adClosePressed_ = false;
+  AdButton adPressed_ = AdButton::None;
+  AdButton adChoice_ = AdButton::KeepWatching;  // the answer the ring is on
   bool ringShown_ = false;
   Button* focused_ = nullptr;
 };

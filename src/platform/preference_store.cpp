@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/input_text.h"
+
 int PreferenceStore::getInt(std::string_view key, int fallback) const {
   auto it = values_.find(key);
   return it == values_.end() ? fallback : it->second;
@@ -60,8 +62,12 @@ void PreferenceStore::setInt(std::string_view key, int value) {
 
 bool PreferenceStore::flush() {
   if (unsaved_.empty()) return true;
+  bool failing = !saveError_.empty();
   saveError_ = persist(unsaved_);
-  if (!saveError_.empty()) return false;
+  if (!saveError_.empty()) {
+    if (!failing && failureListener_) failureListener_();
+    return false;
+  }
   std::vector<Write> saved = std::move(unsaved_);
   unsaved_.clear();
   if (listener_) {
@@ -74,6 +80,14 @@ std::vector<std::string> PreferenceStore::unsavedKeys() const {
   std::vector<std::string> keys;
   for (const Write& w : unsaved_) keys.push_back(w.key);
   return keys;
+}
+
+std::string keyList(const std::vector<std::string>& keys) {
+  constexpr size_t kNamed = 8;
+  std::string text;
+  for (size_t i = 0; i < keys.size() && i < kNamed; ++i) text += (i ? ", " : "") + inQuotes(keys[i]);
+  if (keys.size() > kNamed) text += " and " + std::to_string(keys.size() - kNamed) + " more";
+  return text;
 }
 
 void PreferenceStore::deleteAll() {

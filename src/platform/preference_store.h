@@ -51,6 +51,9 @@ class PreferenceStore {
   void setWriteListener(std::function<void(std::string_view key, int value)> listener) {
     listener_ = std::move(listener);
   }
+  // Told when a save fails after the last one succeeded: a failure lasts until a save succeeds, and
+  // the player is told of it once.
+  void setFailureListener(std::function<void()> listener) { failureListener_ = std::move(listener); }
 
   struct Write {
     std::string key;
@@ -72,6 +75,7 @@ class PreferenceStore {
   std::string saveError_;
   int openTransactions_ = 0;
   std::function<void(std::string_view, int)> listener_;
+  std::function<void()> failureListener_;
 };
 
 // A profile that lives as long as the process: for tests and headless runs.
@@ -88,6 +92,9 @@ struct StoreOpenResult {
   std::unique_ptr<PreferenceStore> store;
   std::string error;  // set when the profile cannot be used at all
 };
+
+// Keys for a message: each in quotes, the first few named and the rest counted.
+std::string keyList(const std::vector<std::string>& keys);
 
 // Whether `text` is valid UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
 bool isUtf8(std::string_view text);

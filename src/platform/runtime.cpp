@@ -31,9 +31,14 @@ Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(&store), random
 
 void Runtime::useStore(PreferenceStore& store) {
   store_->setWriteListener(nullptr);
+  store_->setFailureListener(nullptr);
   store_ = &store;
   store_->setWriteListener([this](std::string_view key, int value) {
     trace_.event("store", {{"key", key}, {"value", value}});
+  });
+  store_->setFailureListener([this] {
+    log_.warning("could not save " + keyList(store_->unsavedKeys()) + " in the profile: " + store_->saveError() +
+                 "; kept to be saved with the next write");
   });
 }
 
@@ -43,6 +48,7 @@ Runtime::~Runtime() {
   }
   flushRemovals();
   store_->setWriteListener(nullptr);
+  store_->setFailureListener(nullptr);
   if (gActive == this) gActive = nullptr;
 }
 
@@ -105,22 +111,45 @@ void Runtime::activeChanged(GameObject& object, bool becameActive) {
     Component* c = owned.get();
     if (!c->awoken_ || !c->enabled_ || c->destroyed_) continue;
     if (becameActive) {
-      c->onEnable();
-      if (!c->started_ && !c->queuedForStart_) {
-        c->queuedForStart_ = true;
-        startQueue_.push_back(c);
-      }
+      componentEnabled(*c);
     } else {
-      c->onDisable();
-      timers_.stopRoutines(*c);
+      componentDisabled(*c);
     }
   }
 }
 
+void Runtime::componentEnabled(Component& c) {
+  c.onEnable();
+  if (!c.started_ && !c.queuedForStart_) {
+    c.queuedForStart_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Runtime::componentDisabled(Component& c) {
+  c.onDisable();
+  timers_.stopRoutines(c);
+}
+
 void Runtime::destroy(GameObject& object) {
+  if (object.pooled_) {
+    refusePooledRemoval(object);
+    return;
+  }
   if (object.pendingDestroy_) return;
   object.pendingDestroy_ = true;
   removals_.push_back(&object);
+}
+
+// Its pool would keep handing out the freed object: the copy goes back to the pool instead.
+void Runtime::refusePooledRemoval(GameObject& object) {
+  std::string what = "\"" + object.name_ + "\" is a pooled copy and is not removed: deactivate it to give it back to its pool";
+  log_.error(what);
+  if (strict_) {
+    std::fprintf(stderr, "fatal: %s\n", what.c_str());
+    std::abort();
+  }
+  object.setActive(false);
 }
 
 GameObject* Runtime::find(std::string_view name) const {
@@ -178,19 +207,23 @@ void Runtime::destroyNow(std::vector<GameObject*>& doomed) {
   for (auto* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_}) std::erase_if(*list, isDoomedComponent);
   std::erase_if(startQueue_, isDoomedComponent);
   std::erase_if(awakeQueue_, isDoomedComponent);
+  // Only what this round removes goes: an object an onDestroy() asked to remove still has its
+  // components in the lists, and waits for the next round.
   for (GameObject* o : doomed) {
-    if (o->parent_ && !o->parent_->pendingDestroy_) std::erase(o->parent_->children_, o);
+    if (o->parent_ && !o->parent_->removing_) std::erase(o->parent_->children_, o);
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->removing_; });
   doomed.clear();
   hierarchyChanged();
 }
 
+// Round after round, since an onDestroy() may remove more, until nothing is left to remove.
 void Runtime::flushRemovals() {
-  if (removals_.empty()) return;
-  for (GameObject* o : removals_) collectForRemoval(*o, doomed_);
-  removals_.clear();
-  destroyNow(doomed_);
+  while (!removals_.empty()) {
+    for (GameObject* o : removals_) collectForRemoval(*o, doomed_);
+    removals_.clear();
+    destroyNow(doomed_);
+  }
 }
 
 // ---- scenes
@@ -291,13 +324,28 @@ void Runtime::runFixedSteps() {
   if (steps == Time::kMaxFixedStepsPerFrame) time_.fixedAccumulator = 0;
 }
 
-// Events queued during the phase (by what a press set off) wait for the next frame.
+// Events queued during the phase (by what a press set off) wait for the next frame. While a replay
+// plays, the listeners hear only the player's events, which it sets aside, and a replay's event
+// that cannot be carried out is the replay's fault: the rest of its events that frame are dropped.
 void Runtime::dispatchInput() {
+  bool replay = input_.replaying();
   input_.takeQueue(dispatching_);
   for (const InputEvent& e : dispatching_) {
     if (inputListener_) inputListener_(e);
+    if (replay) {
+      input_.setAside(e);
+      continue;
+    }
     Refusal refused = dispatch_.dispatch(e);
     if (refused.reason != Refusal::None && refusalListener_) refusalListener_(e, refused);
+  }
+  if (!replay) return;
+  input_.takeFed(dispatching_);
+  for (const InputEvent& e : dispatching_) {
+    Refusal refused = dispatch_.dispatch(e);
+    if (refused.reason == Refusal::None) continue;
+    input_.replayRefused(std::move(refused.message));
+    break;
   }
 }
 
@@ -326,7 +374,8 @@ void Runtime::runLateUpdates() {
 //     player's ad actions run here, and nowhere else.
 //  4. Updates: update().
 //  5. Timers and routines due by the frame's scaled time.
-//  6. Ad events that the network has made due by the unscaled time.
+//  6. Ad events that the network has made due by the unscaled time; the end of the shown ad's
+//     countdown, on the real time watched, is queued for the next frame's input phase.
 //  7. Late updates: lateUpdate().
 //  8. Removals: what was destroyed during the frame goes, onDestroy() first.
 //  9. Scene switch: a load asked for during the frame ends the old scene and builds the new one.
@@ -337,7 +386,7 @@ void Runtime::runLateUpdates() {
 // between frames closes as the next frame begins. A component made in phases 2 to 9 starts in
 // the next frame; one made in phase 1 starts in the same pass. The per-frame loops visit only what
 // was there when they began.
-void Runtime::step(double realDelta) {
+void Runtime::step(double realDelta, double watchedSeconds) {
   inFrame_ = true;
   time_.beginFrame(realDelta);
   trace_.setClock(time_.frameCount, time_.time);
@@ -351,7 +400,13 @@ void Runtime::step(double realDelta) {
   flushCreation();
   timers_.run(time_.time);
   flushCreation();
-  ads_.update(time_.unscaledTime);
+  // A replay has the countdown's ends it recorded, and on its steps' own time it ends none sooner.
+  double watched = input_.replaying() ? realDelta : watchedSeconds;
+  // The network's own event, never a front end's: a replay takes it among its own.
+  if (ads_.update(time_.unscaledTime, watched)) {
+    InputEvent ended{.kind = InputEvent::Kind::AdWatched};
+    input_.replaying() ? input_.feed(std::move(ended)) : input_.queue(std::move(ended));
+  }
   flushCreation();
   runLateUpdates();
   flushCreation();

@@ -42,7 +42,8 @@ class Runtime final : public World {
 
   // Objects. create() and the calls marked override are the world's (world.h).
   GameObject& instantiate(const Template& from, Vec3 position, Quat rotation, GameObject* parent = nullptr);
-  // Removal takes effect at the end of the frame.
+  // Removal takes effect at the end of the frame. A pooled copy is not removed: that is an error
+  // (fatal where the runtime is strict), and the copy is deactivated, which gives it back.
   void destroy(GameObject& object);
   GameObject* find(std::string_view name) const override;
   GameObject* findWithTag(std::string_view tag) const;
@@ -67,8 +68,12 @@ class Runtime final : public World {
   void setStrict(bool strict) { strict_ = strict; }
   bool strict() const { return strict_; }
 
-  // One frame of `realDelta` seconds; its phases are listed above its definition.
-  void step(double realDelta);
+  // One frame of `realDelta` seconds; its phases are listed above its definition. `watchedSeconds`
+  // is the real time a front end measured since the last frame, which the ad on screen counts (a
+  // stall that the frame's time leaves out still passes for whoever watches); headless, and while
+  // a replay plays, it is the frame's own time.
+  void step(double realDelta) { step(realDelta, realDelta); }
+  void step(double realDelta, double watchedSeconds);
 
   // Services.
   Time& time() { return time_; }
@@ -77,15 +82,18 @@ class Runtime final : public World {
   Input& input() { return input_; }
   InputDispatch& inputDispatch() { return dispatch_; }
   const InputDispatch& inputDispatch() const { return dispatch_; }
-  // Told of every event as the input phase takes it (a recording listens).
+  // Told of every event a front end queued as the input phase takes it, a replay's own aside (a
+  // recording listens).
   void setInputListener(std::function<void(const InputEvent&)> listener) { inputListener_ = std::move(listener); }
   const std::function<void(const InputEvent&)>& inputListener() const { return inputListener_; }
-  // Told of every event the input phase could not carry out, with the reason (a script listens).
+  // Told of every such event the input phase could not carry out, with the reason (a script
+  // listens); a replay's events that cannot be are the replay's (Input::replayFault).
   void setRefusalListener(std::function<void(const InputEvent&, const Refusal&)> listener) {
     refusalListener_ = std::move(listener);
   }
   PreferenceStore& store() override { return *store_; }
-  // Another profile from now on (a replay's copy, then the player's again); the trace follows it.
+  // Another profile from now on (a replay's copy, then the player's again); the trace follows it,
+  // and a save that starts to fail is a warning naming what is left unsaved.
   void useStore(PreferenceStore& store);
   Random& random() { return random_; }
   Trace& trace() { return trace_; }
@@ -121,9 +129,12 @@ class Runtime final : public World {
   void watch(std::string name, std::function<std::string()> read);
   void checkWatches();
 
-  // Calls from GameObject.
+  // Calls from GameObject and Component.
   void componentAttached(Component& component);
   void activeChanged(GameObject& object, bool becameActive);
+  // The component alone became active and enabled, or stopped being so.
+  void componentEnabled(Component& component);
+  void componentDisabled(Component& component);
   // Objects came, went, changed tag or active state: look-ups by tag search again.
   void hierarchyChanged() { ++hierarchyVersion_; }
 
@@ -137,6 +148,7 @@ class Runtime final : public World {
   void runLateUpdates();
   void flushRemovals();
   void switchScene();
+  void refusePooledRemoval(GameObject& object);
   void collectForRemoval(GameObject& object, std::vector<GameObject*>& out);
   void destroyNow(std::vector<GameObject*>& doomed);
 

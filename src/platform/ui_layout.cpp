@@ -7,6 +7,10 @@
 
 namespace {
 const UiRect kAdClose{{1, 1}, {-60, -36}, {96, 48}};
+// The question in the middle, its two answers side by side below it: they fit the upright frame.
+const UiRect kAdQuestion{{0.5f, 0.5f}, {0, 0}, {344, 150}};
+const UiRect kAdCloseAnyway{{0.5f, 0.5f}, {-82, -32}, {150, 52}};
+const UiRect kAdKeepWatching{{0.5f, 0.5f}, {82, -32}, {150, 52}};
 }  // namespace
 
 UiLayout::UiLayout(Viewport v) : viewport_(v) {
@@ -31,6 +35,9 @@ ScreenRect UiLayout::place(const UiRect& r) const {
 }
 
 ScreenRect UiLayout::adCloseButton() const { return place(kAdClose); }
+ScreenRect UiLayout::adQuestion() const { return place(kAdQuestion); }
+ScreenRect UiLayout::adCloseAnyway() const { return place(kAdCloseAnyway); }
+ScreenRect UiLayout::adKeepWatching() const { return place(kAdKeepWatching); }
 
 ScreenRect UiLayout::pageCorner() const {
   float side = kPageCorner * viewport_.density;

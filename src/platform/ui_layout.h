@@ -54,8 +54,11 @@ class UiLayout {
   ScreenRect pageCorner() const;
   ScreenRect place(const UiPlace& place) const;
   ScreenRect place(const UiRect& rect) const;
-  // The ad overlay's close button.
+  // The ad overlay's close button, and the answers of its question.
   ScreenRect adCloseButton() const;
+  ScreenRect adQuestion() const;
+  ScreenRect adCloseAnyway() const;
+  ScreenRect adKeepWatching() const;
 
  private:
   Viewport viewport_;

@@ -55,5 +55,11 @@ void PlayerPowerManager::DisableJetPack() {
   if (runner.m_Animation) runner.m_Animation->play("animKos");
   runner.Ucak->setActive(false);
   if (Plane::instance) INSTANCE(Plane).engenOn = false;
-  INSTANCE(UpperCoinsScript).clearTrail();
+}
+
+// The coins just ahead of the falling runner are still within its reach; once it stands on the
+// ground, none of the trail is.
+void PlayerPowerManager::Landed() {
+  if (isJetPackJustTurnedOff) INSTANCE(UpperCoinsScript).clearTrail();
+  isJetPackJustTurnedOff = false;
 }

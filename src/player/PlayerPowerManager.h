@@ -23,6 +23,8 @@ class PlayerPowerManager : public Component {
   void EnableMagnet();
   void EnableJetPack();
   void DisableJetPack();
+  // The runner touched the ground after a jump or a flight: a flight's trail goes back to its pool.
+  void Landed();
 
   // Seconds the magnet and the jetpack last, from their upgrade levels; wired by the run scene.
   int (*magnetSeconds)() = [] { return 0; };

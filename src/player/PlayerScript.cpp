@@ -91,7 +91,7 @@ void PlayerScript::run(float dt) {
     log().debug("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
-    INSTANCE(PlayerPowerManager).isJetPackJustTurnedOff = false;
+    INSTANCE(PlayerPowerManager).Landed();
     gravity = gm.gravity;
   }
 }

@@ -10,8 +10,8 @@
 namespace {
 // Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit (or
 // across the row where there is no Quit) and Missions.
-const UiPlace kDailyButton{UiRect{{0, 0.5f}, {90, -82}, {150, 48}}, centred(-72, 88, 136, 48)};
-const UiPlace kDailyButtonAlone{kDailyButton.sideways, centred(0, 88, 280, 48)};
+const UiRect kDailyButtonUpright = centred(-72, 88, 136, 48);
+const UiRect kDailyButtonAlone = centred(0, 88, 280, 48);
 const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
 const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
 // Under the best score, between the HUD's columns; upright under its third row, the diamonds.
@@ -24,9 +24,9 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit) {
+void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways) {
   DailyMenu& menu = world.create("DailyMenu").add<DailyMenu>();
-  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", besideQuit ? kDailyButton : kDailyButtonAlone, &controls);
+  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", {sideways, besideQuit ? kDailyButtonUpright : kDailyButtonAlone}, &controls);
   menu.watchButton = addButton(world, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
   addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }

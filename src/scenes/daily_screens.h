@@ -4,7 +4,9 @@
 
 class GameObject;
 class World;
+struct UiRect;
 
-// The kept best is a line of the missions panel.
-void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit);
+// The kept best is a line of the missions panel. Sideways the Daily button takes `sideways`, the
+// left column's last row.
+void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways);
 void addDailyRun(World& world);

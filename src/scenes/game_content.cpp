@@ -2,6 +2,7 @@
 #include "scenes/game_content.h"
 
 #include "platform/input_text.h"
+#include "screens/link_content.h"
 #include "track/block_check.h"
 
 namespace {
@@ -37,5 +38,6 @@ bool loadGameContent(const std::string& blocksFile, GameContent& out, std::strin
   }
   return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error) &&
          parseCharacters("content/characters.json", builtInCharactersJson(), out.characters, error) &&
-         parseMissions("content/missions.json", builtInMissionsJson(), out.missions, error);
+         parseMissions("content/missions.json", builtInMissionsJson(), out.missions, error) &&
+         parseLinks("content/links.json", builtInLinksJson(), out.website, error);
 }

@@ -13,6 +13,7 @@ struct GameContent {
   BlockContent blocks;
   std::vector<CharacterDefinition> characters;
   std::vector<MissionDefinition> missions;
+  std::string website;  // the menu's Website button opens it; empty: no such button
 };
 
 // Loads the built-in content; `blocksFile`, when set, replaces the built-in blocks (a designer

@@ -211,6 +211,7 @@ void buildGamePlay(World& world, const GameContent& content) {
   back.closeButtons = addRunScreens(world, addHud(world), content.missions);
   addDailyRun(world);
   addRunEffects(world);
+  addSaveNotice(world);
   // Last of the scene's components, so that the hash it traces is of the frame's finished state.
   world.create("RunHash").add<RunHash>();
 }

@@ -54,7 +54,7 @@ void installGame(Runtime& rt, const GameContent& content) {
   // change of profile (into a replay's copy, or back) loads the mirrors again.
   rt.addScene({scenes::kMenu, [&content](Runtime& r) {
                  if (DailyRun::Leave(r)) loadMirrors();
-                 buildMenuScene(r, content.characters, content.missions);
+                 buildMenuScene(r, content.characters, content.missions, content.website);
                }});
   rt.addScene({scenes::kCharacters, [&content](Runtime& r) {
                  if (DailyRun::Leave(r)) loadMirrors();

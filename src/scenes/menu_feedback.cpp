@@ -9,6 +9,7 @@
 #include "platform/world.h"
 #include "scenes/screen_parts.h"
 #include "screens/ActionFeedback.h"
+#include "screens/DailyRun.h"
 #include "screens/KarakterSecim.h"
 
 namespace {
@@ -54,6 +55,9 @@ void addMenuFeedback(World& world) {
   guard("Magnet Button", [] { return upgradeRefusal(&MagnetSeviyeKontrol::magnetsev); });
   guard("OrbGoldButton", [] { return ToplamAltin::coins < Market::kOrbGoldPrice ? kNotEnoughGold : nullptr; });
   guard("OrbDiamondButton", [] { return ElmasControl::elmas < Market::kOrbsDiamondPrice ? kNotEnoughDiamonds : nullptr; });
+  DailyMenu& daily = *named(world, "DailyMenu").get<DailyMenu>();
+  guard("WatchDailyButton", [&daily] { return daily.refusal(); });
+  daily.feedback = &feedback;
   ShopManager& shop = *named(world, "ShopPanel").get<ShopManager>();
   guard("ShopBuyButton", [&shop, &world] {
     const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];

@@ -39,7 +39,6 @@ namespace {
 // Where the character screens stand their figure: a little below eye height, in front of the camera.
 constexpr Vec3 kStage{0, 2.5f, -5.5f};
 // The link button's address.
-constexpr const char* kWebsite = "https://lanedash.example/";
 
 // The character screens' controls, about the figure in the middle.
 const UiPlace kCharacterName{centred(0, 116, 320, 32), centred(0, 200, 320, 36)};
@@ -47,6 +46,8 @@ const UiPlace kPreviousArrow{centred(-220, 0, 64, 64), centred(-136, 0, 64, 64)}
 const UiPlace kNextArrow{centred(220, 0, 64, 64), centred(136, 0, 64, 64)};
 const UiPlace kCornerLeft{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kCornerRight{UiRect{{1, 0}, {-80, 36}, {140, 48}}};
+// The menu's left column sideways, from its top row, beside Play, down.
+UiRect leftColumn(int row) { return UiRect{{0, 0.5f}, {90, 30 - 56.0f * static_cast<float>(row)}, {150, 48}}; }
 constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
 // The menu's stage stands between the middle and the right column, the chosen character on it; it
 // shows only sideways, and hides with the menu's controls when a panel opens.
@@ -213,7 +214,7 @@ std::vector<GameObject*> addModels(World& world, const std::vector<CharacterDefi
 
 // The character shop, a panel of the menu: its figures stand in front of the menu's camera.
 GameObject& addShopPanel(World& world, const std::vector<CharacterDefinition>& characters, GameObject& controls,
-                         std::vector<Button*>& closers) {
+                         std::vector<Button*>& closers, const UiPlace& shopButton) {
   GameObject& panel = world.create("ShopPanel");
   GameObject& stage = world.create("ShopStage", &panel);
   stage.transform().setLocalPosition(kStage);
@@ -235,7 +236,7 @@ GameObject& addShopPanel(World& world, const std::vector<CharacterDefinition>& c
   panel.setActive(false);
   PanelToggle& toggle = world.create("ShopPanelToggle").add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(world, "ShopButton", "Shop", toggle, "Open", {UiRect{{0, 0.5f}, {90, -26}, {150, 48}}, centred(-72, -208, 136, 48)}, &controls);
+  addButton(world, "ShopButton", "Shop", toggle, "Open", shopButton, &controls);
   return panel;
 }
 
@@ -256,7 +257,8 @@ GameObject& addLock(World& world) {
 }
 }  // namespace
 
-void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions) {
+void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
+                    const std::string& website) {
   addCamera(world);
   GameObject& menu = world.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -265,10 +267,11 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   GameObject& controls = world.create("MenuControls");
   PanelCover& cover = menu.add<PanelCover>();
   cover.covered = &controls;
-  // Sideways: Play and the panels in the middle column, Website and Shop on the left, Quit on the
-  // right. Upright: one column, Play nearest the middle, with Quit above it and Shop and Website
-  // side by side below. Where an app cannot quit (a page), the right column closes up under
-  // Settings and Daily takes Quit's row.
+  // Sideways: Play and the panels in the middle column, Website, Shop and Daily on the left, Quit on
+  // the right. Upright: one column, Play nearest the middle, with Quit above it and Shop and
+  // Website side by side below. Where an app cannot quit (a page), the right column closes up under
+  // Settings and Daily takes Quit's row; with no website, the left column closes up and Shop takes
+  // its row alone.
   bool canQuit = !world.appServices() || world.appServices()->canQuit();
   Label& title = addLabel(world, "Title", "lanedash", {UiRect{{0.5f, 1}, {0, -72}, {360, 52}}, UiRect{{0.5f, 1}, {0, -104}, {170, 56}}}, &controls);
   title.fontSize = 40;
@@ -280,17 +283,21 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   if (canQuit) {
     addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
   }
-  OpenURL& link = menu.add<OpenURL>();
-  link.websiteAddress = kWebsite;
-  addButton(world, "LinkButton", "Website", link, "OpenURLOnClick", {UiRect{{0, 0.5f}, {90, 30}, {150, 48}}, centred(72, -208, 136, 48)}, &controls);
+  int leftRow = 0;
+  if (!website.empty()) {
+    OpenURL& link = menu.add<OpenURL>();
+    link.websiteAddress = website;
+    addButton(world, "LinkButton", "Website", link, "OpenURLOnClick", {leftColumn(leftRow++), centred(72, -208, 136, 48)}, &controls);
+  }
+  UiPlace shopButton{leftColumn(leftRow++), website.empty() ? centred(0, -208, 280, 48) : centred(-72, -208, 136, 48)};
   addCounters(world);
   GameObject& missionsPanel = addMissionsPanel(world, missions, controls, back.closeButtons);
   cover.panels.push_back(&missionsPanel);
-  addDailyButtons(world, controls, missionsPanel, canQuit);
+  addDailyButtons(world, controls, missionsPanel, canQuit, leftColumn(leftRow));
   cover.panels.push_back(&addUpgradePanel(world, controls, back.closeButtons));
   addMarketPanel(world, controls, cover, back.closeButtons);
   addMenuAds(world, controls);
-  GameObject& shop = addShopPanel(world, characters, controls, back.closeButtons);
+  GameObject& shop = addShopPanel(world, characters, controls, back.closeButtons, shopButton);
   cover.panels.push_back(&shop);
   menu.add<MenuOpening>().shopPanel = &shop;
   back.closeButtons.push_back(&addSettingsPanel(world, &controls, // Upright beside the title, clear of the page's corner above it.
@@ -298,6 +305,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(world);
+  addSaveNotice(world);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -329,4 +337,5 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   carousel.shopButton = &addButton(world, "KarakterShopButton", "Shop", carousel, "OpenShop", kCornerRight);
   carousel.shopButton->setActive(false);
   addCarouselFeedback(world);
+  addSaveNotice(world);
 }

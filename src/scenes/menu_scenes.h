@@ -1,6 +1,7 @@
 // The menu and the character scene.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "economy/mission_content.h"
@@ -8,5 +9,7 @@
 
 class World;
 
-void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions);
+// `website` is the Website button's address; empty, the menu has no such button.
+void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
+                    const std::string& website);
 void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters);

@@ -191,9 +191,10 @@ GameObject& addChest(World& world) {
     chest.*p.field = &picture;
     opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
   }
+  // Close comes with the opened chest: a chest the player watched an ad for is never left unopened.
   PanelToggle& toggle = panel.add<PanelToggle>();
   toggle.panel = &panel;
-  addButton(world, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, &panel);
+  addButton(world, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, chest.acikSandik);
   panel.setActive(false);
   return panel;
 }
@@ -259,5 +260,7 @@ std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::ve
   Button& offerClose = addOrb(world);
   GameObject& chest = addAds(world, gui, missions);
   Button& settingsClose = addPauseMenu(world, pause);
-  return {&settingsClose, chest.child("HediyeCloseButton")->get<Button>(), &offerClose};
+  // Over the closed chest the back key opens it, as the chest's Close is not there yet.
+  GameObject& opened = *chest.child("acikSandik");
+  return {&settingsClose, chest.child("kapaliSandik")->get<Button>(), opened.child("HediyeCloseButton")->get<Button>(), &offerClose};
 }

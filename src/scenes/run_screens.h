@@ -10,5 +10,6 @@ class Button;
 class World;
 class GamePlayGUI;
 
-// Returns the close buttons of its panels, topmost first, for the back key.
+// Returns the buttons the back key presses over its panels (their Close, the gift's closed chest),
+// topmost first.
 std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions);

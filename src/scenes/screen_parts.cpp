@@ -5,6 +5,7 @@
 
 #include "economy/counters.h"
 #include "platform/world.h"
+#include "screens/SaveNotice.h"
 
 GameObject& addButton(World& world, const char* name, const char* text, UiPlace place, GameObject* parent) {
   for (UiRect* rect : {&place.sideways, &place.upright}) rect->size = glm::max(rect->size, Vec2{kMinButtonSize, kMinButtonSize});
@@ -68,4 +69,16 @@ void addCounters(World& world) {
   counters.add<OrbController>().orbText = &addCounterText(world, "orbText", {counterText(318, 76), counterText(282, 58)});
   Label& best = addCounterText(world, "highScoreText", {UiRect{{1, 1}, {-120, -22}, {220, 30}}, UiRect{{0.5f, 1}, {0, -52}, {240, 26}}}, 0.5f);
   counters.add<HighScore>().highScoreText = &best;
+}
+
+void addSaveNotice(World& world) {
+  SaveNotice& notice = world.create("SaveNotice").add<SaveNotice>();
+  Image& plate = addPicture(world, "SaveNoticeText", "refusal-plate",
+                            {UiRect{{0.5f, 0}, {0, 18}, {520, 28}}, UiRect{{0.5f, 0}, {0, 18}, {340, 28}}}, notice.gameObject());
+  plate.color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
+  Label& message = plate.gameObject().add<Label>("", plate.rect);
+  message.color = Vec4{1, 0.75f, 0.65f, 1};
+  message.fontSize = 18;
+  message.gameObject().setActive(false);
+  notice.message = &message;
 }

@@ -26,3 +26,6 @@ GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace
 Image& addPicture(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
 void addCounters(World& world);
+// The line that says the profile cannot be saved, along the bottom; made last, so it lies over
+// everything, and a finger passes through it.
+void addSaveNotice(World& world);

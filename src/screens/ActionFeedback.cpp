@@ -42,7 +42,7 @@ void ActionFeedback::onDestroy() {
   for (Guard& g : guards_) g.button->watcher = nullptr;
 }
 
-void ActionFeedback::pressing(Button& button) {
+void ActionFeedback::tell(Button& button) {
   const char* why = nullptr;
   for (const Guard& g : guards_) {
     if (g.button == &button) why = g.test();

@@ -27,8 +27,10 @@ class ActionFeedback : public Component, public PressWatcher {
   void update() override;
   // After every step that can change a total, so the look is that of the frame's outcome.
   void lateUpdate() override;
-  void pressing(Button& button) override;
+  void pressing(Button& button) override { tell(button); }
   void guard(Button& button, RefusalTest test);
+  // Says why the guarded button cannot act now, as a tap on it does; nothing when it can.
+  void tell(Button& button);
   // The button now shaking; null when none is.
   const Button* shaking() const { return shaken_; }
 

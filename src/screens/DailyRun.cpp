@@ -9,6 +9,7 @@
 #include "core/daily_date.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
+#include "screens/ActionFeedback.h"
 #include "screens/GamePlayGUI.h"
 
 int DailyRun::today = kFirstDay;
@@ -20,6 +21,8 @@ Random DailyRun::ordinary_;
 PreferenceStore* DailyRun::player_ = nullptr;
 std::unique_ptr<PreferenceStore> DailyRun::copy_;
 Replay DailyRun::replay_;
+std::string DailyRun::failure_;
+bool DailyRun::failureNews_ = false;
 
 namespace {
 std::string chunkKey(int i) { return std::string(DailyKeys::ReplayPrefix) + std::to_string(i); }
@@ -36,15 +39,38 @@ void DailyRun::Begin(Runtime& rt) {
   day_ = today;
 }
 
-bool DailyRun::Watch(Runtime& rt) {
-  std::string text = keptRecording(rt.store());
-  if (text.empty() || !recorder || !recorder->read(text, replay_)) return false;
+ReplayRefusal DailyRun::readKept(const PreferenceStore& store, Replay& out) {
+  std::string text = keptRecording(store);
+  if (text.empty()) return {kCannotReplay, "its length is not that of a kept recording"};
+  if (!failure_.empty()) return {kCannotReplay, failure_};
+  if (!recorder) return {kCannotReplay, "this build reads no recordings"};
+  return recorder->read(text, out);
+}
+
+ReplayRefusal DailyRun::unplayable(const PreferenceStore& store) {
+  Replay ignored;
+  return store.getInt(DailyKeys::ReplayBytes) == 0 ? ReplayRefusal{} : readKept(store, ignored);
+}
+
+ReplayRefusal DailyRun::Watch(Runtime& rt) {
+  Replay replay;
+  ReplayRefusal refused = readKept(rt.store(), replay);
+  if (refused.says) return refused;
+  replay_ = std::move(replay);
   putAside(rt);
   active_ = true;
   replaying_ = true;
   day_ = replay_.day;
-  return true;
+  return {};
 }
+
+void DailyRun::Failed(Runtime& rt, const std::string& why) {
+  rt.log().warning("the kept daily run of " + dateText(day_) + " cannot be played back: " + why);
+  failure_ = why;
+  failureNews_ = true;
+}
+
+bool DailyRun::failureNews() { return std::exchange(failureNews_, false); }
 
 bool DailyRun::EnterRun(Runtime& rt) {
   if (!active_) return false;
@@ -67,6 +93,8 @@ bool DailyRun::Leave(Runtime& rt) {
   if (!replaying_) return false;
   replaying_ = false;
   rt.input().endReplay();
+  // An ad the replay opened closes with it; its run, which would have had its reward, is gone.
+  if (rt.ads().onScreen()) rt.ads().close();
   rt.useStore(*player_);
   copy_.reset();
   return true;
@@ -82,18 +110,19 @@ bool DailyRun::kept(const PreferenceStore& store, int& day, int& score) {
 void DailyRun::Finish(PreferenceStore& store, int day, int score, const std::string& recording) {
   int keptDay = 0, keptScore = 0;
   if (kept(store, keptDay, keptScore) && keptDay == day && score <= keptScore) return;
+  // The best and its recording are saved together: a crash keeps both or neither.
+  PreferenceStore::Transaction best(store);
   store.setInt(DailyKeys::Day, day);
   store.setInt(DailyKeys::Best, score);
-  // The length goes last: a recording cut short by a crash reads as none.
-  store.setInt(DailyKeys::ReplayBytes, 0);
-  if (recording.empty() || recording.size() > static_cast<size_t>(kMaxReplayBytes)) return;
-  int size = static_cast<int>(recording.size());
+  failure_.clear();
+  bool fits = !recording.empty() && recording.size() <= static_cast<size_t>(kMaxReplayBytes);
+  int size = fits ? static_cast<int>(recording.size()) : 0;
+  store.setInt(DailyKeys::ReplayBytes, size);
   for (int i = 0; i * 4 < size; ++i) {
     uint32_t packed = 0;
     for (int b = 0; b < 4 && i * 4 + b < size; ++b) packed |= uint32_t{static_cast<unsigned char>(recording[static_cast<size_t>(i * 4 + b)])} << (8 * b);
     store.setInt(chunkKey(i), static_cast<int>(packed));
   }
-  store.setInt(DailyKeys::ReplayBytes, size);
 }
 
 std::string DailyRun::keptRecording(const PreferenceStore& store) {
@@ -118,8 +147,11 @@ void DailyRunScript::awake() {
   Runtime& rt = runtime();
   firstFrame_ = rt.time().frameCount;
   if (DailyRun::replaying()) {
+    // Still replaying as the scene is built again: the replay's own events reloaded it (the pause
+    // menu's Restart). That ends the replay, as leaving its scene does.
+    reloaded_ = rt.input().replaying();
     rt.input().startReplay(rt.inputDispatch().layout().viewport());
-    feed(0);
+    if (!reloaded_) feed(0);
   } else if (DailyRun::recorder) {
     DailyRun::recorder->start(rt, DailyRun::day());
   }
@@ -139,11 +171,7 @@ void DailyRunScript::update() {
   Runtime& rt = runtime();
   int frame = rt.time().frameCount - firstFrame_;
   if (DailyRun::replaying()) {
-    feed(frame);
-    if (rt.input().replayStopAsked() || frame >= DailyRun::replay().frames + kFramesAfterReplay) {
-      finished_ = true;
-      rt.loadScene("MenuScene");
-    }
+    replayFrame(frame);
     return;
   }
   if (Game::gameState != GameState::GameOver) return;
@@ -151,6 +179,21 @@ void DailyRunScript::update() {
   RunRecorder* r = DailyRun::recorder;
   std::string recording = r && r->recording() ? r->finish() : std::string();
   DailyRun::Finish(rt.store(), DailyRun::day(), GamePlayGUI::instance->score, recording);
+}
+
+// The replay's events of this frame, or its end: the recording played out, the player left, or one
+// of its events could not be carried out.
+void DailyRunScript::replayFrame(int frame) {
+  const std::string& fault = runtime().input().replayFault();
+  if (!fault.empty()) DailyRun::Failed(runtime(), fault);
+  bool over = !fault.empty() || reloaded_ || runtime().input().replayStopAsked() ||
+              frame >= DailyRun::replay().frames + kFramesAfterReplay;
+  if (!over) {
+    feed(frame);
+    return;
+  }
+  finished_ = true;
+  runtime().loadScene("MenuScene");
 }
 
 void DailyRunScript::onDestroy() {
@@ -195,8 +238,10 @@ std::span<const Operation> DailyMenu::operations() const {
 }
 
 void DailyMenu::start() {
-  int size = runtime().store().getInt(DailyKeys::ReplayBytes);
-  watchButton->interactable = size > 0 && size <= kMaxReplayBytes;
+  refusal_ = DailyRun::unplayable(runtime().store());
+  watchButton->interactable = runtime().store().getInt(DailyKeys::ReplayBytes) != 0 && !refusal_.says;
+  if (refusal_.says) runtime().log().debug("the kept daily run cannot be played back: " + refusal_.why);
+  if (DailyRun::failureNews() && feedback) feedback->tell(*watchButton);
 }
 
 void DailyMenu::PlayDaily() {
@@ -206,8 +251,9 @@ void DailyMenu::PlayDaily() {
 }
 
 void DailyMenu::WatchBest() {
-  if (!DailyRun::Watch(runtime())) {
-    runtime().log().warning("the kept daily run cannot be played back");
+  refusal_ = DailyRun::Watch(runtime());
+  if (refusal_.says) {
+    runtime().log().warning("the kept daily run cannot be played back: " + refusal_.why);
     watchButton->interactable = false;
     return;
   }

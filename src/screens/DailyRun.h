@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "platform/ui.h"
 
+class ActionFeedback;
 class PreferenceStore;
 class Runtime;
 
@@ -29,17 +30,29 @@ struct Replay {
   int frames = 0;  // the recording's length
 };
 
+// What the menu says of a recording that cannot be played back.
+inline constexpr const char* kCannotReplay = "Cannot be played back";
+inline constexpr const char* kOlderRecording = "Recorded by an older version";
+inline constexpr const char* kNewerRecording = "Recorded by a newer version";
+
+// Why a recording cannot be played back: what the menu says (null when it can be), and the details.
+struct ReplayRefusal {
+  const char* says = nullptr;
+  std::string why;
+};
+
 // The recordings' format belongs to the front end (a headless script): it lends the game this.
 class RunRecorder {
  public:
   virtual ~RunRecorder() = default;
   // Records the input from now on, after a header that starts the daily run of `day` as it starts now.
   virtual void start(Runtime& rt, int day) = 0;
-  // The recording, closed with the frames since its last event; recording stops.
+  // The recording, closed with the frames since its last event, or nothing when it is longer than a
+  // replay plays; recording stops.
   virtual std::string finish() = 0;
   virtual bool recording() const = 0;
-  // False when `text` is not a recording of a daily run.
-  virtual bool read(const std::string& text, Replay& out) = 0;
+  // Reads a recording of a daily run; a refusal when `text` is not one this game can play back.
+  virtual ReplayRefusal read(const std::string& text, Replay& out) = 0;
 };
 
 namespace DailyKeys {
@@ -62,13 +75,21 @@ class DailyRun {
 
   // The run scene that loads next hosts the daily run of today.
   static void Begin(Runtime& rt);
-  // The run scene that loads next plays the kept recording; false when none can be read.
-  static bool Watch(Runtime& rt);
+  // The run scene that loads next plays the kept recording; a refusal when it cannot be played.
+  static ReplayRefusal Watch(Runtime& rt);
+  // Why the kept recording cannot be played back; says null when it can, or when none is kept.
+  static ReplayRefusal unplayable(const PreferenceStore& store);
+  // A replay's event could not be carried out: the replay ends, with a warning, and the kept
+  // recording is one that cannot be played back until another takes its place.
+  static void Failed(Runtime& rt, const std::string& why);
+  // True the first time it is asked after a replay failed, for the menu to say so as it opens.
+  static bool failureNews();
   // The run scene is being built: the day's seed, and for a replay its profile. True when the
   // profile changed (the game's mirrors must load again).
   static bool EnterRun(Runtime& rt);
-  // Another scene is being built: the ordinary random sequence and the player's profile come back.
-  // True when the profile changed.
+  // Another scene is being built: the ordinary random sequence and the player's profile come back,
+  // and a replay ends there with all it left (its events, its fingers, its ad). True when the
+  // profile changed.
   static bool Leave(Runtime& rt);
 
   static bool active() { return active_; }
@@ -85,6 +106,7 @@ class DailyRun {
 
  private:
   static void putAside(Runtime& rt);
+  static ReplayRefusal readKept(const PreferenceStore& store, Replay& out);
 
   static bool active_;
   static bool replaying_;
@@ -93,6 +115,8 @@ class DailyRun {
   static PreferenceStore* player_;
   static std::unique_ptr<PreferenceStore> copy_;
   static Replay replay_;
+  static std::string failure_;  // why the kept recording failed in a replay
+  static bool failureNews_;
 };
 
 // In the run scene: records a daily run and keeps its result, or plays a replay's events into the
@@ -114,15 +138,18 @@ class DailyRunScript : public Component {
 
  private:
   void feed(int frame);
+  void replayFrame(int frame);
   std::string placed() const;
 
   int firstFrame_ = 0;
   size_t nextEvent_ = 0;
   bool finished_ = false;
-  bool over_ = false;  // the run has ended: its result is on screen
+  bool over_ = false;      // the run has ended: its result is on screen
+  bool reloaded_ = false;  // the replay's own events reloaded the scene
 };
 
-// The menu's daily buttons.
+// The menu's daily buttons. Watch best stays disabled while the kept recording cannot be played
+// back; a tap on it says why, and so does the menu as it opens after a replay that failed.
 class DailyMenu : public Component {
  public:
   const char* className() const override { return "DailyMenu"; }
@@ -131,6 +158,12 @@ class DailyMenu : public Component {
 
   void PlayDaily();
   void WatchBest();
+  // Why Watch best cannot play now, null when it can (or when no run is kept).
+  const char* refusal() const { return refusal_.says; }
 
   Button* watchButton = nullptr;
+  ActionFeedback* feedback = nullptr;
+
+ private:
+  ReplayRefusal refusal_;
 };

@@ -14,8 +14,10 @@ std::span<const Operation> Pause::operations() const {
   return ops;
 }
 
+bool Pause::interrupted(const Input& input) { return input.inBackground() || input.turned(); }
+
 void Pause::update() {
-  if (input().inBackground() && pauseButton->activeInHierarchy()) OyunuDuraklat();
+  if (interrupted(input()) && pauseButton->activeInHierarchy()) OyunuDuraklat();
 }
 
 void Pause::applyFreeze(const Component& caller) {

@@ -4,6 +4,8 @@
 
 #include "platform/game_object.h"
 
+class Input;
+
 class Pause : public Component {
  public:
   static Pause* instance;
@@ -18,7 +20,10 @@ class Pause : public Component {
   void onDestroy() override {
     if (instance == this) instance = nullptr;
   }
-  // A run that goes to the background pauses itself, as a phone game does.
+  // What stops a run in a frame: the app went to the background, or the screen turned between
+  // sideways and upright (the player's hands are busy with the phone, not the run).
+  static bool interrupted(const Input& input);
+  // A run that goes to the background, or whose screen turns, pauses itself, as a phone game does.
   void update() override;
   void OyunuDuraklat();
   void OyunuDevamEttir();

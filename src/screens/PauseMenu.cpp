@@ -40,7 +40,7 @@ void PauseMenu::Resume() {
 
 void PauseMenu::update() {
   if (!counting()) return;
-  if (input().inBackground()) {
+  if (Pause::interrupted(input())) {
     endCount();
     return;
   }

@@ -3,9 +3,6 @@
 #include "server/verify.h"
 
 #include <chrono>
-#include <climits>
-#include <cstdlib>
-#include <string_view>
 
 #include "app/headless_driver.h"
 #include "app/options.h"
@@ -32,24 +29,15 @@ Verdict refused(std::string why) {
   return v;
 }
 
-// The value of the header line "# version: N" (before the first command), which becomes a plain
-// comment for the script parser; -1 when the header names no version, -2 when it names something else.
-int takeVersion(std::string& text) {
-  static constexpr std::string_view kLine = "# version: ";
-  for (size_t start = 0; start < text.size();) {
-    size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line(text.data() + start, end - start);
-    if (line.starts_with(kLine)) {
-      std::string value(line.substr(kLine.size()));
-      char* rest = nullptr;
-      long version = std::strtol(value.c_str(), &rest, 10);
-      text.replace(start, end - start, "#");
-      return value.empty() || *rest != '\0' || version < 0 || version > INT_MAX ? -2 : static_cast<int>(version);
-    }
-    if (!line.empty() && line[0] != '#') return -1;
-    start = end + 1;
+// What is wrong with the recording's version: a recording the server takes names the version of
+// the rules it was played by, and it is this game's.
+std::string versionProblem(const Script& script) {
+  for (const ScriptHeaderField& f : script.header) {
+    if (f.key != "version") continue;
+    VersionMatch match = matchVersion(f.value);
+    return match == VersionMatch::Same ? std::string() : "the recording was " + versionRefusal(match, f.value);
   }
-  return -1;
+  return "the recording names no rules version";
 }
 
 bool between(int value, int low, int high) { return value >= low && value <= high; }
@@ -110,16 +98,12 @@ struct Readied {
 Readied ready(const std::string& recording, int day, const GameContent& content, const ReplayLimits& limits) {
   Readied r;
   r.options.script = "-";
-  std::string text = recording;
-  int version = takeVersion(text);
-  if (version == -1) {
-    r.problem = "the recording names no rules version";
-  } else if (version != kRulesVersion) {
-    r.problem = "the recording was made by another version of the game";
-  } else if (std::string error; !parseScript("the recording", text, r.script, error)) {
+  if (std::string error; !parseScript("the recording", recording, r.script, error)) {
     r.problem = error;
-  } else if (applyScriptHeader(r.options, r.script) >= 0) {
-    r.problem = "the recording's header is not one the game writes";
+  } else if (std::string version = versionProblem(r.script); !version.empty()) {
+    r.problem = version;
+  } else if (std::string wrong = applyScriptHeader(r.options, r.script); !wrong.empty()) {
+    r.problem = wrong;
   } else if (std::string why = startProblem(r.script, r.options, day, content); !why.empty()) {
     r.problem = why;
   } else if (framesOf(r.script, limits.maxFrames) > limits.maxFrames) {

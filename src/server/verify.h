@@ -1,15 +1,13 @@
 // The server's replay of a submitted daily run: the recording played with the game's own code on a
 // fresh in-memory profile, which holds only the recording's store lines and only values a real
 // profile can hold. A run counts when it is the daily run of the day asked for, of the rules this
-// game plays, and ends in game over; its score is the one the replay reached.
+// game plays ("# version: N", core/rules_version.h), and ends in game over; its score is the one
+// the replay reached.
 #pragma once
 
 #include <string>
 
 struct GameContent;
-
-// The rules version the game's recordings carry ("# version: N"); a recording of another is refused.
-inline constexpr int kRulesVersion = 1;
 
 struct ReplayLimits {
   int maxFrames = 60 * 60 * 60;  // an hour of play at the game's 60 steps a second

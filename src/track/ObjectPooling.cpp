@@ -7,6 +7,7 @@ GameObject& ObjectPooling::GetObject() {
     if (!copy->activeSelf()) return *copy;
   }
   GameObject& copy = instantiate(objectToPool, Vec3{0, 0, 0}, kNoRotation, &gameObject());
+  copy.setPooled();
   objectArrayList.push_back(&copy);
   return copy;
 }

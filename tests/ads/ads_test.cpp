@@ -31,6 +31,22 @@ struct Ads : GameFixture {
     return h;
   }
   void seconds(double s) { frames(static_cast<int>(s / kDt + 0.5)); }
+  // The 500-gold ad on screen, watched from its start, with no gold yet.
+  odullureklam& goldAdShown() {
+    store.setInt("Coins", 0);
+    ToplamAltin::UpdateCoins();
+    odullureklam& h = handler<odullureklam>();
+    seconds(1);
+    h.OdulluReklamgoster();
+    frames(1);
+    return h;
+  }
+  // The ad closed and its handler gone, for the next case.
+  void endAd(Component& handler) {
+    rt.ads().close();
+    rt.destroy(handler.gameObject());
+    frames(1);
+  }
   size_t count(const std::string& text) {
     std::string all = traceSinceLastRead();
     size_t n = 0;
@@ -186,6 +202,128 @@ TEST_F(Ads, TheGiftAdIsOncePerRun) {
     EXPECT_EQ(button.interactable, c.pressable);
     rt.destroy(gift.gameObject());
     frames(1);
+  }
+}
+
+namespace {
+// What a player does to the ad on screen, in the frame's input phase.
+using Action = std::function<void(Ads&)>;
+Action tapAt(ScreenRect (UiLayout::*button)() const) {
+  return [button](Ads& t) { t.rt.input().tap((t.rt.inputDispatch().layout().*button)().centre()); };
+}
+Action key(Key k) {
+  return [k](Ads& t) { t.rt.input().pressKey(k); };
+}
+Action pad(PadButton b) {
+  return [b](Ads& t) { t.rt.input().pressPad(b); };
+}
+}  // namespace
+
+// Before its reward, the ad's Close and the back key ask "Close the ad and lose the reward?";
+// Close anyway closes it without the reward, Keep watching (or the back key again) goes back to
+// it. Enter, Space and A close it only once it has been watched. Past its end nothing asks.
+TEST_F(Ads, ClosingARewardedAdBeforeItsRewardAsksFirst) {
+  const Action close = tapAt(&UiLayout::adCloseButton), anyway = tapAt(&UiLayout::adCloseAnyway),
+               keepWatching = tapAt(&UiLayout::adKeepWatching);
+  struct Case {
+    const char* name;
+    bool watched;  // to the end before the actions
+    std::vector<Action> actions;
+    bool shown, asking;
+    int gold;
+  };
+  const Case cases[] = {
+      {"a tap on Close", false, {close}, true, true, 0},
+      {"the back key", false, {key(Key::Escape)}, true, true, 0},
+      {"the pad's B", false, {pad(PadButton::B)}, true, true, 0},
+      {"Enter", false, {key(Key::Enter)}, true, false, 0},
+      {"the pad's A", false, {pad(PadButton::A)}, true, false, 0},
+      {"Close, then Close anyway", false, {close, anyway}, false, false, 0},
+      {"the back key, Left and Enter", false, {key(Key::Escape), key(Key::Left), key(Key::Enter)}, false, false, 0},
+      {"the pad's B, Left and A", false, {pad(PadButton::B), pad(PadButton::Left), pad(PadButton::A)}, false, false, 0},
+      {"Close, then Keep watching", false, {close, keepWatching}, true, false, 0},
+      {"the back key twice", false, {key(Key::Escape), key(Key::Escape)}, true, false, 0},
+      {"the back key, then Enter on Keep watching", false, {key(Key::Escape), key(Key::Enter)}, true, false, 0},
+      {"Close, Left and Right, then Enter", false, {close, key(Key::Left), key(Key::Right), key(Key::Enter)}, true, false, 0},
+      {"Close, then a tap where it was", false, {close, close}, true, true, 0},
+      {"watched, a tap on Close", true, {close}, false, false, 500},
+      {"watched, the back key", true, {key(Key::Escape)}, false, false, 500},
+      {"watched, Enter", true, {key(Key::Enter)}, false, false, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    odullureklam& h = goldAdShown();
+    if (c.watched) seconds(5.1);
+    for (const Action& a : c.actions) {
+      a(*this);
+      frames(1);
+    }
+    const AdOnScreen* ad = rt.ads().onScreen();
+    ASSERT_EQ(ad != nullptr, c.shown);
+    if (ad) {
+      EXPECT_EQ(ad->asking, c.asking);
+    }
+    EXPECT_EQ(store.getInt("Coins"), c.gold);
+    endAd(h);
+  }
+}
+
+// While the question is up the ad waits: its countdown goes on only once the player keeps watching.
+TEST_F(Ads, TheCountdownWaitsWhileTheAdAsks) {
+  goldAdShown();
+  seconds(2);
+  rt.ads().askToClose();
+  double left = rt.ads().onScreen()->secondsLeft;
+  seconds(10);
+  EXPECT_EQ(rt.ads().onScreen()->secondsLeft, left);
+  EXPECT_EQ(store.getInt("Coins"), 0);
+  rt.ads().keepWatching();
+  seconds(left + 0.1);
+  EXPECT_EQ(store.getInt("Coins"), 500);
+}
+
+// An interstitial has no reward to lose: its Close and the back key close it at once.
+TEST_F(Ads, AnInterstitialClosesWithoutAsking) {
+  for (const Action& leave : {tapAt(&UiLayout::adCloseButton), key(Key::Escape)}) {
+    gecisreklami& ad = handler<gecisreklami>();
+    seconds(1);
+    ad.GameOver();
+    frames(1);
+    ASSERT_NE(rt.ads().onScreen(), nullptr);
+    leave(*this);
+    frames(1);
+    EXPECT_EQ(rt.ads().onScreen(), nullptr);
+    endAd(ad);
+  }
+}
+
+// The countdown runs on the real time the front end measured, however little of it the game's
+// steps took; its end reaches the game in the next frame's input phase, where a recording keeps
+// it. A replay counts on its steps' own time, which ends no countdown sooner than the recording,
+// and takes the end among its own events, which a recording of the session leaves out.
+TEST_F(Ads, TheCountdownRunsOnTheTimeWatched) {
+  struct Case {
+    const char* name;
+    bool replaying;
+    int rewardedAfter;  // steps of 1/60 s, each after a second of real time
+    std::vector<InputEvent::Kind> recorded;
+  };
+  for (Case c : {Case{"live", false, 6, {InputEvent::Kind::AdWatched}}, Case{"in a replay", true, 301, {}}}) {
+    SCOPED_TRACE(c.name);
+    odullureklam& h = goldAdShown();
+    if (c.replaying) rt.input().startReplay(rt.inputDispatch().layout().viewport());
+    std::vector<InputEvent::Kind> taken;
+    rt.setInputListener([&taken](const InputEvent& e) { taken.push_back(e.kind); });
+    int steps = 0;
+    while (store.getInt("Coins") == 0 && steps < 1000) {
+      rt.step(kDt, 1.0);
+      ++steps;
+    }
+    rt.setInputListener(nullptr);
+    rt.input().endReplay();
+    EXPECT_EQ(steps, c.rewardedAfter);
+    EXPECT_EQ(taken, c.recorded);
+    endAd(h);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "app/bot.h"
 #include "game_fixture.h"
 #include "platform/preference_store.h"
+#include "child_process.h"
 #include "stores/sqlite/sqlite_store.h"
 
 extern char** environ;
@@ -107,28 +108,6 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
   std::filesystem::remove_all(dir);
 }
 
-namespace {
-// Starts the binary with standard output and error into `log`.
-pid_t spawnBot(const std::vector<std::string>& args, const std::string& log) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t out;
-  posix_spawn_file_actions_init(&out);
-  posix_spawn_file_actions_addopen(&out, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&out, 1, 2);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, LANEDASH_BINARY, &out, nullptr, argv.data(), environ) != 0) pid = 0;
-  posix_spawn_file_actions_destroy(&out);
-  return pid;
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-}  // namespace
-
 // Two games on one profile: the second is refused while the first plays, and every total the
 // first wrote is in the profile at the end.
 TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
@@ -136,21 +115,22 @@ TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
   std::filesystem::create_directories(dir);
   std::string profile = dir + "/profile.db", trace = dir + "/first.jsonl";
   // Half an hour of play: long enough for the second starts to meet it.
-  pid_t first = spawnBot({LANEDASH_BINARY, "--headless", "--bot", "--frames", "108000", "--seed", "3", "--profile", profile,
+  pid_t first = spawnLogged({LANEDASH_BINARY, "--headless", "--bot", "--frames", "108000", "--seed", "3", "--profile", profile,
                           "--trace", trace},
                          dir + "/first.log");
   ASSERT_GT(first, 0);
   // The first holds the profile once it has written its first value.
   for (int i = 0; i < 500 && readAll(trace).find("\"event\":\"store\"") == std::string::npos; ++i) usleep(10000);
-  // The second comes once by the same path and once through a link to the file.
+  // The second comes by the same path, through a symbolic link and through a hard link to the file.
   std::filesystem::create_symlink(profile, dir + "/link.db");
-  for (const std::string& path : {profile, dir + "/link.db"}) {
-    pid_t second = spawnBot({LANEDASH_BINARY, "--headless", "--bot", "--frames", "216000", "--seed", "4", "--profile", path},
+  std::filesystem::create_hard_link(profile, dir + "/hard.db");
+  for (const std::string& path : {profile, dir + "/link.db", dir + "/hard.db"}) {
+    pid_t second = spawnLogged({LANEDASH_BINARY, "--headless", "--bot", "--frames", "216000", "--seed", "4", "--profile", path},
                             dir + "/second.log");
     int status = 0;
     waitpid(second, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << path;
-    EXPECT_NE(readAll(dir + "/second.log").find("another lanedash is playing on it"), std::string::npos)
+    EXPECT_NE(readAll(dir + "/second.log").find("is in use by another game or program"), std::string::npos)
         << readAll(dir + "/second.log");
   }
   int firstStatus = 0;

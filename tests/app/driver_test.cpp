@@ -1,6 +1,7 @@
 // The headless driver: script errors name FILE:LINE, options and exit codes, hostile inputs and
 // outputs that cannot be written, byte-identical traces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "core/rules_version.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
 #include "stores/sqlite/sqlite_store.h"
@@ -90,7 +92,7 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"viewport 1280 720 1 640 640 0 0\n", "s.txt:1: viewport's insets are at least 0 and leave some of the screen"},
       {"frames 1\nstore Coins 1\n", "s.txt:2: store sets the profile before the first frame: it goes before every command"},
       {"store Coins 2147483648\n", "s.txt:1: bad number \"2147483648\" (a whole number from -2147483648 to 2147483647)"},
-      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run)"},
+      {"# sead: 3\n", "s.txt:1: unknown header field \"sead\" (seed scene blocks ads ad-latency fps date run version)"},
   };
   for (const Case& c : cases) {
     Script s;
@@ -141,6 +143,7 @@ TEST(Script, ARecordingsLinesParseToTheEventsTheyCameFrom) {
       event(K::Press, [](InputEvent& e) { e.name = "Play Button"; }),
       event(K::Press, [](InputEvent& e) { e.name = "a\"#\\b\tc"; }),
       event(K::Ad, [](InputEvent& e) { e.on = true; }),
+      event(K::AdWatched, [](InputEvent&) {}),
       event(K::Background, [](InputEvent& e) { e.on = false; }),
       event(K::Pad, [](InputEvent& e) { e.pad = PadButton::Start; }),
       event(K::Viewport, [](InputEvent& e) { e.screen.pixels = {1920, 1080}; }),
@@ -177,7 +180,7 @@ TEST(Script, QuotedWordsKeepTheirSpaces) {
 TEST(Driver, ExitCodes) {
   struct Case {
     const char* args;
-    const char* script;
+    std::string script;
     int exitCode;
     const char* says;
   };
@@ -196,6 +199,11 @@ TEST(Driver, ExitCodes) {
       {"--headless --script - --scene MenuScene", "# scene: Game Play\nframes 1\nexpect scene == MenuScene\n", 0, ""},
       {"--headless --script -", "# fps: 5\nframes 1\n", 2, "<stdin>:1: --fps takes a whole number from 10 to 1000, not 5"},
       {"--headless --script -", "store Coins 42\nframes 1\nexpect ToplamAltin.coins == 42\n", 0, ""},
+      // A recording names the version of the game that made it; a script without one is written by hand.
+      {"--headless --script -", "# version: " + std::to_string(kRulesVersion) + "\nframes 1\n", 0, ""},
+      {"--headless --script -", "# seed: 3\n# version: 0\nframes 1\n", 2, "lanedash: <stdin>:2: recorded by an older version of the game"},
+      {"--headless --script -", "# version: 99999\nframes 1\n", 2, "lanedash: <stdin>:1: recorded by a newer version of the game"},
+      {"--headless --script -", "# version: 1.5\nframes 1\n", 2, "lanedash: <stdin>:1: bad version \"1.5\""},
   };
   for (const Case& c : cases) {
     Outcome r = lanedash(c.args, c.script);
@@ -231,7 +239,7 @@ TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
        chest + "tap 640 330\nframes 2\nexpect buttons.kapaliSandik.active == false\nexpect buttons.RestartButton.active == false\n"
                "expect scene == \"Game Play\"\n",
        0, ""},
-      {"the chest's panel closed, the result's button", chest + "click HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
+      {"the chest's panel closed, the result's button", chest + "click kapaliSandik\nframes 1\nclick HediyeCloseButton\nframes 1\nclick GameOverKarakterButton\nframes 2\n"
                                                               "expect scene == KarakterScene\n",
        0, ""},
   };
@@ -316,6 +324,11 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   std::ofstream(dir + "/dump.txt") << "frames 10\ndump\n";
   std::ofstream(dir + "/far.txt") << "frames 1\nseconds 1e300\n";
   std::ofstream(dir + "/escape.txt") << "click \"\x1b[31mX\"\n";
+  std::ofstream(dir + "/kept.txt") << "kept";
+  std::filesystem::create_symlink(dir + "/kept.txt", dir + "/kept-link");
+  std::filesystem::create_hard_link(dir + "/kept.txt", dir + "/kept-hard");
+  std::filesystem::create_symlink(dir + "/future.txt", dir + "/ahead");
+  ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0644), 0);
   ASSERT_EQ(shell(bin + " --headless --profile " + profile + " --script " + dir + "/dump.txt").exitCode, 0);
   auto values = [&] {
     StoreOpenResult opened = openSqliteStore(profile, [](const std::string&) {});
@@ -325,6 +338,14 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   const std::map<std::string, int> stored = values();
   ASSERT_FALSE(stored.empty());
   auto profileKept = [&] { return values() == stored ? "" : "the profile changed"; };
+  auto keptKept = [&] {
+    std::ifstream in(dir + "/kept.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return text == "kept" ? "" : "kept.txt changed";
+  };
+  auto noneMade = [&] {
+    return std::filesystem::exists(dir + "/out.txt") || std::filesystem::exists(dir + "/future.txt") ? "an output was made" : "";
+  };
   struct Case {
     const char* name;
     std::string command;  // its output is standard output and standard error together
@@ -360,6 +381,20 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
       {"the trace on the profile by another spelling",
        h + "--profile " + profile + " --trace " + dir + "/./p.db --script " + dir + "/dump.txt", 2,
        "--trace " + dir + "/./p.db is the profile " + profile + "; choose another file", profileKept},
+      {"the recording on the trace", h + "--script " + dir + "/dump.txt --trace " + dir + "/out.txt --record " + dir + "/out.txt",
+       2, "--record " + dir + "/out.txt and --trace " + dir + "/out.txt are one file; give each its own", noneMade},
+      {"the recording on the trace by another spelling",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/out.txt --record " + dir + "/./out.txt", 2, "are one file", noneMade},
+      {"the recording on the trace through a symbolic link",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/kept.txt --record " + dir + "/kept-link", 2, "are one file", keptKept},
+      {"the recording on the trace through a hard link",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/kept-hard --record " + dir + "/kept.txt", 2, "are one file", keptKept},
+      {"the recording on the trace through a link to a file not there yet",
+       h + "--script " + dir + "/dump.txt --trace " + dir + "/future.txt --record " + dir + "/ahead", 2, "are one file", noneMade},
+      {"the recording and the trace both on standard output", h + "--script " + dir + "/dump.txt --trace - --record -", 2,
+       "--record - and --trace - are one file", nullptr},
+      {"a pipe as the profile", h + "--profile " + dir + "/pipe --script " + dir + "/dump.txt", 2,
+       "cannot open the profile " + dir + "/pipe", nullptr},
       {"a trace on a full device", h + "--script " + dir + "/dump.txt --trace /dev/full", 2,
        "the trace /dev/full was not all written: No space left on device", nullptr},
       // Its own display number to start the search from: the window test starts an X server too.

@@ -1,5 +1,5 @@
-// Input as the frame's input phase makes it: a gamepad's readings as presses, the click rule, and
-// the focus ring moving between the buttons a finger can reach.
+// Input as the frame's input phase makes it: a gamepad's readings as presses, the click rule, the
+// focus ring moving between the buttons a finger can reach, and a replay's input beside the player's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,4 +134,36 @@ TEST_F(Screen, AFingerHidesTheRingAndClicksOnlyWithinTheSlop) {
     rt.step(1.0 / 60);
     EXPECT_EQ(pressed->log, c.clicks ? std::vector<std::string>{"finger"} : std::vector<std::string>{}) << c.up.x << " " << c.up.y;
   }
+}
+
+// While a replay plays, the player's input is set aside (a recording hears it, and not the
+// replay's); nothing of the replay outlives it: its events not yet carried out, its fingers, its
+// background. The player's screen and background come back.
+TEST_F(Screen, NothingOfAReplayOutlivesIt) {
+  button("middle", {0, 0});
+  Input& in = rt.input();
+  std::vector<InputEvent::Kind> heard;
+  rt.setInputListener([&](const InputEvent& e) { heard.push_back(e.kind); });
+  in.startReplay(rt.inputDispatch().layout().viewport());
+  in.feed({.kind = InputEvent::Kind::Background, .on = true});
+  in.feed({.kind = InputEvent::Kind::Touch, .phase = TouchPhase::Began, .id = 5, .position = {10, 10}});
+  in.pressKey(Key::D);
+  in.setViewport(Viewport{{800, 600}});
+  rt.step(1.0 / 60);
+  EXPECT_TRUE(in.inBackground());
+  EXPECT_EQ(in.touches().size(), 1u);
+  EXPECT_FALSE(in.keyWentDown(Key::D));
+  EXPECT_FALSE(in.replayStopAsked()) << "a key the game plays with does not stop it";
+  EXPECT_EQ(rt.inputDispatch().layout().viewport().pixels, (Vec2{1280, 720}));
+  in.feed({.kind = InputEvent::Kind::Press, .name = "middle"});
+  in.endReplay();
+  rt.step(1.0 / 60);
+  EXPECT_TRUE(pressed->log.empty()) << "the replay's press was dropped with it";
+  EXPECT_FALSE(in.inBackground());
+  EXPECT_TRUE(in.touches().empty());
+  EXPECT_EQ(rt.inputDispatch().layout().viewport().pixels, (Vec2{800, 600}));
+  EXPECT_EQ(heard, (std::vector<InputEvent::Kind>{InputEvent::Kind::Key, InputEvent::Kind::Viewport, InputEvent::Kind::Viewport}));
+  rt.input().tap(rt.inputDispatch().layout().place(rt.find("middle")->get<Button>()->rect).centre());
+  rt.step(1.0 / 60);
+  EXPECT_EQ(pressed->log, (std::vector<std::string>{"finger"})) << "the player's finger is the primary one again";
 }

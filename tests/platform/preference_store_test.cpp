@@ -1,11 +1,13 @@
 // The profile store: one table of semantics on both backends, durability under kill -9, one table
 // of the files and places a profile may be found in, values that are not 32-bit integers,
 // unusable folders.
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <span>
 
 #include "platform/preference_store.h"
 #include "stores/sqlite/sqlite_store.h"
@@ -131,6 +134,96 @@ TEST(SqliteStore, AnUnchangedValueWritesNothing) {
 }
 
 namespace {
+// A backend that keeps each save it is sent, or refuses every one with `failure` while that is set.
+class Backend final : public PreferenceStore {
+ public:
+  std::string failure;
+  std::vector<std::vector<std::pair<std::string, int>>> saves;
+
+ protected:
+  std::string persist(std::span<const Write> writes) override {
+    if (!failure.empty()) return failure;
+    saves.emplace_back();
+    for (const Write& w : writes) saves.back().emplace_back(w.key, w.value);
+    return {};
+  }
+  bool persistDeleteAll() override { return true; }
+};
+
+using Saved = std::vector<std::pair<std::string, int>>;
+}  // namespace
+
+// Writes inside a transaction, nested ones too, reach the backend as one save when the outermost
+// closes, in the order they were first made, each key with its last value; the trace hears of
+// them once they are saved.
+TEST(PreferenceStore, ATransactionReachesTheBackendAsOneSave) {
+  Backend store;
+  Saved told;
+  store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+  {
+    PreferenceStore::Transaction outer(store);
+    store.setInt("Coins", 500);
+    {
+      PreferenceStore::Transaction inner(store);
+      store.setInt("JtPckS", 10);
+      store.setInt("Coins", 250);
+    }
+    EXPECT_TRUE(store.saves.empty()) << "the inner transaction waits for the outer";
+    EXPECT_EQ(store.getInt("Coins"), 250) << "the new value holds at once";
+    EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"Coins", "JtPckS"}));
+    EXPECT_TRUE(told.empty());
+  }
+  EXPECT_EQ(store.saves, (std::vector<Saved>{{{"Coins", 250}, {"JtPckS", 10}}}));
+  EXPECT_EQ(told, (Saved{{"Coins", 250}, {"JtPckS", 10}}));
+  EXPECT_TRUE(store.unsavedKeys().empty());
+}
+
+// A save that fails keeps its values unsaved and in memory; the trace hears nothing of them and
+// the failure is told once, however often the save is tried again. The next write takes the
+// waiting ones with it, in one save; a later failure is told again.
+TEST(PreferenceStore, AFailedSaveWaitsForTheNextOneAndIsToldOnce) {
+  Backend store;
+  Saved told;
+  int failures = 0;
+  store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+  store.setFailureListener([&] { ++failures; });
+  store.setInt("Best Score", 40);
+  store.failure = "the disk is full";
+  {
+    PreferenceStore::Transaction purchase(store);
+    store.setInt("Coins", 500);
+    store.setInt("MgnSv", 10);
+  }
+  store.setInt("Elmas", 3);
+  store.setInt("Elmas", 3);
+  store.setInt("Best Score", 40);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(store.saveError(), "the disk is full");
+  EXPECT_EQ(store.unsavedKeys(), (std::vector<std::string>{"Coins", "MgnSv", "Elmas"}));
+  EXPECT_EQ(store.getInt("MgnSv"), 10);
+  EXPECT_EQ(told, (Saved{{"Best Score", 40}, {"Best Score", 40}})) << "only the saved value, written again";
+  EXPECT_FALSE(store.flush());
+
+  store.failure.clear();
+  store.setInt("ToplamOrb", 2);
+  EXPECT_EQ(store.saves.back(), (Saved{{"Coins", 500}, {"MgnSv", 10}, {"Elmas", 3}, {"ToplamOrb", 2}}));
+  EXPECT_EQ(store.saveError(), "");
+  EXPECT_TRUE(store.flush()) << "nothing left to save";
+  store.failure = "the profile is read-only";
+  store.setInt("Coins", 0);
+  EXPECT_EQ(failures, 2);
+  EXPECT_EQ(keyList(store.unsavedKeys()), "\"Coins\"");
+}
+
+TEST(PreferenceStore, AKeyListNamesAFewAndCountsTheRest) {
+  EXPECT_EQ(keyList({"Coins", "Best Score"}), "\"Coins\", \"Best Score\"");
+  std::vector<std::string> many;
+  for (int i = 0; i < 4096; ++i) many.push_back("Daily/Replay/" + std::to_string(i));
+  std::string text = keyList(many);
+  EXPECT_TRUE(text.ends_with("\"Daily/Replay/7\" and 4088 more")) << text;
+}
+
+namespace {
 // Where the profile lies when the game opens it.
 enum class Place { Plain, FullDisk, ReadOnlyFolder, ReadOnlyFile };
 // What opening does with it: uses it, keeps it aside and starts afresh, or refuses and leaves it.
@@ -236,14 +329,31 @@ std::vector<std::string> keptFiles(const fs::path& dir) {
   return kept;
 }
 
-// Runs one case in a child process (its mounts and its user stay its own). Three lines: how the
-// place was made unwritable, what opening said, and what did not hold (empty when everything did).
-std::string runCase(const ProfileCase& c, const fs::path& dir) {
+// Runs `body` in a child process, whose mounts and user stay its own, and returns what it
+// reports: empty when everything held.
+std::string inChild(const std::function<std::string()>& body) {
   int out[2];
   if (pipe(out) != 0) return "no pipe";
   pid_t pid = fork();
   if (pid == 0) {
     close(out[0]);
+    std::string report = body() + "\n";
+    _exit(write(out[1], report.data(), report.size()) < 0 ? 3 : 0);
+  }
+  close(out[1]);
+  std::string report;
+  char buf[512];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return report.empty() ? "the child did not finish" : report.substr(0, report.size() - 1);
+}
+
+// Runs one case in a child process (its mounts and its user stay its own). Three lines: how the
+// place was made unwritable, what opening said, and what did not hold (empty when everything did).
+std::string runCase(const ProfileCase& c, const fs::path& dir) {
+  return inChild([&] {
     std::string failed, how;
     auto expect = [&](bool ok, const std::string& what) {
       if (!ok) failed += what + "; ";
@@ -309,18 +419,8 @@ std::string runCase(const ProfileCase& c, const fs::path& dir) {
     if (holder) kill(holder, SIGKILL);
     fs::permissions(dir, fs::perms(0755));
     if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
-    std::string report = how + "\n" + told + "\n" + failed;
-    if (write(out[1], report.data(), report.size()) < 0) _exit(3);
-    _exit(0);
-  }
-  close(out[1]);
-  std::string report;
-  char buf[512];
-  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return report;
+    return how + "\n" + told + "\n" + failed;
+  });
 }
 }  // namespace
 
@@ -410,6 +510,99 @@ TEST(SqliteStore, EachProfileCaseIsUsedKeptAsideOrRefusedAndNeverLost) {
     EXPECT_EQ(report.substr(second + 1), "") << c.name;
   }
 }
+namespace {
+// The value of `key` in the file as another program reads it now, or -1.
+int inFile(const fs::path& p, const char* key) {
+  sqlite3* db = nullptr;
+  int value = -1;
+  if (sqlite3_open_v2(p.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM profile WHERE key = ?1", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(row) == SQLITE_ROW) value = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return value;
+}
+}  // namespace
+
+// A real file system fills up during play: a purchase's save fails with the disk's words and
+// nothing of it reaches the file or the trace; once there is room, the next save takes all of it.
+TEST(SqliteStore, AFullDiskKeepsThePurchaseUnsavedUntilThereIsRoom) {
+  TempDir dir;
+  std::string report = inChild([&]() -> std::string {
+    if (!mountSmallDisk(dir.path)) return "skip";
+    std::string failed;
+    auto expect = [&](bool ok, const std::string& what) {
+      if (!ok) failed += what + "; ";
+    };
+    fs::path file = dir.path / "profile.db";
+    StoreOpenResult r = openSqliteStore(file.string(), [](const std::string&) {});
+    if (!r.store) return "not opened: " + r.error;
+    PreferenceStore& store = *r.store;
+    Saved told;
+    store.setWriteListener([&](std::string_view key, int value) { told.emplace_back(key, value); });
+    store.setInt("Coins", 1000);
+    {
+      std::ofstream filler(dir.path / "filler", std::ios::binary);
+      std::string block(4096, 'x');
+      while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+      }
+    }
+    {
+      PreferenceStore::Transaction purchase(store);
+      store.setInt("Coins", 500);
+      store.setInt("JtPckS", 10);
+    }
+    expect(store.saveError() == "the disk is full", "said \"" + store.saveError() + "\"");
+    expect(store.unsavedKeys() == std::vector<std::string>{"Coins", "JtPckS"}, "not both unsaved");
+    expect(inFile(file, "Coins") == 1000 && inFile(file, "JtPckS") == -1, "the file changed");
+    expect(told == Saved{{"Coins", 1000}}, "the trace heard of an unsaved value");
+    fs::remove(dir.path / "filler");
+    store.setInt("Elmas", 3);
+    expect(store.saveError().empty() && store.unsavedKeys().empty(), "still unsaved with room");
+    expect(told == Saved{{"Coins", 1000}, {"Coins", 500}, {"JtPckS", 10}, {"Elmas", 3}}, "not told of the saved values");
+    r.store.reset();
+    StoreOpenResult again = openSqliteStore(file.string(), [](const std::string&) {});
+    expect(again.store && again.store->getInt("Coins") == 500 && again.store->getInt("JtPckS") == 10 &&
+               again.store->getInt("Elmas") == 3,
+           "the reopened profile lacks the values");
+    return failed;
+  });
+  if (report == "skip") GTEST_SKIP() << "this system allows no tmpfs mount; the write-fault tests inject ENOSPC instead";
+  EXPECT_EQ(report, "");
+}
+
+// Every name of a profile file finds the one game that holds it, and so does another program that
+// holds the file's lock: a second open is refused, saying the profile is in use.
+TEST(SqliteStore, EveryNameOfAProfileIsHeldAsOne) {
+  TempDir dir;
+  fs::path file = dir.path / "profile.db";
+  fs::create_directories(dir.path / "other");
+  auto first = openFile(file);
+  first->setInt("Coins", 5);
+  fs::create_symlink(file, dir.path / "link.db");
+  fs::create_directory_symlink(dir.path, dir.path / "folder");
+  fs::create_hard_link(file, dir.path / "hard.db");
+  fs::create_hard_link(file, dir.path / "other" / "hard.db");
+  const fs::path names[] = {file, dir.path / "." / "profile.db", dir.path / "link.db", dir.path / "folder" / "profile.db",
+                            dir.path / "hard.db", dir.path / "other" / "hard.db"};
+  for (const fs::path& name : names) {
+    StoreOpenResult second = openSqliteStore(name.string(), collect);
+    EXPECT_FALSE(second.store) << name;
+    EXPECT_NE(second.error.find("is in use by another game or program"), std::string::npos) << name << ": " << second.error;
+  }
+  first.reset();
+  int held = ::open(file.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  EXPECT_NE(openSqliteStore((dir.path / "hard.db").string(), collect).error.find("is in use by another game or program"),
+            std::string::npos);
+  close(held);
+  auto byHardLink = openFile(dir.path / "other" / "hard.db");
+  EXPECT_EQ(byHardLink->getInt("Coins"), 5) << "one file under every name";
+}
+
 TEST(SqliteStore, ValuesThatAreNotInt32ReadAsAbsentAndTheRestSurvive) {
   TempDir dir;
   fs::path file = dir.path / "profile.db";

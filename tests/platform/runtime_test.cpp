@@ -2,9 +2,11 @@
 // removal at the end of the frame, scene loads, timers and routines under the time scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,13 +36,26 @@ struct Recorder : Component {
   void lateUpdate() override {
     if (logFrames) log.push_back(id + ".late");
   }
-  void onDestroy() override { log.push_back(id + ".destroy"); }
+  void onDestroy() override {
+    log.push_back(id + ".destroy");
+    if (removes) runtime().destroy(*removes);
+  }
   void Ping() { log.push_back(id + ".ping@" + std::to_string(runtime().time().frameCount)); }
 
   std::vector<std::string>& log;
   std::string id;
   bool logFrames = false;
+  GameObject* removes = nullptr;  // removed from this one's onDestroy()
 };
+
+// The entries of `log` that end in `suffix`, in order.
+std::vector<std::string> entries(const std::vector<std::string>& log, std::string_view suffix) {
+  std::vector<std::string> out;
+  for (const std::string& e : log) {
+    if (std::string_view(e).ends_with(suffix)) out.push_back(e);
+  }
+  return out;
+}
 
 struct Fixture : ::testing::Test {
   std::vector<std::string> log;  // outlives the runtime, whose teardown still records
@@ -204,6 +219,110 @@ TEST_F(Fixture, RemovalTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(rt.find("child"), nullptr);
   EXPECT_EQ(rt.find("parent"), nullptr);
   EXPECT_EQ(log.back(), "child.destroy");
+}
+
+// An onDestroy() that removes another object: that one goes in the same flush, onDestroy() first,
+// and nothing of it runs again, whether it stood alone, was the remover's parent or was going already.
+TEST_F(Fixture, AnObjectRemovedDuringRemovalGoesInTheSameFlush) {
+  struct Made {
+    const char* name;
+    const char* parent;   // "" at the top
+    const char* removes;  // "" for none
+  };
+  struct Case {
+    const char* name;
+    std::vector<Made> objects;
+    const char* removed;
+    std::vector<std::string> destroyed;  // in order
+    std::vector<std::string> left;       // updated in the next frame
+  };
+  const Case cases[] = {
+      {"another object", {{"a", "", "b"}, {"b", "", ""}, {"c", "", ""}}, "a", {"a.destroy", "b.destroy"}, {"c.update"}},
+      {"a chain", {{"a", "", "b"}, {"b", "", "c"}, {"c", "", ""}, {"d", "", ""}}, "a", {"a.destroy", "b.destroy", "c.destroy"}, {"d.update"}},
+      {"its own parent", {{"p", "", ""}, {"c", "p", "p"}, {"d", "p", ""}, {"e", "", ""}}, "c", {"c.destroy", "p.destroy", "d.destroy"}, {"e.update"}},
+      {"a child going already", {{"p", "", "c"}, {"c", "p", ""}, {"e", "", ""}}, "p", {"p.destroy", "c.destroy"}, {"e.update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> events;  // outlives the runtime, whose teardown still records
+    MemoryStore profile;
+    Runtime r(profile, 1);
+    std::vector<Recorder*> recorders;
+    for (const Made& m : c.objects) {
+      GameObject* parent = *m.parent ? r.find(m.parent) : nullptr;
+      Recorder& rec = r.create(m.name, parent).add<Recorder>(events, m.name);
+      rec.logFrames = true;
+      recorders.push_back(&rec);
+    }
+    for (size_t i = 0; i < c.objects.size(); ++i) {
+      if (*c.objects[i].removes) recorders[i]->removes = r.find(c.objects[i].removes);
+    }
+    r.step(kDt);
+    r.destroy(*r.find(c.removed));
+    r.step(kDt);
+    EXPECT_EQ(entries(events, ".destroy"), c.destroyed);
+    events.clear();
+    r.step(kDt);
+    EXPECT_EQ(entries(events, ".update"), c.left);
+    for (const Made& m : c.objects) {
+      bool kept = std::find(c.left.begin(), c.left.end(), std::string(m.name) + ".update") != c.left.end();
+      EXPECT_EQ(r.find(m.name) != nullptr, kept) << m.name;
+    }
+  }
+}
+
+// Enabling one component calls its own onEnable() once and starts it if it never started; the
+// other components of its object hear nothing.
+TEST_F(Fixture, EnablingAComponentEnablesThatOneOnce) {
+  GameObject& o = rt.create("o");
+  Recorder& a = o.add<Recorder>(log, "a");
+  o.add<Recorder>(log, "b");
+  a.setEnabled(false);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "b.awake", "b.enable", "b.start"}));
+  log.clear();
+  a.setEnabled(true);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.enable"}));
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.enable", "a.start"}));
+  a.setEnabled(false);
+  a.setEnabled(true);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.enable", "a.start", "a.enable"})) << "started once";
+}
+
+// A pool hands its copies out again, so removing one would leave the pool holding a freed object:
+// the copy is deactivated instead, which gives it back, and the error is logged.
+TEST_F(Fixture, RemovingAPooledCopyGivesItBackToItsPool) {
+  rt.setStrict(false);
+  rt.log().setEcho(false);
+  GameObject& pool = rt.create("pool");
+  GameObject& copy = rt.create("copy", &pool);
+  copy.add<Recorder>(log, "copy").logFrames = true;
+  copy.setPooled();
+  rt.step(kDt);
+  rt.destroy(copy);
+  EXPECT_FALSE(copy.activeSelf());
+  EXPECT_EQ(rt.log().errorLines(), 1);
+  rt.step(kDt);
+  EXPECT_EQ(pool.child("copy"), &copy);
+  log.clear();
+  copy.setActive(true);
+  rt.step(kDt);
+  EXPECT_EQ(log, (std::vector<std::string>{"copy.enable", "copy.update", "copy.late"})) << "handed out again";
+}
+
+TEST(FrameDeathTest, RemovingAPooledCopyStopsAStrictRuntime) {
+  EXPECT_DEATH(
+      {
+        MemoryStore store;
+        Runtime rt(store, 1);
+        rt.setStrict(true);
+        GameObject& coin = rt.create("coin", &rt.create("pool"));
+        coin.setPooled();
+        rt.destroy(coin);
+      },
+      "fatal: \"coin\" is a pooled copy and is not removed: deactivate it to give it back to its pool");
 }
 
 TEST_F(Fixture, LookUpByNameTagAndChild) {

@@ -1,5 +1,6 @@
 // Contact rules by tag and runner state, and the timed power-up effects.
 #include "core/GameManager.h"
+#include "core/run_events.h"
 #include "economy/Elmas.h"
 #include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
@@ -211,10 +212,11 @@ TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFallsAndItsTrai
     for (GameObject* coin : ObjectPoolingManager::instance->coinPool->objectArrayList) n += coin->activeSelf() && coin->transform().position().y > 15;
     return n;
   };
+  frames(100);  // the trail's last coin is laid
   EXPECT_GT(coinsInTheAir(), 50) << "the trail lies ahead";
   PlayerPowerManager::instance->DisableJetPack();
   EXPECT_TRUE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
-  EXPECT_EQ(coinsInTheAir(), 0) << "no coin is left where nothing reaches it";
+  EXPECT_GT(coinsInTheAir(), 50) << "the falling runner may still reach the coins ahead";
   int fall = 0;
   while (runner().hasJumpedFromGround && fall < 300) {
     frames(1);
@@ -222,6 +224,7 @@ TEST_F(Contacts, TheJetpackLiftsTheRunnerAndDoublesItsSpeedThenItFallsAndItsTrai
   }
   EXPECT_LT(fall, 120);
   EXPECT_FALSE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
+  EXPECT_EQ(coinsInTheAir(), 0) << "landed, no coin is left where nothing reaches it";
   frames(2);
   EXPECT_FLOAT_EQ(runner().moveDirection.z, 40.0f) << "back to the run's speed once grounded";
 }
@@ -307,5 +310,42 @@ TEST_F(JetpackFall, TheFallAfterAFlightIntoATrainIsDeadlyOrUsesUpTheShield) {
       EXPECT_NEAR(runner().transform().position().y, 0.0f, 0.01f) << "on the ground beside the trains";
       EXPECT_FALSE(PlayerPowerManager::instance->isJetPackJustTurnedOff);
     }
+  }
+}
+
+namespace {
+// Counts the coins the runner takes above the ground coins' reach: the trail's.
+struct TrailCount {
+  static void heard(RunEvent event, void* self) {
+    if (event == RunEvent::Coin && PlayerScript::instance->transform().position().y > 3) ++static_cast<TrailCount*>(self)->taken;
+  }
+  int taken = 0;
+};
+}  // namespace
+
+// A runner that keeps its lane takes every coin of the trail in that lane until it lands, the
+// last ones on its way down.
+TEST_F(JetpackFall, AFlyerTakesTheTrailsCoinsInItsLaneUntilItLands) {
+  struct Case {
+    int lane;
+    int taken;
+  };
+  for (Case c : {Case{1, 39}, Case{0, 19}}) {
+    SCOPED_TRACE("lane " + std::to_string(c.lane));
+    Game::gameState = GameState::None;
+    rt.loadScene("Game Play");
+    frames(2);
+    press("tapToStart");
+    frames(2);
+    if (c.lane == 0) runner().LeftSwiped();
+    frames(30);
+    TrailCount count;
+    RunEvents::listen(&TrailCount::heard, &count);
+    runnerTouches("JatPackPower");
+    for (int i = 0; i < 1200 && !(runner().isGrounded && !PlayerPowerManager::instance->isJetpackEnabled); ++i) frames(1);
+    frames(60);
+    RunEvents::stopListening(&count);
+    EXPECT_EQ(runner().currentLane, c.lane);
+    EXPECT_EQ(count.taken, c.taken);
   }
 }

@@ -58,6 +58,12 @@ struct Shots : GameFixture {
     runnerTouches("Train");
     frames(200);
   }
+  // The disk is full: the line that says so comes up.
+  void saveFails() {
+    store.onSave = [](std::span<const PreferenceStore::Write>) { return std::string("the disk is full"); };
+    store.setInt("Coins", store.getInt("Coins") + 1);
+    frames(1);
+  }
 };
 
 // A page, which cannot close itself: the menu has no Quit.
@@ -80,12 +86,22 @@ const State kStates[] = {
        s.rt.setAppServices(&page);
        s.open("MenuScene");
      }},
+    {"menu with a website", [](Shots& s) {
+       s.content.website = "https://example.org/";
+       s.open("MenuScene");
+     }},
     {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
     {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
     {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},
     {"menu, character shop", [](Shots& s) { s.open("MenuScene"); s.tap("ShopButton"); }},
     {"menu, missions", [](Shots& s) { s.open("MenuScene"); s.tap("MissionsButton"); }},
     {"menu, ad on screen", [](Shots& s) { s.open("MenuScene"); s.frames(40); s.tap("GoldAdButton"); }},
+    {"menu, ad on screen asking", [](Shots& s) {
+       s.open("MenuScene");
+       s.frames(40);
+       s.tap("GoldAdButton");
+       s.rt.ads().askToClose();
+     }},
     {"carousel", [](Shots& s) { s.open("KarakterScene"); }},
     {"carousel, locked character", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); }},
     {"run, before the start", [](Shots& s) { s.open("Game Play"); }},
@@ -110,6 +126,10 @@ const State kStates[] = {
        s.runnerTouches("Train");
        s.frames(200);
      }},
+    {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }},
+    {"carousel, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }},
+    {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
+    {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},
     {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
     {"game over, gift chest opened", [](Shots& s) {
        s.gameOver();
@@ -201,10 +221,17 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
   Shown shown(s.rt.uiElements(), layout);
   float dp = v.density;
   std::string where = shape + ", " + screen + ": ";
-  if (s.rt.ads().onScreen()) {
-    ScreenRect close = layout.adCloseButton();
-    EXPECT_GE(std::min(close.size.x, close.size.y) / dp, kMinButtonDp - kSlack) << where << "the ad's close button";
-    EXPECT_TRUE(inside(close, layout.safeArea())) << where << "the ad's close button";
+  if (const AdOnScreen* ad = s.rt.ads().onScreen()) {
+    std::vector<std::pair<const char*, ScreenRect>> buttons = {{"the ad's close button", layout.adCloseButton()}};
+    if (ad->asking) buttons = {{"Close anyway", layout.adCloseAnyway()}, {"Keep watching", layout.adKeepWatching()}};
+    for (const auto& [name, r] : buttons) {
+      EXPECT_GE(std::min(r.size.x, r.size.y) / dp, kMinButtonDp - kSlack) << where << name;
+      EXPECT_TRUE(inside(r, layout.safeArea())) << where << name;
+      EXPECT_TRUE(inside(r, layout.adQuestion()) || !ad->asking) << where << name << " lies on the question";
+    }
+    if (ad->asking) {
+      EXPECT_GE(gapBetween(buttons[0].second, buttons[1].second) / dp, kMinGapDp - kSlack) << where << "the answers";
+    }
     return;
   }
   for (size_t i : shown.order) {

@@ -1,5 +1,6 @@
 // The screens around the rules: the pause menu and its counted resume, the gift panel in the
 // result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
+#include <functional>
 #include <string>
 
 #include "core/Game.h"
@@ -133,20 +134,46 @@ TEST_F(Polish, TheGiftPanelTakesTheResultsPlaceAndGivesItBack) {
     EXPECT_TRUE(shown("HediyePanel"));
     EXPECT_FALSE(shown("gameOverPanel"));
   }
-  for (const char* closing : {"HediyeCloseButton", "Escape"}) {
-    SCOPED_TRACE(closing);
-    if (closing == std::string("Escape")) {
-      any("HediyePanel")->setActive(true);
-      frames(1);
-      ASSERT_FALSE(shown("gameOverPanel"));
-      rt.input().pressKey(Key::Escape);
-      frames(1);
-    } else {
-      tap(closing);
-    }
+  tap("kapaliSandik");
+  tap("HediyeCloseButton");
+  EXPECT_FALSE(shown("HediyePanel"));
+  EXPECT_TRUE(shown("gameOverPanel"));
+  EXPECT_TRUE(shown("RestartButton"));
+}
+
+// The chest the player watched an ad for is never thrown away: its panel has no Close until the
+// chest is open, and the back key over the closed chest opens it. Once open, Close, the back key
+// and the pad's B close the panel.
+TEST_F(Polish, TheGiftPanelClosesOnlyOnceItsChestIsOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(Polish&)> leave;
+    bool opens;  // over the closed chest
+  };
+  const Case cases[] = {
+      {"Close", [](Polish& t) { t.tap("HediyeCloseButton"); }, false},
+      {"the back key", [](Polish& t) { t.rt.input().pressKey(Key::Escape); t.frames(1); }, true},
+      {"the pad's B", [](Polish& t) { t.rt.input().pressPad(PadButton::B); t.frames(1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game::gameState = GameState::None;
+    startRun();
+    runnerTouches("Train");
+    frames(200);
+    tap("GameOverGiftButton");
+    ASSERT_TRUE(rt.ads().finish());
+    frames(1);
+    int gold = store.getInt("Coins"), diamonds = store.getInt("Elmas");
+    EXPECT_FALSE(shown("HediyeCloseButton")) << "no Close on the closed chest";
+    c.leave(*this);
+    ASSERT_TRUE(shown("HediyePanel")) << "the chest stays";
+    EXPECT_EQ(shown("acikSandik"), c.opens);
+    if (!c.opens) tap("kapaliSandik");
+    EXPECT_NE(store.getInt("Coins") + store.getInt("Elmas"), gold + diamonds) << "its reward given";
+    c.leave(*this);
     EXPECT_FALSE(shown("HediyePanel"));
     EXPECT_TRUE(shown("gameOverPanel"));
-    EXPECT_TRUE(shown("RestartButton"));
   }
 }
 

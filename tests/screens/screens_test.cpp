@@ -1,4 +1,5 @@
 // Characters as content, the carousel, the shop, the runner spawn, the game-over panel and the chest.
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,8 @@
 #include "screens/GameOverKarakterKontrol.h"
 #include "screens/GenelAyarlar.h"
 #include "screens/KarakterSecim.h"
+#include "screens/link_content.h"
+#include "screens/Pause.h"
 
 namespace {
 struct Screens : GameFixture {
@@ -99,6 +102,81 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
   std::string error;
   EXPECT_TRUE(parseCharacters("characters.json", builtInCharactersJson(), shipped, error)) << error;
   EXPECT_GE(shipped.size(), 3u);
+}
+
+TEST(LinkContent, TheWebsiteIsNullOrAWebAddress) {
+  struct Case {
+    std::string text;
+    bool valid;
+    const char* website;  // or the error
+  };
+  const std::string tooLong = "https://example.org/" + std::string(2030, 'a');
+  const Case cases[] = {
+      {R"({"website": null})", true, ""},
+      {R"({})", true, ""},
+      {R"({"website": "https://example.org/lanedash?from=menu#top"})", true, "https://example.org/lanedash?from=menu#top"},
+      {R"({"website": "http://example.org"})", true, "http://example.org"},
+      {"{", false, "l.json: not valid JSON"},
+      {R"(["https://example.org/"])", false, "l.json: the links are an object with the field \"website\""},
+      {R"({"webiste": "https://example.org/"})", false, "l.json: unknown field \"webiste\" (the one field is \"website\")"},
+      {R"({"website": 7})", false, "l.json: field \"website\" must be null or an address, not number"},
+      {R"({"website": "ftp://example.org/"})", false,
+       "l.json: field \"website\" must be an http or https address in printable ASCII of at most 2048 characters, not \"ftp://example.org/\""},
+      {R"({"website": ""})", false, nullptr},
+      {R"j({"website": "javascript:alert(1)"})j", false, nullptr},
+      {R"({"website": "https://"})", false, nullptr},
+      {R"({"website": "https:///path"})", false, nullptr},
+      {R"({"website": "https://example.org/a b"})", false, nullptr},
+      {R"({"website": "https://example.org/\n"})", false, nullptr},
+      {R"({"website": "https://exämple.org/"})", false, nullptr},
+      {R"({"website": ")" + tooLong + R"("})", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    std::string website = "left over", error;
+    EXPECT_EQ(parseLinks("l.json", c.text, website, error), c.valid) << error;
+    if (c.valid) {
+      EXPECT_EQ(website, c.website);
+    } else if (c.website) {
+      EXPECT_EQ(error, c.website);
+    } else {
+      EXPECT_EQ(error.rfind("l.json: field \"website\" must be an http or https address", 0), 0u) << error;
+    }
+  }
+  std::string website, error;
+  EXPECT_TRUE(parseLinks("links.json", builtInLinksJson(), website, error)) << error;
+}
+
+// The Website button opens the address the content gives; with none, there is no button, and the
+// menu closes up: sideways the left column starts beside Play with no empty row, upright Shop
+// takes the width of the column's other buttons.
+TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
+  for (const char* website : {"", "https://example.org/lanedash"}) {
+    SCOPED_TRACE(website);
+    content.website = website;
+    open("MenuScene");
+    GameObject* link = any("LinkButton");
+    ASSERT_EQ(link != nullptr, *website != 0);
+    if (link) {
+      traceSinceLastRead();
+      tap("LinkButton");
+      EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
+    }
+    const UiPlace& play = any("PlayButton")->get<Button>()->rect;
+    std::vector<float> left;
+    for (Component* e : rt.uiElements()) {
+      auto* b = dynamic_cast<Button*>(e);
+      if (b && b->isActiveAndEnabled() && b->rect.sideways.anchor == Vec2{0, 0.5f}) left.push_back(b->rect.sideways.offset.y);
+    }
+    std::sort(left.rbegin(), left.rend());
+    ASSERT_EQ(left.size(), link ? 3u : 2u);
+    EXPECT_EQ(left[0], play.sideways.offset.y) << "the column's top row is Play's";
+    for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i - 1] - left[i], 56) << "row " << i;
+    auto upright = [this](const char* name) { return any(name)->get<Button>()->rect.upright; };
+    UiRect market = upright("MarketButton"), first = upright("ShopButton"), last = link ? upright("LinkButton") : first;
+    EXPECT_EQ(first.offset.x - first.size.x / 2, market.offset.x - market.size.x / 2) << "the bottom row's left edge";
+    EXPECT_EQ(last.offset.x + last.size.x / 2, market.offset.x + market.size.x / 2) << "the bottom row's right edge";
+  }
 }
 
 TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
@@ -471,6 +549,15 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     s.frames(200);
     ASSERT_TRUE(s.shown("gameOverPanel"));
   };
+  // The gift ad watched: its chest's panel in the result's place.
+  auto giftChest = [&](Session& s) {
+    gameOver(s);
+    s.tap("GameOverGiftButton");
+    s.frames(1);
+    s.rt.ads().finish();
+    s.frames(1);
+    ASSERT_TRUE(s.shown("HediyePanel"));
+  };
   const Case cases[] = {
       {"the menu", at("MenuScene", {}), true, nullptr},
       {"the menu in a browser tab",
@@ -498,8 +585,9 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        },
        false,
        [](Session& s) {
-         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
-         EXPECT_EQ(s.store.getInt("Coins"), 0) << "closed early: no reward";
+         ASSERT_NE(s.rt.ads().onScreen(), nullptr);
+         EXPECT_TRUE(s.rt.ads().onScreen()->asking) << "whether to lose the reward";
+         EXPECT_EQ(s.store.getInt("Coins"), 0);
        }},
       {"the character scene", at("KarakterScene", {}), true, nullptr},
       {"the run before its start", at("Game Play", {}), true, nullptr},
@@ -526,18 +614,21 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        },
        false,
        [](Session& s) {
-         EXPECT_EQ(s.rt.ads().onScreen(), nullptr);
-         EXPECT_TRUE(s.shown("AdsPanel")) << "the ad went, the offer stays";
+         ASSERT_NE(s.rt.ads().onScreen(), nullptr);
+         EXPECT_TRUE(s.rt.ads().onScreen()->asking);
+         EXPECT_TRUE(s.shown("AdsPanel")) << "the offer stays beneath";
          EXPECT_EQ(s.rt.time().timeScale, 0);
        }},
       {"the game-over panel", gameOver, true, nullptr},
-      {"the gift chest",
+      {"the gift chest, closed", giftChest, false,
+       [](Session& s) {
+         EXPECT_TRUE(s.shown("acikSandik")) << "opened, not thrown away";
+         EXPECT_TRUE(s.shown("HediyePanel"));
+       }},
+      {"the gift chest, opened",
        [&](Session& s) {
-         gameOver(s);
-         s.tap("GameOverGiftButton");
-         s.frames(1);
-         s.rt.ads().finish();
-         ASSERT_TRUE(s.shown("HediyePanel"));
+         giftChest(s);
+         s.tap("kapaliSandik");
        },
        false, closed("HediyePanel")},
   };
@@ -550,4 +641,62 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
     EXPECT_EQ(s.rt.quitRequested(), c.quits);
     if (c.after) c.after(s);
   }
+}
+
+// Turning the phone in a run pauses it, as going to the background does: an accidental turn must
+// not cost the run. The screen's first size, a new size of the same arrangement and a turn before
+// the run's start change nothing.
+TEST(Turn, TurningTheScreenBetweenSidewaysAndUprightPausesARun) {
+  struct Case {
+    const char* name;
+    Vec2 first;  // {0, 0}: the screen has had no size yet
+    Vec2 then;
+    bool started;
+    bool pauses;
+  };
+  const Case cases[] = {
+      {"sideways to upright", {1280, 720}, {720, 1280}, true, true},
+      {"upright to sideways", {390, 844}, {844, 390}, true, true},
+      {"a new size, still sideways", {1280, 720}, {1920, 1080}, true, false},
+      {"a new size, still upright", {390, 844}, {360, 640}, true, false},
+      {"the screen's first size", {0, 0}, {390, 844}, true, false},
+      {"before the start", {1280, 720}, {720, 1280}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    if (c.first.x > 0) s.rt.input().setViewport(Viewport{c.first});
+    s.open("Game Play");
+    if (c.started) {
+      s.tap("tapToStart");
+      s.frames(40);
+    }
+    s.rt.input().setViewport(Viewport{c.then});
+    s.frames(1);
+    EXPECT_EQ(Pause::instance->isPaused, c.pauses);
+    EXPECT_EQ(s.shown("playButton"), c.pauses);
+    EXPECT_EQ(s.rt.time().timeScale, c.pauses ? 0 : 1);
+    EXPECT_EQ(Game::gameState, c.started ? GameState::Playing : GameState::Start);
+  }
+}
+
+// Resume after a turn counts 3-2-1 as after any pause; a turn during the count stops it, and the
+// pause menu waits again.
+TEST(Turn, ATurnDuringTheResumeCountStopsIt) {
+  Session s;
+  s.rt.input().setViewport(Viewport{{1280, 720}});
+  s.run();
+  s.rt.input().setViewport(Viewport{{720, 1280}});
+  s.frames(1);
+  s.tap("playButton");
+  s.frames(1);
+  EXPECT_TRUE(s.shown("ResumeCountText"));
+  s.rt.input().setViewport(Viewport{{1280, 720}});
+  s.frames(1);
+  EXPECT_FALSE(s.shown("ResumeCountText"));
+  EXPECT_TRUE(s.shown("playButton"));
+  s.tap("playButton");
+  s.frames(200);
+  EXPECT_FALSE(Pause::instance->isPaused);
+  EXPECT_EQ(s.rt.time().timeScale, 1);
 }

@@ -150,7 +150,7 @@ class ServerProcess {
 };
 
 // A daily run of `day` recorded by the game itself: the autopilot plays `frames` frames, then the
-// runner runs on untouched into the first obstacle. The recording names the rules version.
+// runner runs on untouched into the first obstacle.
 inline std::string recordDailyRun(int day, int frames) {
   TempFolder folder;
   fs::path file = folder.path / "run.txt";
@@ -159,18 +159,14 @@ inline std::string recordDailyRun(int day, int frames) {
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
-  std::string recording = text.str();
-  size_t header = recording.find('\n') + 1;
-  recording.insert(header, "# version: 1\n");
-  return recording + "frames 3000\n";
+  return text.str() + "frames 3000\n";
 }
 
 // The score the game's headless driver ends `recording` with.
 inline int headlessScore(const std::string& recording) {
   TempFolder folder;
   fs::path file = folder.path / "run.txt";
-  size_t version = recording.find("# version: ");
-  std::ofstream(file) << recording.substr(0, version) << recording.substr(recording.find('\n', version) + 1) << "dump\n";
+  std::ofstream(file) << recording << "dump\n";
   std::string trace = run(std::string(LANEDASH_BINARY) + " --headless --script " + file.string() + " --trace -");
   Json dump = Json::parse(trace.substr(trace.rfind('\n', trace.size() - 2) + 1), nullptr, false);
   return dump.is_discarded() ? -1 : dump["GamePlayGUI"]["score"].get<int>();

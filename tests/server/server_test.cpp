@@ -4,6 +4,7 @@
 // queue; and an accepted run still there after the server is killed with SIGKILL.
 #include <thread>
 
+#include "core/rules_version.h"
 #include "server_fixture.h"
 
 using namespace leaderboard_test;
@@ -98,6 +99,7 @@ TEST_P(Served, ARecordingEditedToClaimMoreGetsWhatItsInputsMakeOrIsRefused) {
   ServerProcess server(at);
   const std::string& run = shortRun();
   const std::string today_ = "# date: " + dateText(today());
+  const std::string version = "# version: " + std::to_string(kRulesVersion);
   struct Case {
     const char* what;
     std::string recording;
@@ -115,8 +117,9 @@ TEST_P(Served, ARecordingEditedToClaimMoreGetsWhatItsInputsMakeOrIsRefused) {
       {"blocks of its own", edited(run, today_, today_ + "\n# blocks: open.json"), false},
       {"an ordinary run", edited(run, "# run: daily\n", ""), false},
       {"another day's run", edited(run, today_, "# date: " + dateText(today() - 1)), false},
-      {"another version", edited(run, "# version: 1", "# version: 2"), false},
-      {"no version", edited(run, "# version: 1\n", ""), false},
+      {"an older version", edited(run, version, "# version: " + std::to_string(kRulesVersion - 1)), false},
+      {"a newer version", edited(run, version, "# version: " + std::to_string(kRulesVersion + 1)), false},
+      {"no version", edited(run, version + "\n", ""), false},
       {"no game over", run.substr(0, run.rfind("frames 3000")), false},
       {"a button the game does not have", edited(run, "click tapToStart", "click NoSuchButton"), false},
       {"not a script", "frames many\n", false},

@@ -484,6 +484,66 @@ check('?debug offers the session as a script: its header and the finger on Play'
 check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
 await debugging.close();
 
+// Watch best in the page, on a kept recording whose every frame has input that would spend the gold
+// and switch the settings in the menu (fingers on the upgrade panel's buttons, the settings by
+// name): left by a tap, Escape or a hidden page, the replay leaves local storage as it was, key by key.
+step = 'the replay';
+{
+  const replaying = await browser.newContext({ viewport });
+  const replayPage = await replaying.newPage();
+  replayPage.on('pageerror', (e) => errors.push(e.message));
+  const replayCdp = await replaying.newCDPSession(replayPage);
+  await replayPage.goto(url);
+  await until('the page for the replay', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, replayPage);
+  // Where the menu's fingers land, in framebuffer pixels with y up (the page's 1280x720 CSS pixels).
+  const boxes = {};
+  boxes.UpgradesButton = await replayPage.evaluate(() => window.lanedash.button('UpgradesButton'));
+  await tapButton('UpgradesButton', replayPage, replayCdp);
+  await until('the upgrade panel', (s) => s.buttons['JetPack Button'] && s.buttons['JetPack Button'].active, 5, replayPage);
+  for (const name of ['JetPack Button', 'Magnet Button']) boxes[name] = await replayPage.evaluate((n) => window.lanedash.button(n), name);
+  const finger = (b) => `${Math.round(b.x + b.width / 2)} ${Math.round(720 - b.y - b.height / 2)}`;
+  let everyFrame = '';
+  for (const name of ['UpgradesButton', 'JetPack Button']) everyFrame += `touch began ${finger(boxes[name])} 0\ntouch ended ${finger(boxes[name])} 0\n`;
+  everyFrame += 'click SettingsButton\nclick MuteButton\nframes 1\n';
+  const recording = '# A session of lanedash\n# version: 1\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n' +
+                    '# run: daily\nstore Coins 100\nviewport 1280 720\n' + everyFrame.repeat(100);
+  // The profile, written from another page of the site while no game runs: four bytes to a value.
+  await replayPage.goto(url.replace('index.html', 'lanedash.webmanifest'));
+  await replayPage.evaluate((text) => {
+    const bytes = new TextEncoder().encode(text);
+    const profile = { Coins: 5000, JtPckS: 8, MgnSv: 8, 'Settings/Mute': 0, 'Daily/Day': 20810, 'Daily/Best': 100, 'Daily/ReplayBytes': bytes.length };
+    for (let i = 0; i * 4 < bytes.length; i++) profile[`Daily/Replay/${i}`] = bytes[4 * i] | (bytes[4 * i + 1] << 8) | (bytes[4 * i + 2] << 16) | (bytes[4 * i + 3] << 24);
+    for (const [key, value] of Object.entries(profile)) localStorage.setItem('lanedash.' + key, String(value));
+  }, recording);
+  const stored = () => replayPage.evaluate(() => Object.fromEntries(Object.keys(localStorage).filter((k) => k.startsWith('lanedash.'))
+    .sort().map((k) => [k, localStorage.getItem(k)])));
+  await replayPage.goto(url);
+  await until('the menu with the kept run', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, replayPage);
+  const before = await stored();
+  const hideAndShow = () => replayPage.evaluate(() => {
+    for (const hidden of [true, false]) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => hidden ? 'hidden' : 'visible' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }
+  });
+  const endings = [['a tap', () => tap(640, 360, replayPage, replayCdp)], ['Escape', () => replayPage.keyboard.press('Escape')],
+                   ['a hidden page', hideAndShow]];
+  for (const [how, leave] of endings) {
+    step = `a replay left by ${how}`;
+    await tapButton('WatchDailyButton', replayPage, replayCdp);
+    const watching = await until('the replay', (s) => s.scene === 'Game Play' && s.DailyRunScript.replaying, 20, replayPage);
+    await leave();
+    const back = await until('the menu after the replay', (s) => s.scene === 'MenuScene', 20, replayPage);
+    if (back) await until('a few frames more', (s) => s.frame > back.frame + 10, 10, replayPage);
+    const after = await stored();
+    const changed = Object.keys({ ...before, ...after }).filter((k) => before[k] !== after[k]);
+    check(`a replay left by ${how} leaves every key of local storage as it was`, !!watching && !!back && changed.length === 0,
+          changed.map((k) => `${k}: ${before[k]} -> ${after[k]}`).join(', ') || lastProblem);
+  }
+  await replaying.close();
+}
+
 // Last, as it stops the server: a second load with no network at all.
 step = 'the offline load';
 await page.close();

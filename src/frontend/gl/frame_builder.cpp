@@ -393,8 +393,8 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
   const InputDispatch& input = rt.inputDispatch();
   if (!input.ringShown()) return;
   ScreenRect around;
-  if (rt.ads().onScreen()) {
-    around = layout.adCloseButton();
+  if (const AdOnScreen* ad = rt.ads().onScreen()) {
+    around = !ad->asking ? layout.adCloseButton() : input.closeAnywayFocused() ? layout.adCloseAnyway() : layout.adKeepWatching();
   } else if (const Button* b = input.focused()) {
     around = layout.place(b->rect);
   } else {
@@ -465,6 +465,10 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   text("lanedash", Vec2{0, whole.y * 0.15f}, whole, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
   constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
   text(slogan, Vec2{0, 0}, whole, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
+  if (ad->asking) {
+    adQuestion(layout, pointer);
+    return;
+  }
   char line[64];
   if (ad->secondsLeft > 0) {
     std::snprintf(line, sizeof line, rewarded ? "Reward in %d s" : "Ad ends in %d s", static_cast<int>(std::ceil(ad->secondsLeft)));
@@ -475,4 +479,22 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   ScreenRect close = layout.adCloseButton();
   button(kButton, true, close, pointer);
   text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
+}
+
+// Over the paused ad, in place of its countdown: whether to lose the reward, with its two answers.
+void FrameBuilder::adQuestion(const UiLayout& layout, const PointerState& pointer) {
+  float scale = layout.scale();
+  Vec4 shade{0, 0, 0, 0.55f};
+  rect(ui_, Vec2{0, 0}, layout.screen(), shade, shade);
+  ScreenRect box = layout.adQuestion();
+  Vec4 panel{0.14f, 0.12f, 0.26f, 1};
+  rect(ui_, box.corner, box.size, panel, panel);
+  constexpr std::string_view question = "Close the ad and lose the reward?";
+  Vec2 top{box.corner.x, box.corner.y + box.size.y * 0.55f};
+  Vec2 band{box.size.x, box.size.y * 0.45f};
+  text(question, top, band, fittedSize(question, 18 * scale, box.size.x - 16 * scale), Vec4{1, 1, 1, 1});
+  for (auto [answer, place] : {std::pair{"Close anyway", layout.adCloseAnyway()}, std::pair{"Keep watching", layout.adKeepWatching()}}) {
+    button(kButton, true, place, pointer);
+    text(answer, place.corner, place.size, fittedSize(answer, 18 * scale, place.size.x - 8 * scale), Vec4{1, 1, 1, 1});
+  }
 }

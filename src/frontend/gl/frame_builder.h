@@ -92,6 +92,7 @@ class FrameBuilder {
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
+  void adQuestion(const UiLayout& layout, const PointerState& pointer);
 
   std::unique_ptr<Font> font_;
   std::vector<UiVertex> sky_;

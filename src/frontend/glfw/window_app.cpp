@@ -71,6 +71,8 @@ struct Window::Impl final : WindowEvents {
   // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
   // is still to be drawn.
   double unstepped = 0;
+  // Real time that the cap on a frame's time left out: the ad on screen counts it all the same.
+  double uncounted = 0;
   bool inFrame = false;
   bool closed = false;
   // Statistics of the last second.
@@ -197,6 +199,7 @@ struct Window::Impl final : WindowEvents {
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
     unstepped += std::min(seconds, kMaxFrameTime);
+    uncounted += seconds - std::min(seconds, kMaxFrameTime);
     inFrame = true;
     return true;
   }
@@ -212,7 +215,8 @@ struct Window::Impl final : WindowEvents {
   void runStep() {
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
-    rt.step(stepSeconds);
+    rt.step(stepSeconds, stepSeconds + uncounted);
+    uncounted = 0;
     unstepped -= stepSeconds;
     playSceneMusic();
     gameSeconds += host::threadCpuSeconds() - start;

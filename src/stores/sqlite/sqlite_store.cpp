@@ -1,5 +1,5 @@
 // The desktop profile: one SQLite file (WAL, synchronous NORMAL), each save its own transaction,
-// held by one game at a time through a lock file beside it.
+// held by one game at a time through a lock file beside it and a lock on the file itself.
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -50,31 +50,48 @@ struct Verdict {
   std::string text;  // why it is not a profile, or the message of the refusal
 };
 
-// The session lock: while one game holds it, a second is refused. The kernel lets go of it when the
-// process ends, however it ends.
+// The session lock: while one game holds it, a second is refused. It is taken on the lock file
+// beside the profile, which stands for the profile before the file exists, and on the profile file
+// itself, which every name of the file reaches (a hard link too). The kernel lets go of both when
+// the process ends, however it ends.
 class SessionLock {
  public:
   ~SessionLock() {
-    if (fd_ >= 0) close(fd_);
+    for (int fd : fds_) close(fd);
   }
   // Empty once held, otherwise what stops it.
-  std::string take(const std::string& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+  std::string takeLockFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
       int error = errno;
       bool readOnly = error == EACCES || error == EROFS || error == EPERM;
       return "cannot create its lock file " + path + (readOnly ? ": the folder is read-only (" : " (") + std::strerror(error) + ")";
     }
-    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return {};
-    int error = errno;
-    close(fd_);
-    fd_ = -1;
-    if (error == EWOULDBLOCK) return "another lanedash is playing on it; only one game at a time can use a profile";
-    return "cannot lock " + path + " (" + std::strerror(error) + ")";
+    return hold(fd, path);
+  }
+  // A lock needs no write access: a read-only profile is found and named later, by SQLite, as is
+  // something that is no file (a pipe, which this open does not wait on).
+  std::string takeProfile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return "cannot open " + path + " (" + std::strerror(errno) + ")";
+    return hold(fd, path);
   }
 
  private:
-  int fd_ = -1;
+  std::string hold(int fd, const std::string& path) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      fds_.push_back(fd);
+      return {};
+    }
+    int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK) return "it is in use by another game or program; only one game at a time can use a profile";
+    return "cannot lock " + path + " (" + std::strerror(error) + ")";
+  }
+
+  // Closed only after SQLite has closed the profile: closing any descriptor of a file drops the
+  // process's locks on it, SQLite's own among them.
+  std::vector<int> fds_;
 };
 
 std::string utcStamp() {
@@ -117,14 +134,13 @@ class SqliteStore final : public PreferenceStore {
 
   // Empty when the profile is open and loaded, otherwise why it cannot be used.
   std::string open(const std::function<void(const std::string&)>& warn) {
-    if (std::string held = lock_.take(sqliteProfileFiles(path_).back()); !held.empty()) {
-      return "cannot use the profile " + path_ + ": " + held;
-    }
+    if (std::string held = lock_.takeLockFile(sqliteProfileFiles(path_).back()); !held.empty()) return refusal(held);
     std::error_code ec;
     bool existed = fs::exists(path_, ec);
     // Only a file this open made may be removed again; one it cannot see is not taken for absent.
-    if (ec) return "cannot use the profile " + path_ + ": " + ec.message();
+    if (ec) return refusal(ec.message());
     if (existed) {
+      if (std::string held = lock_.takeProfile(path_); !held.empty()) return refusal(held);
       Verdict found = inspect();
       if (found.kind == Verdict::Unusable) return found.text;
       if (found.kind == Verdict::NotAProfile) {
@@ -138,6 +154,9 @@ class SqliteStore final : public PreferenceStore {
       }
     }
     std::string error = prepare(existed);
+    if (error.empty() && !existed) {
+      if (std::string held = lock_.takeProfile(path_); !held.empty()) error = refusal(held);
+    }
     if (error.empty()) error = loadAll(warn);
     if (!error.empty() && !existed) removeFresh();
     return error;
@@ -156,7 +175,6 @@ class SqliteStore final : public PreferenceStore {
     if (ok) return {};
     int rc = sqlite3_extended_errcode(db_);
     int system = sqlite3_system_errno(db_);
-    report(false);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return failureWords(rc, system);
   }
@@ -172,6 +190,8 @@ class SqliteStore final : public PreferenceStore {
     if (db_) sqlite3_busy_timeout(db_, kBusyMilliseconds);
     return rc == SQLITE_OK;
   }
+
+  std::string refusal(const std::string& why) const { return "cannot use the profile " + path_ + ": " + why; }
 
   // Why SQLite could not do `doing`, in words that say what the player can do about it.
   std::string unusable(const char* doing, int rc) const {
