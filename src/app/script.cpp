@@ -186,7 +186,7 @@ struct LineParser {
     if (cmd == "key") {
       c.kind = K::Key;
       if (!arity(1, 1)) return false;
-      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape Enter Space)");
+      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape Enter Space Backspace)");
     }
     if (cmd == "swipe") {
       c.kind = K::Swipe;
@@ -215,6 +215,12 @@ struct LineParser {
     }
     if (cmd == "click") {
       c.kind = K::Click;
+      if (!arity(1, 1)) return false;
+      c.name = wordText(w[1]);
+      return true;
+    }
+    if (cmd == "text") {
+      c.kind = K::Text;
       if (!arity(1, 1)) return false;
       c.name = wordText(w[1]);
       return true;
@@ -377,6 +383,7 @@ bool eventOf(const ScriptCommand& c, InputEvent& e) {
     case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
     case K::Background: e.kind = E::Background; return true;
     case K::Viewport: e.kind = E::Viewport; e.screen = c.screen; return true;
+    case K::Text: e.kind = E::Text; e.name = c.name; return true;
     default: return false;
   }
 }
@@ -408,6 +415,7 @@ std::string scriptLine(const InputEvent& e) {
     case K::Background: return e.on ? "background on" : "background off";
     case K::Pad: return "pad " + std::string(padButtonName(e.pad));
     case K::Viewport: return viewportLine(e.screen);
+    case K::Text: return "text " + scriptWord(e.name);
   }
   return {};
 }

@@ -3,7 +3,7 @@
 
 namespace {
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames = {
-    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Enter", "Space"};
+    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Enter", "Space", "Backspace"};
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
 constexpr std::array<std::string_view, static_cast<int>(PadButton::Count)> kPadNames = {"A",  "B",    "Start", "Up",
                                                                                         "Down", "Left", "Right"};
@@ -41,6 +41,7 @@ void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .na
 void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
 void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport, .screen = screen}); }
+void Input::type(std::string_view text) { queue({.kind = Kind::Text, .name = std::string(text)}); }
 
 void Input::queue(InputEvent event) { queue_.push_back(std::move(event)); }
 
@@ -98,6 +99,7 @@ Input::PointerChange Input::apply(const InputEvent& e) {
       backgroundThisFrame_ = backgroundThisFrame_ || e.on;
       break;
     case K::Viewport: newScreen(e.screen); break;
+    case K::Text: typed_ += e.name; break;
     case K::Press:
     case K::Ad:
     case K::AdWatched: break;
@@ -157,6 +159,7 @@ void Input::endFrame() {
   turned_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
+  typed_.clear();
   int kept = 0;
   for (int i = 0; i < touchCount_; ++i) {
     Touch t = touches_[i];

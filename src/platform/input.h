@@ -13,7 +13,7 @@
 #include "platform/math.h"
 #include "platform/ui_layout.h"
 
-enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Count };
+enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Backspace, Count };
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
@@ -45,6 +45,7 @@ struct InputEvent {
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
     Viewport,    // the screen is now `screen`
+    Text,        // the player typed `name` (UTF-8), into whatever takes text
   };
   Kind kind = Kind::Key;
   Key key = Key::W;
@@ -76,6 +77,7 @@ class Input {
   void setBackground(bool inBackground);
   void pressPad(PadButton button);
   void setViewport(const Viewport& screen);
+  void type(std::string_view text);
   void queue(InputEvent event);
 
   // While a replay plays, the input phase carries out only its events (`feed`) and sets aside what
@@ -107,6 +109,13 @@ class Input {
   // turn, nor a new size of the same arrangement).
   bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
+  // What was typed this frame, in order.
+  const std::string& typed() const { return typed_; }
+
+  // A field takes typed text (a name being entered): Space is then a character, not a press of the
+  // focus ring's button, and a front end without a keyboard of its own shows one.
+  void setTextEntry(bool on) { textEntry_ = on; }
+  bool textEntry() const { return textEntry_; }
 
   // For the input phase. How an event moved the primary pointer.
   enum class PointerChange : uint8_t { None, Down, Up };
@@ -152,6 +161,8 @@ class Input {
   bool upright_ = false;
   bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
+  std::string typed_;
+  bool textEntry_ = false;
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};
   int touchCount_ = 0;

@@ -160,9 +160,8 @@ void InputDispatch::focusKey(const InputEvent& e) {
   for (auto [pad, d] : kPad) {
     if (e.kind == K::Pad && e.pad == pad) navigate(d);
   }
-  if ((e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
-    confirm();
-  }
+  bool space = e.kind == K::Key && e.key == Key::Space && !rt_.input().textEntry();
+  if ((e.kind == K::Key && e.key == Key::Enter) || space || (e.kind == K::Pad && e.pad == PadButton::A)) confirm();
 }
 
 bool InputDispatch::canFocus(const Button& b) const {

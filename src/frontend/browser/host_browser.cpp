@@ -24,6 +24,40 @@ EM_JS(double, safeInset, (int edge), {
   var s = getComputedStyle(probe);
   return parseFloat([s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop][edge]) || 0;
 });
+// The page's hidden text field: focused while the game takes text, so that a phone shows its
+// keyboard. What is typed into it is kept for the next frame (a deleted character as "\b"); the
+// field itself stays a single space, so that a phone's Backspace always has something to delete.
+EM_JS(void, showTextField, (int on), {
+  var field = document.getElementById("text-field");
+  if (!field && !on) return;
+  if (!field) {
+    field = document.createElement("input");
+    field.id = "text-field";
+    field.type = "text";
+    field.setAttribute("autocomplete", "off");
+    field.setAttribute("autocapitalize", "off");
+    field.setAttribute("aria-label", "Display name");
+    field.spellcheck = false;
+    field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
+    field.value = " ";
+    Module["typed"] = "";
+    field.addEventListener("input", function(e) {
+      if (e["inputType"] === "deleteContentBackward") Module["typed"] += "\b";
+      else if (e["data"]) Module["typed"] += e["data"];
+      field.value = " ";
+    });
+    document.body.appendChild(field);
+  }
+  if (on && document.activeElement !== field) field.focus();
+  if (!on && document.activeElement === field) field.blur();
+});
+// What was typed since the last frame, into `out`; its length in bytes.
+EM_JS(int, takeTyped, (char* out, int size), {
+  var typed = Module["typed"] || "";
+  Module["typed"] = "";
+  stringToUTF8(typed, out, size);
+  return lengthBytesUTF8(typed);
+});
 // clang-format on
 
 // Past this many pixels per CSS pixel a phone's picture grows no sharper to the eye, only slower.
@@ -70,7 +104,11 @@ void touch(WindowEvents& events, int type, const EmscriptenTouchEvent& e) {
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
                      : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
                                                           : TouchPhase::Canceled;
-  if (phase == TouchPhase::Ended) gesture(events);
+  if (phase == TouchPhase::Ended) {
+    gesture(events);
+    // A phone shows its keyboard for a field focused within a touch.
+    if (events.takesText()) showTextField(1);
+  }
   for (int i = 0; i < e.numTouches; ++i) {
     const EmscriptenTouchPoint& t = e.touches[i];
     if (t.isChanged) events.finger(static_cast<int>(t.identifier), phase, fromCanvas(events, t.targetX, t.targetY));
@@ -133,7 +171,20 @@ void listen(GLFWwindow*, WindowEvents& events) {
   });
 }
 
-void beforeFrame(GLFWwindow*, WindowEvents& events) { fitCanvas(events); }
+void beforeFrame(GLFWwindow*, WindowEvents& events) {
+  fitCanvas(events);
+  showTextField(events.takesText());
+  char text[256];
+  int length = takeTyped(text, sizeof text);
+  if (length <= 0 || length >= static_cast<int>(sizeof text)) return;
+  std::string_view typed(text, static_cast<size_t>(length));
+  for (size_t start = 0; start < typed.size();) {
+    size_t mark = std::min(typed.find('\b', start), typed.size());
+    if (mark > start) events.typed(typed.substr(start, mark - start));
+    if (mark < typed.size()) events.erased();
+    start = mark + 1;
+  }
+}
 
 // The page's own button goes full screen: a browser grants it to a click, not to a key.
 void toggleFullscreen(GLFWwindow*) {}

@@ -85,6 +85,11 @@ struct Window::Impl final : WindowEvents {
   static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
   void key(int key, int action, int mods) {
+    // A held Backspace takes one character after another, as a held key does in any text field.
+    if (key == GLFW_KEY_BACKSPACE && action != GLFW_RELEASE) {
+      rt.input().pressKey(Key::Backspace);
+      return;
+    }
     if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_F3) {
       options.developerOverlay = !options.developerOverlay;
@@ -149,6 +154,12 @@ struct Window::Impl final : WindowEvents {
   }
 
   void soundAllowed() override { services.audio.open(); }
+  // Text reaches the game only while a field takes it: keys played with stay keys.
+  void typed(std::string_view text) override {
+    if (rt.input().textEntry()) rt.input().type(text);
+  }
+  void erased() override { rt.input().pressKey(Key::Backspace); }
+  bool takesText() const override { return rt.input().textEntry(); }
 
   bool open() {
     glfwSetErrorCallback(onError);
