@@ -17,12 +17,14 @@
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "stores/local_storage/local_storage_store.h"
+#include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 #include "scenes/looks.h"
+#include "screens/Leaderboard.h"
 
 namespace {
 struct WebGame {
@@ -32,6 +34,8 @@ struct WebGame {
   std::unique_ptr<Window> window;
   std::unique_ptr<Recorder> recorder;
   std::unique_ptr<ScriptRunRecorder> dailyRecorder;
+  std::unique_ptr<HttpTransport> network;
+  std::string server;
   std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
@@ -67,6 +71,12 @@ void start() {
   web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
   DailyRun::today = started.date;
   DailyRun::recorder = web->dailyRecorder.get();
+  // Without a server the page never fetches anything of the leaderboard's.
+  Leaderboard::server = web->server;
+  if (!web->server.empty()) {
+    web->network = host::httpTransport(web->runtime->http());
+    web->runtime->http().setTransport(web->network.get());
+  }
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
   // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
@@ -89,12 +99,23 @@ void start() {
 }
 
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
-// --verbose; anything else is ignored.
+// --verbose, and "?server=URL" as --server URL; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == wanted) return true;
   }
   return false;
+}
+
+// The leaderboard's address: the page's, else the build's; only an http:// or https:// one.
+std::string serverOf(int argc, char** argv) {
+  std::string server = LANEDASH_SERVER;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::string_view(argv[i]) == "--server") server = argv[i + 1];
+  }
+  bool web = server.starts_with("http://") || server.starts_with("https://");
+  if (!server.empty() && !web) std::fprintf(stderr, "[warning] the leaderboard's address is not http:// or https://: leaderboards are off\n");
+  return web ? server : std::string();
 }
 }  // namespace
 
@@ -136,6 +157,7 @@ int main(int argc, char** argv) {
   loading = new WebGame;
   loading->verbose = hasArgument(argc, argv, "--verbose");
   loading->developerOverlay = hasArgument(argc, argv, "--debug");
+  loading->server = serverOf(argc, argv);
   std::string error;
   if (!loadGameContent({}, loading->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());

@@ -20,11 +20,21 @@ bool nextCharacter(std::string_view s, size_t& i, char32_t& c) {
 }
 }  // namespace
 
+namespace {
 bool nameCharacter(char32_t c) {
   bool ascii = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
   // U+00D7 and U+00F7 are the multiplication and division signs.
   bool latin = c >= 0xc0 && c <= 0x17f && c != 0xd7 && c != 0xf7;
   return ascii || latin;
+}
+}  // namespace
+
+bool onlyNameCharacters(std::string_view text) {
+  char32_t c = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (!nextCharacter(text, i, c) || !nameCharacter(c)) return false;
+  }
+  return true;
 }
 
 std::string displayNameProblem(std::string_view name) {

@@ -12,5 +12,5 @@ inline constexpr int kMaxNameCharacters = 16;
 
 // Empty when `name` is a display name, otherwise why not (a sentence for the player).
 std::string displayNameProblem(std::string_view name);
-// Whether a name may end with this character, as it is being typed.
-bool nameCharacter(char32_t c);
+// Whether every character of `text` is one a name may hold (broken UTF-8 is not).
+bool onlyNameCharacters(std::string_view text);

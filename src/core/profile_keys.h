@@ -18,9 +18,11 @@ inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elm
                                                             JetPackLevel, MagnetLevel, SecilenKarakter};
 
 // No character's name may begin with one of these: the keys under them belong to the missions, to
-// the daily run and to the player's settings (Settings.h names those).
+// the daily run, to the player's settings (Settings.h names those) and to the leaderboard's player
+// (screens/Leaderboard.h).
 inline constexpr std::string_view MissionsPrefix = "Missions/";
 inline constexpr std::string_view DailyPrefix = "Daily/";
 inline constexpr std::string_view SettingsPrefix = "Settings/";
-inline constexpr std::array<std::string_view, 3> kReservedPrefixes = {MissionsPrefix, DailyPrefix, SettingsPrefix};
+inline constexpr std::string_view OnlinePrefix = "Online/";
+inline constexpr std::array<std::string_view, 4> kReservedPrefixes = {MissionsPrefix, DailyPrefix, SettingsPrefix, OnlinePrefix};
 }  // namespace ProfileKeys

@@ -13,6 +13,7 @@
 #include "scenes/game_content.h"
 #include "scenes/menu_scenes.h"
 #include "screens/DailyRun.h"
+#include "screens/Leaderboard.h"
 #include "screens/Settings.h"
 #include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
@@ -47,6 +48,8 @@ void resetGameStatics() {
   Game::bestScore = 0;
   resetProfileMirrors();
   ShopManager::requestedCharacter = -1;
+  Leaderboard::reset();
+  Leaderboard::server.clear();
 }
 
 void installGame(Runtime& rt, const GameContent& content) {

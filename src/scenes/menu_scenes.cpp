@@ -26,6 +26,7 @@
 #include "screens/ShopBadge.h"
 #include "screens/ShownInsteadOf.h"
 #include "scenes/daily_screens.h"
+#include "scenes/leaderboard_screen.h"
 #include "scenes/menu_feedback.h"
 #include "scenes/mission_screens.h"
 #include "scenes/looks.h"
@@ -281,7 +282,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addButton(world, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
   addButton(world, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (canQuit) {
-    addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
+    addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(82, 88, 100, 48)}, &controls);
   }
   int leftRow = 0;
   if (!website.empty()) {
@@ -293,17 +294,21 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addCounters(world);
   GameObject& missionsPanel = addMissionsPanel(world, missions, controls, back.closeButtons);
   cover.panels.push_back(&missionsPanel);
-  addDailyButtons(world, controls, missionsPanel, canQuit, leftColumn(leftRow));
+  LeaderboardScreens board = addLeaderboardHolders(world);
+  addDailyButtons(world, controls, missionsPanel, canQuit, leftColumn(leftRow), board);
   cover.panels.push_back(&addUpgradePanel(world, controls, back.closeButtons));
   addMarketPanel(world, controls, cover, back.closeButtons);
   addMenuAds(world, controls);
   GameObject& shop = addShopPanel(world, characters, controls, back.closeButtons, shopButton);
   cover.panels.push_back(&shop);
-  menu.add<MenuOpening>().shopPanel = &shop;
+  MenuOpening& opening = menu.add<MenuOpening>();
+  opening.shopPanel = &shop;
+  opening.leaderboard = board.board;
   back.closeButtons.push_back(&addSettingsPanel(world, &controls, // Upright beside the title, clear of the page's corner above it.
-      {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
+      {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}, board.names));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
+  addLeaderboardPanels(world, board, cover, back.closeButtons);
   addMenuFeedback(world);
   addSaveNotice(world);
 }

@@ -11,6 +11,8 @@
 #include "platform/runtime.h"
 #include "screens/ActionFeedback.h"
 #include "screens/GamePlayGUI.h"
+#include "screens/Leaderboard.h"
+#include "screens/NameEntry.h"
 
 int DailyRun::today = kFirstDay;
 RunRecorder* DailyRun::recorder = nullptr;
@@ -179,6 +181,7 @@ void DailyRunScript::update() {
   RunRecorder* r = DailyRun::recorder;
   std::string recording = r && r->recording() ? r->finish() : std::string();
   DailyRun::Finish(rt.store(), DailyRun::day(), GamePlayGUI::instance->score, recording);
+  Leaderboard::runEnded();
 }
 
 // The replay's events of this frame, or its end: the recording played out, the player left, or one
@@ -245,6 +248,11 @@ void DailyMenu::start() {
 }
 
 void DailyMenu::PlayDaily() {
+  if (nameEntry && Leaderboard::asksForName(profile())) return nameEntry->ask([this] { play(); });
+  play();
+}
+
+void DailyMenu::play() {
   DailyRun::Begin(runtime());
   runtime().loadScene("Game Play");
   runtime().setTimeScale(1);

@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 
 class ActionFeedback;
+class NameEntry;
 class PreferenceStore;
 class Runtime;
 
@@ -163,7 +164,11 @@ class DailyMenu : public Component {
 
   Button* watchButton = nullptr;
   ActionFeedback* feedback = nullptr;
+  // Asks for the leaderboard's name before the first daily run, when there is a leaderboard.
+  NameEntry* nameEntry = nullptr;
 
  private:
+  void play();
+
   ReplayRefusal refusal_;
 };

@@ -11,7 +11,10 @@
 #include "platform/ui_layout.h"
 #include "frontend/gl/frame_builder.h"
 #include "scenes/looks.h"
+#include "frontend/glfw/host.h"
 #include "screens/DailyRun.h"
+#include "screens/Leaderboard.h"
+#include "server/server_fixture.h"
 
 namespace {
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
@@ -20,7 +23,7 @@ constexpr float kSlack = 0.01f;
 
 struct Shots : GameFixture {
   // A daily run lasts until another scene opens; the next shots are of ordinary runs.
-  ~Shots() override {
+  void leave() {
     if (DailyRun::active()) open("MenuScene");
   }
   void TestBody() override {}
@@ -58,6 +61,45 @@ struct Shots : GameFixture {
     runnerTouches("Train");
     frames(200);
   }
+  // Leaderboards on, through the desktop's HTTP client, to `url`.
+  void connect(const std::string& url) {
+    Leaderboard::server = url;
+    network = host::httpTransport(rt.http());
+    rt.http().setTransport(network.get());
+  }
+  ~Shots() override {
+    leave();
+    rt.http().setTransport(nullptr);
+  }
+  // The board full: today's top ten and the player 30th, every name as wide as a name can be, on a
+  // server of this test process's own.
+  void fullBoard() {
+    static leaderboard_test::TempFolder folder;
+    static std::unique_ptr<leaderboard_test::ServerProcess> server;
+    if (!server) {
+      std::string at = (folder.path / "board.db").string();
+      std::unique_ptr<LeaderboardStore> board = openLeaderboardStore(at);
+      for (int n = 1; n <= 40; ++n) {
+        char id[40];
+        std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
+        std::string player = n == 30 ? Leaderboard::playerId(store) : std::string(id);
+        board->submit(leaderboard_test::today(), player, "WWWWWWWWWWWWWWWW", 1000000 - n, "");
+      }
+      server = std::make_unique<leaderboard_test::ServerProcess>(at);
+    }
+    connect(server->url());
+    DailyRun::today = leaderboard_test::today();
+    open("MenuScene");
+    tap("LeaderboardButton");
+    for (int i = 0; i < 5000 && Leaderboard::state() != Leaderboard::State::Shown; ++i) {
+      frames(1);
+      usleep(1000);
+    }
+    frames(1);
+    EXPECT_EQ(Leaderboard::top().size(), 10u);
+    EXPECT_EQ(Leaderboard::ownRank(), 30);
+  }
+  std::unique_ptr<HttpTransport> network;
   // The disk is full: the line that says so comes up.
   void saveFails() {
     store.onSave = [](std::span<const PreferenceStore::Write>) { return std::string("the disk is full"); };
@@ -127,6 +169,20 @@ const State kStates[] = {
        s.frames(200);
      }},
     {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }},
+    {"menu, leaderboards off", [](Shots& s) { s.open("MenuScene"); s.tap("LeaderboardButton"); }},
+    {"menu, leaderboard", [](Shots& s) { s.fullBoard(); }},
+    {"menu, the name asked for", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("DailyButton");
+       s.rt.input().type("WWWWWWWWWWWWWWWW");
+       s.frames(1);
+     }},
+    {"menu, settings with the leaderboard's name", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("SettingsButton");
+     }},
     {"carousel, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }},
     {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
     {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},

@@ -83,6 +83,8 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
        "c.json: characters[0]: field \"name\" \"Missions/Next\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "Settings/Mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"Settings/Mute\" begins as the game's own profile keys do; choose another name"},
+      {(a + R"(, {"name": "Online/Name/0", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"Online/Name/0\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
       {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),
@@ -168,7 +170,9 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
       auto* b = dynamic_cast<Button*>(e);
       if (b && b->isActiveAndEnabled() && b->rect.sideways.anchor == Vec2{0, 0.5f}) left.push_back(b->rect.sideways.offset.y);
     }
+    // The column's rows, one a row however many buttons share it (Daily and the leaderboard's).
     std::sort(left.rbegin(), left.rend());
+    left.erase(std::unique(left.begin(), left.end()), left.end());
     ASSERT_EQ(left.size(), link ? 3u : 2u);
     EXPECT_EQ(left[0], play.sideways.offset.y) << "the column's top row is Play's";
     for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i - 1] - left[i], 56) << "row " << i;
