@@ -90,7 +90,10 @@ void Input::liftFingers() {
 Input::PointerChange Input::apply(const InputEvent& e) {
   using K = Kind;
   switch (e.kind) {
-    case K::Key: keys_[static_cast<int>(e.key)] = true; break;
+    case K::Key:
+      keys_[static_cast<int>(e.key)] = true;
+      if (e.key == Key::Backspace) typed_ += '\b';
+      break;
     case K::Pad: pads_[static_cast<int>(e.pad)] = true; break;
     case K::Touch: return applyTouch(e.id, e.phase, e.position);
     case K::Pointer: return movePointer(e.on, e.position);

@@ -109,7 +109,7 @@ class Input {
   // turn, nor a new size of the same arrangement).
   bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
-  // What was typed this frame, in order.
+  // What was typed this frame, in order, each Backspace among it as '\b'.
   const std::string& typed() const { return typed_; }
 
   // A field takes typed text (a name being entered): Space is then a character, not a press of the

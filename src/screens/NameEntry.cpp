@@ -39,6 +39,7 @@ void NameEntry::Open() {
   text_ = Leaderboard::name(profile());
   hint->setText(kHint);
   panel->setActive(true);
+  input().setTextEntry(true);
 }
 
 void NameEntry::update() {
@@ -50,17 +51,23 @@ void NameEntry::update() {
     size_t n = characterLength(typed, i);
     std::string one = typed.substr(i, n);
     i += n;
+    if (one == "\b") {
+      eraseLast();
+      continue;
+    }
     // A name begins with no space; Keep finds one it ends with.
     bool fits = characters(text_) < static_cast<size_t>(kMaxNameCharacters);
     if (fits && onlyNameCharacters(one) && !(one == " " && text_.empty())) text_ += one;
   }
-  if (in.keyWentDown(Key::Backspace) && !text_.empty()) {
-    size_t last = text_.size() - 1;
-    while (last > 0 && (static_cast<unsigned char>(text_[last]) & 0xc0) == 0x80) --last;
-    text_.erase(last);
-  }
   field->setText(text_ + "_");
   if (in.keyWentDown(Key::Enter)) Keep();
+}
+
+void NameEntry::eraseLast() {
+  if (text_.empty()) return;
+  size_t last = text_.size() - 1;
+  while (last > 0 && (static_cast<unsigned char>(text_[last]) & 0xc0) == 0x80) --last;
+  text_.erase(last);
 }
 
 void NameEntry::Keep() {

@@ -35,6 +35,7 @@ class NameEntry : public Component {
  private:
   void close();
   void showName();
+  void eraseLast();
 
   std::string text_;
   std::function<void()> then_;

@@ -221,20 +221,21 @@ TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
   EXPECT_EQ(rt.sceneName(), "MenuScene");
   EXPECT_TRUE(rt.input().textEntry());
   struct Typing {
-    std::vector<std::string> typed;  // "\b" is Backspace
+    std::vector<std::string> typed;  // each a frame's keys and text, in order; '\b' is Backspace
     const char* field;
     const char* hint;  // after OK, when the name is refused
   };
   const Typing typings[] = {
       {{"Al"}, "Al_", "A name is 3 to 16 characters long."},
-      {{"\b", "\b", " Ş", "ule!", "\t", "_K"}, "Şule_K_", nullptr},
+      {{"\b\b Ş", "ule!\t", "_Kx\b"}, "Şule_K_", nullptr},
   };
   for (const Typing& t : typings) {
-    for (const std::string& piece : t.typed) {
-      if (piece == "\b") {
-        rt.input().pressKey(Key::Backspace);
-      } else {
-        rt.input().type(piece);
+    for (const std::string& frame : t.typed) {
+      for (size_t i = 0; i < frame.size();) {
+        size_t mark = std::min(frame.find('\b', i), frame.size());
+        if (mark > i) rt.input().type(frame.substr(i, mark - i));
+        if (mark < frame.size()) rt.input().pressKey(Key::Backspace);
+        i = mark + 1;
       }
       frames(1);
     }

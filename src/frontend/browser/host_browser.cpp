@@ -25,8 +25,9 @@ EM_JS(double, safeInset, (int edge), {
   return parseFloat([s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop][edge]) || 0;
 });
 // The page's hidden text field: focused while the game takes text, so that a phone shows its
-// keyboard. What is typed into it is kept for the next frame (a deleted character as "\b"); the
-// field itself stays a single space, so that a phone's Backspace always has something to delete.
+// keyboard. What is typed into it (and a character deleted) goes to the game at once, in its
+// order among the keys GLFW reports; the field itself stays a single space, so that a phone's
+// Backspace always has something to delete.
 EM_JS(void, showTextField, (int on), {
   var field = document.getElementById("text-field");
   if (!field && !on) return;
@@ -40,10 +41,9 @@ EM_JS(void, showTextField, (int on), {
     field.spellcheck = false;
     field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
     field.value = " ";
-    Module["typed"] = "";
     field.addEventListener("input", function(e) {
-      if (e["inputType"] === "deleteContentBackward") Module["typed"] += "\b";
-      else if (e["data"]) Module["typed"] += e["data"];
+      if (e["inputType"] === "deleteContentBackward") ccall("lanedash_erased", null, [], []);
+      else if (e["data"]) ccall("lanedash_typed", null, ["string"], [e["data"]]);
       field.value = " ";
     });
     document.body.appendChild(field);
@@ -51,14 +51,10 @@ EM_JS(void, showTextField, (int on), {
   if (on && document.activeElement !== field) field.focus();
   if (!on && document.activeElement === field) field.blur();
 });
-// What was typed since the last frame, into `out`; its length in bytes.
-EM_JS(int, takeTyped, (char* out, int size), {
-  var typed = Module["typed"] || "";
-  Module["typed"] = "";
-  stringToUTF8(typed, out, size);
-  return lengthBytesUTF8(typed);
-});
 // clang-format on
+
+// Where the text field's input goes.
+WindowEvents* typing = nullptr;
 
 // Past this many pixels per CSS pixel a phone's picture grows no sharper to the eye, only slower.
 constexpr double kMaxPixelRatio = 3;
@@ -128,6 +124,14 @@ void mouse(WindowEvents& events, int type, const EmscriptenMouseEvent& e) {
 }
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void lanedash_typed(const char* text) {
+  if (typing) typing->typed(text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lanedash_erased() {
+  if (typing) typing->erased();
+}
+
 namespace host {
 void windowHints() {}
 
@@ -136,6 +140,7 @@ void windowHints() {}
 // reclaiming the GPU) stops the drawing; the game runs on, and the restored context gets every GL
 // object made anew.
 void listen(GLFWwindow*, WindowEvents& events) {
+  typing = &events;
   fitCanvas(events);
   auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
     touch(*static_cast<WindowEvents*>(self), type, *e);
@@ -174,16 +179,6 @@ void listen(GLFWwindow*, WindowEvents& events) {
 void beforeFrame(GLFWwindow*, WindowEvents& events) {
   fitCanvas(events);
   showTextField(events.takesText());
-  char text[256];
-  int length = takeTyped(text, sizeof text);
-  if (length <= 0 || length >= static_cast<int>(sizeof text)) return;
-  std::string_view typed(text, static_cast<size_t>(length));
-  for (size_t start = 0; start < typed.size();) {
-    size_t mark = std::min(typed.find('\b', start), typed.size());
-    if (mark > start) events.typed(typed.substr(start, mark - start));
-    if (mark < typed.size()) events.erased();
-    start = mark + 1;
-  }
 }
 
 // The page's own button goes full screen: a browser grants it to a click, not to a key.
