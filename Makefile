@@ -68,11 +68,12 @@ web:
 web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
-# Plays the browser build in headless chromium with touch, checks the page around it, then opens it
-# in two tabs at once; then plays recordings across the page and the native build (which it builds),
-# and plays daily runs against the leaderboard server it starts.
+# Plays the browser build in headless chromium with touch, checks the page around it and the profile
+# in local storage, then opens it in several tabs at once; then plays recordings across the page and
+# the native build (which it builds), and daily runs against the leaderboard server it starts.
 web-test: web build
 	node web/test/web_test.mjs $(WEB)
+	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
 	node web/test/replay_test.mjs $(WEB) $(RELEASE)/lanedash
 	node web/test/leaderboard_test.mjs $(WEB) $(RELEASE)/lanedash-server

@@ -1,7 +1,7 @@
 // Records a session as a headless script: a header with the game's rules version, how it started
-// (seed, scene, blocks, ads, step) and the profile's values, then every input event in the frame
-// the game took it, with `frames N` for the frames between. `lanedash --headless --script FILE`
-// plays it again exactly.
+// (seed, scene, blocks, ads, step) and the profile's values (and a setting in effect that follows
+// the platform), then every input event in the frame the game took it, with `frames N` for the
+// frames between. `lanedash --headless --script FILE` plays it again exactly.
 #pragma once
 
 #include <functional>

@@ -67,7 +67,6 @@ void start() {
   started.date = utcDay(std::time(nullptr));
   web->runtime = std::make_unique<Runtime>(*web->store, started.seed);
   web->runtime->log().setVerbose(web->verbose);
-  installGame(*web->runtime, web->content);
   web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
   DailyRun::today = started.date;
   DailyRun::recorder = web->dailyRecorder.get();
@@ -86,6 +85,8 @@ void start() {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;
   }
+  // With the window's services attached, so that the settings see the browser's preferences.
+  installGame(*web->runtime, web->content);
   // A developer's page ("?debug") records the session, for its overlay to offer as a download.
   if (web->developerOverlay) {
     web->recorder = std::make_unique<Recorder>(*web->runtime, started, [web](std::string_view text) { web->recording += text; });
@@ -96,6 +97,15 @@ void start() {
   web->previous = emscripten_get_now() / 1000.0 - 1.0 / options.fps;
   game = web;
   emscripten_set_main_loop(frame, 0, 0);
+}
+
+// Another tab took the profile over while this one was frozen: the game stops where it is, silent.
+void stop() {
+  if (!game) return;
+  emscripten_cancel_main_loop();
+  SoundVolume silent = game->runtime->soundVolume();
+  silent.muted = true;
+  game->runtime->setSoundVolume(silent);
 }
 
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
@@ -164,6 +174,6 @@ int main(int argc, char** argv) {
     reportStartFailure("its content did not load");
     return 2;
   }
-  whenProfileIsFree(start);
+  whenProfileIsFree(start, stop);
   return 0;
 }

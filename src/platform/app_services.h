@@ -1,4 +1,5 @@
-// What a front end offers the runtime beyond drawing: the browser for links, and a sound device.
+// What a front end offers the runtime beyond drawing: the browser for links, a sound device, and
+// the platform's preferences.
 #pragma once
 
 #include <string_view>
@@ -11,6 +12,9 @@ class AppServices {
   virtual ~AppServices() = default;
   // A browser tab cannot close itself.
   virtual bool canQuit() const { return true; }
+  // The platform asks apps for less motion (a browser's prefers-reduced-motion): the game's own
+  // setting follows it until the player sets one.
+  virtual bool prefersReducedMotion() const { return false; }
   virtual void openUrl(std::string_view url) = 0;
   virtual void playSound(const AudioSource& source) = 0;
   virtual void stopSound(const AudioSource& source) = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
@@ -32,13 +33,14 @@ void showFlag(Label* label, bool on) {
 }
 }  // namespace
 
-void GameSettings::load(const PreferenceStore& store) {
+void GameSettings::load(const PreferenceStore& store, bool platformPrefersReducedMotion) {
   GameSettings defaults;
+  reducedMotionByDefault = platformPrefersReducedMotion;
   masterVolume = percent(store, SettingsKeys::MasterVolume, defaults.masterVolume);
   musicVolume = percent(store, SettingsKeys::MusicVolume, defaults.musicVolume);
   effectsVolume = percent(store, SettingsKeys::EffectsVolume, defaults.effectsVolume);
   muted = flag(store, SettingsKeys::Mute, defaults.muted);
-  reducedMotion = flag(store, SettingsKeys::ReducedMotion, defaults.reducedMotion);
+  reducedMotion = flag(store, SettingsKeys::ReducedMotion, reducedMotionByDefault);
   controlsHint = flag(store, SettingsKeys::ControlsHint, defaults.controlsHint);
   movesMade = store.getInt(SettingsKeys::MovesMade, 0) & kAllMoves;
 }
@@ -49,7 +51,7 @@ void GameSettings::save(PreferenceStore& store) const {
   keep(store, SettingsKeys::MusicVolume, musicVolume, d.musicVolume);
   keep(store, SettingsKeys::EffectsVolume, effectsVolume, d.effectsVolume);
   keep(store, SettingsKeys::Mute, muted, d.muted);
-  keep(store, SettingsKeys::ReducedMotion, reducedMotion, d.reducedMotion);
+  keep(store, SettingsKeys::ReducedMotion, reducedMotion, reducedMotionByDefault);
   keep(store, SettingsKeys::ControlsHint, controlsHint, d.controlsHint);
   keep(store, SettingsKeys::MovesMade, movesMade, d.movesMade);
 }
@@ -59,7 +61,8 @@ SoundVolume GameSettings::volume() const {
 }
 
 void loadSettings(Runtime& rt) {
-  GameSettings::current.load(rt.store());
+  const AppServices* platform = rt.appServices();
+  GameSettings::current.load(rt.store(), platform && platform->prefersReducedMotion());
   rt.setSoundVolume(GameSettings::current.volume());
 }
 

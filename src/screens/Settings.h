@@ -36,18 +36,22 @@ struct GameSettings {
   bool reducedMotion = false;
   bool controlsHint = true;
   int movesMade = 0;
+  // What an absent reduced-motion key gives: the platform's preference (a browser's
+  // prefers-reduced-motion), off where there is none.
+  bool reducedMotionByDefault = false;
 
   // The settings the process plays with: loaded with the profile, changed by the settings panel.
   static GameSettings current;
 
   // Reads every key, a value out of range coming back into it.
-  void load(const PreferenceStore& store);
+  void load(const PreferenceStore& store, bool platformPrefersReducedMotion);
   void save(PreferenceStore& store) const;
   SoundVolume volume() const;
   bool hintShown() const { return controlsHint && movesMade != kAllMoves; }
 };
 
-// Loads the settings from the runtime's profile and gives the sound device their volume.
+// Loads the settings from the runtime's profile, with the platform's preferences of the front end
+// attached, and gives the sound device their volume.
 void loadSettings(Runtime& rt);
 
 // The settings panel's buttons; its labels show the values.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/recorder.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
 #include "game_fixture.h"
@@ -50,8 +51,10 @@ struct VolumeProbe final : AppServices {
   void stopSound(const AudioSource&) override {}
   void setVolume(const SoundVolume& v) override { volume = v; }
   void buttonPressed() override { ++presses; }
+  bool prefersReducedMotion() const override { return lessMotion; }
   SoundVolume volume{-1, -1, -1, false};
   int presses = 0;
+  bool lessMotion = false;
 };
 }  // namespace
 
@@ -299,6 +302,42 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   EXPECT_EQ(GameSettings::current.musicVolume, 100);
   EXPECT_TRUE(GameSettings::current.reducedMotion);
   rt.setAppServices(nullptr);
+}
+
+// An absent reduced-motion setting follows the platform's preference and a stored one wins; a
+// change of another setting leaves a followed preference unstored, a switch stores the choice, and
+// a recording carries the setting in effect to where the platform's preference is not.
+TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
+  struct Case {
+    bool platform;
+    int stored;  // -1: absent
+    bool reduced;
+  };
+  const Case cases[] = {{false, -1, false}, {true, -1, true}, {true, 0, false}, {false, 1, true}, {true, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "platform " << c.platform << ", stored " << c.stored);
+    VolumeProbe platform;
+    platform.lessMotion = c.platform;
+    rt.setAppServices(&platform);
+    store.deleteAll();
+    if (c.stored >= 0) store.setInt(SettingsKeys::ReducedMotion, c.stored);
+    loadSettings(rt);
+    EXPECT_EQ(GameSettings::current.reducedMotion, c.reduced);
+    // A recording made now plays with the same setting where the platform has no preference.
+    std::string header;
+    Recorder(rt, Options{}, [&header](std::string_view text) { header += text; });
+    bool written = header.find("store Settings/ReducedMotion " + std::to_string(c.reduced ? 1 : 0) + "\n") != std::string::npos;
+    EXPECT_EQ(written, c.stored >= 0 || c.platform) << header;
+    open("MenuScene");
+    tap("SettingsButton");
+    EXPECT_EQ(text("ReducedMotionButton"), c.reduced ? "On" : "Off");
+    tap("MuteButton");
+    EXPECT_EQ(store.getInt(SettingsKeys::ReducedMotion, -1), c.stored);
+    tap("ReducedMotionButton");
+    EXPECT_EQ(store.getInt(SettingsKeys::ReducedMotion, -1), c.reduced ? 0 : 1);
+    rt.setAppServices(nullptr);
+  }
+  GameSettings::current = GameSettings{};
 }
 
 // A press that acts sounds the tap; one that a disabled button refuses is silent.

@@ -1,14 +1,109 @@
-// The build served on localhost and Debian's chromium, headless, with software WebGL 2.
+// The build served on localhost and Debian's chromium, headless, with software WebGL 2; and what the
+// browser checks share: their count, waits for the game's state, and a finger.
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
 export const pageUrl = (server) => `http://127.0.0.1:${server.address().port}/index.html`;
 
+export async function launch(args = []) {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...args],
+  });
+}
+
 export async function openBuild(dir) {
   const server = await serve(dir, 0);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
-  return { server, browser, url: pageUrl(server) };
+  return { server, browser: await launch(), url: pageUrl(server) };
+}
+
+// A hung browser must not hang CI: the test fails once a step has gone on for `minutes`, naming it.
+// Each step that the test names starts the count again, so a slow machine is given the time that
+// its steps take, however many they are.
+export function deadline(minutes) {
+  let step = 'starting the browser', timer = null;
+  const start = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => {
+      console.log(`FAIL the test did not finish within ${minutes} minutes of its step: ${step}`);
+      process.exit(1);
+    }, minutes * 60000);
+    timer.unref();
+  };
+  start();
+  return {
+    get step() { return step; },
+    set step(what) {
+      step = what;
+      start();
+    },
+  };
+}
+
+// Each check prints its verdict; `finish` prints the closing count and gives the exit code.
+export function checks() {
+  let passed = 0, failed = 0;
+  return {
+    check(what, ok, detail = '') {
+      ok ? passed++ : failed++;
+      console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : ': ' + detail}`);
+    },
+    finish() {
+      console.log(`${passed} passed, ${failed} failed`);
+      return failed ? 1 : 0;
+    },
+  };
+}
+
+export const state = (page) => page.evaluate(() => window.lanedash.state());
+
+// The game's state once `test` holds of it, or null after `seconds` (and the last state seen is
+// printed): a condition to wait for, with a bound that only a broken game reaches.
+export async function until(page, what, test, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  let problem = '';
+  for (;;) {
+    try {
+      // null while the game is still starting
+      const s = await state(page);
+      if (s && test(s)) return s;
+      problem = s ? `scene ${s.scene}, frame ${s.frame}, state ${s.Game.gameState}` : 'still starting';
+    } catch (e) {
+      problem = e.message;
+    }
+    if (Date.now() > end || page.isClosed()) {
+      console.log(`  (${what}: ${problem})`);
+      return null;
+    }
+    await page.waitForTimeout(100).catch(() => {});
+  }
+}
+
+// Until `frames` more of the game's frames have passed, however slowly they come.
+export async function framesPass(page, frames, seconds = 30) {
+  const from = (await state(page)).frame;
+  return until(page, `${frames} frames`, (s) => s.frame >= from + frames, seconds);
+}
+
+const point = (x, y) => [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }];
+export async function tap(page, cdp, x, y) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
+  await page.waitForTimeout(60);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForTimeout(60);
+}
+export async function swipe(page, cdp, x0, y0, x1, y1) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
+  for (let i = 1; i <= 6; i++) {
+    await page.waitForTimeout(20);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// A finger on the middle of a button, wherever the screen's layout put it; false when it is not shown.
+export async function tapButton(page, cdp, name) {
+  const box = await page.evaluate((n) => window.lanedash.button(n), name);
+  if (!box) return false;
+  await tap(page, cdp, box.x + box.width / 2, box.y + box.height / 2);
+  return true;
 }

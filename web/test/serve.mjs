@@ -37,8 +37,10 @@ async function pick(file, acceptEncoding) {
   return { body: await readFile(file), encoding: null };
 }
 
-export function serve(dir, port) {
+// `intercept(req, res)`, when given, may answer a request itself and return true (a test's slow file).
+export function serve(dir, port, intercept = () => false) {
   const server = createServer(async (req, res) => {
+    if (intercept(req, res)) return;
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://localhost').pathname));
     if (path.includes('..')) return res.writeHead(400).end();
     const file = join(dir, path === '/' ? 'index.html' : path);

@@ -6,22 +6,29 @@
 // page that never scrolls, the manifest and its icons, the fullscreen button, the loading bar, the
 // message and Retry of a failed start, the offline worker taking a new build, and a second load
 // with the network cut.
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { buildFiles, writeWorker } from '../make_page.mjs';
-import { openBuild, pageUrl } from './browser.mjs';
+import * as shared from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2] || 'build/web';
 // Nothing here should take long; a hung browser must not hang CI.
-let step = 'starting the browser';
-setTimeout(() => {
-  console.log(`FAIL the test did not finish within 5 minutes (stuck at: ${step})`);
-  process.exit(1);
-}, 300000).unref();
-const { server, browser, url } = await openBuild(dir);
+const watch = shared.deadline(5);
+// The .wasm for the loading bar's check comes in two parts, the second once the test lets it go.
+const wasmParts = { held: false, waiting: [] };
+const server = await serve(dir, 0, (req, res) => {
+  if (!wasmParts.held || new URL(req.url, 'http://x').pathname !== '/lanedash.wasm') return false;
+  const body = readFileSync(join(dir, 'lanedash.wasm'));
+  res.writeHead(200, { 'Content-Type': 'application/wasm', 'Content-Length': body.length, 'Cache-Control': 'no-store' });
+  res.write(body.subarray(0, body.length >> 1));
+  wasmParts.waiting.push(() => res.end(body.subarray(body.length >> 1)));
+  return true;
+});
+const browser = await shared.launch();
+const url = shared.pageUrl(server);
 const viewport = { width: 1280, height: 720 };
 const context = await browser.newContext({ viewport });
 const errors = [];
@@ -35,54 +42,17 @@ async function openPage() {
   await page.goto(url);
 }
 
-let passed = 0, failed = 0;
-function check(what, ok, detail = '') {
-  ok ? passed++ : failed++;
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${ok || !detail ? '' : ': ' + detail}`);
+const { check, finish } = shared.checks();
+// This test's pages: `page` unless another is named.
+const state = (p = page) => shared.state(p);
+function until(what, test, seconds = 20, p = page) {
+  watch.step = what;
+  return shared.until(p, what, test, seconds);
 }
-const state = (on = page) => on.evaluate(() => window.lanedash.state());
-let lastProblem = '';
-async function until(what, test, seconds = 20, on = page) {
-  step = what;
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    try {
-      // null while the game is still starting
-      const s = await state(on);
-      if (s && test(s)) return s;
-      lastProblem = s ? `${what}: scene ${s.scene}, frame ${s.frame}, state ${s.Game.gameState}` : `${what}: still starting`;
-    } catch (e) {
-      lastProblem = `${what}: ${e.message}`;
-    }
-    if (Date.now() > end) {
-      console.log(`  (${lastProblem})`);
-      return null;
-    }
-    await on.waitForTimeout(100);
-  }
-}
-const point = (x, y) => [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }];
-async function tap(x, y, on = page, session = cdp) {
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
-  await on.waitForTimeout(60);
-  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await on.waitForTimeout(60);
-}
-async function swipe(x0, y0, x1, y1, on = page, session = cdp) {
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
-  for (let i = 1; i <= 6; i++) {
-    await on.waitForTimeout(20);
-    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) });
-  }
-  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
-// A finger on the middle of a button, wherever the screen's layout put it; false when it is not shown.
-async function tapButton(name, on = page, session = cdp) {
-  const box = await on.evaluate((n) => window.lanedash.button(n), name);
-  if (!box) return false;
-  await tap(box.x + box.width / 2, box.y + box.height / 2, on, session);
-  return true;
-}
+const tap = (x, y, p = page, session = cdp) => shared.tap(p, session, x, y);
+const swipe = (x0, y0, x1, y1, p = page, session = cdp) => shared.swipe(p, session, x0, y0, x1, y1);
+const tapButton = (name, p = page, session = cdp) => shared.tapButton(p, session, name);
+const framesPass = (count, p = page) => shared.framesPass(p, count);
 
 // Each AudioContext a page makes, and the sounds it starts, looped (music) or once (effects).
 await context.addInitScript(() => {
@@ -101,10 +71,14 @@ await context.addInitScript(() => {
   };
 });
 const sound = () => page.evaluate(() => ({ ...window.sound, states: window.sound.contexts.map((c) => c.state) }));
-// The sound once a context runs, or as it is after three seconds.
-async function soundRunning() {
-  await page.waitForFunction(() => window.sound.contexts.some((c) => c.state === 'running'), null, { timeout: 3000 }).catch(() => {});
-  return sound();
+// The sound once a context runs and has started what `playing` asks, or as it is after 20 seconds.
+async function soundRunning(playing = () => true) {
+  const end = Date.now() + 20000;
+  for (;;) {
+    const heard = await sound();
+    if ((heard.states.includes('running') && playing(heard)) || Date.now() > end) return heard;
+    await page.waitForTimeout(100);
+  }
 }
 
 await openPage();
@@ -117,7 +91,7 @@ check('the page opens no sound device before a gesture', silent.contexts.length 
 await tapButton('PlayButton');
 const ready = await until('run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 check('the play button opens the run', !!ready);
-const heard = await soundRunning();
+const heard = await soundRunning((h) => h.once > 0 && h.loops > 0);
 check('the first tap opens the sound device, which plays the press and the music',
       heard.states.join() === 'running' && heard.once > 0 && heard.loops > 0, JSON.stringify(heard));
 await tap(640, 500);
@@ -133,7 +107,7 @@ await page.evaluate(() => {
     document.dispatchEvent(new Event('visibilitychange'));
   }
 });
-const paused = await until('paused', (s) => s.timeScale === 0, 3);
+const paused = await until('paused', (s) => s.timeScale === 0);
 check('hiding the page pauses the run', !!paused && paused.Game.gameState === 'Playing', JSON.stringify(await state()));
 await tapButton('playButton');  // the pause menu's Resume, which counts 3-2-1 before the run goes on
 const resumed = await until('resumed', (s) => s.timeScale === 1, 30);  // slow frames stretch the count
@@ -141,7 +115,7 @@ check('the resume button goes on with the run', !!resumed);
 
 
 await swipe(640, 450, 440, 450);
-const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0, 3);
+const moved = await until('lane', (s) => s.PlayerScript.currentLane === 0);
 check('a swipe left changes lane', !!moved, JSON.stringify((await state()).PlayerScript));
 
 // A screenshot of the canvas, decoded in the page into window.shot (a 2D context) for reading.
@@ -167,11 +141,19 @@ const colours = await drawnColours();
 check('the canvas shows a drawn frame', colours > 50, `${colours} colours`);
 
 const before = await state();
+// Each step once the page has seen the last: the loss, the context back, then frames drawn on it.
+const contextEvent = (name) => page.evaluate((n) => new Promise((resolve) => {
+  document.getElementById('canvas').addEventListener(n, () => resolve(true), { once: true });
+  setTimeout(() => resolve(false), 20000);
+}), name);
 await page.evaluate(() => window.lostContext = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context'));
+const lost = contextEvent('webglcontextlost');
 await page.evaluate(() => window.lostContext.loseContext());
-await page.waitForTimeout(400);
+await lost;
+const restored = contextEvent('webglcontextrestored');
 await page.evaluate(() => window.lostContext.restoreContext());
-await page.waitForTimeout(600);
+await restored;
+await framesPass(3);
 const after = await state();
 const redrawn = await drawnColours();
 // The run may end meanwhile and store a score; what was stored before must still be there.
@@ -211,10 +193,6 @@ await page.evaluate(() => {
   window.testPad = { id: 'test pad', index: 0, connected: true, mapping: 'standard', timestamp: 1, axes: [0, 0, 0, 0], buttons };
   Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => [window.testPad] });
 });
-async function framesPass(count) {
-  const from = (await state()).frame;
-  await until(`${count} frames`, (s) => s.frame >= from + count, 10);
-}
 async function padPress(button) {
   await page.evaluate((b) => { Object.assign(window.testPad.buttons[b], { pressed: true, value: 1 }); window.testPad.timestamp++; }, button);
   await framesPass(2);
@@ -223,23 +201,23 @@ async function padPress(button) {
 }
 const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9];
 await padPress(padDown);
-const ring = await until('the focus ring', (s) => s.focus === 'PlayButton', 3);
+const ring = await until('the focus ring', (s) => s.focus === 'PlayButton');
 check('a pad\'s D-pad shows the focus ring on the menu\'s Play button', !!ring, JSON.stringify((await state()).focus));
 await padPress(padA);
 const padRun = await until('the run by pad', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 await padPress(padA);
-const padPlaying = await until('playing by pad', (s) => s.Game.gameState === 'Playing', 3);
+const padPlaying = await until('playing by pad', (s) => s.Game.gameState === 'Playing');
 check('the pad\'s A presses Play, then starts the run', !!padRun && !!padPlaying);
 await padPress(padLeft);
-const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane === 0, 3);
+const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane === 0);
 await padPress(padStart);
-const padPaused = await until('paused by pad', (s) => s.timeScale === 0, 3);
+const padPaused = await until('paused by pad', (s) => s.timeScale === 0);
 check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
 
 // A phone held upright: the canvas fills the screen at the device's pixels, the thumb plays on the
 // lower half, the picture shows the whole track, a death and a reload keep the best score, and
 // turning the phone sideways resizes the canvas and rearranges the menu.
-step = 'a phone held upright';
+watch.step = 'a phone held upright';
 const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 const upright = await phone.newPage();
 upright.on('pageerror', (e) => errors.push(e.message));
@@ -257,11 +235,11 @@ check('upright, the canvas fills the page at the device\'s pixels', !!uprightMen
 await tapButton('PlayButton', upright, uprightCdp);
 const uprightReady = await until('the upright run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start', 20, upright);
 await tap(195, 700, upright, uprightCdp);
-const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 5, upright);
+const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 20, upright);
 check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
-await upright.waitForTimeout(300);
+await framesPass(5, upright);
 await swipe(250, 760, 110, 760, upright, uprightCdp);
-const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0, 3, upright);
+const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0, 20, upright);
 check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.stringify((await state(upright)).PlayerScript));
 
 // Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
@@ -305,8 +283,7 @@ check('upright, after a reload the profile keeps the best score', !!uprightOver 
 const playUpright = await upright.evaluate(() => window.lanedash.button('PlayButton'));
 await upright.setViewportSize({ width: 844, height: 390 });
 // The canvas and the layout follow within a frame or two, which software frames may stretch to seconds.
-const turnedAt = (await state(upright)).frame;
-await until('turned sideways', (s) => s.frame > turnedAt + 3, 30, upright);
+await framesPass(4, upright);
 const sidewaysShape = await canvasShape();
 const playSideways = await upright.evaluate(() => window.lanedash.button('PlayButton'));
 check('turned sideways, the canvas follows and the menu takes its sideways arrangement', sidewaysShape.backing === '2532x1170' &&
@@ -316,7 +293,7 @@ check('turned sideways, the canvas follows and the menu takes its sideways arran
 await phone.close();
 
 // The page around the game.
-step = 'the page itself';
+watch.step = 'the page itself';
 const shape = await page.evaluate(() => {
   const root = document.scrollingElement;
   window.scrollTo(0, 500);
@@ -332,7 +309,7 @@ check('the page neither scrolls nor zooms, and a tap does not flash', shape.touc
       shape.highlight === 'rgba(0, 0, 0, 0)' && shape.scrolled === 0 && !shape.overflows && shape.viewport.includes('user-scalable=no'),
       JSON.stringify(shape));
 
-step = 'the manifest';
+watch.step = 'the manifest';
 const manifest = await page.evaluate(async () => {
   const link = document.querySelector('link[rel=manifest]');
   const response = await fetch(link.href);
@@ -350,14 +327,14 @@ check('a web app manifest with a name, colours, fullscreen display and drawn ico
       ['192x192', '512x512'].every((size) => manifest.icons.some((i) => i.declared === size)) &&
       manifest.icons.every((i) => i.declared === i.drawn), JSON.stringify(manifest));
 
-step = 'the fullscreen button';
+watch.step = 'the fullscreen button';
 const button = page.locator('#fullscreen');
 const box = await button.boundingBox();
 check('a fullscreen button of a finger\'s 48 CSS pixels in the top left corner', !!box && box.width === 48 && box.height === 48 &&
       box.x === 0 && box.y === 0, JSON.stringify(box));
 await button.click();
 const fullscreen = (on) => page.waitForFunction((on) => !!document.fullscreenElement === on &&
-  document.getElementById('fullscreen').hidden === on, on, { timeout: 5000 }).then(() => true, () => false);
+  document.getElementById('fullscreen').hidden === on, on, { timeout: 20000 }).then(() => true, () => false);
 const full = await fullscreen(true);
 await page.evaluate(() => document.exitFullscreen());
 const back = await fullscreen(false);
@@ -374,7 +351,7 @@ async function worker(on) {
     return { script: controller && controller.scriptURL, names, files };
   });
 }
-step = 'the service worker';
+watch.step = 'the service worker';
 const keeping = await worker(page);
 check('a service worker controls the page and keeps the build', !!keeping.script && keeping.script.endsWith('/sw.js') &&
       keeping.names.length === 1 && buildFiles.every((f) => keeping.files.includes(f)), JSON.stringify(keeping));
@@ -395,7 +372,7 @@ const failures = [
   ['no WebGL 2 context for the game', (c) => c.addInitScript(rejectWebGl2, true), /could not start: WebGL 2/],
 ];
 for (const [name, breakIt, expected] of failures) {
-  step = `a start with ${name}`;
+  watch.step = `a start with ${name}`;
   const other = await browser.newContext({ viewport });
   await breakIt(other);
   const p = await other.newPage();
@@ -412,7 +389,7 @@ for (const [name, breakIt, expected] of failures) {
   await other.close();
 }
 
-step = 'the loading bar';
+watch.step = 'the loading bar';
 const slow = await browser.newContext({ viewport });
 await slow.addInitScript(() => {
   window.barValues = [];
@@ -420,24 +397,28 @@ await slow.addInitScript(() => {
     .observe(document, { attributes: true, subtree: true, attributeFilter: ['aria-valuenow'] });
 });
 const slowPage = await slow.newPage();
-const slowCdp = await slow.newCDPSession(slowPage);
-await slowCdp.send('Network.enable');
-// Slow enough that the .wasm is still on its way when the page's script runs, on a busy machine too.
-await slowCdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 100 * 1024, uploadThroughput: 100 * 1024 });
+// Half the .wasm, then the rest once the bar has shown a share of it (or 60 s have passed).
+wasmParts.held = true;
 await slowPage.goto(url);
+const between = await slowPage.waitForFunction(() => window.barValues.some((v) => v > 0 && v < 100), null, { timeout: 60000 })
+  .then(() => true, () => false);
+const halfway = await slowPage.evaluate(() => window.barValues);
+wasmParts.held = false;
+wasmParts.waiting.splice(0).forEach((rest) => rest());
 await until('the game after a slow load', (s) => s.frame > 5, 60, slowPage);
 const bar = await slowPage.evaluate(() => window.barValues);
-check('the loading bar counts the bytes as they come', bar.some((v) => v > 0 && v < 100) && bar[bar.length - 1] === 100, bar.join(' '));
+check('the loading bar counts the bytes as they come', between && bar[bar.length - 1] === 100,
+      `with half of ${statSync(join(dir, 'lanedash.wasm')).size} bytes: ${halfway.join(' ') || 'no value'}; in all: ${bar.join(' ')}`);
 await slow.close();
 
 // A new build served where the old one was: its worker takes over and drops the old build's cache.
-step = 'a new build';
+watch.step = 'a new build';
 const copy = mkdtempSync(join(tmpdir(), 'lanedash-build-'));
 for (const file of [...buildFiles, 'sw.js']) cpSync(join(dir, file), join(copy, file));
 const copyServer = await serve(copy, 0);
 const updating = await browser.newContext({ viewport });
 const first = await updating.newPage();
-await first.goto(pageUrl(copyServer));
+await first.goto(shared.pageUrl(copyServer));
 const old = await worker(first);
 const page0 = readFileSync(join(copy, 'index.html'), 'utf8');
 writeFileSync(join(copy, 'index.html'), page0.replace('<title>lanedash</title>', '<title>lanedash next</title>'));
@@ -464,7 +445,7 @@ copyServer.close();
 rmSync(copy, { recursive: true, force: true });
 
 // The developer overlay's page records the session and offers it as a script to download.
-step = 'the recording';
+watch.step = 'the recording';
 const debugging = await browser.newContext({ viewport, acceptDownloads: true });
 const debugPage = await debugging.newPage();
 const debugCdp = await debugging.newCDPSession(debugPage);
@@ -487,7 +468,7 @@ await debugging.close();
 // Watch best in the page, on a kept recording whose every frame has input that would spend the gold
 // and switch the settings in the menu (fingers on the upgrade panel's buttons, the settings by
 // name): left by a tap, Escape or a hidden page, the replay leaves local storage as it was, key by key.
-step = 'the replay';
+watch.step = 'the replay';
 {
   const replaying = await browser.newContext({ viewport });
   const replayPage = await replaying.newPage();
@@ -499,13 +480,15 @@ step = 'the replay';
   const boxes = {};
   boxes.UpgradesButton = await replayPage.evaluate(() => window.lanedash.button('UpgradesButton'));
   await tapButton('UpgradesButton', replayPage, replayCdp);
-  await until('the upgrade panel', (s) => s.buttons['JetPack Button'] && s.buttons['JetPack Button'].active, 5, replayPage);
+  await until('the upgrade panel', (s) => s.buttons['JetPack Button'] && s.buttons['JetPack Button'].active, 20, replayPage);
   for (const name of ['JetPack Button', 'Magnet Button']) boxes[name] = await replayPage.evaluate((n) => window.lanedash.button(n), name);
   const finger = (b) => `${Math.round(b.x + b.width / 2)} ${Math.round(720 - b.y - b.height / 2)}`;
   let everyFrame = '';
   for (const name of ['UpgradesButton', 'JetPack Button']) everyFrame += `touch began ${finger(boxes[name])} 0\ntouch ended ${finger(boxes[name])} 0\n`;
   everyFrame += 'click SettingsButton\nclick MuteButton\nframes 1\n';
-  const recording = '# A session of lanedash\n# version: 1\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n' +
+  // Of the rules this game plays, as its own recordings say (the ?debug page's, above).
+  const version = /^# version: (\d+)$/m.exec(recorded)[1];
+  const recording = `# A session of lanedash\n# version: ${version}\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n` +
                     '# run: daily\nstore Coins 100\nviewport 1280 720\n' + everyFrame.repeat(100);
   // The profile, written from another page of the site while no game runs: four bytes to a value.
   await replayPage.goto(url.replace('index.html', 'lanedash.webmanifest'));
@@ -530,22 +513,22 @@ step = 'the replay';
   const endings = [['a tap', () => tap(640, 360, replayPage, replayCdp)], ['Escape', () => replayPage.keyboard.press('Escape')],
                    ['a hidden page', hideAndShow]];
   for (const [how, leave] of endings) {
-    step = `a replay left by ${how}`;
+    watch.step = `a replay left by ${how}`;
     await tapButton('WatchDailyButton', replayPage, replayCdp);
     const watching = await until('the replay', (s) => s.scene === 'Game Play' && s.DailyRunScript.replaying, 20, replayPage);
     await leave();
     const back = await until('the menu after the replay', (s) => s.scene === 'MenuScene', 20, replayPage);
-    if (back) await until('a few frames more', (s) => s.frame > back.frame + 10, 10, replayPage);
+    if (back) await framesPass(10, replayPage);
     const after = await stored();
     const changed = Object.keys({ ...before, ...after }).filter((k) => before[k] !== after[k]);
     check(`a replay left by ${how} leaves every key of local storage as it was`, !!watching && !!back && changed.length === 0,
-          changed.map((k) => `${k}: ${before[k]} -> ${after[k]}`).join(', ') || lastProblem);
+          changed.map((k) => `${k}: ${before[k]} -> ${after[k]}`).join(', ') || `watching ${!!watching}, back ${!!back}`);
   }
   await replaying.close();
 }
 
 // Last, as it stops the server: a second load with no network at all.
-step = 'the offline load';
+watch.step = 'the offline load';
 await page.close();
 await context.setOffline(true);
 server.close();
@@ -555,6 +538,6 @@ const offline = await until('offline', (s) => s.scene === 'MenuScene' && s.frame
 check('with the network cut and the server stopped, a second load plays', !!offline);
 
 check('no page errors', errors.length === 0, errors.join('; '));
-console.log(`${passed} passed, ${failed} failed`);
+const code = finish();
 await browser.close();
-process.exit(failed ? 1 : 0);
+process.exit(code);

@@ -1,5 +1,6 @@
 // The browser's side of the GLFW window: the canvas's own touch and mouse events, a hidden tab, a
-// lost WebGL context, links in a new tab, sound opened by the first gesture.
+// lost WebGL context, links in a new tab, sound opened by the first gesture, the reduced-motion
+// preference.
 #include "frontend/glfw/host.h"
 
 #include <emscripten.h>
@@ -11,6 +12,9 @@
 
 namespace {
 // clang-format off
+EM_JS(int, reducedMotionPreferred, (), {
+  return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
@@ -191,6 +195,8 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 
 // A browser tab cannot close itself.
 bool canQuit() { return false; }
+
+bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 

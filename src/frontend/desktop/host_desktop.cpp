@@ -116,6 +116,9 @@ double threadCpuSeconds() {
 
 bool canQuit() { return true; }
 
+// The desktops' own settings for less motion are not read: the game's setting starts off there.
+bool prefersReducedMotion() { return false; }
+
 // The address goes to xdg-open as one argument; no shell ever sees it.
 void openUrl(std::string_view url) {
   std::string address(url);

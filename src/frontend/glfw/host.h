@@ -52,6 +52,8 @@ void afterFrame();
 // The CPU time this thread has used, where the platform can tell it (else the wall clock).
 double threadCpuSeconds();
 bool canQuit();
+// Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
+bool prefersReducedMotion();
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/gamepad.h"
+#include "platform/preference_store.h"
 #include "platform/render_scale.h"
 #include "platform/runtime.h"
 #include "frontend/gl/gl_renderer.h"
@@ -31,6 +32,7 @@ struct FrontEndServices final : AppServices {
   std::string pressClip;
 
   bool canQuit() const override { return host::canQuit(); }
+  bool prefersReducedMotion() const override { return host::prefersReducedMotion(); }
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
@@ -138,10 +140,12 @@ struct Window::Impl final : WindowEvents {
     rt.input().touch(id, phase, at);
   }
 
-  // The sound goes at once; the next frame pauses the run.
+  // The sound goes at once; the next frame pauses the run. A hidden page may be closed or killed
+  // without another word, so what is still unsaved gets its try now.
   void hidden(bool hidden) override {
     services.audio.mute(hidden);
     rt.input().setBackground(hidden);
+    if (hidden) rt.store().flush();
   }
 
   void contextLost() override { lostContext = true; }
