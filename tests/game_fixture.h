@@ -20,6 +20,7 @@
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "screens/GamePlayGUI.h"
 
 // The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it
 // with a reason.
@@ -58,6 +59,27 @@ struct GameFixture : ::testing::Test {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) rt.step(kDt);
+  }
+  void runUntil(GameState state, int most = 60 * 120) {
+    for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
+  }
+  // A press as a player's: an event of the next frame's input phase, which a recording sees.
+  void click(const char* name) {
+    rt.input().pressButton(name);
+    frames(1);
+  }
+  // A daily run from the menu to its result, untouched into what comes, then the menu again; the
+  // score it ended with.
+  int playDaily() {
+    click("DailyButton");
+    frames(2);
+    click("tapToStart");
+    runUntil(GameState::GameOver);
+    int score = GamePlayGUI::instance->score;
+    runUntil(GameState::Start);
+    click("GameOverMenuButton");
+    frames(2);
+    return score;
   }
   void press(const char* buttonObject) {
     GameObject* o = rt.find(buttonObject);

@@ -31,20 +31,12 @@
 
 #include "core/daily_date.h"
 #include "server/leaderboard_store.h"
+#include "server/server_process.h"
 
 namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
-
-std::string shell(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 bool postgres(const std::string& board) { return board.starts_with("postgresql://") || board.starts_with("postgres://"); }
 
@@ -82,7 +74,7 @@ void seed(const std::string& board, int day, int rows) {
 // obstacle, as the game records it.
 std::string recording(const std::string& game, int day, int frames) {
   fs::path file = fs::temp_directory_path() / ("lanedash-load-" + std::to_string(getpid()) + ".txt");
-  shell(game + " --headless --bot --frames " + std::to_string(frames) + " --scene \"Game Play\" --run daily --date " + dateText(day) +
+  run(game + " --headless --bot --frames " + std::to_string(frames) + " --scene \"Game Play\" --run daily --date " + dateText(day) +
         " --record " + file.string() + " > /dev/null 2>&1");
   std::ifstream in(file);
   std::stringstream text;
@@ -90,37 +82,6 @@ std::string recording(const std::string& game, int day, int frames) {
   fs::remove(file);
   return text.str() + "frames 3000\n";
 }
-
-class Server {
- public:
-  Server(const std::string& binary, const std::string& board, int verifiers) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], 1);
-      std::string v = std::to_string(verifiers);
-      execl(binary.c_str(), binary.c_str(), "--port", "0", "--db", board.c_str(), "--verifiers", v.c_str(), "--player-rate", "1000000",
-            "--address-rate", "1000000", nullptr);
-      _exit(127);
-    }
-    close(out[1]);
-    std::string line;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    size_t at = line.find("127.0.0.1:");
-    port = at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 10);
-  }
-  ~Server() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  int port = -1;
-
- private:
-  pid_t pid_ = -1;
-};
 
 std::string uuid(std::mt19937_64& random) {
   char text[40];
@@ -171,8 +132,8 @@ int main(int argc, char** argv) {
 
   // One client, one verifier: the whole path of a run, one after another.
   {
-    Server one(serverBinary, board, 1);
-    httplib::Client c("127.0.0.1", one.port);
+    ServerRun one(serverBinary, board, {"--verifiers", "1", "--player-rate", "1000000", "--address-rate", "1000000"});
+    httplib::Client c("127.0.0.1", one.port());
     std::mt19937_64 random(7);
     constexpr int kRuns = 40;
     int score = 0;
@@ -188,7 +149,7 @@ int main(int argc, char** argv) {
                 kRuns, kRuns / wall);
   }
 
-  Server server(serverBinary, board, verifiers);
+  ServerRun server(serverBinary, board, {"--verifiers", std::to_string(verifiers), "--player-rate", "1000000", "--address-rate", "1000000"});
   std::mutex mutex;
   Latencies submitted, refused, read;
   std::vector<std::pair<std::string, int>> accepted;
@@ -197,7 +158,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int t = 0; t < clients; ++t) {
     threads.emplace_back([&, t] {
-      httplib::Client c("127.0.0.1", server.port);
+      httplib::Client c("127.0.0.1", server.port());
       c.set_read_timeout(60, 0);
       std::mt19937_64 random(static_cast<uint64_t>(t) + 1);
       const std::string path = "/v1/daily/" + dateText(day) + "/runs";
@@ -233,7 +194,7 @@ int main(int argc, char** argv) {
     });
   }
   for (std::thread& t : threads) t.join();
-  httplib::Client check("127.0.0.1", server.port);
+  httplib::Client check("127.0.0.1", server.port());
   int lost = 0;
   for (const auto& [player, score] : accepted) {
     httplib::Result r = check.Get(("/v1/daily/" + dateText(day) + "/players/" + player).c_str());

@@ -34,26 +34,6 @@ struct Daily : GameFixture {
     }
     DailyRun::recorder = nullptr;
   }
-  void runUntil(GameState state, int most = 60 * 120) {
-    for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
-  }
-  // A press as a player's: an event of the next frame's input phase, which a recording sees.
-  void click(const char* name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
-  // A daily run from the menu to its result; the score it ended with.
-  int playDaily() {
-    click("DailyButton");
-    frames(2);
-    click("tapToStart");
-    runUntil(GameState::GameOver);
-    int score = GamePlayGUI::instance->score;
-    runUntil(GameState::Start);
-    click("GameOverMenuButton");
-    frames(2);
-    return score;
-  }
   // The recording kept as the day's best.
   void keep(const std::string& recording) {
     store.deleteAll();

@@ -49,22 +49,6 @@ struct Online : GameFixture {
     frames(1);
     return true;
   }
-  void click(const char* name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
-  // A daily run from the menu into the first obstacle, then back to the menu; its score.
-  int playDaily() {
-    click("DailyButton");
-    frames(2);
-    click("tapToStart");
-    for (int i = 0; i < 60 * 120 && Game::gameState != GameState::GameOver; ++i) frames(1);
-    int score = GamePlayGUI::instance->score;
-    for (int i = 0; i < 60 * 10 && Game::gameState != GameState::Start; ++i) frames(1);
-    click("GameOverMenuButton");
-    frames(2);
-    return score;
-  }
   // An object of the scene, shown or not.
   GameObject& object(const char* name) {
     for (const auto& o : rt.objects()) {

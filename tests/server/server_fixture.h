@@ -26,21 +26,13 @@
 
 #include "core/daily_date.h"
 #include "server/leaderboard_store.h"
+#include "server/server_process.h"
 
 namespace leaderboard_test {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 inline int today() { return utcDay(std::time(nullptr)); }
-
-inline std::string run(const std::string& command) {
-  std::string out;
-  FILE* p = popen(command.c_str(), "r");
-  char buf[4096];
-  while (size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-  pclose(p);
-  return out;
-}
 
 // A folder of this test's own, removed with it.
 struct TempFolder {
@@ -102,57 +94,17 @@ inline std::string boardAt(Backend backend, const TempFolder& folder) {
 }
 
 // lanedash-server started on a free port; stopped (or killed) with the object.
-class ServerProcess {
+class ServerProcess : public ServerRun {
  public:
-  ServerProcess(const std::string& db, const std::vector<std::string>& extra = {}) { start(db, extra); }
-  ~ServerProcess() { stop(SIGTERM); }
-
-  void start(const std::string& db, const std::vector<std::string>& extra = {}) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(out[1], 1);
-      close(out[0]);
-      std::vector<std::string> args = {LANEDASH_SERVER_BINARY, "--port", "0", "--db", db};
-      args.insert(args.end(), extra.begin(), extra.end());
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(out[1]);
-    // "lanedash-server: the daily leaderboard on http://127.0.0.1:PORT/ (...)"
-    std::string line;
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    size_t colon = line.find("127.0.0.1:");
-    port_ = colon == std::string::npos ? -1 : std::atoi(line.c_str() + colon + 10);
-    ASSERT_GT(port_, 0) << "the server did not start: " << line;
+  explicit ServerProcess(const std::string& db, const std::vector<std::string>& extra = {}) : ServerRun(LANEDASH_SERVER_BINARY, db, extra) {
+    EXPECT_GT(port(), 0) << "the server did not start: " << firstLine();
   }
-
-  // SIGKILL for a crash, SIGTERM for a stop.
-  void stop(int signal) {
-    if (pid_ <= 0) return;
-    kill(pid_, signal);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  int port() const { return port_; }
 
   httplib::Client client() const {
-    httplib::Client c("127.0.0.1", port_);
+    httplib::Client c("127.0.0.1", port());
     c.set_read_timeout(30, 0);
     return c;
   }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = -1;
 };
 
 // A daily run of `day` recorded by the game itself: the autopilot plays `frames` frames, then the
