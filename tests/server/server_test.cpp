@@ -201,8 +201,9 @@ TEST_P(Served, LimitsTheRunsAPlayerAndAnAddressSendAMinute) {
 
 TEST_P(Served, RefusesRunsPastAFullReplayQueueAndLosesNoneItAccepted) {
   ServerProcess server(at, {"--verifiers", "1", "--queue", "1", "--player-rate", "100", "--address-rate", "100"});
-  // A run paused at its start for nearly an hour of frames: a third of a second to replay.
-  const std::string longRun = edited(shortRun(), "click tapToStart\n", "click tapToStart\nframes 5\nkey Escape\nframes 200000\nclick playButton\n");
+  // A run paused at its start for a quarter of an hour of frames: a tenth of a second to replay (a
+  // few under the sanitizers, within the replay's bound).
+  const std::string longRun = edited(shortRun(), "click tapToStart\n", "click tapToStart\nframes 5\nkey Escape\nframes 60000\nclick playButton\n");
   constexpr int kClients = 8;
   std::vector<Reply> replies(kClients);
   std::vector<std::thread> clients;
