@@ -66,6 +66,19 @@ double atanPositive(double a) {
   return reciprocal ? kHalfPi - t : t;
 }
 
+// Both of a float angle, rounded to float; an angle of zero (most axes of a turn) at once.
+void sinCosFloat(float x, float& s, float& c) {
+  if (x == 0) {
+    s = x;
+    c = 1;
+    return;
+  }
+  double ds = 0, dc = 0;
+  sinCos(x, ds, dc);
+  s = static_cast<float>(ds);
+  c = static_cast<float>(dc);
+}
+
 double atan2Double(double y, double x) {
   if (std::isnan(x) || std::isnan(y)) return kNaN;
   if (y == 0) return std::signbit(x) ? std::copysign(kPi, y) : y;
@@ -105,13 +118,14 @@ float asin(float x) {
 }
 
 Quat angleAxis(float radians, Vec3 axis) {
-  float half = radians * 0.5f;
-  return Quat(cos(half), axis * sin(half));
+  float s = 0, c = 0;
+  sinCosFloat(radians * 0.5f, s, c);
+  return Quat(c, axis * s);
 }
 
 Quat fromEuler(Vec3 radians) {
-  Vec3 c{cos(radians.x * 0.5f), cos(radians.y * 0.5f), cos(radians.z * 0.5f)};
-  Vec3 s{sin(radians.x * 0.5f), sin(radians.y * 0.5f), sin(radians.z * 0.5f)};
+  Vec3 s, c;
+  for (int i = 0; i < 3; ++i) sinCosFloat(radians[i] * 0.5f, s[i], c[i]);
   return Quat(c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z - c.x * s.y * s.z, c.x * s.y * c.z + s.x * c.y * s.z,
               c.x * c.y * s.z - s.x * s.y * c.z);
 }
