@@ -20,7 +20,7 @@
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 
 // The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it
 // with a reason.

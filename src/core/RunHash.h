@@ -12,7 +12,7 @@ class RunHash : public Component {
  public:
   static constexpr int kEveryFrames = 60;
 
-  const char* className() const override { return "RunHash"; }
+  COMPONENT(RunHash)
   void snapshot(FieldWriter& out) const override;
   void hashFields(FieldWriter& out) const override;
   void awake() override;

@@ -15,9 +15,9 @@
 #include "platform/runtime.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "screens/DailyRun.h"
-#include "screens/GamePlayGUI.h"
-#include "screens/Settings.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 // The game's own step: a recording of another would play other physics.
@@ -58,10 +58,13 @@ bool profileCanHold(const std::string& key, int value, const GameContent& conten
     if (key == MissionKeys::slot(slot)) return between(value, 0, goals - 1);
     if (key == MissionKeys::progress(slot)) return value >= 0;
   }
-  using namespace SettingsKeys;
-  if (key == MasterVolume || key == MusicVolume || key == EffectsVolume) return between(value, 0, 100);
-  if (key == Mute || key == ReducedMotion || key == ControlsHint) return between(value, 0, 1);
-  if (key == MovesMade) return between(value, 0, kAllMoves);
+  for (const VolumeSetting& v : volumeSettings()) {
+    if (key == v.key) return between(value, 0, 100);
+  }
+  for (const SwitchSetting& w : switchSettings()) {
+    if (key == w.key) return between(value, 0, 1);
+  }
+  if (key == kMovesMadeKey) return between(value, 0, kAllMoves);
   return false;
 }
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "assets/game_looks.h"
+#include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
-#include "player/PlayerPowerManager.h"
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
-#include "frontend/gl/frame_builder.h"
-#include "scenes/looks.h"
 #include "frontend/glfw/host.h"
-#include "screens/DailyRun.h"
-#include "screens/Leaderboard.h"
+#include "player/PlayerPowerManager.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/leaderboard/Leaderboard.h"
 #include "server/server_fixture.h"
 
 namespace {

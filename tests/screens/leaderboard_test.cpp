@@ -11,11 +11,11 @@
 #include "app/daily_recording.h"
 #include "frontend/glfw/host.h"
 #include "game_fixture.h"
-#include "screens/DailyRun.h"
-#include "screens/GamePlayGUI.h"
-#include "screens/Leaderboard.h"
-#include "screens/LeaderboardPanel.h"
-#include "screens/NameEntry.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/leaderboard/LeaderboardPanel.h"
+#include "screens/leaderboard/NameEntry.h"
 #include "server/server_fixture.h"
 
 using namespace leaderboard_test;
@@ -194,7 +194,7 @@ TEST_F(Online, WithoutAServerNothingIsSentAndTheBoardSaysLeaderboardsAreOff) {
   click("LeaderboardButton");
   EXPECT_FALSE(rt.http().connected());
   EXPECT_EQ(status(), "Leaderboards are off");
-  EXPECT_FALSE(object("SettingsNameRow").activeSelf());
+  EXPECT_FALSE(rt.find("SettingsNameRow")) << "the settings have no name's row";
 }
 
 TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
