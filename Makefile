@@ -5,6 +5,8 @@ ASAN := build/asan
 FUZZ := build/fuzz
 WEB := build/web
 WEB_PORT ?= 8000
+# The page's daily leaderboard address (`make web SERVER=https://...`); none by default.
+SERVER ?=
 FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
@@ -59,9 +61,12 @@ fuzz: deps
 # The browser build: build/web/index.html with the JS glue inside, lanedash.wasm, the manifest and
 # icons, the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
 # Optimised for size: a fifth less to download on a phone link, and the game's frame is light.
+# SERVER=URL builds the daily leaderboard's address in (https://, or http:// on loopback; `origin`:
+# the page's own); without it the page's leaderboards are off unless a test's ?server= names
+# loopback. build/web/leaderboard.json holds it for the page's generation.
 web:
 	@scripts/install-web-deps.sh
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel -DLANEDASH_SERVER='$(SERVER)'
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 # Serves the build on 127.0.0.1, the precompressed copies where the browser accepts them.

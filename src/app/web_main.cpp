@@ -7,18 +7,20 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/daily_recording.h"
+#include "app/page_server.h"
 #include "app/recorder.h"
 #include "app/snapshot.h"
 #include "assets/game_looks.h"
 #include "core/daily_date.h"
+#include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "frontend/glfw/host.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "scenes/game_content.h"
@@ -109,7 +111,7 @@ void stop() {
 }
 
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
-// --verbose, and "?server=URL" as --server URL; anything else is ignored.
+// --verbose, "?server=URL" as --server URL and its own origin as --origin; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == wanted) return true;
@@ -117,15 +119,19 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
   return false;
 }
 
-// The leaderboard's address: the page's, else the build's; only an http:// or https:// one.
-std::string serverOf(int argc, char** argv) {
-  std::string server = LANEDASH_SERVER;
+std::optional<std::string_view> argumentValue(int argc, char** argv, std::string_view name) {
   for (int i = 1; i + 1 < argc; ++i) {
-    if (std::string_view(argv[i]) == "--server") server = argv[i + 1];
+    if (argv[i] == name) return argv[i + 1];
   }
-  bool web = server.starts_with("http://") || server.starts_with("https://");
-  if (!server.empty() && !web) std::fprintf(stderr, "[warning] the leaderboard's address is not http:// or https://: leaderboards are off\n");
-  return web ? server : std::string();
+  return std::nullopt;
+}
+
+// The leaderboard's address, as the build allows it (app/page_server.h); a refusal is one console line.
+std::string serverOf(int argc, char** argv) {
+  PageServer chosen = pageServer(LANEDASH_SERVER, argumentValue(argc, argv, "--origin").value_or(""), argumentValue(argc, argv, "--server"),
+                                 LANEDASH_SERVER_HOSTS);
+  if (!chosen.warning.empty()) std::fprintf(stderr, "[warning] %s\n", chosen.warning.c_str());
+  return chosen.address;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // The page and the daily leaderboard, against a real lanedash-server the test starts on loopback.
-// Without ?server= the page asks nothing of it, even on the Leaderboard panel. With it: the first
+// Without ?server=, or with one the build does not list, the page asks nothing of anyone, even on
+// the Leaderboard panel. With the test's server (loopback is on the list): the first
 // daily run asks for a name (typed on the keyboard), the run is sent and ranked, and the menu opens
 // on the board; then, offline, a better run waits on the board's "Offline" line, and once the page
 // is back online it is sent and ranked, the server holding the score its own replay reached.
@@ -29,7 +30,6 @@ const serverUrl = await new Promise((resolve, reject) => {
   });
   server.on('exit', () => reject(new Error('the server did not start')));
 });
-const serverPort = new URL(serverUrl).port;
 process.on('exit', () => server.kill('SIGTERM'));
 
 const { server: pages, browser, url } = await openBuild(dir);
@@ -73,21 +73,29 @@ async function dailyRun(game, plan) {
   return over ? over.GamePlayGUI.score : -1;
 }
 
-// No server named: not one request reaches it, whatever the player does.
-{
+// No server named, or one named by a link that is not on the build's list: not one request goes
+// anywhere but the page's own files, whatever the player does, and a named one gets one console line.
+for (const [what, query, warned] of [['without ?server=', '', false],
+                                     ['with ?server=https://elsewhere.example', '?server=https%3A%2F%2Felsewhere.example', true]]) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  const asked = [];
-  context.on('request', (r) => { if (new URL(r.url()).port === serverPort) asked.push(r.url()); });
-  const game = new PageDriver(context, url);
+  const outside = [], lines = [];
+  const pageOrigin = new URL(url).origin;
+  context.on('request', (r) => {
+    const to = new URL(r.url());
+    if (to.origin !== pageOrigin || to.pathname.startsWith('/v1/')) outside.push(r.url());
+  });
+  const game = new PageDriver(context, url + query);
   await game.open();
+  game.page.on('console', (m) => { if (m.text().includes('?server=')) lines.push(m.text()); });
   await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
   await dailyRun(game, () => 1);
   await game.until('the menu again', (s) => s.scene === 'MenuScene');
   await game.tapButton('LeaderboardButton');
   const off = await game.until('the board', (s) => s.LeaderboardPanel.shown);
-  check('without ?server= the board says "Leaderboards are off" and no request goes out',
-        !!off && off.LeaderboardPanel.status === 'Leaderboards are off' && asked.length === 0, `${off && off.LeaderboardPanel.status}; ${asked}`);
-  check('no page errors without a server', game.errors.length === 0, game.errors.join('; '));
+  check(`${what} the board says "Leaderboards are off" and no request leaves the page's own files`,
+        !!off && off.LeaderboardPanel.status === 'Leaderboards are off' && outside.length === 0, `${off && off.LeaderboardPanel.status}; ${outside}`);
+  check(`${what} the page says so in ${warned ? 'one console line' : 'no console line'}`, lines.length === (warned ? 1 : 0), lines.join('; '));
+  check(`no page errors ${what}`, game.errors.length === 0, game.errors.join('; '));
   await context.close();
 }
 
