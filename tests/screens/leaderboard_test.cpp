@@ -11,6 +11,7 @@
 #include "app/daily_recording.h"
 #include "frontend/glfw/host.h"
 #include "game_fixture.h"
+#include "platform/preference_store.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/leaderboard/Leaderboard.h"
@@ -264,4 +265,17 @@ TEST_F(Online, NotNowOnTheFirstAskLeavesNoNameAndAsksNoMore) {
   EXPECT_EQ(Leaderboard::name(store), "");
   EXPECT_EQ(store.getInt(OnlineKeys::NameAsked), 1);
   EXPECT_FALSE(Leaderboard::asksForName(store));
+}
+
+// The player's id is a random version-4 UUID made once per profile, from the platform's randomness:
+// two fresh profiles on one machine get two ids.
+TEST(PlayerId, IsARandomUuidMadeOncePerProfile) {
+  MemoryStore first, second;
+  std::string id = Leaderboard::playerId(first);
+  EXPECT_EQ(Leaderboard::playerId(first), id) << "kept in the profile";
+  EXPECT_NE(Leaderboard::playerId(second), id);
+  ASSERT_EQ(id.size(), 36u);
+  EXPECT_EQ(id[14], '4') << id;
+  EXPECT_NE(std::string("89ab").find(id[19]), std::string::npos) << id;
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos) << id;
 }
