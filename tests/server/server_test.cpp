@@ -201,9 +201,10 @@ TEST_P(Served, LimitsTheRunsAPlayerAndAnAddressSendAMinute) {
 
 TEST_P(Served, RefusesRunsPastAFullReplayQueueAndLosesNoneItAccepted) {
   ServerProcess server(at, {"--verifiers", "1", "--queue", "1", "--player-rate", "100", "--address-rate", "100"});
-  // A run paused at its start for a quarter of an hour of frames: a tenth of a second to replay (a
-  // few under the sanitizers, within the replay's bound).
-  const std::string longRun = edited(shortRun(), "click tapToStart\n", "click tapToStart\nframes 5\nkey Escape\nframes 60000\nclick playButton\n");
+  // A run paused at its start for over six minutes of frames: 40 ms to replay, while the eight
+  // runs arrive; about 3 s under the sanitizers, well within the replay's bound of 10 s even on a
+  // busy machine.
+  const std::string longRun = edited(shortRun(), "click tapToStart\n", "click tapToStart\nframes 5\nkey Escape\nframes 24000\nclick playButton\n");
   constexpr int kClients = 8;
   std::vector<Reply> replies(kClients);
   std::vector<std::thread> clients;
