@@ -7,10 +7,10 @@
 
 #include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
+#include "frontend/glfw/host.h"
 #include "game_fixture.h"
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
-#include "frontend/glfw/host.h"
 #include "player/PlayerPowerManager.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/leaderboard/Leaderboard.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/world.h"
-#include "screens/screen_parts.h"
+#include "screens/PanelToggle.h"
 #include "screens/leaderboard/LeaderboardPanel.h"
 #include "screens/leaderboard/NameEntry.h"
-#include "screens/PanelToggle.h"
+#include "screens/screen_parts.h"
 
 namespace {
 constexpr Vec4 kVerified{0.55f, 0.95f, 0.6f, 1};
