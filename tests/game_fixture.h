@@ -22,6 +22,15 @@
 #include "scenes/game_scenes.h"
 #include "screens/hud/GamePlayGUI.h"
 
+// The process-wide statics as a fresh process has them.
+inline void resetStatics() {
+  Game::gameState = GameState::None;
+  Game::bestScore = 0;
+  Game::assistBestScore = 0;
+  resetProfileMirrors();
+  ShopManager::requestedCharacter = -1;
+}
+
 // The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it
 // with a reason.
 class FixtureStore final : public PreferenceStore {
@@ -63,28 +72,46 @@ struct GameFixture : ::testing::Test {
   void runUntil(GameState state, int most = 60 * 120) {
     for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
   }
-  // A press as a player's: an event of the next frame's input phase, which a recording sees.
-  void click(const char* name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
   // A daily run from the menu to its result, untouched into what comes, then the menu again; the
   // score it ended with.
   int playDaily() {
-    click("DailyButton");
+    tap("DailyButton");
     frames(2);
-    click("tapToStart");
+    tap("tapToStart");
     runUntil(GameState::GameOver);
     int score = GamePlayGUI::instance->score;
     runUntil(GameState::Start);
-    click("GameOverMenuButton");
+    tap("GameOverMenuButton");
     frames(2);
     return score;
   }
-  void press(const char* buttonObject) {
-    GameObject* o = rt.find(buttonObject);
-    ASSERT_NE(o, nullptr) << buttonObject;
+  // An object of this name, shown or not (a closed panel's too), that is not being removed.
+  GameObject* any(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  // Shown: an object of this name that is active, its parents too, and not being removed.
+  GameObject* shownObject(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && o->activeInHierarchy() && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  bool shown(const std::string& name) { return shownObject(name) != nullptr; }
+  std::string text(const std::string& name) { return any(name)->get<Label>()->text(); }
+  // The shown button pressed at once, outside the input phase.
+  void press(const std::string& button) {
+    GameObject* o = shownObject(button);
+    ASSERT_NE(o, nullptr) << "no button " << button << " shown";
     o->get<Button>()->press();
+  }
+  // A press as a finger gives it: an event of the next frame's input phase, which a recording
+  // sees; that frame runs.
+  void tap(const std::string& button) {
+    rt.input().pressButton(button);
+    frames(1);
   }
   // The runner meets an object with this tag, as its contact rules see it.
   void runnerTouches(const char* tag) {

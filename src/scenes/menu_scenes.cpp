@@ -20,6 +20,7 @@
 #include "platform/world.h"
 #include "scenes/runner_template.h"
 #include "screens/AndroidScript.h"
+#include "screens/Announcer.h"
 #include "screens/PanelToggle.h"
 #include "screens/ShownInsteadOf.h"
 #include "screens/ShownSideways.h"
@@ -311,6 +312,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addLeaderboardPanels(world, board, cover, back.closeButtons);
   addMenuFeedback(world);
   addSaveNotice(world);
+  addAnnouncer(world);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -343,4 +345,5 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   carousel.shopButton->setActive(false);
   addCarouselFeedback(world);
   addSaveNotice(world);
+  addAnnouncer(world);
 }

@@ -5,12 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "app/bot.h"
 #include "game_fixture.h"
 #include "platform/preference_store.h"
+#include "player/PlayerScript.h"
+#include "screens/settings/Settings.h"
 #include "child_process.h"
 #include "stores/sqlite/sqlite_store.h"
 
@@ -33,9 +34,11 @@ long residentBytes() {
   std::fclose(f);
   return resident * sysconf(_SC_PAGESIZE);
 }
+
+using SlowSoak = GameFixture;
 }  // namespace
 
-TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
+TEST_F(SlowSoak, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   rt.trace().setSink(nullptr);  // half an hour of trace would only fill memory
   // Missions pay gold of their own; these never finish, so the profile's gold is the runs' coins.
   content.missions.assign(3, MissionDefinition{MissionKind::Runs, 1000000, 1});
@@ -55,12 +58,45 @@ TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   // A sanitizer build keeps freed memory in quarantine: its resident size tells nothing.
   EXPECT_LT(residentBytes() - afterFirstRun, 1 << 20) << "resident memory after the first run";
 #endif
-  // A run scene holds about 460 objects: the track, its pools, the screens and the pooled effects.
-  EXPECT_LE(r.mostObjects, 500u) << "objects at a run's start stay bounded";
+  // A run scene holds about 510 objects: the track, its pools, the screens (the settings' pages of
+  // rows among them) and the pooled effects.
+  EXPECT_LE(r.mostObjects, 540u) << "objects at a run's start stay bounded";
   EXPECT_EQ(store.getInt("Best Score"), r.bestScore);
   // Coins of a run reach the profile at its game over; a run still going at the end adds none.
   EXPECT_EQ(store.getInt("Coins"), r.coins);
   EXPECT_GT(r.runSeconds / r.runs, 20.0) << "the bot survives a while";
+}
+
+// The bot playing with a finger, under each swipe response: on lift its swipes act as the finger
+// leaves the screen, as soon as it moves they act the frame the finger has gone 20 pixels, and
+// either way it plays long runs with no error line (no swipe lost to the down-left gap).
+TEST_F(GameFixture, TheBotPlaysBySwipingUnderEitherSwipeResponse) {
+  rt.trace().setSink(nullptr);
+  for (int onMove : {0, 1}) {
+    SCOPED_TRACE(onMove ? "as soon as it moves" : "on lift");
+    store.setInt("Settings/SwipeOnMove", onMove);
+    loadSettings(rt);
+    open("MenuScene");
+    Bot bot(true);
+    int framesToAct = -1, swipeStart = -1, lane = -1;
+    for (int i = 0; i < 60 * 60 * 5; ++i) {
+      bot.beforeFrame(rt);
+      const auto& queued = rt.input().queued();
+      bool began = std::any_of(queued.begin(), queued.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::Touch && e.phase == TouchPhase::Began; });
+      rt.step(kDt);
+      if (!PlayerScript::instance || Game::gameState != GameState::Playing) continue;
+      if (began) {
+        swipeStart = i;
+        lane = PlayerScript::instance->currentLane;
+      }
+      if (swipeStart >= 0 && framesToAct < 0 && PlayerScript::instance->currentLane != lane) framesToAct = i - swipeStart;
+    }
+    EXPECT_EQ(framesToAct, onMove ? 1 : Bot::kSwipeFrames + 1) << "frames from the finger's press to the lane change";
+    const BotReport& r = bot.report();
+    ASSERT_GE(r.runs, 1);
+    EXPECT_EQ(rt.log().errorLines(), 0);
+    EXPECT_GT(r.runSeconds / r.runs, 20.0) << "the bot survives a while";
+  }
 }
 
 namespace {
@@ -70,16 +106,24 @@ int lastTraced(const std::string& trace, const std::string& key) {
   size_t at = trace.rfind(mark);
   return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + mark.size());
 }
+
+// The kill -9 rounds: LANEDASH_CRASH_ROUNDS of them (CI asks 200), else 100 in half the time.
+int crashRounds() {
+  const char* asked = std::getenv("LANEDASH_CRASH_ROUNDS");
+  return asked ? std::atoi(asked) : 100;
+}
 }  // namespace
 
-// A bot session on a file profile, killed at a random moment, 200 times: every profile opens as it
-// is, and no write the trace reported done is missing. The bot only ever earns, so a stored total
-// is never below its last reported write.
-TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
+// A bot session on a file profile, killed at a random moment, round after round: every profile
+// opens as it is, and no write the trace reported done is missing. The bot only ever earns, so a
+// stored total is never below its last reported write.
+TEST(SlowCrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
   std::mt19937 random(7);
   std::string dir = ::testing::TempDir() + "lanedash_crash_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
-  for (int round = 0; round < 200; ++round) {
+  const int rounds = crashRounds();
+  ASSERT_GT(rounds, 0) << "LANEDASH_CRASH_ROUNDS";
+  for (int round = 0; round < rounds; ++round) {
     std::string profile = dir + "/profile.db", trace = dir + "/trace.jsonl";
     std::string seed = std::to_string(round);
     const char* argv[] = {LANEDASH_BINARY, "--headless", "--bot", "--frames", "100000000", "--seed", seed.c_str(),
@@ -95,8 +139,7 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::ifstream in(trace);
-    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string written = readAll(trace);
     std::vector<std::string> warnings;
     StoreOpenResult opened = openSqliteStore(profile, [&](const std::string& w) { warnings.push_back(w); });
     ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.error;
@@ -110,7 +153,7 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
 
 // Two games on one profile: the second is refused while the first plays, and every total the
 // first wrote is in the profile at the end.
-TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
+TEST(SlowOneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
   std::string dir = ::testing::TempDir() + "lanedash_two_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
   std::string profile = dir + "/profile.db", trace = dir + "/first.jsonl";

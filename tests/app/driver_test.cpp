@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/script.h"
+#include "child_process.h"
 #include "core/rules_version.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -74,8 +74,8 @@ TEST(Script, ErrorsNameFileAndLine) {
       {"frames 1\nseconds 1e300\n", "s.txt:2: bad number \"1e300\" (seconds from 0 to 100000)"},
       {"seconds 100000.5\n", "s.txt:1: bad number \"100000.5\" (seconds from 0 to 100000)"},
       {"seconds -0.5\n", "s.txt:1: bad number \"-0.5\" (seconds from 0 to 100000)"},
-      {"key \x1b[2J\n", "s.txt:1: unknown key \"\\x1b[2J\" (W A S D Up Down Left Right Escape Enter Space Backspace)"},
-      {"# a comment\n\nkey Q\n", "s.txt:3: unknown key \"Q\" (W A S D Up Down Left Right Escape Enter Space Backspace)"},
+      {"key \x1b[2J\n", "s.txt:1: unknown key \"\\x1b[2J\" (a letter A to Z, a digit 0 to 9, Up Down Left Right Escape Enter Space Backspace Tab)"},
+      {"# a comment\n\nkey q\n", "s.txt:3: unknown key \"q\" (a letter A to Z, a digit 0 to 9, Up Down Left Right Escape Enter Space Backspace Tab)"},
       {"swipe 0 0 10\n", "s.txt:1: swipe takes 4 to 5 arguments, got 3"},
       {"swipe 0 0 10 10 0\n", "s.txt:1: bad number \"0\" (a whole number from 1 to 100000000)"},
       {"touch press 1 2\n", "s.txt:1: unknown touch phase \"press\" (began moved stationary ended canceled)"},
@@ -286,8 +286,7 @@ TEST(Driver, PickupsThenATrainLeaveTheirTraceInOrder) {
                              "/e2e/pickups_then_train.txt",
                          "");
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  std::ifstream in(trace);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all = readAll(trace);
   std::remove(trace.c_str());
   const char* inOrder[] = {
       "\"text\":\"Elmas Alindi\"",
@@ -339,9 +338,7 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   ASSERT_FALSE(stored.empty());
   auto profileKept = [&] { return values() == stored ? "" : "the profile changed"; };
   auto keptKept = [&] {
-    std::ifstream in(dir + "/kept.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text == "kept" ? "" : "kept.txt changed";
+    return readAll(dir + "/kept.txt") == "kept" ? "" : "kept.txt changed";
   };
   auto noneMade = [&] {
     return std::filesystem::exists(dir + "/out.txt") || std::filesystem::exists(dir + "/future.txt") ? "an output was made" : "";

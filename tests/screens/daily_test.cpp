@@ -15,6 +15,7 @@
 #include "core/daily_date.h"
 #include "core/rules_version.h"
 #include "game_fixture.h"
+#include "player/PlayerScript.h"
 #include "screens/PanelToggle.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/hud/GamePlayGUI.h"
@@ -43,14 +44,7 @@ struct Daily : GameFixture {
     loadProfileMirrors(store);
     loadSettings(rt);
   }
-  GameObject* any(const std::string& name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && !o->pendingDestroy()) return o.get();
-    }
-    return nullptr;
-  }
   Vec2 centreOf(const std::string& button) { return rt.inputDispatch().layout().place(any(button)->get<Button>()->rect).centre(); }
-  bool shown(const std::string& name) { return any(name) && any(name)->activeInHierarchy(); }
   void untilMenu() {
     for (int i = 0; i < 60 * 20 && rt.sceneName() != "MenuScene"; ++i) frames(1);
   }
@@ -130,7 +124,7 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
 
   // In the game it plays on a copy of the profile it was recorded on: the player's stays as it was.
   auto before = store.values();
-  click("WatchDailyButton");
+  tap("WatchDailyButton");
   frames(2);
   EXPECT_TRUE(DailyRun::replaying());
   EXPECT_NE(&rt.store(), &store);
@@ -155,9 +149,9 @@ TEST_F(Daily, ARecordingReplaysToTheRunsOwnHashWhateverCameBeforeIt) {
     open("MenuScene");
     rt.input().setViewport(Viewport{{720, 1280}, 2});
     frames(before);
-    click("DailyButton");
+    tap("DailyButton");
     frames(2);
-    click("tapToStart");
+    tap("tapToStart");
     for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::D, Key::W}) {
       frames(47);
       rt.input().pressKey(key);
@@ -167,7 +161,7 @@ TEST_F(Daily, ARecordingReplaysToTheRunsOwnHashWhateverCameBeforeIt) {
     std::string endHash = rt.find("RunHash")->get<RunHash>()->endHash();
     ASSERT_EQ(endHash.size(), 16u);
     runUntil(GameState::Start);
-    click("GameOverMenuButton");
+    tap("GameOverMenuButton");
     frames(2);
     std::string kept = DailyRun::keptRecording(store);
 
@@ -197,7 +191,7 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
     SCOPED_TRACE(leave.what);
     open("MenuScene");
     playDaily();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(2);
     rt.input().pressKey(Key::D);
     frames(30);
@@ -249,7 +243,7 @@ TEST_F(Daily, HoweverAReplayEndsItLeavesEveryKeyOfTheProfileAsItWas) {
     keep(recordingOf(e.body));
     open("MenuScene");
     auto before = store.values();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(10);
     ASSERT_TRUE(DailyRun::replaying());
     e.player(rt.input());
@@ -313,7 +307,7 @@ TEST_F(Daily, AKeptRecordingThatCannotBePlayedBackSaysWhy) {
     ReplayRefusal refused = DailyRun::unplayable(store);
     EXPECT_STREQ(refused.says, c.says);
     EXPECT_NE(refused.why.find(c.why), std::string::npos) << refused.why;
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(1);
     EXPECT_EQ(rt.sceneName(), c.says ? "MenuScene" : "Game Play");
     if (c.says) {
@@ -351,7 +345,7 @@ TEST_F(Daily, ARecordingOfAnotherVersionIsRefusedByName) {
     open("MenuScene");
     frames(1);
     EXPECT_FALSE(rt.find("WatchDailyButton")->get<Button>()->interactable);
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     EXPECT_EQ(rt.sceneName(), "MenuScene");
     EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
   }
@@ -489,4 +483,26 @@ TEST(DailyDate, DatesAndTheirDays) {
                           "2026/12/23", "2026-12-23x", "", "+026-12-23"}) {
     EXPECT_FALSE(parseDate(bad, day)) << bad;
   }
+}
+
+// A replay plays with the settings of the profile it was recorded on (here the jump bound to J),
+// and the player's own come back when it ends.
+TEST_F(Daily, AReplayPlaysWithItsRecordingsSettingsAndThePlayersComeBack) {
+  std::string recording = "# A session of lanedash\n# version: " + std::to_string(kRulesVersion) +
+                          "\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n# run: daily\n"
+                          "store Coins 100\nstore Settings/KeyJump " + std::to_string(static_cast<int>(Key::J)) +
+                          "\nviewport 1280 720\nframes 2\nclick tapToStart\nframes 20\nkey J\nframes 30\n";
+  keep(recording);
+  open("MenuScene");
+  ASSERT_EQ(rt.input().bindings.key(KeyAction::Jump), Key::W);
+  tap("WatchDailyButton");
+  bool jumped = false;
+  for (int i = 0; i < 40 && DailyRun::replaying(); ++i) {
+    frames(1);
+    jumped = jumped || (PlayerScript::instance && PlayerScript::instance->hasJumpedFromGround);
+  }
+  EXPECT_TRUE(jumped) << "J jumps in the replay";
+  untilMenu();
+  EXPECT_FALSE(DailyRun::active());
+  EXPECT_EQ(rt.input().bindings.key(KeyAction::Jump), Key::W) << "the player's keys again";
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
-#include <stdexcept>
 #include <thread>
 
 #include "app/daily_recording.h"
@@ -50,22 +49,14 @@ struct Online : GameFixture {
     frames(1);
     return true;
   }
-  // An object of the scene, shown or not.
-  GameObject& object(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name) return *o;
-    }
-    throw std::runtime_error(std::string("no object ") + name);
-  }
-  std::string text(const char* label) { return object(label).get<Label>()->text(); }
-  LeaderboardPanel& board() { return *object("Leaderboard").get<LeaderboardPanel>(); }
+  LeaderboardPanel& board() { return *any("Leaderboard")->get<LeaderboardPanel>(); }
   // The board's line, read as one: a long one is broken in two to fit an upright screen.
   std::string status() {
     std::string line = text("LeaderboardStatus");
     std::replace(line.begin(), line.end(), '\n', ' ');
     return line;
   }
-  bool shown() { return Leaderboard::state() == Leaderboard::State::Shown; }
+  bool boardShown() { return Leaderboard::state() == Leaderboard::State::Shown; }
 
   ScriptRunRecorder recorder{Options{}};
   std::unique_ptr<HttpTransport> network;
@@ -109,13 +100,13 @@ TEST_F(Online, ADailyBestIsSentWithItsRecordingAndRankedByTheServersReplay) {
   ASSERT_GT(score, 0);
   EXPECT_EQ(DailyRun::keptRecording(store).find("Online/"), std::string::npos) << "the player's id stays out of the recording";
   // The menu opens on the board after a daily run, and the best goes out.
-  EXPECT_TRUE(object("LeaderboardPanel").activeSelf());
-  ASSERT_TRUE(until([&] { return shown() && !Leaderboard::pending(store); })) << status();
+  EXPECT_TRUE(any("LeaderboardPanel")->activeSelf());
+  ASSERT_TRUE(until([&] { return boardShown() && !Leaderboard::pending(store); })) << status();
   EXPECT_EQ(status(), "You are number 1 today");
   EXPECT_EQ(text("LeaderboardTop0Rank"), "1.");
   EXPECT_EQ(text("LeaderboardTop0Name"), "Ayla");
   EXPECT_EQ(text("LeaderboardTop0Score"), std::to_string(score));
-  EXPECT_TRUE(object("LeaderboardTopVerified").activeInHierarchy());
+  EXPECT_TRUE(any("LeaderboardTopVerified")->activeInHierarchy());
   EXPECT_EQ(text("LeaderboardTopVerified"), "Verified");
   Json kept = standing(server, Leaderboard::playerId(store));
   EXPECT_EQ(kept["score"], score) << "the server's replay reached the run's own score";
@@ -137,7 +128,7 @@ TEST_F(Online, WithTheServerDownTheBestWaitsAndGoesOutOnceTheServerIsUp) {
   frames(60 * 5);
   EXPECT_TRUE(Leaderboard::pending(store)) << "still down, tried again and again";
   ServerProcess server((folder.path / "board.db").string(), {"--port", std::to_string(port)});
-  ASSERT_TRUE(until([&] { return !Leaderboard::pending(store) && shown(); }, 20)) << status();
+  ASSERT_TRUE(until([&] { return !Leaderboard::pending(store) && boardShown(); }, 20)) << status();
   EXPECT_EQ(Leaderboard::ownRank(), 1);
   EXPECT_EQ(standing(server, Leaderboard::playerId(store))["name"], "Kaan");
 }
@@ -185,24 +176,24 @@ TEST_F(Online, ASlowBusyOrGarbledServerOnlyChangesTheBoardsLine) {
 
 TEST_F(Online, WithoutAServerNothingIsSentAndTheBoardSaysLeaderboardsAreOff) {
   open("MenuScene");
-  click("DailyButton");
+  tap("DailyButton");
   frames(2);
   EXPECT_EQ(rt.sceneName(), "Game Play") << "no name is asked for";
   rt.openScene("MenuScene");
   playDaily();
   frames(2);
   EXPECT_FALSE(rt.find("LeaderboardPanel")) << "the board does not open by itself";
-  click("LeaderboardButton");
+  tap("LeaderboardButton");
   EXPECT_FALSE(rt.http().connected());
   EXPECT_EQ(status(), "Leaderboards are off");
-  EXPECT_FALSE(rt.find("SettingsNameRow")) << "the settings have no name's row";
+  EXPECT_FALSE(rt.find("SettingsNameButton")) << "the settings have no name's row";
 }
 
 TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
   connect("http://127.0.0.1:" + std::to_string(freePort()));
   open("MenuScene");
-  click("DailyButton");
-  ASSERT_TRUE(object("NamePanel").activeSelf());
+  tap("DailyButton");
+  ASSERT_TRUE(any("NamePanel")->activeSelf());
   EXPECT_EQ(rt.sceneName(), "MenuScene");
   EXPECT_TRUE(rt.input().textEntry());
   struct Typing {
@@ -225,7 +216,7 @@ TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
       frames(1);
     }
     EXPECT_EQ(text("NameField"), t.field);
-    click("NameKeepButton");
+    tap("NameKeepButton");
     if (t.hint) {
       EXPECT_EQ(text("NameHint"), t.hint);
     }
@@ -235,14 +226,15 @@ TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
   EXPECT_EQ(rt.sceneName(), "Game Play") << "the daily run goes on once the name is kept";
   EXPECT_FALSE(rt.input().textEntry());
   rt.openScene("MenuScene");
-  click("DailyButton");
+  tap("DailyButton");
   frames(2);
   EXPECT_EQ(rt.sceneName(), "Game Play") << "asked once";
   rt.openScene("MenuScene");
   frames(1);
-  click("SettingsButton");
+  tap("SettingsButton");
+  for (int page = 0; page < 5 && !shown("SettingsNameButton"); ++page) tap("SettingsNextButton");
   EXPECT_EQ(text("SettingsNameButton"), "Şule_K");
-  click("SettingsNameButton");
+  tap("SettingsNameButton");
   for (int i = 0; i < 6; ++i) {
     rt.input().pressKey(Key::Backspace);
     frames(1);
@@ -258,8 +250,8 @@ TEST_F(Online, TheFirstDailyRunAsksForANameOnceAndTheSettingsChangeIt) {
 TEST_F(Online, NotNowOnTheFirstAskLeavesNoNameAndAsksNoMore) {
   connect("http://127.0.0.1:" + std::to_string(freePort()));
   open("MenuScene");
-  click("DailyButton");
-  click("NameLaterButton");
+  tap("DailyButton");
+  tap("NameLaterButton");
   frames(2);
   EXPECT_EQ(rt.sceneName(), "Game Play");
   EXPECT_EQ(Leaderboard::name(store), "");

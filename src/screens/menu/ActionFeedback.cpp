@@ -15,6 +15,20 @@ constexpr float kMessageGap = 6;  // layout units between a button's top and the
 constexpr Vec2 kMessageSize{220, 26};
 constexpr double kShakeRate = 40;  // radians a second
 
+void shift(UiPlace& place, Vec2 by) {
+  place.sideways.offset += by;
+  place.upright.offset += by;
+}
+
+// Moves a button, its words and its icons by `by`, in both arrangements.
+void shift(GameObject& object, Vec2 by) {
+  if (auto* b = object.get<Button>()) shift(b->rect, by);
+  if (auto* l = object.get<Label>()) shift(l->rect, by);
+  for (GameObject* child : object.children()) {
+    if (auto* icon = child->get<Image>(); icon && icon->passThrough) shift(icon->rect, by);
+  }
+}
+
 // A place just above `over`, `size` large, or below it where above would leave the smallest safe
 // area of its arrangement (`frame`, in layout units), and moved sideways to lie inside it. Inside
 // that area it lies inside the safe area of every screen of the arrangement, beside its button.
@@ -58,27 +72,8 @@ void ActionFeedback::tell(Button& button) {
   messageLeft_ = kMessageSeconds;
   refused_ = &button;
   if (GameSettings::current.reducedMotion) return;
-  startShake(button);
-}
-
-// The button, its words and its icons move together, in both arrangements.
-void ActionFeedback::startShake(Button& button) {
   shaken_ = &button;
   shakeLeft_ = kShakeSeconds;
-  auto keep = [this](UiPlace& place) { moved_.push_back({&place, place}); };
-  GameObject& object = button.gameObject();
-  keep(button.rect);
-  if (auto* l = object.get<Label>()) keep(l->rect);
-  for (GameObject* child : object.children()) {
-    if (auto* icon = child->get<Image>(); icon && icon->passThrough) keep(icon->rect);
-  }
-}
-
-void ActionFeedback::shakeBy(Vec2 by) {
-  for (Resting& m : moved_) {
-    m.place->sideways.offset = m.rest.sideways.offset + by;
-    m.place->upright.offset = m.rest.upright.offset + by;
-  }
 }
 
 void ActionFeedback::update() {
@@ -95,16 +90,19 @@ void ActionFeedback::update() {
     stopShake();
     return;
   }
-  // A sine that dies away over the shake.
+  // A sine that dies away over the shake, in 64ths of a unit: floats add and take those away
+  // exactly, so the button ends where it rests.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  shakeBy(Vec2{kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate)), 0});
+  Vec2 by{std::round(64 * kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate))) / 64, 0};
+  shift(shaken_->gameObject(), by - shift_);
+  shift_ = by;
 }
 
 void ActionFeedback::stopShake() {
-  shakeBy(Vec2{0, 0});
-  moved_.clear();
+  if (shaken_) shift(shaken_->gameObject(), -shift_);
   shaken_ = nullptr;
+  shift_ = Vec2{0, 0};
 }
 
 void ActionFeedback::lateUpdate() {

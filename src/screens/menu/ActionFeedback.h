@@ -41,20 +41,12 @@ class ActionFeedback : public Component, public PressWatcher {
     Button* button;
     RefusalTest test;
   };
-  // A place the shake moves (the button's, its words', an icon's) and where it rests.
-  struct Resting {
-    UiPlace* place;
-    UiPlace rest;
-  };
-  void startShake(Button& button);
-  void shakeBy(Vec2 by);
   void stopShake();
 
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
   const Button* refused_ = nullptr;  // the button the message is about
-  // Set from where they rest each frame, so that the shake leaves them exactly there.
-  std::vector<Resting> moved_;
+  Vec2 shift_{0, 0};  // how far the shaken button stands from where it rests
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
 };
