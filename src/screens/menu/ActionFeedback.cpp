@@ -14,10 +14,18 @@ constexpr float kMessageGap = 6;  // layout units between a button's top and the
 constexpr Vec2 kMessageSize{220, 26};
 constexpr double kShakeRate = 40;  // radians a second
 
-UiPlace shifted(UiPlace place, Vec2 by) {
+void shift(UiPlace& place, Vec2 by) {
   place.sideways.offset += by;
   place.upright.offset += by;
-  return place;
+}
+
+// Moves a button, its words and its icons by `by`, in both arrangements.
+void shift(GameObject& object, Vec2 by) {
+  if (auto* b = object.get<Button>()) shift(b->rect, by);
+  if (auto* l = object.get<Label>()) shift(l->rect, by);
+  for (GameObject* child : object.children()) {
+    if (auto* icon = child->get<Image>(); icon && icon->passThrough) shift(icon->rect, by);
+  }
 }
 
 // A place just above `over`, `size` large, or below it where above would leave the smallest safe
@@ -65,19 +73,6 @@ void ActionFeedback::tell(Button& button) {
   if (GameSettings::current.reducedMotion) return;
   shaken_ = &button;
   shakeLeft_ = kShakeSeconds;
-  holdRests(button.gameObject());
-}
-
-// The places a shake moves: the button, its words and its icons, each with where it rests, so the
-// shake ends exactly there.
-void ActionFeedback::holdRests(GameObject& object) {
-  rests_.clear();
-  auto hold = [this](UiPlace& place) { rests_.push_back({&place, place}); };
-  if (auto* b = object.get<Button>()) hold(b->rect);
-  if (auto* l = object.get<Label>()) hold(l->rect);
-  for (GameObject* child : object.children()) {
-    if (auto* icon = child->get<Image>(); icon && icon->passThrough) hold(icon->rect);
-  }
 }
 
 void ActionFeedback::update() {
@@ -98,13 +93,14 @@ void ActionFeedback::update() {
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
   Vec2 by{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0};
-  for (const Rest& r : rests_) *r.place = shifted(r.at, by);
+  shift(shaken_->gameObject(), by - shift_);
+  shift_ = by;
 }
 
 void ActionFeedback::stopShake() {
-  for (const Rest& r : rests_) *r.place = r.at;
-  rests_.clear();
+  if (shaken_) shift(shaken_->gameObject(), -shift_);
   shaken_ = nullptr;
+  shift_ = Vec2{0, 0};
 }
 
 void ActionFeedback::lateUpdate() {

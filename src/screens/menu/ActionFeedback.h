@@ -41,17 +41,12 @@ class ActionFeedback : public Component, public PressWatcher {
     Button* button;
     RefusalTest test;
   };
-  struct Rest {
-    UiPlace* place;
-    UiPlace at;
-  };
-  void holdRests(GameObject& object);
   void stopShake();
 
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
   const Button* refused_ = nullptr;  // the button the message is about
-  std::vector<Rest> rests_;  // what the shake moves, and where each rests
+  Vec2 shift_{0, 0};  // how far the shaken button stands from where it rests
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
 };
