@@ -196,7 +196,7 @@ void buildGamePlay(World& world, const GameContent& content) {
 
   addSpawn(world, manager.add<GenelAyarlar>(), "SpawnNoktasi", kSpawnPoint, runnerTemplates(content.characters), content);
   // The game-over screen's figure stands beside the panel's display position, off the track.
-  addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
+  addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnPoint", kGameOverFigure,
            modelTemplates(content.characters), content);
 
   world.create("SwipeControl").add<SwipeControl>().actOnMove = [] { return GameSettings::current.swipeOnMove; };

@@ -61,7 +61,7 @@ void installGame(Runtime& rt, const GameContent& content) {
                }});
   rt.addScene({scenes::kCharacters, [&content](Runtime& r) {
                  if (DailyRun::Leave(r)) loadMirrors(r);
-                 buildKarakterScene(r, content.characters);
+                 buildCharacterScene(r, content.characters);
                }});
   rt.addScene({scenes::kRun, [&content](Runtime& r) {
                  if (DailyRun::EnterRun(r)) loadMirrors(r);

@@ -317,18 +317,18 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
 // for a locked character gives way to the shop.
-void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters) {
+void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& characters) {
   addCamera(world);
-  GameObject& scene = world.create("KarakterMenu");
+  GameObject& scene = world.create("CharacterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
   addButton(world, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
   addCounters(world);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
-  GameObject& stage = world.create("KarakterStage");
+  GameObject& stage = world.create("CharacterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(world, characters, &stage);
-  GameObject& podium = world.create("KarakterPodium", &stage);
+  GameObject& podium = world.create("CharacterPodium", &stage);
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   // The carousel opens on the character the player runs with.
   int selected = world.store().getInt(ProfileKeys::SecilenKarakter);

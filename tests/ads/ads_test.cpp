@@ -457,8 +457,8 @@ TEST_F(Orbs, PauseHidesTheOrbButtonAndResumeShowsItOnlyIfNoOrbWasUsed) {
 TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
   struct Case {
     const char* button;
-    int coins, elmas;
-    int wantCoins, wantElmas, wantOrbs;
+    int coins, diamonds;
+    int wantCoins, wantDiamonds, wantOrbs;
   };
   const Case cases[] = {
       {"OrbGoldButton", 500, 0, 0, 0, 1},   {"OrbGoldButton", 499, 9, 499, 9, 0},
@@ -466,7 +466,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
   };
   for (const Case& c : cases) {
     store.setInt("Coins", c.coins);
-    store.setInt("Elmas", c.elmas);
+    store.setInt("Elmas", c.diamonds);
     store.setInt("ToplamOrb", 0);
     open("MenuScene");
     press("MarketButton");
@@ -478,7 +478,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
     if (std::string(c.button) == "OrbDiamondButton") press("ToDiamondsButton");
     press(c.button);
     EXPECT_EQ(store.getInt("Coins"), c.wantCoins) << c.button << " " << c.coins;
-    EXPECT_EQ(store.getInt("Elmas"), c.wantElmas) << c.button << " " << c.elmas;
+    EXPECT_EQ(store.getInt("Elmas"), c.wantDiamonds) << c.button << " " << c.diamonds;
     EXPECT_EQ(store.getInt("ToplamOrb"), c.wantOrbs) << c.button;
     EXPECT_EQ(OrbController::toplamOrb, c.wantOrbs);
     press("MarketCloseButton");

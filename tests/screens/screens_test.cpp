@@ -446,7 +446,7 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   std::map<std::string, int> seen;
   constexpr int kOpenings = 1000000;
   for (int i = 0; i < kOpenings; ++i) {
-    int gold = store.getInt("Coins"), elmas = store.getInt("Elmas");
+    int gold = store.getInt("Coins"), diamonds = store.getInt("Elmas");
     chest.SandikAc();
     int shown = 0;
     for (GameObject* p : pictures) {
@@ -455,11 +455,11 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
       p->setActive(false);
     }
     ASSERT_EQ(shown, 1);
-    int dGold = store.getInt("Coins") - gold, dElmas = store.getInt("Elmas") - elmas;
-    ASSERT_TRUE((dGold > 0) != (dElmas > 0));
+    int dGold = store.getInt("Coins") - gold, dDiamonds = store.getInt("Elmas") - diamonds;
+    ASSERT_TRUE((dGold > 0) != (dDiamonds > 0));
     // Totals far from the 32-bit limit, so every opening adds its full amount.
     if (store.getInt("Coins") > 1000000000) store.setInt("Coins", 0);
-    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dElmas) + " diamonds"];
+    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dDiamonds) + " diamonds"];
   }
   const std::pair<const char*, int> twelveHundredths[] = {
       {"100 gold", 242}, {"2 diamonds", 198}, {"150 gold", 110}, {"250 gold", 100}, {"3 diamonds", 100},
