@@ -15,6 +15,8 @@ namespace {
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// The page's host bridge (web/host.js) says whether its portal forbids links out of the game.
+EM_JS(int, linksForbidden, (), { return window["lanedashHost"] && window["lanedashHost"]["forbidsLinks"] ? 1 : 0; });
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
@@ -149,6 +151,8 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 
 // A browser tab cannot close itself.
 bool canQuit() { return false; }
+
+bool canOpenLinks() { return linksForbidden() == 0; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 
