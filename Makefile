@@ -5,6 +5,7 @@ ASAN := build/asan
 FUZZ := build/fuzz
 WEB := build/web
 WEB_PORT ?= 8000
+HOST ?= none
 FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
@@ -52,9 +53,11 @@ fuzz: deps
 # The browser build: build/web/index.html with the JS glue inside, lanedash.wasm, the manifest and
 # icons, the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
 # Optimised for size: a fifth less to download on a phone link, and the game's frame is light.
+# HOST=NAME builds it for a web portal (web/host.js names them), none by default.
 web:
 	@scripts/install-web-deps.sh
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel -DLANEDASH_HOST=$(HOST) \
+	  -DLANEDASH_H5ADS_CLIENT=$(H5ADS_CLIENT)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 # Serves the build on 127.0.0.1, the precompressed copies where the browser accepts them.

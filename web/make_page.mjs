@@ -4,7 +4,7 @@
 // compressed.
 //   node web/make_page.mjs SOURCE_DIR BUILD_DIR
 import { createHash } from 'node:crypto';
-import { execFile } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { readFileSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -50,15 +50,32 @@ function compress(dir, file) {
   return Promise.all([run('zopfli', [path]), run('brotli', ['-q', '11', '-f', '-k', path])]);
 }
 
-if (process.argv[1] === fileURLToPath(import.meta.url)) {
-  const [source, dir] = process.argv.slice(2);
+// The page's host bridge for the build's portal (`none` on a site of its own), minified by the
+// closure compiler that minifies the glue, its names kept.
+function hostBridge(source, host, h5adsClient) {
+  if (!/^[a-z0-9]+$/.test(host) || !/^[a-z0-9-]*$/.test(h5adsClient)) throw new Error(`no host "${host}" with client "${h5adsClient}"`);
+  const bridge = readFileSync(join(source, 'host.js'), 'utf8')
+    .replace('@LANEDASH_HOST@', host).replace('@LANEDASH_H5ADS_CLIENT@', h5adsClient);
+  const closure = join(source, 'test', 'node_modules', '.bin', 'google-closure-compiler');
+  return execFileSync(closure, ['--compilation_level', 'SIMPLE', '--language_out', 'ECMASCRIPT_2015'], { input: bridge, encoding: 'utf8' });
+}
+
+// index.html for the build in `dir`, for the portal `host`.
+export function writePage(source, dir, host = 'none', h5adsClient = '') {
   const glue = readFileSync(join(dir, 'lanedash.js'), 'utf8');
   if (glue.includes('</script')) throw new Error('lanedash.js holds "</script", which would end the page\'s script early');
   const page = readFileSync(join(source, 'index.html'), 'utf8')
     .replace('@LANEDASH_JS@', () => glue.trim())
+    .replace('@LANEDASH_HOST_JS@', () => hostBridge(source, host, h5adsClient).trim())
     .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
     .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
-  writeFileSync(join(dir, 'index.html'), page);
+  const first = new RegExp(`\\n    ${host}: \\{ script: '([^']+)', first: true`).exec(readFileSync(join(source, 'host.js'), 'utf8'));
+  return first ? page.replace('<head>\n', `<head>\n<script src="${first[1]}"></script>\n`) : page;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [source, dir, host, h5adsClient] = process.argv.slice(2);
+  writeFileSync(join(dir, 'index.html'), writePage(source, dir, host || 'none', h5adsClient || ''));
   writeFileSync(join(dir, 'lanedash.webmanifest'), manifest());
   for (const size of icons) writeFileSync(join(dir, `icon-${size}.png`), iconPng(size));
   writeWorker(source, dir);
