@@ -65,11 +65,12 @@ web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
 # Plays the browser build in headless chromium with touch, checks the page around it and the profile
-# in local storage, then opens it in several tabs at once.
+# in local storage, then opens it in several tabs at once, then on each web portal's stand-in.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
 	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
+	node web/test/hosts_test.mjs $(WEB)
 
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web
