@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time web-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -71,6 +71,11 @@ web-test: web
 	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
 	node web/test/hosts_test.mjs $(WEB)
+
+# A web portal's upload, build/package-HOST.zip: the page for HOST, the game, the worker where the
+# portal allows one, the icons and a README of the portal's settings.
+web-package: web
+	node web/package.mjs $(WEB) $(HOST) $(H5ADS_CLIENT)
 
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web

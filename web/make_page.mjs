@@ -57,7 +57,8 @@ function hostBridge(source, host, h5adsClient) {
   const bridge = readFileSync(join(source, 'host.js'), 'utf8')
     .replace('@LANEDASH_HOST@', host).replace('@LANEDASH_H5ADS_CLIENT@', h5adsClient);
   const closure = join(source, 'test', 'node_modules', '.bin', 'google-closure-compiler');
-  return execFileSync(closure, ['--compilation_level', 'SIMPLE', '--language_out', 'ECMASCRIPT_2015'], { input: bridge, encoding: 'utf8' });
+  return execFileSync(closure, ['--compilation_level', 'SIMPLE', '--language_out', 'ECMASCRIPT_2015'],
+                      { input: bridge, encoding: 'utf8', stdio: ['pipe', 'pipe', 'pipe'] });
 }
 
 // index.html for the build in `dir`, for the portal `host`.
@@ -70,7 +71,8 @@ export function writePage(source, dir, host = 'none', h5adsClient = '') {
     .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
     .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
   const first = new RegExp(`\\n    ${host}: \\{ script: '([^']+)', first: true`).exec(readFileSync(join(source, 'host.js'), 'utf8'));
-  return first ? page.replace('<head>\n', `<head>\n<script src="${first[1]}"></script>\n`) : page;
+  const charset = '<meta charset="utf-8">\n';
+  return first ? page.replace(charset, `${charset}<script src="${first[1]}"></script>\n`) : page;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
