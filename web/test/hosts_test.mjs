@@ -256,6 +256,15 @@ await leanSave(hosts[0]);
   const first = await page.evaluate(() => document.scripts[0].src);
   check('a page built for playables plays on it, its script the first of the page', !!menu && first === hosts[0].script &&
         await page.evaluate(() => window.lanedashHost.name === 'playables' && window.hostCalls.some((c) => c.call === 'game.gameReady')), first);
+  // Full screen there never locks the orientation, which Playables forbids.
+  await page.evaluate(() => {
+    window.locks = 0;
+    if (screen.orientation) screen.orientation.lock = () => { window.locks++; return Promise.resolve(); };
+  });
+  await page.locator('#fullscreen').click();
+  const full = await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 20000 }).then(() => true, () => false);
+  await page.waitForTimeout(300);
+  check('full screen on playables leaves the orientation unlocked', full && (await page.evaluate(() => window.locks)) === 0);
   await context.close();
   built.close();
   rmSync(copy, { recursive: true, force: true });
