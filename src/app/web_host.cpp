@@ -40,6 +40,13 @@ struct PageAds final : AdHost {
 PageAds pageAds;
 Runtime* runtime = nullptr;
 Window* window = nullptr;
+// What the portal has heard so far.
+struct Told {
+  int frames = 0;
+  std::string_view phase;
+  int best = -1;
+  bool panel = false;
+} told;
 
 bool panelShown() {
   const GameOverPopupScript* popup = GameOverPopupScript::instance;
@@ -90,19 +97,15 @@ void attach(Runtime& rt, Window& w) {
 }
 
 void afterFrame(Runtime& rt) {
-  static int frames = 0;
-  static std::string_view told;
-  static int best = -1;
-  static bool panel = false;
-  if (++frames <= 2) hostTell(frames == 1 ? "firstFrame" : "ready", 0);
+  if (++told.frames <= 2) hostTell(told.frames == 1 ? "firstFrame" : "ready", 0);
   std::string_view now = phase(rt);
-  if (now != told) hostPhase(now.data());
-  told = now;
-  if (Game::bestScore != best) hostTell("score", Game::bestScore);
-  best = Game::bestScore;
+  if (now != told.phase) hostPhase(now.data());
+  told.phase = now;
+  if (Game::bestScore != told.best) hostTell("score", Game::bestScore);
+  told.best = Game::bestScore;
   // The natural break: the game-over panel has just come up.
   bool shown = panelShown() && !DailyRun::replaying();
-  if (shown && !panel && gecisreklami::instance) gecisreklami::instance->GameOver();
-  panel = shown;
+  if (shown && !told.panel && gecisreklami::instance) gecisreklami::instance->GameOver();
+  told.panel = shown;
 }
 }  // namespace webhost

@@ -44,6 +44,15 @@ const hosts = [
     reportsStart: true, language: 'en-US' },
 ];
 
+// The menu's gold ad loaded: its button enabled with its own text, and still so a few frames on (in
+// a menu's first frame, before its handler has asked for an ad, it looks the same).
+const goldReady = (s) => s.scene === 'MenuScene' && s.buttons.GoldAdButton && s.buttons.GoldAdButton.enabled &&
+  s.labels.GoldAdButton === 'Ad: +500 gold';
+async function goldAdReady(page, seconds = 30) {
+  return await shared.until(page, 'the gold ad ready', goldReady, seconds) && await shared.framesPass(page, 3) &&
+         shared.until(page, 'the gold ad ready', goldReady, seconds);
+}
+
 const standIn = (name) => readFileSync(join(here, 'hosts', 'record.js'), 'utf8') + readFileSync(join(here, 'hosts', `${name}.js`), 'utf8');
 
 // A context whose every request for the portal's script gets its stand-in, and whose pages count
@@ -130,7 +139,8 @@ async function portal(host) {
   check(`${name}: an interstitial at the game-over panel holds the game`, breakAd && heldByBreak && (await count('interstitial')) === 1);
 
   await tapButton('GameOverMenuButton');
-  await until('the menu after the run', (s) => s.scene === 'MenuScene' && s.buttons.GoldAdButton && s.buttons.GoldAdButton.enabled);
+  watch.step = `${name}: the menu after the run`;
+  await goldAdReady(page);
   const coins = (await shared.state(page)).store.Coins || 0;
   await tapButton('GoldAdButton');
   const started = await playing(true);
@@ -147,12 +157,13 @@ async function portal(host) {
   const failures = [['nofill', 'No ad could be shown'], ['error', 'No ad could be shown']];
   if (host.reportsStart) failures.push(['delay', 'did not start']);
   for (const [mode, says] of failures) {
-    await until('the gold ad ready', (s) => s.buttons.GoldAdButton.enabled);
+    await goldAdReady(page);
     const before = (await shared.state(page)).store.Coins || 0;
     await page.evaluate((m) => { window.standIn.next = m; }, mode);
     await tapButton('GoldAdButton');
     const said = await noticeSays(says);
-    const working = await until('the gold ad working again', (s) => s.buttons.GoldAdButton.enabled, 20);
+    watch.step = `${name}: the gold ad working again`;
+    const working = await goldAdReady(page, 20);
     // A slow ad that starts after all still holds the game while it plays; it gives nothing.
     if (mode === 'delay') {
       await playing(true);
@@ -276,7 +287,7 @@ await leanSave(hosts[0]);
   const context = await browser.newContext({ viewport });
   await context.route((u) => u.href.startsWith(hosts[2].script), (route) => route.abort('blockedbyclient'));
   const { page, cdp, lines } = await open(context, '?host=poki');
-  const menu = await shared.until(page, 'the menu', (s) => s.scene === 'MenuScene' && s.buttons.GoldAdButton.enabled);
+  const menu = await goldAdReady(page);
   await shared.tapButton(page, cdp, 'GoldAdButton');
   const house = await shared.until(page, 'the house ad', (s) => s.ad !== null, 20);
   const said = lines.filter((l) => l.includes('did not load'));
