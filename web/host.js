@@ -60,7 +60,7 @@ window.lanedashHost = (function () {
         setTimeout(function () { reject(new Error('it did not start within ' + INIT_LIMIT_MS / 1000 + ' s')); }, INIT_LIMIT_MS);
       });
       var there = hosts[name].global && window[hosts[name].global];
-      return Promise.race([(there ? Promise.resolve() : script(hosts[name].script)).then(adapter.init), late]).then(function () {
+      return Promise.race([(there ? Promise.resolve() : script(hosts[name])).then(adapter.init), late]).then(function () {
         bridge.language = adapter.language() || bridge.language;
         if (adapter.saves) {
           bridge.saveLimit = adapter.saves.limit;
@@ -200,10 +200,12 @@ window.lanedashHost = (function () {
     noticeTimer = setTimeout(function () { box.hidden = true; }, 4000);
   }
 
-  function script(src) {
+  function script(host) {
+    var src = host.script;
     return new Promise(function (resolve, reject) {
       var tag = document.createElement('script');
       tag.src = src;
+      for (var a in host.attributes || {}) tag.setAttribute(a, host.attributes[a]);
       tag.onload = function () { resolve(); };
       tag.onerror = function () { reject(new Error(src + ' did not load')); };
       document.head.appendChild(tag);
@@ -219,7 +221,9 @@ window.lanedashHost = (function () {
     var adBreak = function (o) { window.adsbygoogle.push(o); };
     var client = '@LANEDASH_H5ADS_CLIENT@';
     var showReward = null;
+    // The publisher's id, or Google's test ads without one.
     hosts.h5ads.script += client ? '?client=' + client : '';
+    hosts.h5ads.attributes = client ? { 'data-ad-client': client } : { 'data-adbreak-test': 'on' };
     return {
       init: function () {
         window.adsbygoogle = window.adsbygoogle || [];
