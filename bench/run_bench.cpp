@@ -4,19 +4,18 @@
 
 #include "alloc_counter.h"
 #include "app/bot.h"
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/counters.h"
-#include "platform/instance.h"
+#include "frontend/gl/frame_builder.h"
 #include "platform/preference_store.h"
-#include "player/PlayerPowerManager.h"
-#include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "frontend/gl/frame_builder.h"
+#include "player/PlayerPowerManager.h"
+#include "player/PlayerScript.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "scenes/looks.h"
+#include "screens/hud/GamePlayGUI.h"
 
 namespace {
 constexpr double kDt = 1.0 / 60.0;
@@ -82,11 +81,11 @@ BENCHMARK(BM_RunScene);
 // Sets off every effect of the run at once, as often as each can start again: a coin and a
 // diamond each frame, the magnet and the shield on and off, the flight's speed lines and flame.
 void provokeEffects(int64_t frame) {
-  INSTANCE(GamePlayGUI).coinsCollected++;
+  GamePlayGUI::instance->coinsCollected++;
   ElmasControl::elmas++;
-  INSTANCE(PlayerScript).isJetPackActive = 1;
-  INSTANCE(PlayerScript).isOrbActive = frame % 20 < 10;
-  INSTANCE(PlayerPowerManager).isMagnetEnabled = frame % 30 < 15;
+  PlayerScript::instance->isJetPackActive = 1;
+  PlayerScript::instance->isOrbActive = frame % 20 < 10;
+  PlayerPowerManager::instance->isMagnetEnabled = frame % 30 < 15;
 }
 
 // The CPU side of a rendered frame of the run: the scene's instances, the camera and the UI laid

@@ -8,7 +8,7 @@
 
 namespace {
 struct Spinner : Component {
-  const char* className() const override { return "Spinner"; }
+  COMPONENT(Spinner)
   void update() override {
     Vec3 p = transform().localPosition();
     p.x += static_cast<float>(runtime().time().deltaTime);

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "screens/character_content.h"
+#include "screens/characters/character_content.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<CharacterDefinition> out;

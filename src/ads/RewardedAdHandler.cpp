@@ -8,17 +8,7 @@
 #include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
-
-odullureklam5Elmas* odullureklam5Elmas::instance = nullptr;
-odullureklamOrb* odullureklamOrb::instance = nullptr;
-
-std::span<const Operation> RewardedAdHandler::operations() const {
-  static constexpr Operation ops[] = {OPERATION(RewardedAdHandler, RequestOdulluReklam),
-                                      OPERATION(RewardedAdHandler, OdulluReklamgoster)};
-  return ops;
-}
 
 void RewardedAdHandler::RequestOdulluReklam() {
   Reklamid = AndroidOdulluReklamKimligi;
@@ -98,7 +88,7 @@ void odullureklam5Elmas::grantReward() {
 void odullureklamOrb::grantReward() {
   profile().setInt(OrbController::ToplamOrb, creditTotal(OrbController::toplamOrb, 1));
   OrbController::UpdateOrb();
-  if (ShowAdForOrb::instance) INSTANCE(ShowAdForOrb).CloseTheAdsPanel();
+  if (ShowAdForOrb::instance) ShowAdForOrb::instance->CloseTheAdsPanel();
 }
 
 void OdulluReklamRandom::grantReward() {

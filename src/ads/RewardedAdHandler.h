@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "platform/ads.h"
+#include "platform/instance.h"
 #include "platform/ui.h"
 
 class RewardedAdHandler : public Component {
  public:
+  using Self = RewardedAdHandler;  // each handler of the family names itself (COMPONENT)
   static constexpr const char* kLoadingText = "Ad loading...";
   static constexpr const char* kNoAdText = "No ad available";
 
-  std::span<const Operation> operations() const override;
+  OPERATIONS(RequestOdulluReklam, OdulluReklamgoster)
   void snapshot(FieldWriter& out) const override { out.field("loaded", isLoaded()); }
   void start() override { RequestOdulluReklam(); }
 
@@ -58,7 +60,7 @@ class RewardedAdHandler : public Component {
 // 500 gold.
 class odullureklam : public RewardedAdHandler {
  public:
-  const char* className() const override { return "odullureklam"; }
+  COMPONENT(odullureklam)
  protected:
   void grantReward() override;
 };
@@ -66,7 +68,7 @@ class odullureklam : public RewardedAdHandler {
 // 500 gold, as odullureklam.
 class OdulluReklam500Altin : public RewardedAdHandler {
  public:
-  const char* className() const override { return "OdulluReklam500Altin"; }
+  COMPONENT(OdulluReklam500Altin)
  protected:
   void grantReward() override;
 };
@@ -74,12 +76,7 @@ class OdulluReklam500Altin : public RewardedAdHandler {
 // 5 diamonds.
 class odullureklam5Elmas : public RewardedAdHandler {
  public:
-  static odullureklam5Elmas* instance;
-  const char* className() const override { return "odullureklam5Elmas"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(odullureklam5Elmas)
  protected:
   void grantReward() override;
 };
@@ -87,12 +84,7 @@ class odullureklam5Elmas : public RewardedAdHandler {
 // One orb; the orb offer panel closes and the run goes on.
 class odullureklamOrb : public RewardedAdHandler {
  public:
-  static odullureklamOrb* instance;
-  const char* className() const override { return "odullureklamOrb"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(odullureklamOrb)
  protected:
   void grantReward() override;
 };
@@ -100,7 +92,7 @@ class odullureklamOrb : public RewardedAdHandler {
 // The end-of-run gift: the chest panel. Its ad is once per run, as the chest is.
 class OdulluReklamRandom : public RewardedAdHandler {
  public:
-  const char* className() const override { return "OdulluReklamRandom"; }
+  COMPONENT(OdulluReklamRandom)
   // The chest panel its reward opens, the game-over screen's.
   GameObject* HediyePanel = nullptr;
  protected:

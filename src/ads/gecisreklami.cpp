@@ -7,15 +7,6 @@
 #include "platform/ads.h"
 #include "platform/time.h"
 
-gecisreklami* gecisreklami::instance = nullptr;
-
-std::span<const Operation> gecisreklami::operations() const {
-  static constexpr Operation ops[] = {OPERATION(gecisreklami, RequestGecis),
-                                      OPERATION(gecisreklami, GameOver),
-                                      OPERATION(gecisreklami, ReklamiAc)};
-  return ops;
-}
-
 void gecisreklami::snapshot(FieldWriter& out) const {
   out.field("loaded", InterGecisReklami && InterGecisReklami->isLoaded());
   out.field("retryDelay", static_cast<float>(retryDelay_));

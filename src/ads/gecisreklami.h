@@ -7,23 +7,19 @@
 #include <string>
 
 #include "platform/ads.h"
+#include "platform/instance.h"
 #include "platform/ui.h"
 
 class gecisreklami : public Component {
  public:
-  static gecisreklami* instance;
   static constexpr double kFirstRetryDelay = 1;
   static constexpr double kLongestRetryDelay = 60;
 
-  const char* className() const override { return "gecisreklami"; }
-  std::span<const Operation> operations() const override;
+  PUBLISHED_COMPONENT(gecisreklami)
+  OPERATIONS(RequestGecis, GameOver, ReklamiAc)
   void snapshot(FieldWriter& out) const override;
-  void awake() override { instance = this; }
   void start() override { RequestGecis(); }
   void update() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   void RequestGecis();
   void GameOver();

@@ -9,12 +9,11 @@
 #include "core/Game.h"
 #include "core/GameManager.h"
 #include "core/names.h"
-#include "platform/instance.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/ObjectPoolingManager.h"
 
 namespace {
@@ -28,14 +27,14 @@ constexpr float kChangeLaneAt = 34;    // a train this close in the lane: move o
 
 enum class Kind { Train, Ramp, Low, High };
 
-struct Obstacle {
+struct Ahead {
   int lane;
   float z;  // its near end
   Kind kind;
 };
 
 int laneOf(float x) {
-  const auto& lanes = INSTANCE(GameManager).lanePositions;
+  const auto& lanes = GameManager::instance->lanePositions;
   int best = 0;
   for (int i = 1; i < 3; ++i) {
     if (std::abs(lanes[i] - x) < std::abs(lanes[best] - x)) best = i;
@@ -43,31 +42,36 @@ int laneOf(float x) {
   return best;
 }
 
+// How the runner gets past an obstacle, from its contact rule: up a ramp, under a bar that a roll
+// passes, over a low barricade, or round (or over the roofs of) a train.
+Kind kindOf(const Obstacle& o) {
+  if (!o.tag) return Kind::Ramp;
+  if (o.deadly.rollPasses) return Kind::High;
+  return o.deadly.pushAside ? Kind::Train : Kind::Low;
+}
+
 // The active obstacles of the pools from just behind `z` to the horizon, nearest first.
-int gather(std::array<Obstacle, 256>& out, float z) {
-  const ObjectPoolingManager& p = INSTANCE(ObjectPoolingManager);
-  const std::pair<ObjectPooling*, Kind> pools[] = {{p.redTrainPool, Kind::Train},     {p.greenTrainPool, Kind::Train},
-                                                   {p.slantTrainPool, Kind::Ramp},    {p.smallBarigadePool, Kind::Low},
-                                                   {p.largeBarigadePool, Kind::High}};
+int gather(std::array<Ahead, 256>& out, float z) {
   int n = 0;
-  for (auto [pool, kind] : pools) {
-    for (GameObject* o : pool->objectArrayList) {
+  for (const auto& p : ObjectPoolingManager::instance->obstaclePools) {
+    Kind kind = kindOf(*p.obstacle);
+    for (GameObject* o : p.pool->objectArrayList) {
       if (!o->activeSelf() || n == static_cast<int>(out.size())) continue;
       Vec3 at = o->transform().position();
       if (at.z + kCell < z - 2 || at.z > z + kHorizon) continue;
       out[static_cast<size_t>(n++)] = {laneOf(at.x), at.z, kind};
     }
   }
-  std::sort(out.begin(), out.begin() + n, [](const Obstacle& a, const Obstacle& b) { return a.z < b.z; });
+  std::sort(out.begin(), out.begin() + n, [](const Ahead& a, const Ahead& b) { return a.z < b.z; });
   return n;
 }
 
 // Distance from `z` to the first train in `lane` that the runner would hit. A train reached by a
 // ramp, or by roofs from one, is ridden over; so are trains below a runner already on the roofs.
-float freeDistance(const std::array<Obstacle, 256>& obstacles, int n, int lane, float z, bool onRoof) {
+float freeDistance(const std::array<Ahead, 256>& obstacles, int n, int lane, float z, bool onRoof) {
   float roofEnd = onRoof ? z + kCell : -1e9f;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     if (o.lane != lane || o.z + kCell < z - 1) continue;
     if (o.kind == Kind::Ramp) {
       roofEnd = o.z + kCell;
@@ -84,10 +88,10 @@ float freeDistance(const std::array<Obstacle, 256>& obstacles, int n, int lane, 
 }
 
 // True when a train runs beside the runner in `lane`: moving there would bounce off its side.
-bool sideBlocked(const std::array<Obstacle, 256>& obstacles, int n, int lane, float z, bool onRoof) {
+bool sideBlocked(const std::array<Ahead, 256>& obstacles, int n, int lane, float z, bool onRoof) {
   if (onRoof) return false;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     if (o.lane == lane && (o.kind == Kind::Train || o.kind == Kind::Ramp) && o.z < z + 3 && o.z + kCell > z - 2) return true;
   }
   return false;
@@ -107,8 +111,8 @@ void Bot::beforeFrame(Runtime& rt) {
   if (wasPlaying_ && !playing && GamePlayGUI::instance) {
     ++report_.runs;
     report_.runSeconds += rt.time().time - runStart_;
-    report_.score += INSTANCE(GamePlayGUI).score;
-    report_.bestScore = std::max(report_.bestScore, INSTANCE(GamePlayGUI).score);
+    report_.score += GamePlayGUI::instance->score;
+    report_.bestScore = std::max(report_.bestScore, GamePlayGUI::instance->score);
   }
   if (!wasPlaying_ && playing) {
     runStart_ = rt.time().time;
@@ -121,12 +125,12 @@ void Bot::beforeFrame(Runtime& rt) {
     return;
   }
   // A scene that has not run its first frame yet still shows the state of the one before.
-  if (!GameManager::instance || !INSTANCE(GameManager).started()) return;
+  if (!GameManager::instance || !GameManager::instance->started()) return;
   if (Game::gameState == GameState::Start) {
     // A fresh scene waits for the first tap; a finished run shows its panel.
     if (press(rt, "RestartButton")) {
       // The panel has banked the run's coins, those picked up after the fatal contact included.
-      report_.coins += INSTANCE(GamePlayGUI).coinsCollected;
+      report_.coins += GamePlayGUI::instance->coinsCollected;
     } else {
       press(rt, "tapToStart");
     }
@@ -140,11 +144,11 @@ void Bot::drive(Runtime& rt) {
     --cooldownFrames_;
     return;
   }
-  const PlayerScript& runner = INSTANCE(PlayerScript);
-  if (INSTANCE(PlayerPowerManager).isJetpackEnabled) return;
+  const PlayerScript& runner = *PlayerScript::instance;
+  if (PlayerPowerManager::instance->isJetpackEnabled) return;
   Vec3 at = runner.transform().position();
   bool onRoof = at.y > kRoofHeight;
-  std::array<Obstacle, 256> obstacles;
+  std::array<Ahead, 256> obstacles;
   int n = gather(obstacles, at.z);
   int lane = runner.currentLane;
   Input& in = rt.input();
@@ -168,7 +172,7 @@ void Bot::drive(Runtime& rt) {
   }
   if (!runner.isGrounded || onRoof) return;
   for (int i = 0; i < n; ++i) {
-    const Obstacle& o = obstacles[static_cast<size_t>(i)];
+    const Ahead& o = obstacles[static_cast<size_t>(i)];
     float ahead = o.z - at.z;
     if (o.lane != lane || ahead < 0) continue;
     if (o.kind == Kind::Low && ahead < kJumpAt) {

@@ -7,7 +7,7 @@
 
 #include "app/options.h"
 #include "app/recorder.h"
-#include "screens/DailyRun.h"
+#include "screens/daily/DailyRun.h"
 
 class ScriptRunRecorder final : public RunRecorder {
  public:

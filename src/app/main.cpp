@@ -12,14 +12,14 @@
 #include "app/bot.h"
 #include "app/daily_recording.h"
 #include "app/headless_driver.h"
-#include "app/recorder.h"
 #include "app/options.h"
+#include "app/recorder.h"
+#include "assets/game_looks.h"
 #include "core/daily_date.h"
-#include "platform/runtime.h"
 #include "frontend/glfw/window_app.h"
+#include "platform/runtime.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "scenes/looks.h"
 #include "stores/sqlite/sqlite_store.h"
 
 namespace {

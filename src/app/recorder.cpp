@@ -10,7 +10,7 @@
 #include "core/rules_version.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
-#include "screens/Settings.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 // The fewest decimals that read back as the same seconds (options take no exponent).
@@ -39,9 +39,9 @@ Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string
   for (const auto& [key, value] : rt_.store().values()) {
     if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
   }
-  // Reduced motion that follows the platform's preference, unstored, is played with anywhere else.
-  if (GameSettings::current.reducedMotionByDefault && !rt_.store().hasKey(SettingsKeys::ReducedMotion)) {
-    header += "store " + scriptWord(std::string(SettingsKeys::ReducedMotion)) + " 1\n";
+  // A setting that follows the platform's preference, unstored, is played with anywhere else.
+  for (const auto& [key, value] : GameSettings::current.platformChosen(rt_.store())) {
+    header += "store " + scriptWord(std::string(key)) + " " + std::to_string(value) + "\n";
   }
   write_(header);
   rt_.setInputListener([this](const InputEvent& e) {

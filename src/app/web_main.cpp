@@ -12,19 +12,20 @@
 
 #include "app/daily_recording.h"
 #include "app/recorder.h"
-#include "core/daily_date.h"
 #include "app/snapshot.h"
 #include "app/web_host.h"
+#include "assets/game_looks.h"
+#include "core/daily_date.h"
+#include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
 #include "stores/host_save/host_save_store.h"
 #include "stores/local_storage/local_storage_store.h"
-#include "frontend/glfw/window_app.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
-#include "scenes/looks.h"
+#include "stores/local_storage/local_storage_store.h"
 
 namespace {
 struct WebGame {

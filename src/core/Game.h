@@ -12,7 +12,7 @@ class Game : public Component {
   static GameState gameState;
   static int bestScore;
 
-  const char* className() const override { return "Game"; }
+  COMPONENT(Game)
   std::span<const Operation> operations() const override;
 
   static void SaveGameSettings();

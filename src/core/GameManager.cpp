@@ -6,10 +6,7 @@
 #include "core/Game.h"
 #include "core/SoundFxManager.h"
 #include "core/run_events.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
-
-GameManager* GameManager::instance = nullptr;
 
 void GameManager::start() {
   // The stored best must be known before this run can end, whatever scene the process began in.
@@ -26,7 +23,7 @@ void GameManager::StartGame() {
 
 void GameManager::GameIsOver() {
   if (Game::gameState == GameState::GameOver) return;
-  INSTANCE(SoundFxManager).gameMusic->stop();
+  SoundFxManager::instance->gameMusic->stop();
   Game::gameState = GameState::GameOver;
   Game::bestScore = std::max(runScore(), Game::bestScore);
   // The best score and the run's mission progress (and any mission it finished) are saved together.

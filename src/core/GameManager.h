@@ -4,19 +4,14 @@
 #include <array>
 
 #include "platform/component.h"
+#include "platform/instance.h"
 #include "platform/math.h"
 
 class GameManager : public Component {
  public:
-  static GameManager* instance;
-
-  const char* className() const override { return "GameManager"; }
+  PUBLISHED_COMPONENT(GameManager)
   void snapshot(FieldWriter& out) const override;
-  void awake() override { instance = this; }
   void start() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   void StartGame();
   void GameIsOver();

@@ -6,7 +6,6 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/input_dispatch.h"
-#include "platform/instance.h"
 #include "platform/ui.h"
 
 // The keys press the prompt itself, so the trace shows them as its click; a panel over the prompt
@@ -20,5 +19,5 @@ void GameStart::update() {
 }
 
 void GameStart::OyunuBaslat() {
-  if (Game::gameState == GameState::Start) INSTANCE(GameManager).StartGame();
+  if (Game::gameState == GameState::Start) GameManager::instance->StartGame();
 }

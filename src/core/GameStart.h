@@ -6,11 +6,8 @@
 
 class GameStart : public Component {
  public:
-  const char* className() const override { return "GameStart"; }
-  std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {OPERATION(GameStart, OyunuBaslat)};
-    return ops;
-  }
+  COMPONENT(GameStart)
+  OPERATIONS(OyunuBaslat)
   void update() override;
   void OyunuBaslat();
 };

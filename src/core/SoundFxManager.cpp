@@ -3,11 +3,8 @@
 
 #include <algorithm>
 
-SoundFxManager* SoundFxManager::instance = nullptr;
-
 const char* coinClip(int place) {
-  static const char* const kClips[kCoinSteps] = {"coin", "coin_2", "coin_3", "coin_4", "coin_5", "coin_6", "coin_7", "coin_8"};
-  return kClips[std::clamp(place, 0, kCoinSteps - 1)];
+  return kCoinClips[std::clamp(place, 0, kCoinSteps - 1)];
 }
 
 void SoundFxManager::playMove(const char* clip) {

@@ -2,21 +2,19 @@
 #pragma once
 
 #include "platform/audio_source.h"
+#include "platform/instance.h"
 
 // Coins taken less than kCoinRowGap seconds apart climb a scale of kCoinSteps clips.
 inline constexpr int kCoinSteps = 8;
 inline constexpr double kCoinRowGap = 0.6;
+inline constexpr const char* kCoinClips[kCoinSteps] = {"coin",   "coin_2", "coin_3", "coin_4",
+                                                       "coin_5", "coin_6", "coin_7", "coin_8"};
 // The clip of the coin at `place` (0 first) of a row; past the top it stays on the top note.
 const char* coinClip(int place);
 
 class SoundFxManager : public Component {
  public:
-  static SoundFxManager* instance;
-  const char* className() const override { return "SoundFxManager"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(SoundFxManager)
 
   AudioSource* gameMusic = nullptr;
   AudioSource* jumpSound = nullptr;

@@ -4,17 +4,11 @@
 
 namespace tags {
 inline constexpr const char* kPlayer = "Player";
-inline constexpr const char* kTrain = "Train";
-inline constexpr const char* kLargeBarigade = "LargeBarigade";
-inline constexpr const char* kSmallBarigade = "SmallBarigade";
 inline constexpr const char* kSideCollider = "Side Collider";
 inline constexpr const char* kCoin = "Coin";
-inline constexpr const char* kDiamond = "elmas";
-inline constexpr const char* kMagnetPower = "MagnetPower";
-inline constexpr const char* kJetPackPower = "JatPackPower";
-// What the runner's contact rules read.
-inline constexpr const char* kContactRules[] = {kTrain, kLargeBarigade, kSmallBarigade, kSideCollider, kCoin,
-                                                kDiamond, kMagnetPower, kJetPackPower};
+// What the runner's contact rules read beside the obstacles' and power-ups' tags, which their rows
+// hold (scenes/obstacles.cpp, scenes/power_ups.cpp).
+inline constexpr const char* kContactRules[] = {kSideCollider, kCoin};
 }  // namespace tags
 
 namespace scenes {

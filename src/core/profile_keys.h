@@ -1,26 +1,38 @@
-// The profile's fixed keys. Each priced character adds one key of its own name; the missions and
-// the daily run and the settings keep their keys under prefixes of their own.
+// The profile's schema. Every key the game keeps is one of the fixed keys below, a priced
+// character's own (its name), or a key under one of the prefixes below, whose owners keep their
+// keys in their own tables (the missions, the daily run, the settings). Each fixed key and prefix
+// is written once, in its list: its constant and its place in kFixed or kReservedPrefixes both
+// come from there, so none can be left out of what a character's name is checked against.
 #pragma once
 
-#include <array>
 #include <string_view>
 
+#define LANEDASH_FIXED_KEYS(KEY)           \
+  KEY(BestScore, "Best Score")             \
+  KEY(Coins, "Coins")                      \
+  KEY(Elmas, "Elmas")                      \
+  KEY(ToplamOrb, "ToplamOrb")              \
+  KEY(JetPackLevel, "JtPckS")              \
+  KEY(MagnetLevel, "MgnSv")                \
+  KEY(SecilenKarakter, "SecilenKarakter")
+
+#define LANEDASH_KEY_PREFIXES(PREFIX)      \
+  PREFIX(MissionsPrefix, "Missions/")      \
+  PREFIX(DailyPrefix, "Daily/")            \
+  PREFIX(SettingsPrefix, "Settings/")
+
 namespace ProfileKeys {
-inline constexpr std::string_view BestScore = "Best Score";
-inline constexpr std::string_view Coins = "Coins";
-inline constexpr std::string_view Elmas = "Elmas";
-inline constexpr std::string_view ToplamOrb = "ToplamOrb";
-inline constexpr std::string_view JetPackLevel = "JtPckS";
-inline constexpr std::string_view MagnetLevel = "MgnSv";
-inline constexpr std::string_view SecilenKarakter = "SecilenKarakter";
+#define LANEDASH_KEY_CONSTANT(name, key) inline constexpr std::string_view name = key;
+LANEDASH_FIXED_KEYS(LANEDASH_KEY_CONSTANT)
+LANEDASH_KEY_PREFIXES(LANEDASH_KEY_CONSTANT)
+#undef LANEDASH_KEY_CONSTANT
 
-inline constexpr std::array<std::string_view, 7> kFixed = {BestScore, Coins, Elmas, ToplamOrb,
-                                                            JetPackLevel, MagnetLevel, SecilenKarakter};
+#define LANEDASH_KEY_ENTRY(name, key) name,
+inline constexpr std::string_view kFixed[] = {LANEDASH_FIXED_KEYS(LANEDASH_KEY_ENTRY)};
+// No character's name may begin with one of these.
+inline constexpr std::string_view kReservedPrefixes[] = {LANEDASH_KEY_PREFIXES(LANEDASH_KEY_ENTRY)};
+#undef LANEDASH_KEY_ENTRY
 
-// No character's name may begin with one of these: the keys under them belong to the missions, to
-// the daily run and to the player's settings (Settings.h names those).
-inline constexpr std::string_view MissionsPrefix = "Missions/";
-inline constexpr std::string_view DailyPrefix = "Daily/";
-inline constexpr std::string_view SettingsPrefix = "Settings/";
-inline constexpr std::array<std::string_view, 3> kReservedPrefixes = {MissionsPrefix, DailyPrefix, SettingsPrefix};
+// Whether `key` is one its prefix's owner may keep: for the owners' tables to check at compile time.
+constexpr bool under(std::string_view prefix, std::string_view key) { return key.size() > prefix.size() && key.starts_with(prefix); }
 }  // namespace ProfileKeys

@@ -1,20 +1,25 @@
 // The one listener of the run's events.
 #include "core/run_events.h"
 
+#include "platform/handle.h"
+
 namespace {
-RunEvents::Listener gListener = nullptr;
-void* gContext = nullptr;
+Handle<Component> gListener;
+RunEvents::Listener gHeard = nullptr;
 }  // namespace
 
-void RunEvents::listen(Listener listener, void* context) {
-  gListener = listener;
-  gContext = context;
+void RunEvents::listen(Component& listener, Listener heard) {
+  gListener = Handle<Component>(listener);
+  gHeard = heard;
 }
 
-void RunEvents::stopListening(void* context) {
-  if (gContext == context) listen(nullptr, nullptr);
+void RunEvents::stopListening(const Component& listener) {
+  if (gListener.existing() != &listener) return;
+  gListener.reset();
+  gHeard = nullptr;
 }
 
 void RunEvents::tell(RunEvent event) {
-  if (gListener) gListener(event, gContext);
+  if (!gHeard) return;
+  if (Component* listener = gListener.get()) gHeard(event, *listener);
 }

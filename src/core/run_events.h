@@ -6,12 +6,15 @@
 
 enum class RunEvent : uint8_t { RunStarted, Jump, Roll, LaneChange, Coin, Diamond, Magnet, JetPack, OrbRaised, OrbSaved, RunEnded };
 
+class Component;
+
 namespace RunEvents {
-using Listener = void (*)(RunEvent event, void* context);
-// One listener at a time; nullptr stops listening.
-void listen(Listener listener, void* context);
-// Stops only when `context` is the one listening, so a listener that leaves late cannot silence
+using Listener = void (*)(RunEvent event, Component& listener);
+// One listener at a time, a component, held by a handle: a listener removed without stopping is
+// never called (and where the runtime is strict, that stops the process naming it).
+void listen(Component& listener, Listener heard);
+// Stops only when `listener` is the one listening, so a listener that leaves late cannot silence
 // the one that came after it.
-void stopListening(void* context);
+void stopListening(const Component& listener);
 void tell(RunEvent event);
 }  // namespace RunEvents

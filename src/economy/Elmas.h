@@ -5,7 +5,7 @@
 
 class Elmas : public Component {
  public:
-  const char* className() const override { return "Elmas"; }
+  COMPONENT(Elmas)
   void start() override;
   void onTriggerEnter(GameObject& other) override;
 };

@@ -8,7 +8,7 @@
 
 class KarakterBilgileri : public Component {
  public:
-  const char* className() const override { return "KarakterBilgileri"; }
+  COMPONENT(KarakterBilgileri)
   std::string karakterAdi;
   int karakterIndex = 0;
   std::string karakterFiyati;

@@ -5,15 +5,6 @@
 #include "economy/credit.h"
 #include "platform/preference_store.h"
 
-std::span<const Operation> Market::operations() const {
-  static constexpr Operation ops[] = {OPERATION(Market, Orb_Al_Altin_Ile),
-                                      OPERATION(Market, Orb_Al_Elmas_Ile),
-                                      OPERATION(Market, BirinciMarketiGoster),
-                                      OPERATION(Market, IkinciMarketiGoster),
-                                      OPERATION(Market, MarketiGizle)};
-  return ops;
-}
-
 void Market::Orb_Al_Altin_Ile() {
   if (ToplamAltin::coins < kOrbGoldPrice) return;
   PreferenceStore::Transaction purchase(profile());

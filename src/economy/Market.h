@@ -9,8 +9,8 @@ class Market : public Component {
   static constexpr int kOrbsDiamondPrice = 3;
   static constexpr int kOrbsForDiamonds = 5;
 
-  const char* className() const override { return "Market"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(Market)
+  OPERATIONS(Orb_Al_Altin_Ile, Orb_Al_Elmas_Ile, BirinciMarketiGoster, IkinciMarketiGoster, MarketiGizle)
   void Orb_Al_Altin_Ile();
   void Orb_Al_Elmas_Ile();
   void BirinciMarketiGoster();

@@ -57,16 +57,13 @@ void Missions::count(RunEvent event) {
     case RunEvent::Jump: add(MissionKind::Jumps, 1); break;
     case RunEvent::Roll: add(MissionKind::Rolls, 1); break;
     case RunEvent::LaneChange: add(MissionKind::Lanes, 1); break;
-    case RunEvent::Magnet:
-    case RunEvent::JetPack: add(MissionKind::PowerUps, 1); break;
-    case RunEvent::Diamond:
-      add(MissionKind::Diamonds, 1);
-      add(MissionKind::PowerUps, 1);
-      break;
+    case RunEvent::Diamond: add(MissionKind::Diamonds, 1); break;
     case RunEvent::OrbRaised: add(MissionKind::Orbs, 1); break;
     case RunEvent::RunEnded: add(MissionKind::Runs, 1); break;
-    case RunEvent::RunStarted:
-    case RunEvent::OrbSaved: break;
+    default: break;
+  }
+  if (std::any_of(powerUps.begin(), powerUps.end(), [event](const PowerUp& p) { return p.event == event; })) {
+    add(MissionKind::PowerUps, 1);
   }
 }
 

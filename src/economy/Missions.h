@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/power_up.h"
 #include "core/run_events.h"
 #include "economy/mission_content.h"
 
@@ -27,6 +29,9 @@ class Missions {
   // nothing done); one that is broken (a goal out of the table, one active twice, progress out of
   // range) is mended here in memory and written with the next change; no other key is touched.
   Missions(const std::vector<MissionDefinition>& table, PreferenceStore& store);
+
+  // The power-ups whose events count toward the power-up goals (the run's tracker sets them).
+  std::span<const PowerUp> powerUps;
 
   const MissionDefinition& goal(int slot) const { return table_[static_cast<size_t>(slots_[slot].index)]; }
   int goalIndex(int slot) const { return slots_[slot].index; }

@@ -5,23 +5,15 @@
 #include "economy/ShowAdForOrb.h"
 #include "economy/counters.h"
 #include "economy/credit.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "player/PlayerScript.h"
 
-Orb* Orb::instance = nullptr;
-
-std::span<const Operation> Orb::operations() const {
-  static constexpr Operation ops[] = {OPERATION(Orb, OrbAktifEt)};
-  return ops;
-}
-
 void Orb::OrbAktifEt() {
   if (OrbController::toplamOrb < 1) {
-    INSTANCE(ShowAdForOrb).open();
+    ShowAdForOrb::instance->open();
     return;
   }
-  PlayerScript& runner = INSTANCE(PlayerScript);
+  PlayerScript& runner = *PlayerScript::instance;
   runner.isOrbTrueOldumu = true;
   runner.isOrbActive = true;
   if (runner.orb) runner.orb->setActive(true);

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 
 class Orb : public Component {
  public:
-  static Orb* instance;
-  const char* className() const override { return "Orb"; }
-  std::span<const Operation> operations() const override;
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(Orb)
+  OPERATIONS(OrbAktifEt)
   void OrbAktifEt();
 
   GameObject* orbButton = nullptr;

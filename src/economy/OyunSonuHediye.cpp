@@ -6,10 +6,19 @@
 #include "platform/preference_store.h"
 #include "platform/random.h"
 
-std::span<const Operation> OyunSonuHediye::operations() const {
-  static constexpr Operation ops[] = {OPERATION(OyunSonuHediye, SandikAc)};
-  return ops;
-}
+namespace {
+using C = OyunSonuHediye;
+constexpr OyunSonuHediye::Prize kLow[] = {{10, true, 100, &C::AltinResim100}, {19, false, 2, &C::ElmasResim2}};
+constexpr OyunSonuHediye::Prize kMiddle[] = {{10, true, 150, &C::AltinResim150},
+                                              {20, true, 250, &C::AltinResim250},
+                                              {30, false, 3, &C::ElmasResim3},
+                                              {39, false, 5, &C::ElmasResim5}};
+constexpr OyunSonuHediye::Prize kHigh[] = {{10, true, 500, &C::AltinResim500},
+                                            {20, true, 750, &C::AltinResim750},
+                                            {30, false, 5, &C::ElmasResim5},
+                                            {39, false, 8, &C::ElmasResim8}};
+constexpr OyunSonuHediye::Tier kTiers[] = {{20, kLow}, {40, kMiddle}, {40, kHigh}};
+}  // namespace
 
 void OyunSonuHediye::SandikAc() {
   kapaliSandik->setActive(false);
@@ -25,39 +34,21 @@ void OyunSonuHediye::SandikAc() {
   }
 }
 
-void OyunSonuHediye::Algoritma1() {
-  int s = random().range(0, 20);
-  if (s <= 10) {
-    gold(AltinResim100, 100);
-  } else {
-    diamonds(ElmasResim2, 2);
-  }
-}
+void OyunSonuHediye::Algoritma1() { give(kTiers[0]); }
+void OyunSonuHediye::Algoritma2() { give(kTiers[1]); }
+void OyunSonuHediye::Algoritma3() { give(kTiers[2]); }
 
-void OyunSonuHediye::Algoritma2() {
-  int s = random().range(0, 40);
-  if (s <= 10) {
-    gold(AltinResim150, 150);
-  } else if (s <= 20) {
-    gold(AltinResim250, 250);
-  } else if (s <= 30) {
-    diamonds(ElmasResim3, 3);
-  } else {
-    diamonds(ElmasResim5, 5);
+// One draw s in [0, draws): the first prize whose upTo reaches s, the last taking the rest.
+void OyunSonuHediye::give(const Tier& tier) {
+  int s = random().range(0, tier.draws);
+  const Prize* prize = &tier.prizes.back();
+  for (const Prize& p : tier.prizes) {
+    if (s > p.upTo) continue;
+    prize = &p;
+    break;
   }
-}
-
-void OyunSonuHediye::Algoritma3() {
-  int s = random().range(0, 40);
-  if (s <= 10) {
-    gold(AltinResim500, 500);
-  } else if (s <= 20) {
-    gold(AltinResim750, 750);
-  } else if (s <= 30) {
-    diamonds(ElmasResim5, 5);
-  } else {
-    diamonds(ElmasResim8, 8);
-  }
+  GameObject* picture = this->*prize->picture;
+  prize->gold ? gold(picture, prize->amount) : diamonds(picture, prize->amount);
 }
 
 void OyunSonuHediye::gold(GameObject* picture, int amount) {

@@ -2,13 +2,15 @@
 // and then a reward within the tier, and shows the reward's picture.
 #pragma once
 
+#include <span>
+
 #include "platform/audio_source.h"
 #include "platform/game_object.h"
 
 class OyunSonuHediye : public Component {
  public:
-  const char* className() const override { return "OyunSonuHediye"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(OyunSonuHediye)
+  OPERATIONS(SandikAc)
   void SandikAc();
   void Algoritma1();
   void Algoritma2();
@@ -27,7 +29,22 @@ class OyunSonuHediye : public Component {
   GameObject* AltinResim500 = nullptr;
   GameObject* AltinResim750 = nullptr;
 
+  // A reward of a tier: the highest draw of the tier that gives it, gold or diamonds, how many, and
+  // its picture.
+  struct Prize {
+    int upTo;
+    bool gold;
+    int amount;
+    GameObject* OyunSonuHediye::*picture;
+  };
+  // A tier's one draw, in [0, draws), and its rewards by rising upTo.
+  struct Tier {
+    int draws;
+    std::span<const Prize> prizes;
+  };
+
  private:
+  void give(const Tier& tier);
   void gold(GameObject* picture, int amount);
   void diamonds(GameObject* picture, int amount);
 };

@@ -21,16 +21,6 @@ void SeviyeKontrol::reload(const LevelKind& kind) { *kind.level = World::active(
 void JetPackSeviyeKontrol::UpdateJetPackSeviye() { reload(kind()); }
 void MagnetSeviyeKontrol::UpdateMagnetSeviye() { reload(kind()); }
 
-std::span<const Operation> JetPackSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {OPERATION(JetPackSeviyeKontrol, JetPackYukselt)};
-  return ops;
-}
-
-std::span<const Operation> MagnetSeviyeKontrol::operations() const {
-  static constexpr Operation ops[] = {OPERATION(MagnetSeviyeKontrol, MagnetYukselt)};
-  return ops;
-}
-
 void SeviyeKontrol::logLevel(int level) {
   char line[40];
   std::snprintf(line, sizeof line, "%s%d", kind_.logPrefix, level);

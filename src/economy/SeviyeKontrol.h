@@ -47,8 +47,8 @@ class JetPackSeviyeKontrol : public SeviyeKontrol {
   static void UpdateJetPackSeviye();
 
   JetPackSeviyeKontrol() : SeviyeKontrol(kind()) {}
-  const char* className() const override { return "JetPackSeviyeKontrol"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(JetPackSeviyeKontrol)
+  OPERATIONS(JetPackYukselt)
   void JetPackYukselt() { upgrade(); }
 
  private:
@@ -62,8 +62,8 @@ class MagnetSeviyeKontrol : public SeviyeKontrol {
   static void UpdateMagnetSeviye();
 
   MagnetSeviyeKontrol() : SeviyeKontrol(kind()) {}
-  const char* className() const override { return "MagnetSeviyeKontrol"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(MagnetSeviyeKontrol)
+  OPERATIONS(MagnetYukselt)
   void MagnetYukselt() { upgrade(); }
 
  private:

@@ -10,14 +10,6 @@
 
 int ShopManager::requestedCharacter = -1;
 
-std::span<const Operation> ShopManager::operations() const {
-  static constexpr Operation ops[] = {OPERATION(ShopManager, ChangeNextCharacter),
-                                      OPERATION(ShopManager, ChangePreviousCharacter),
-                                      OPERATION(ShopManager, UnlockWithGems),
-                                      OPERATION(ShopManager, PlayGame)};
-  return ops;
-}
-
 void ShopManager::start() {
   PreferenceStore& store = profile();
   for (ShopElement& e : characters) e.isLocked = storedLocked(store, e);

@@ -14,8 +14,8 @@ class ShopManager : public Component {
   // locked one; -1 when none is asked for.
   static int requestedCharacter;
 
-  const char* className() const override { return "ShopManager"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(ShopManager)
+  OPERATIONS(ChangeNextCharacter, ChangePreviousCharacter, UnlockWithGems, PlayGame)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, characterIndex); }
   void start() override;
   void ChangeNextCharacter();

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 
 class ShowAdForOrb : public Component {
  public:
-  static ShowAdForOrb* instance;
-  const char* className() const override { return "ShowAdForOrb"; }
-  std::span<const Operation> operations() const override;
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(ShowAdForOrb)
+  OPERATIONS(ShowAdsOrb, CloseTheAdsPanel)
   void ShowAdsOrb();
   void CloseTheAdsPanel();
   // Opens the panel with the run frozen behind it.

@@ -15,7 +15,7 @@ class ToplamAltin : public Component {
   // A gold reward: the saturated total written at once, then the counter reloaded.
   static void CreditCoins(int gain);
 
-  const char* className() const override { return "ToplamAltin"; }
+  COMPONENT(ToplamAltin)
   void start() override { UpdateCoins(); }
   void update() override;
   Label* toplamAltinText = nullptr;
@@ -27,7 +27,7 @@ class ElmasControl : public Component {
   static int elmas;
   static void UpdateElmaslar();
 
-  const char* className() const override { return "ElmasControl"; }
+  COMPONENT(ElmasControl)
   void start() override;
   void update() override;
   Label* elmaslarText = nullptr;
@@ -39,7 +39,7 @@ class OrbController : public Component {
   static int toplamOrb;
   static void UpdateOrb();
 
-  const char* className() const override { return "OrbController"; }
+  COMPONENT(OrbController)
   void start() override;
   void update() override;
   Label* orbText = nullptr;
@@ -47,7 +47,7 @@ class OrbController : public Component {
 
 class HighScore : public Component {
  public:
-  const char* className() const override { return "HighScore"; }
+  COMPONENT(HighScore)
   void start() override;
   void update() override;
   Label* highScoreText = nullptr;

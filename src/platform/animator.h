@@ -6,9 +6,9 @@
 
 #include "platform/component.h"
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
-  const char* className() const override { return "Animator"; }
+  COMPONENT(Animator)
   // A trigger that is fired again before anything else happened is reported once.
   void setTrigger(std::string_view trigger);
   void play(std::string_view state);

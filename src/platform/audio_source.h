@@ -5,10 +5,10 @@
 
 #include "platform/component.h"
 
-class AudioSource : public Component {
+class AudioSource final : public Component {
  public:
   explicit AudioSource(std::string clip = {}, bool loop = false) : clip(std::move(clip)), loop(loop) {}
-  const char* className() const override { return "AudioSource"; }
+  COMPONENT(AudioSource)
   void awake() override;
   void onDestroy() override;
   void play();

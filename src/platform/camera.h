@@ -7,9 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/renderer.h"
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
-  const char* className() const override { return "Camera"; }
+  COMPONENT(Camera)
   void awake() override;
   void onDestroy() override;
   void snapshot(FieldWriter& out) const override {

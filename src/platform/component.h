@@ -39,8 +39,41 @@ void callOperation(Component& c) {
   (static_cast<C&>(c).*Method)();
 }
 
-// The entry of class C's operation named after its method, the name written once.
-#define OPERATION(C, method) Operation{#method, &callOperation<C, &C::method>}
+// In a component class's body: its className(), as the snapshot, button bindings and named calls
+// know it, and `Self` for OPERATIONS; the class's name written once.
+#define COMPONENT(C)                                             \
+ public:                                                         \
+  using Self = C;                                                \
+  static constexpr const char* componentName() { return #C; }    \
+  const char* className() const override { return componentName(); }
+
+// In a component class's body, after COMPONENT: the operations buttons and named calls reach, each
+// named after its method and written once.
+#define OPERATIONS(...)                                                                      \
+  std::span<const Operation> operations() const override {                                   \
+    static constexpr Operation ops[] = {LANEDASH_FOR_EACH(LANEDASH_OPERATION, __VA_ARGS__)}; \
+    return ops;                                                                              \
+  }
+#define LANEDASH_OPERATION(method) Operation{#method, &callOperation<Self, &Self::method>}
+#define LANEDASH_FOR_EACH(f, ...) \
+  LANEDASH_PICK(__VA_ARGS__, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)(f, __VA_ARGS__)
+#define LANEDASH_PICK(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, n, ...) LANEDASH_EACH_##n
+#define LANEDASH_EACH_1(f, a) f(a)
+#define LANEDASH_EACH_2(f, a, ...) f(a), LANEDASH_EACH_1(f, __VA_ARGS__)
+#define LANEDASH_EACH_3(f, a, ...) f(a), LANEDASH_EACH_2(f, __VA_ARGS__)
+#define LANEDASH_EACH_4(f, a, ...) f(a), LANEDASH_EACH_3(f, __VA_ARGS__)
+#define LANEDASH_EACH_5(f, a, ...) f(a), LANEDASH_EACH_4(f, __VA_ARGS__)
+#define LANEDASH_EACH_6(f, a, ...) f(a), LANEDASH_EACH_5(f, __VA_ARGS__)
+#define LANEDASH_EACH_7(f, a, ...) f(a), LANEDASH_EACH_6(f, __VA_ARGS__)
+#define LANEDASH_EACH_8(f, a, ...) f(a), LANEDASH_EACH_7(f, __VA_ARGS__)
+#define LANEDASH_EACH_9(f, a, ...) f(a), LANEDASH_EACH_8(f, __VA_ARGS__)
+#define LANEDASH_EACH_10(f, a, ...) f(a), LANEDASH_EACH_9(f, __VA_ARGS__)
+#define LANEDASH_EACH_11(f, a, ...) f(a), LANEDASH_EACH_10(f, __VA_ARGS__)
+#define LANEDASH_EACH_12(f, a, ...) f(a), LANEDASH_EACH_11(f, __VA_ARGS__)
+#define LANEDASH_EACH_13(f, a, ...) f(a), LANEDASH_EACH_12(f, __VA_ARGS__)
+#define LANEDASH_EACH_14(f, a, ...) f(a), LANEDASH_EACH_13(f, __VA_ARGS__)
+#define LANEDASH_EACH_15(f, a, ...) f(a), LANEDASH_EACH_14(f, __VA_ARGS__)
+#define LANEDASH_EACH_16(f, a, ...) f(a), LANEDASH_EACH_15(f, __VA_ARGS__)
 
 // Reads a component's state for the snapshot, field by field.
 class FieldWriter {
@@ -92,6 +125,8 @@ class Component {
   bool isActiveAndEnabled() const { return live_; }
   bool started() const { return started_; }
   bool awoken() const { return awoken_; }
+  // Its object's removal has reached it: its onDestroy() has run.
+  bool destroyed() const { return destroyed_; }
 
   // Named calls in scaled time; the name must be one of operations().
   void invoke(std::string_view operation, float delay);
@@ -146,6 +181,8 @@ class Component {
   bool live_ = false;
   void refreshLive();
   uint8_t steps_ = 0;  // the per-frame steps its class overrides
+  // Publishes it as its class's instance (platform/instance.h) as it is created; null for a class that has none.
+  void (*publish_)(Component&) = nullptr;
 };
 
 // The per-frame steps a component class overrides: the frame loop visits a component only in those.

@@ -48,7 +48,9 @@ Vec3 Transform::lossyScale() const {
 }
 
 GameObject::GameObject(Runtime& runtime, std::string name)
-    : runtime_(runtime), name_(std::move(name)), transform_(*this) {}
+    : runtime_(runtime), slot_(ObjectSlots::claim(*this)), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() { ObjectSlots::release(slot_, name_.c_str()); }
 
 void GameObject::setTag(std::string tag) {
   tag_ = std::move(tag);
@@ -58,6 +60,7 @@ void GameObject::setTag(std::string tag) {
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  if (pooled_ && !active) ObjectSlots::renew(slot_);
   refreshActive();
 }
 

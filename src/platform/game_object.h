@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/handle.h"
 #include "platform/math.h"
 
 class GameObject;
@@ -41,6 +42,7 @@ class Transform {
 class GameObject {
  public:
   GameObject(Runtime& runtime, std::string name);
+  ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
@@ -54,8 +56,12 @@ class GameObject {
   // Kept, with its children, when another scene loads.
   void setSurviveLoads() { surviveLoads_ = true; }
   bool pendingDestroy() const { return pendingDestroy_; }
-  // Owned by a pool, which hands it out again: it is given back by deactivating it, never removed.
+  // Owned by a pool, which hands it out again: it is given back by deactivating it, never removed,
+  // and the handles taken of it while it was out read as empty from then on.
   void setPooled() { pooled_ = true; }
+  bool pooled() const { return pooled_; }
+  // Its place among the object slots, which its handles check.
+  const ObjectSlots::Id& slot() const { return slot_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -74,6 +80,9 @@ class GameObject {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *owned;
     component.steps_ = frameStepsOf<T>();
+    if constexpr (requires { T::instance.publish(component); }) {
+      component.publish_ = [](Component& c) { T::instance.publish(static_cast<T&>(c)); };
+    }
     attach(std::move(owned));
     return component;
   }
@@ -102,6 +111,7 @@ class GameObject {
   int boxesBelow_ = 0;
 
   Runtime& runtime_;
+  ObjectSlots::Id slot_;
   std::string name_;
   std::string tag_;
   bool active_ = true;

@@ -28,10 +28,10 @@ inline constexpr uint32_t kDefaultLayer = 1;
 // An axis-aligned box on its object (rotation is not applied; scale is). Solid boxes stop movers;
 // trigger boxes report enter contacts with movers. A ramp is a solid whose top rises along +z from
 // the box's bottom at its near end to its top at its far end; movers walk up it.
-class BoxCollider : public Component {
+class BoxCollider final : public Component {
  public:
   BoxCollider(Vec3 size, Vec3 center, bool trigger) : size(size), center(center), isTrigger(trigger) {}
-  const char* className() const override { return "BoxCollider"; }
+  COMPONENT(BoxCollider)
   void awake() override;
   void onDisable() override;
   void onDestroy() override;
@@ -53,10 +53,10 @@ class BoxCollider : public Component {
 };
 
 // Moves its object by a displacement and stops against solid boxes; reports whether it stands on one.
-class CharacterMover : public Component {
+class CharacterMover final : public Component {
  public:
   CharacterMover(Vec3 size, Vec3 center) : size(size), center(center) {}
-  const char* className() const override { return "CharacterMover"; }
+  COMPONENT(CharacterMover)
   void awake() override;
   void onDestroy() override;
   void move(Vec3 displacement);

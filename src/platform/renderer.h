@@ -32,11 +32,11 @@ struct Placement {
   int frame = -1;  // the runtime's frame count when it was kept
 };
 
-class MeshRenderer : public Component {
+class MeshRenderer final : public Component {
  public:
   MeshRenderer(MeshId mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
       : mesh(mesh), size(size), color(color), offset(offset) {}
-  const char* className() const override { return "MeshRenderer"; }
+  COMPONENT(MeshRenderer)
   void awake() override;
   void onDestroy() override;
 

@@ -15,7 +15,9 @@ Runtime* gActive = nullptr;
 }  // namespace
 
 Runtime::Runtime(PreferenceStore& store, uint64_t seed) : store_(&store), random_(seed) {
+  previous_ = gActive;
   gActive = this;
+  ObjectSlots::setStrict(strict_);
   objects_.reserve(4096);
   components_.reserve(8192);
   meshRenderers_.reserve(4096);
@@ -47,9 +49,22 @@ Runtime::~Runtime() {
     if (!o->parent_) destroy(*o);
   }
   flushRemovals();
+  for (const auto& end : ends_) end(*this);
   store_->setWriteListener(nullptr);
   store_->setFailureListener(nullptr);
-  if (gActive == this) gActive = nullptr;
+  // The runtime that began before this one runs on; one that began after it keeps running.
+  if (gActive == this) {
+    gActive = previous_;
+  } else {
+    for (Runtime* r = gActive; r; r = r->previous_) {
+      if (r->previous_ == this) r->previous_ = previous_;
+    }
+  }
+}
+
+void Runtime::setStrict(bool strict) {
+  strict_ = strict;
+  ObjectSlots::setStrict(strict);
 }
 
 World& World::active() {
@@ -95,6 +110,7 @@ void Runtime::flushCreation() {
   for (size_t i = 0; i < awakeQueue_.size(); ++i) {
     Component* c = awakeQueue_[i];
     c->awoken_ = true;
+    if (c->publish_) c->publish_(*c);
     c->awake();
     if (c->isActiveAndEnabled()) {
       c->onEnable();

@@ -65,7 +65,7 @@ class Runtime final : public World {
   const std::vector<SceneDefinition>& scenes() const { return scenes_; }
   // Strict in debug builds and in tests: a name the game gets wrong, or a limit it runs past, fails
   // at once, naming it.
-  void setStrict(bool strict) { strict_ = strict; }
+  void setStrict(bool strict);
   bool strict() const { return strict_; }
 
   // One frame of `realDelta` seconds; its phases are listed above its definition. `watchedSeconds`
@@ -124,6 +124,10 @@ class Runtime final : public World {
   // Process-wide values the snapshot shows under `name` (the game's statics).
   void addStatics(std::string name, std::function<void(FieldWriter&)> write);
   const std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>>& statics() const { return statics_; }
+
+  // Called as the runtime ends, once its objects are gone and before it lets go of its profile: for
+  // the game's process-wide values that belong to this runtime and must not reach the next.
+  void onEnd(std::function<void(Runtime&)> end) { ends_.push_back(std::move(end)); }
 
   // A value the trace reports whenever it changes (checked after every frame).
   void watch(std::string name, std::function<std::string()> read);
@@ -210,5 +214,8 @@ class Runtime final : public World {
   };
   std::vector<Watch> watches_;
   std::vector<std::pair<std::string, std::function<void(FieldWriter&)>>> statics_;
+  std::vector<std::function<void(Runtime&)>> ends_;
   std::vector<std::unique_ptr<Material>> materials_;
+  // The runtime that was running when this one began; World::active() goes back to it at the end.
+  Runtime* previous_ = nullptr;
 };

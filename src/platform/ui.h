@@ -38,10 +38,10 @@ struct UiPlace {
   UiRect sideways, upright;
 };
 
-class Label : public Component {
+class Label final : public Component {
  public:
   explicit Label(std::string text = {}, UiPlace rect = {}) : rect(rect), text_(std::move(text)) {}
-  const char* className() const override { return "Label"; }
+  COMPONENT(Label)
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
   const std::string& text() const { return text_; }
@@ -72,10 +72,10 @@ class PressWatcher {
   virtual void pressing(Button& button) = 0;
 };
 
-class Button : public Component {
+class Button final : public Component {
  public:
   explicit Button(UiPlace rect = {}) : rect(rect) {}
-  const char* className() const override { return "Button"; }
+  COMPONENT(Button)
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
   // Binds the press to an operation of `target`; an unknown operation stops the process.
@@ -104,10 +104,10 @@ class Button : public Component {
   std::string bound_;
 };
 
-class Image : public Component {
+class Image final : public Component {
  public:
   explicit Image(std::string sprite = {}, UiPlace rect = {}) : sprite(std::move(sprite)), rect(rect) {}
-  const char* className() const override { return "Image"; }
+  COMPONENT(Image)
   void awake() override { registerUi(*this); }
   void onDestroy() override { unregisterUi(*this); }
   std::string sprite;

@@ -16,7 +16,7 @@ class PreferenceStore;
 
 class World {
  public:
-  // The world the game's process-wide statics reach: the runtime running (one at a time).
+  // The world the game's process-wide statics reach: of the runtimes alive, the one made last.
   static World& active();
 
   // Creation of a batch (a template, a scene) ends with every new component's creation step.

@@ -5,7 +5,6 @@
 
 #include "core/names.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/time.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
@@ -20,8 +19,8 @@ void CameraFollowScript::lateUpdate() {
   Vec3 runner = target->position();
   currentXPos += (runner.x - currentXPos) * std::clamp(horizontalSpeed * dt, 0.0f, 1.0f);
 
-  const PlayerScript& script = INSTANCE(PlayerScript);
-  const PlayerPowerManager& power = INSTANCE(PlayerPowerManager);
+  const PlayerScript& script = *PlayerScript::instance;
+  const PlayerPowerManager& power = *PlayerPowerManager::instance;
   baseHeight = script.baseHeight;
   if (script.controller->isGrounded() || power.isJetpackEnabled) baseHeight = runner.y;
   if (power.isJetPackJustTurnedOff) baseHeight = runner.y;

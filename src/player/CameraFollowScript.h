@@ -11,7 +11,7 @@ class CameraFollowScript : public Component {
   static constexpr float kDistanceBehind = 12;
   static constexpr float kHeightFollowSpeed = 40;
 
-  const char* className() const override { return "CameraFollowScript"; }
+  COMPONENT(CameraFollowScript)
   void snapshot(FieldWriter& out) const override;
   void awake() override;
   void lateUpdate() override;

@@ -6,7 +6,6 @@
 #include "core/names.h"
 #include "core/run_events.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "player/PlayerPowerManager.h"
@@ -15,55 +14,54 @@
 
 void PlayerCollisionDetector::onTriggerEnter(GameObject& other) {
   const std::string& tag = other.tag();
-  PlayerScript& runner = INSTANCE(PlayerScript);
-  if (tag == tags::kTrain) {
-    deadly(false, true, "deathArka");
-  } else if (tag == tags::kLargeBarigade) {
-    deadly(true, false, "deathArka");
-  } else if (tag == tags::kSmallBarigade) {
-    deadly(false, false, "deathOnTaraf");
-  } else if (tag == tags::kSideCollider) {
+  PlayerScript& runner = *PlayerScript::instance;
+  for (const Obstacle& o : obstacles) {
+    if (!o.tag || tag != o.tag) continue;
+    deadly(o.deadly);
+    return;
+  }
+  if (tag == tags::kSideCollider) {
     runner.currentLane = runner.previousLane;
   } else if (tag == tags::kCoin) {
     onCoinCollected();
     RunEvents::tell(RunEvent::Coin);
-    INSTANCE(SoundFxManager).playCoin(time().time);
+    SoundFxManager::instance->playCoin(time().time);
     other.setActive(false);
-  } else if (tag == tags::kDiamond) {
-    INSTANCE(SoundFxManager).elmasSound->play();
-    INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
-    destroy(other);
-    log().debug("Elmas Alindi");
-    RunEvents::tell(RunEvent::Diamond);
-  } else if (tag == tags::kMagnetPower) {
-    INSTANCE(PlayerPowerManager).EnableMagnet();
-    destroy(other);
-    log().debug("Miknatis Alindi");
-    RunEvents::tell(RunEvent::Magnet);
-  } else if (tag == tags::kJetPackPower) {
-    INSTANCE(PlayerPowerManager).EnableJetPack();
-    destroy(other);
-    log().debug("Jatpack Alindi");
-    RunEvents::tell(RunEvent::JetPack);
+  } else {
+    for (const PowerUp& p : powerUps) {
+      if (tag != p.tag) continue;
+      collect(p, other);
+      return;
+    }
   }
 }
 
-void PlayerCollisionDetector::deadly(bool rollPasses, bool pushAside, const char* deathState) {
-  PlayerScript& runner = INSTANCE(PlayerScript);
-  if (INSTANCE(PlayerPowerManager).isJetpackEnabled) return;
-  if (rollPasses && runner.isRolling) return;
+// One that acts at once leaves the track's one place for a power-up free at once; a timed one
+// leaves it when it ends.
+void PlayerCollisionDetector::collect(const PowerUp& powerUp, GameObject& pickup) {
+  if (powerUp.collected) powerUp.collected();
+  if (!powerUp.timed) PowerUpGenerator::instance->isPowerOnScreen = false;
+  destroy(pickup);
+  log().debug(powerUp.collectedLine);
+  RunEvents::tell(powerUp.event);
+}
+
+void PlayerCollisionDetector::deadly(const Deadly& rule) {
+  PlayerScript& runner = *PlayerScript::instance;
+  if (PlayerPowerManager::instance->isJetpackEnabled) return;
+  if (rule.rollPasses && runner.isRolling) return;
   if (!runner.isOrbActive) {
-    die(deathState);
+    die(rule.deathState);
     return;
   }
-  if (pushAside) runner.IkinciSans();
+  if (rule.pushAside) runner.IkinciSans();
   runner.isOrbActive = false;
   runner.orb->setActive(false);
   RunEvents::tell(RunEvent::OrbSaved);
 }
 
 void PlayerCollisionDetector::die(const char* deathState) {
-  INSTANCE(GameManager).GameIsOver();
-  INSTANCE(SoundFxManager).gameOverSound->play();
-  if (INSTANCE(PlayerScript).m_Animation) INSTANCE(PlayerScript).m_Animation->play(deathState);
+  GameManager::instance->GameIsOver();
+  SoundFxManager::instance->gameOverSound->play();
+  if (PlayerScript::instance->m_Animation) PlayerScript::instance->m_Animation->play(deathState);
 }

@@ -8,12 +8,9 @@
 #include "core/SoundFxManager.h"
 #include "core/run_events.h"
 #include "platform/input.h"
-#include "platform/instance.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "player/PlayerPowerManager.h"
-
-PlayerScript* PlayerScript::instance = nullptr;
 
 namespace {
 constexpr float kRollGravity = 1000;
@@ -23,14 +20,13 @@ constexpr float kJetpackClimbFactor = 0.4f;
 }  // namespace
 
 void PlayerScript::awake() {
-  instance = this;
   myTransform = &transform();
 }
 
 void PlayerScript::start() {
   previousLane = currentLane;
-  gravity = INSTANCE(GameManager).gravity;
-  speed = INSTANCE(GameManager).playerStartSpeed;
+  gravity = GameManager::instance->gravity;
+  speed = GameManager::instance->playerStartSpeed;
   m_Animation = gameObject().get<Animator>();
 }
 
@@ -62,8 +58,8 @@ void PlayerScript::dispatchKeyboard() {
 }
 
 void PlayerScript::run(float dt) {
-  const GameManager& gm = INSTANCE(GameManager);
-  const PlayerPowerManager& power = INSTANCE(PlayerPowerManager);
+  const GameManager& gm = *GameManager::instance;
+  const PlayerPowerManager& power = *PlayerPowerManager::instance;
   if (m_Animation) m_Animation->setTrigger("BaslaTrigger");
   myTransform->setRotation(kNoRotation);
   isGrounded = controller->isGrounded();
@@ -91,7 +87,7 @@ void PlayerScript::run(float dt) {
     log().debug("Has Touched Ground");
     hasJumpedFromGround = false;
     if (gravity == gm.gravity && m_Animation) m_Animation->play("animKos");
-    INSTANCE(PlayerPowerManager).Landed();
+    PlayerPowerManager::instance->Landed();
     gravity = gm.gravity;
   }
 }
@@ -103,7 +99,7 @@ void PlayerScript::fitMoverToPose() {
 }
 
 void PlayerScript::playMoveSound(const char* clip) {
-  if (SoundFxManager::instance) INSTANCE(SoundFxManager).playMove(clip);
+  if (SoundFxManager::instance) SoundFxManager::instance->playMove(clip);
 }
 
 void PlayerScript::UpSwiped() {
@@ -111,7 +107,7 @@ void PlayerScript::UpSwiped() {
   playMoveSound("jump");
   jumpJustPressed = true;
   hasJumpedFromGround = true;
-  moveDirection.y = INSTANCE(GameManager).jumpHeight;
+  moveDirection.y = GameManager::instance->jumpHeight;
   RunEvents::tell(RunEvent::Jump);
   if (m_Animation) m_Animation->play("zipla");
 }

@@ -3,20 +3,16 @@
 
 #include "platform/animator.h"
 #include "platform/game_object.h"
+#include "platform/instance.h"
 #include "platform/physics.h"
 
 class PlayerScript : public Component {
  public:
-  static PlayerScript* instance;
-
-  const char* className() const override { return "PlayerScript"; }
+  PUBLISHED_COMPONENT(PlayerScript)
   void snapshot(FieldWriter& out) const override;
   void awake() override;
   void start() override;
   void update() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   // Commands; they do not look at the game state.
   void UpSwiped();

@@ -59,7 +59,7 @@ void SwipeControl::evaluateRelease() {
 }
 
 void SwipeControl::Swiped(SwipeDirection direction) {
-  PlayerScript* runner = PlayerScript::instance;
+  PlayerScript* runner = PlayerScript::instance.get();
   if (!runner) return;
   switch (direction) {
     case SwipeDirection::Up: runner->UpSwiped(); break;

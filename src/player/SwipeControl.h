@@ -11,7 +11,7 @@ class SwipeControl : public Component {
  public:
   static constexpr float kMinSwipePixels = 20;
 
-  const char* className() const override { return "SwipeControl"; }
+  COMPONENT(SwipeControl)
   void snapshot(FieldWriter& out) const override;
   void update() override;
 

@@ -2,7 +2,7 @@
 #include "scenes/game_content.h"
 
 #include "platform/input_text.h"
-#include "screens/link_content.h"
+#include "screens/menu/link_content.h"
 #include "track/block_check.h"
 
 namespace {

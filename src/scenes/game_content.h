@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "economy/mission_content.h"
-#include "screens/character_content.h"
+#include "screens/characters/character_content.h"
 #include "track/block_content.h"
 
 struct GameContent {

@@ -1,34 +1,35 @@
 // "Game Play": the run's manager and tunables, sounds, runner spawn, input, camera and HUD.
 #include "scenes/game_play_scene.h"
 
+#include "assets/game_looks.h"
+#include "assets/sound_recipes.h"
 #include "core/GameManager.h"
 #include "core/GameStart.h"
 #include "core/SoundFxManager.h"
 #include "core/names.h"
-#include "platform/camera.h"
-#include "economy/SeviyeKontrol.h"
 #include "economy/counters.h"
-#include "platform/instance.h"
+#include "effects/RunEffects.h"
+#include "platform/camera.h"
 #include "platform/world.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
 #include "player/SwipeControl.h"
 #include "scenes/game_content.h"
-#include "scenes/looks.h"
-#include "scenes/daily_screens.h"
-#include "scenes/hud_screen.h"
-#include "scenes/mission_screens.h"
-#include "scenes/run_screens.h"
-#include "scenes/RunEffects.h"
+#include "scenes/obstacles.h"
+#include "scenes/power_ups.h"
 #include "scenes/runner_template.h"
-#include "scenes/screen_parts.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
-#include "screens/GameOverPopupScript.h"
-#include "screens/GamePlayGUI.h"
-#include "screens/GameOverKarakterKontrol.h"
-#include "screens/GenelAyarlar.h"
-#include "screens/MainMenuScreen.h"
+#include "screens/characters/GameOverKarakterKontrol.h"
+#include "screens/characters/GenelAyarlar.h"
+#include "screens/daily/daily_screens.h"
+#include "screens/game_over/GameOverPopupScript.h"
+#include "screens/game_over/run_screens.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/hud/hud_screen.h"
+#include "screens/menu/MainMenuScreen.h"
+#include "screens/missions/mission_screens.h"
+#include "screens/screen_parts.h"
 #include "track/BlockManager.h"
 #include "track/ObjectPoolingManager.h"
 #include "track/PlatformManager.h"
@@ -52,16 +53,6 @@ constexpr float kCameraHorizontalSpeed = 2;
 // screen widens its view to keep them.
 constexpr float kCameraNarrowestAspect = 0.8f;
 
-struct Sound {
-  const char* field;
-  const char* clip;
-  bool loop;
-};
-constexpr Sound kSounds[] = {
-    {"gameMusic", "music", true},          {"jumpSound", "jump", false},   {"coinCollectSound", "coin", false},
-    {"gameOverSound", "game_over", false}, {"elmasSound", "diamond", false},
-};
-
 // The HUD: the totals along the top (right of the page's corner), the buttons in the bottom
 // corners where the thumbs are; the pause button top right sideways and under the left thumb
 // upright.
@@ -77,15 +68,25 @@ const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{
 
 // ---- assembly
 
+// What a daily run's snapshot lists as placed on the track.
+std::vector<const char*> placedTags() {
+  std::vector<const char*> placed;
+  for (const Obstacle& o : gameObstacles()) {
+    if (o.tag) placed.push_back(o.tag);
+  }
+  for (const PowerUp& p : gamePowerUps()) placed.push_back(p.tag);
+  return placed;
+}
+
 void addSounds(World& world) {
   GameObject& holder = world.create("SoundFxManager");
   SoundFxManager& fx = holder.add<SoundFxManager>();
-  AudioSource* SoundFxManager::*fields[] = {&SoundFxManager::gameMusic, &SoundFxManager::jumpSound,
-                                            &SoundFxManager::coinCollectSound, &SoundFxManager::gameOverSound,
-                                            &SoundFxManager::elmasSound};
-  for (size_t i = 0; i < std::size(kSounds); ++i) {
-    AudioSource& source = world.create(kSounds[i].field, &holder).add<AudioSource>(kSounds[i].clip, kSounds[i].loop);
-    fx.*fields[i] = &source;
+  // Each source is made with the clip of its first row, and plays at its group's volume.
+  for (const SoundRow& row : gameSounds()) {
+    if (!row.source || fx.*row.source) continue;
+    AudioSource& source = world.create(row.sourceName, &holder).add<AudioSource>(row.clip, row.loop);
+    source.music = row.group == SoundGroup::Music;
+    fx.*row.source = &source;
   }
   fx.gameMusic->playOnAwake = true;
 }
@@ -121,7 +122,7 @@ GamePlayGUI& addHud(World& world) {
   Label& bestText = best.add<Label>("", kBestPlace);
   bestText.fontSize = 16;
   best.add<HighScore>().highScoreText = &bestText;
-  addHudDetails(world, inRun);
+  addHudDetails(world, inRun, gamePowerUps());
   addMoveHint(world);
   return gui;
 }
@@ -142,12 +143,10 @@ void addPools(World& world, GameObject& magnetField) {
     p.objectToPool = std::move(from);
     return &p;
   };
-  pools.coinPool = pool("Coin Pool", track::coinTemplate(&magnetField));
-  pools.redTrainPool = pool("Red Train Pool", track::makeRedTrain);
-  pools.greenTrainPool = pool("Green Train Pool", track::makeGreenTrain);
-  pools.slantTrainPool = pool("Slant Train Pool", track::makeSlantTrain);
-  pools.smallBarigadePool = pool("Small Barigade Pool", track::makeSmallBarigade);
-  pools.largeBarigadePool = pool("Large Barigade Pool", track::makeLargeBarigade);
+  pools.coinPool = pool("Coin Pool", track::coinTemplate(magnetField));
+  for (const Obstacle& o : gameObstacles()) {
+    pools.obstaclePools.push_back({&o, pool((std::string(o.name) + " Pool").c_str(), track::obstacleTemplate(o))});
+  }
 }
 
 void addTrack(World& world, const BlockContent& blocks) {
@@ -165,7 +164,7 @@ void addTrack(World& world, const BlockContent& blocks) {
   chain.platform = {track::platformTemplate()};
   chain.minNoOfPlatform = kPlatformsInChain;
   PowerUpGenerator& powers = track.add<PowerUpGenerator>();
-  powers.powerUps = {track::makeMagnetPickup, track::makeJetpackPickup, track::makeDiamond};
+  for (const PowerUp& p : gamePowerUps()) powers.powerUps.push_back({track::pickupTemplate(p), p.spawnWeight});
   track.add<UpperCoinsScript>();
 
   // One object carries the world material's bend; every object drawn with it bends alike.
@@ -181,11 +180,10 @@ void buildGamePlay(World& world, const GameContent& content) {
   GameManager& gm = manager.add<GameManager>();
   gm.lanePositions = kLanePositions;
   gm.platformCurveAmount = kPlatformCurveAmount;
-  gm.onRunStart = [] { INSTANCE(GamePlayGUI).OnGameStart(); };
-  gm.runScore = [] { return INSTANCE(GamePlayGUI).score; };
+  gm.onRunStart = [] { GamePlayGUI::instance->OnGameStart(); };
+  gm.runScore = [] { return GamePlayGUI::instance->score; };
   PlayerPowerManager& power = manager.add<PlayerPowerManager>();
-  power.magnetSeconds = [] { return MagnetSeviyeKontrol::magnetsev; };
-  power.jetPackSeconds = [] { return JetPackSeviyeKontrol::jetPacksev; };
+  power.use(gamePowerUps());
   AndroidScript& back = manager.add<AndroidScript>();
   addSounds(world);
 
@@ -206,8 +204,8 @@ void buildGamePlay(World& world, const GameContent& content) {
   view.narrowestAspect = kCameraNarrowestAspect;
   camera.add<CameraFollowScript>().horizontalSpeed = kCameraHorizontalSpeed;
 
-  back.closeButtons = addRunScreens(world, addHud(world), content.missions);
-  addDailyRun(world);
-  addRunEffects(world);
+  back.closeButtons = addRunScreens(world, addHud(world), content.missions, gamePowerUps());
+  addDailyRun(world, placedTags());
+  addRunEffects(world, gamePowerUps());
   addSaveNotice(world);
 }

@@ -4,15 +4,14 @@
 #include "core/Game.h"
 #include "core/names.h"
 #include "economy/profile_mirrors.h"
-#include "platform/instance.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "player/PlayerPowerManager.h"
-#include "scenes/game_play_scene.h"
 #include "scenes/game_content.h"
+#include "scenes/game_play_scene.h"
 #include "scenes/menu_scenes.h"
-#include "screens/DailyRun.h"
-#include "screens/Settings.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/settings/Settings.h"
 #include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
 
@@ -31,12 +30,10 @@ void addStatics(Runtime& rt) {
     rt.addStatics(m.owner, [&m](FieldWriter& out) { out.field(m.name, *m.value); });
   }
   rt.addStatics("pools", [](FieldWriter& out) {
-    const ObjectPoolingManager* m = ObjectPoolingManager::instance;
+    const ObjectPoolingManager* m = ObjectPoolingManager::instance.get();
     if (!m) return;
-    const std::pair<const char*, const ObjectPooling*> pools[] = {
-        {"coin", m->coinPool},           {"redTrain", m->redTrainPool},       {"greenTrain", m->greenTrainPool},
-        {"slantTrain", m->slantTrainPool}, {"smallBarigade", m->smallBarigadePool}, {"largeBarigade", m->largeBarigadePool}};
-    for (auto [name, pool] : pools) out.field(name, static_cast<int>(pool->objectArrayList.size()));
+    out.field("coin", static_cast<int>(m->coinPool->objectArrayList.size()));
+    for (const auto& p : m->obstaclePools) out.field(p.obstacle->poolName, static_cast<int>(p.pool->objectArrayList.size()));
   });
 }
 }  // namespace
@@ -61,6 +58,8 @@ void installGame(Runtime& rt, const GameContent& content) {
   resetProfileMirrors();
   loadMirrors();
   loadSettings(rt);
-  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && INSTANCE(PlayerPowerManager).isMagnetEnabled; };
+  // A daily run or its replay belongs to this runtime: its random sequence and profile copy end here.
+  rt.onEnd([](Runtime& r) { DailyRun::Leave(r); });
+  MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };
   rt.watch("Game.gameState", [] { return std::string(gameStateName(Game::gameState)); });
 }

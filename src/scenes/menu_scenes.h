@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/mission_content.h"
-#include "screens/character_content.h"
+#include "screens/characters/character_content.h"
 
 class World;
 

@@ -1,17 +1,18 @@
 // The runner template.
 #include "scenes/runner_template.h"
 
+#include "assets/game_looks.h"
 #include "core/names.h"
 #include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
-#include "platform/instance.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
-#include "scenes/looks.h"
+#include "scenes/obstacles.h"
+#include "scenes/power_ups.h"
 #include "scenes/track_templates.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/scenery.h"
 
 namespace {
@@ -104,7 +105,10 @@ GameObject& makeRunner(World& world, const CharacterDefinition& character) {
   CharacterMover& mover = runner.add<CharacterMover>(kRunnerSize, Vec3{0, kRunnerSize.y / 2, 0});
   addFigure(world, runner, character);
   PlayerScript& script = runner.add<PlayerScript>();
-  runner.add<PlayerCollisionDetector>().onCoinCollected = [] { INSTANCE(GamePlayGUI).OnCoinCollected(); };
+  PlayerCollisionDetector& contacts = runner.add<PlayerCollisionDetector>();
+  contacts.onCoinCollected = [] { GamePlayGUI::instance->OnCoinCollected(); };
+  contacts.powerUps = gamePowerUps();
+  contacts.obstacles = gameObstacles();
   script.controller = &mover;
   script.standingHeight = kRunnerSize.y;
   script.rollingHeight = kRunnerSize.y / 2;

@@ -4,7 +4,7 @@
 #include "economy/ShopElement.h"
 #include "platform/game_object.h"
 #include "platform/template.h"
-#include "screens/character_content.h"
+#include "screens/characters/character_content.h"
 
 // The runner of one character.
 // The character standing still on a stage, as the menu shows the one chosen.

@@ -3,26 +3,22 @@
 
 #include <algorithm>
 
+#include "assets/game_looks.h"
+#include "assets/mesh_kit.h"
 #include "core/names.h"
-#include "economy/Elmas.h"
 #include "platform/physics.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
-#include "scenes/looks.h"
-#include "scenes/mesh_kit.h"
 #include "track/BlockScript.h"
 #include "track/CoinScript.h"
 #include "track/GenerateCoinsInBlock.h"
 #include "track/MagnetObject.h"
+#include "track/TranslationScript.h"
 #include "track/recycling.h"
 #include "track/scenery.h"
-#include "track/TranslationScript.h"
 
 namespace track {
 namespace {
-constexpr Vec4 kRed{0.92f, 0.22f, 0.18f, 1};
-constexpr Vec4 kGreen{0.20f, 0.68f, 0.34f, 1};
-constexpr Vec4 kSlant{0.95f, 0.55f, 0.12f, 1};
 constexpr Vec4 kPainted{1, 1, 1, 1};  // models that carry all their colours
 constexpr Vec4 kRail{0.62f, 0.62f, 0.66f, 1};
 constexpr Vec4 kGold{1.0f, 0.80f, 0.15f, 1};
@@ -31,9 +27,6 @@ constexpr Vec4 kSkyline{0.60f, 0.67f, 0.80f, 1};
 constexpr Vec4 kShadow{0, 0, 0, 0.32f};
 constexpr Vec3 kModel{1, 1, 1};  // models are built at their objects' own scale
 constexpr int kGlowPattern = 3;  // lit from within: coins, pickups and shadows read from afar
-constexpr Vec4 kDiamond{0.35f, 0.85f, 1.0f, 1};
-constexpr Vec4 kMagnet{0.85f, 0.15f, 0.25f, 1};
-constexpr Vec4 kJetpack{0.25f, 0.45f, 0.95f, 1};
 
 constexpr float kSideVolumeOffset = 1.3f;  // inside the train's side faces, outside its deadly volume
 constexpr float kDeadlyWidth = 2.0f;
@@ -82,32 +75,28 @@ void addSideVolumes(World& world, GameObject& root, float height) {
   }
 }
 
-GameObject& makeTrain(World& world, const char* name, MeshId model, Vec4 color) {
-  GameObject& train = world.create(name);
-  train.setTag(tags::kTrain);
-  // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
-  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
-      kTrainRoofLayer;
-  train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
-                         Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
-  look(world, train, model, kModel, color, Vec3{0, 0, 0});
+// What a train and the slanted train share after their colliders: the look, the shadow, the side
+// volumes and, last, the recycling check.
+GameObject& dressTrain(World& world, GameObject& train, const Obstacle& self) {
+  look(world, train, self.model, kModel, self.color, Vec3{0, 0, 0});
   addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
   addSideVolumes(world, train, kTrainHeight - 0.2f);
   addRecycling(world, train);
   return train;
 }
 
-// A pickup floats at the runner's chest height; `drop` lowers the template for one that lifts itself.
-GameObject& pickup(World& world, const char* name, const char* tag, MeshId mesh, Vec4 color, Vec3 size, float drop = 0) {
-  GameObject& p = world.create(name);
-  p.setTag(tag);
-  Vec3 centre{0, 1.2f - drop, 0};
+// A pickup floats at the runner's chest height, spinning.
+GameObject& makePickup(World& world, const PowerUp& powerUp) {
+  GameObject& p = world.create(powerUp.objectName);
+  p.setTag(powerUp.tag);
+  Vec3 centre{0, 1.2f - powerUp.drop, 0};
   p.add<BoxCollider>(Vec3{1.4f, 1.6f, 1.4f}, centre, true);
-  look(world, p, mesh, size, color, centre).pattern = kGlowPattern;
+  look(world, p, powerUp.model, Vec3{powerUp.size}, powerUp.color, centre).pattern = kGlowPattern;
   RotationScript& spin = p.add<RotationScript>();
   spin.rotate = true;
   spin.speed = 3;
   world.create("DestroyPowerUp", &p).add<DestroyPowerUp>();
+  if (powerUp.addParts) powerUp.addParts(p);
   return p;
 }
 
@@ -178,6 +167,7 @@ void addScenery(World& world, GameObject& platform, uint32_t seed) {
   swing.translate = true;
   swing.angle = 90;
 }
+
 }  // namespace
 
 GameObject& makePlatform(World& world, uint32_t seed) {
@@ -196,44 +186,43 @@ Template platformTemplate() {
   return [built = 0u](World& world) mutable -> GameObject& { return makePlatform(world, ++built); };
 }
 
-GameObject& makeRedTrain(World& world) { return makeTrain(world, "Red Train", meshes::kRedTrain, kRed); }
-GameObject& makeGreenTrain(World& world) { return makeTrain(world, "Green Train", meshes::kGreenTrain, kGreen); }
+GameObject& makeTrain(World& world, const Obstacle& self) {
+  GameObject& train = world.create(self.name);
+  train.setTag(self.tag);
+  // The roof is walkable; the deadly volume stops just below it and reaches a little in front.
+  train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false).layer =
+      kTrainRoofLayer;
+  train.add<BoxCollider>(Vec3{kDeadlyWidth, kTrainHeight - 0.2f, kCellLength + 0.3f},
+                         Vec3{0, (kTrainHeight - 0.2f) / 2, kCellLength / 2 - 0.15f}, true);
+  return dressTrain(world, train, self);
+}
 
-GameObject& makeSlantTrain(World& world) {
-  GameObject& train = world.create("Slant Train");
+GameObject& makeSlantTrain(World& world, const Obstacle& self) {
+  GameObject& train = world.create(self.name);
   BoxCollider& ramp =
       train.add<BoxCollider>(Vec3{kTrainWidth, kTrainHeight, kCellLength}, Vec3{0, kTrainHeight / 2, kCellLength / 2}, false);
   ramp.ramp = true;
-  look(world, train, meshes::kSlantTrain, kModel, kSlant, Vec3{0, 0, 0});
-  addShadow(world, train, Vec3{kTrainWidth + 0.9f, 1, kCellLength}, Vec3{0, 0, kCellLength / 2});
-  addSideVolumes(world, train, kTrainHeight - 0.2f);
-  addRecycling(world, train);
-  return train;
+  return dressTrain(world, train, self);
 }
 
-GameObject& makeSmallBarigade(World& world) {
-  GameObject& b = world.create("Small Barigade");
-  b.setTag(tags::kSmallBarigade);
-  b.add<BoxCollider>(Vec3{2.4f, 1.2f, 0.5f}, Vec3{0, 0.6f, 0.25f}, true);
-  look(world, b, meshes::kSmallBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(world, b, Vec3{3, 1, 1}, Vec3{0, 0, 0});
+// Its deadly box as high as its row says, from the ground: a rolling runner passes under a high
+// one's bar where its contact rule lets it.
+GameObject& makeBarricade(World& world, const Obstacle& self) {
+  GameObject& b = world.create(self.name);
+  b.setTag(self.tag);
+  b.add<BoxCollider>(Vec3{2.4f, self.height, 0.5f}, Vec3{0, self.height / 2, 0.25f}, true);
+  look(world, b, self.model, kModel, self.color, Vec3{0, 0, 0});
+  addShadow(world, b, Vec3{self.shadowWidth, 1, 1}, Vec3{0, 0, 0});
   addRecycling(world, b);
   return b;
 }
 
-GameObject& makeLargeBarigade(World& world) {
-  GameObject& b = world.create("Large Barigade");
-  b.setTag(tags::kLargeBarigade);
-  // A rolling runner passes under the bar; the contact rule knows it.
-  b.add<BoxCollider>(Vec3{2.4f, 3.2f, 0.5f}, Vec3{0, 1.6f, 0.25f}, true);
-  look(world, b, meshes::kLargeBarricade, kModel, kPainted, Vec3{0, 0, 0});
-  addShadow(world, b, Vec3{3.2f, 1, 1}, Vec3{0, 0, 0});
-  addRecycling(world, b);
-  return b;
+Template obstacleTemplate(const Obstacle& obstacle) {
+  return [&obstacle](World& world) -> GameObject& { return obstacle.make(world, obstacle); };
 }
 
-Template coinTemplate(GameObject* magnetField) {
-  return [magnetField](World& world) -> GameObject& {
+Template coinTemplate(GameObject& magnetField) {
+  return [&magnetField](World& world) -> GameObject& {
     GameObject& coin = world.create("Coin");
     coin.setTag(tags::kCoin);
     coin.add<BoxCollider>(Vec3{1.2f, 1.2f, 1.2f}, Vec3{0, 1, 0}, true);
@@ -247,18 +236,8 @@ Template coinTemplate(GameObject* magnetField) {
   };
 }
 
-GameObject& makeMagnetPickup(World& world) {
-  return pickup(world, "Magnet Power", tags::kMagnetPower, meshes::kMagnet, kMagnet, Vec3{1.5f, 1.5f, 1.5f});
-}
-GameObject& makeJetpackPickup(World& world) {
-  return pickup(world, "JetPack Power", tags::kJetPackPower, meshes::kJetpack, kJetpack, Vec3{1.5f, 1.5f, 1.5f});
-}
-
-GameObject& makeDiamond(World& world) {
-  // The diamond rises 2 units on its first frame, to where the other pickups float.
-  GameObject& d = pickup(world, "Diamond", tags::kDiamond, meshes::kDiamond, kDiamond, Vec3{1.1f, 1.1f, 1.1f}, 2);
-  d.add<Elmas>();
-  return d;
+Template pickupTemplate(const PowerUp& powerUp) {
+  return [&powerUp](World& world) -> GameObject& { return makePickup(world, powerUp); };
 }
 
 Template blockTemplate(const BlockDefinition& block) {

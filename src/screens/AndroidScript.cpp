@@ -4,15 +4,14 @@
 #include "core/Game.h"
 #include "platform/app_services.h"
 #include "platform/input.h"
-#include "platform/instance.h"
 #include "platform/ui.h"
-#include "screens/Pause.h"
+#include "screens/pause/Pause.h"
 
 namespace {
 bool inRun() { return Pause::instance && Game::gameState == GameState::Playing; }
 
 void togglePause() {
-  Pause& pause = INSTANCE(Pause);
+  Pause& pause = *Pause::instance;
   (pause.isPaused ? pause.playButton : pause.pauseButton)->get<Button>()->press();
 }
 }  // namespace

@@ -13,7 +13,7 @@ class Button;
 
 class AndroidScript : public Component {
  public:
-  const char* className() const override { return "AndroidScript"; }
+  COMPONENT(AndroidScript)
   void update() override;
 
   // The buttons that close the scene's panels (or open the gift's chest), topmost first: the key

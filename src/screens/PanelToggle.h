@@ -8,11 +8,8 @@
 
 class PanelToggle : public Component {
  public:
-  const char* className() const override { return "PanelToggle"; }
-  std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {OPERATION(PanelToggle, Open), OPERATION(PanelToggle, Close)};
-    return ops;
-  }
+  COMPONENT(PanelToggle)
+  OPERATIONS(Open, Close)
   void Open() { panel->setActive(true); }
   void Close() { panel->setActive(false); }
 
@@ -23,7 +20,7 @@ class PanelToggle : public Component {
 // never shows buttons through it nor lets them take a click.
 class PanelCover : public Component {
  public:
-  const char* className() const override { return "PanelCover"; }
+  COMPONENT(PanelCover)
   void lateUpdate() override {
     bool open = std::any_of(panels.begin(), panels.end(), [](const GameObject* p) { return p->activeSelf(); });
     covered->setActive(!open);

@@ -8,7 +8,7 @@
 
 class SaveNotice : public Component {
  public:
-  const char* className() const override { return "SaveNotice"; }
+  COMPONENT(SaveNotice)
   void snapshot(FieldWriter& out) const override;
   // After every step that can write the profile, so the line is that of the frame's outcome.
   void lateUpdate() override;

@@ -5,7 +5,7 @@
 
 class ShownInsteadOf : public Component {
  public:
-  const char* className() const override { return "ShownInsteadOf"; }
+  COMPONENT(ShownInsteadOf)
   void lateUpdate() override { shown->setActive(!instead->activeSelf()); }
 
   GameObject* shown = nullptr;

@@ -7,7 +7,7 @@
 
 class ShownSideways : public Component {
  public:
-  const char* className() const override { return "ShownSideways"; }
+  COMPONENT(ShownSideways)
   void lateUpdate() override { shown->setActive(!inputDispatch().layout().upright()); }
 
   GameObject* shown = nullptr;

@@ -3,10 +3,7 @@
 
 #include "platform/random.h"
 
-BlockManager* BlockManager::instance = nullptr;
-
 void BlockManager::awake() {
-  instance = this;
   blockContainer = &create("All Blocks");
 }
 

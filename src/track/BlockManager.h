@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 #include "platform/template.h"
 
 class BlockManager : public Component {
  public:
-  static BlockManager* instance;
-
-  const char* className() const override { return "BlockManager"; }
+  PUBLISHED_COMPONENT(BlockManager)
   void awake() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   void GenerateBlock(Vec3 pos);
 
   Template firstBlock;

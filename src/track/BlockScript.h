@@ -1,36 +1,33 @@
 // A block's own layout: mirror maybe, then one pooled obstacle per occupied cell.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/instance.h"
 #include "track/ItemType.h"
 
 class BlockScript : public Component {
  public:
-  static BlockScript* instance;
-
-  const char* className() const override { return "BlockScript"; }
-  void awake() override { instance = this; }
+  PUBLISHED_COMPONENT(BlockScript)
   void start() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
 
   const std::vector<ItemType>* leftLaneItem = nullptr;
   const std::vector<ItemType>* centerLaneItem = nullptr;
   const std::vector<ItemType>* rightLaneItem = nullptr;
   float initialTrainGap = 20;
   float trainLength = 20;
-  std::string currentTrainType;
 
  private:
   void SwapLanes();
   void PopulateBlocks();
   void PopulateAColumn(const std::vector<ItemType>& data, int lanePos);
-  void CreateTrain(int i, int lanePos);
-  void CreateSlantTrain(int i, int lanePos);
-  void CreateBarigade(int i, int lanePos);
+  // A copy of one of the obstacles that fill `kind`, drawn as the kind's rows say, placed in cell i.
+  void CreateObstacle(ItemType kind, int i, int lanePos);
   void place(GameObject& copy, int i, int lanePos);
+
+  // The obstacle a run of cells drawn along their run keeps (its place among the kind's
+  // obstacles), and that kind; -1 outside such a run.
+  int runPick_ = -1;
+  ItemType runKind_ = ItemType::None;
 };

@@ -8,7 +8,7 @@ class GameObject;
 class CoinScript : public Component {
  public:
   static constexpr float kDegreesPerSecond = 150;
-  const char* className() const override { return "CoinScript"; }
+  COMPONENT(CoinScript)
   void update() override;
 
   GameObject* coinRenderer = nullptr;

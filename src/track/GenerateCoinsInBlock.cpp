@@ -2,7 +2,6 @@
 #include "track/GenerateCoinsInBlock.h"
 
 #include "core/GameManager.h"
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "track/BlockScript.h"
 #include "track/ObjectPoolingManager.h"
@@ -34,9 +33,9 @@ void GenerateCoinsInBlock::GenerateCoins() {
 
 void GenerateCoinsInBlock::GenerateCoins(int laneIndex, int positionIndex) {
   if (random().value() < 0.5f) return;
-  const GameManager& gm = INSTANCE(GameManager);
+  const GameManager& gm = *GameManager::instance;
   for (int j = 0; j < kCoinsPerRow; ++j) {
-    GameObject& coin = INSTANCE(ObjectPoolingManager).coinPool->GetObject();
+    GameObject& coin = ObjectPoolingManager::instance->coinPool->GetObject();
     float bz = transform().position().z;
     float z = bz + myBlockScript->trainLength * static_cast<float>(positionIndex) + myBlockScript->initialTrainGap +
               kRowStart + gm.gapBetweenCoins * static_cast<float>(j);

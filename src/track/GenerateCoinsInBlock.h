@@ -10,7 +10,7 @@ class BlockScript;
 
 class GenerateCoinsInBlock : public Component {
  public:
-  const char* className() const override { return "GenerateCoinsInBlock"; }
+  COMPONENT(GenerateCoinsInBlock)
   void start() override;
   void GenerateCoins();
   void GenerateCoins(int laneIndex, int positionIndex);

@@ -5,7 +5,6 @@
 #include "platform/game_object.h"
 #include "platform/time.h"
 
-MagnetObject* MagnetObject::instance = nullptr;
 bool (*MagnetObject::magnetOn)() = nullptr;
 
 void MagnetObject::update() {

@@ -2,25 +2,23 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/instance.h"
 
 class GameObject;
 
 class MagnetObject : public Component {
  public:
-  static MagnetObject* instance;
   static constexpr float kReach = 15;
   static constexpr float kPullSpeed = 50;
   // Whether the runner's magnet is on; wired by the scenes, off while unset.
   static bool (*magnetOn)();
 
-  const char* className() const override { return "MagnetObject"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(MagnetObject)
   void update() override;
 
-  GameObject* magnetObject = nullptr;
+  // What the magnet shows when it starts (the scene's magnet field).
+  Handle<GameObject> magnetObject;
   GameObject* player = nullptr;
   float distance = 0;
 };

@@ -9,7 +9,7 @@
 
 class ObjectPooling : public Component {
  public:
-  const char* className() const override { return "ObjectPooling"; }
+  COMPONENT(ObjectPooling)
   void awake() override { objectArrayList.reserve(64); }
   GameObject& GetObject();
 

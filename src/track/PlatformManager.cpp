@@ -6,12 +6,9 @@
 #include "core/names.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/trace.h"
 #include "track/BlockManager.h"
 #include "track/PowerUpGenerator.h"
-
-PlatformManager* PlatformManager::instance = nullptr;
 
 namespace {
 constexpr float kPlatformInterval = 0.1f;
@@ -38,7 +35,7 @@ Routine PlatformManager::GenerateInitialPlatforms() {
     GameObject& copy = instantiate(platform[0], spawnPoint, kNoRotation);
     spawnPoint = spawnPointOf(copy);
     platformArrayList.push_back(&copy);
-    INSTANCE(BlockManager).GenerateBlock(copy.transform().position());
+    BlockManager::instance->GenerateBlock(copy.transform().position());
     ++i;
     return kPlatformInterval;
   };
@@ -47,8 +44,8 @@ Routine PlatformManager::GenerateInitialPlatforms() {
 void PlatformManager::RePosition(GameObject& temp) {
   temp.transform().setPosition(spawnPoint);
   spawnPoint = spawnPointOf(temp);
-  INSTANCE(BlockManager).GenerateBlock(temp.transform().position());
-  INSTANCE(PowerUpGenerator).GenerateRandomPower(spawnPoint);
+  BlockManager::instance->GenerateBlock(temp.transform().position());
+  PowerUpGenerator::instance->GenerateRandomPower(spawnPoint);
   ++moves_;
   trace().event("recycle", {{"platform", static_cast<int>(std::find(platformArrayList.begin(), platformArrayList.end(), &temp) - platformArrayList.begin())}, {"z", static_cast<double>(temp.transform().position().z)}});
 }

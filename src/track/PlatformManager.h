@@ -5,19 +5,14 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/instance.h"
 #include "platform/template.h"
 
 class PlatformManager : public Component {
  public:
-  static PlatformManager* instance;
-
-  const char* className() const override { return "PlatformManager"; }
+  PUBLISHED_COMPONENT(PlatformManager)
   void snapshot(FieldWriter& out) const override;
-  void awake() override { instance = this; }
   void start() override;
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
   void RePosition(GameObject& temp);
 
   Vec3 startPos{0, 0, 0};

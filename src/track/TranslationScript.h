@@ -8,7 +8,7 @@ class Transform;
 
 class TranslationScript : public Component {
  public:
-  const char* className() const override { return "TranslationScript"; }
+  COMPONENT(TranslationScript)
   void start() override;
   void fixedUpdate() override;
 

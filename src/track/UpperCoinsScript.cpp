@@ -2,11 +2,8 @@
 #include "track/UpperCoinsScript.h"
 
 #include "core/GameManager.h"
-#include "platform/instance.h"
 #include "platform/random.h"
 #include "track/ObjectPoolingManager.h"
-
-UpperCoinsScript* UpperCoinsScript::instance = nullptr;
 
 namespace {
 constexpr float kTrailLead = 100;
@@ -15,16 +12,16 @@ constexpr float kPassInterval = 0.02f;
 }  // namespace
 
 Routine UpperCoinsScript::CreateJetpackCoins(int lane, float runnerZ) {
-  const GameManager& gm = INSTANCE(GameManager);
+  const GameManager& gm = *GameManager::instance;
   float xPos = gm.lanePositions[lane];
   float zPos = runnerZ + kTrailLead;
   return [this, count = 0, xPos, zPos]() mutable {
-    const GameManager& gm = INSTANCE(GameManager);
+    const GameManager& gm = *GameManager::instance;
     if (count >= gm.numberOfUpperCoins) return kRoutineDone;
     ++count;
     if (count % kSegmentLength == 0) xPos = getCoinXPos(xPos);
     zPos += gm.gapBetweenCoins;
-    GameObject& coin = INSTANCE(ObjectPoolingManager).coinPool->GetObject();
+    GameObject& coin = ObjectPoolingManager::instance->coinPool->GetObject();
     coin.transform().setPosition(Vec3{xPos, gm.jetPackHeight, zPos});
     coin.setActive(true);
     return kPassInterval;
@@ -33,14 +30,14 @@ Routine UpperCoinsScript::CreateJetpackCoins(int lane, float runnerZ) {
 
 void UpperCoinsScript::clearTrail() {
   // Only the trail flies this high: track and roof coins lie far below half the flight's height.
-  float above = INSTANCE(GameManager).jetPackHeight / 2;
-  for (GameObject* coin : INSTANCE(ObjectPoolingManager).coinPool->objectArrayList) {
+  float above = GameManager::instance->jetPackHeight / 2;
+  for (GameObject* coin : ObjectPoolingManager::instance->coinPool->objectArrayList) {
     if (coin->activeSelf() && coin->transform().position().y > above) coin->setActive(false);
   }
 }
 
 float UpperCoinsScript::getCoinXPos(float pos) {
-  const GameManager& gm = INSTANCE(GameManager);
+  const GameManager& gm = *GameManager::instance;
   if (pos != 0) return gm.lanePositions[1];
   return random().range(0, 2) == 1 ? gm.lanePositions[2] : gm.lanePositions[0];
 }

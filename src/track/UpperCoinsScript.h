@@ -2,16 +2,11 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/instance.h"
 
 class UpperCoinsScript : public Component {
  public:
-  static UpperCoinsScript* instance;
-
-  const char* className() const override { return "UpperCoinsScript"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(UpperCoinsScript)
   // The routine that lays the trail ahead of a runner in `lane` at `runnerZ`, one coin per pass,
   // 0.02 s of scaled time apart.
   Routine CreateJetpackCoins(int lane, float runnerZ);

@@ -2,36 +2,20 @@
 #include "track/recycling.h"
 
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "track/PlatformManager.h"
 #include "track/PowerUpGenerator.h"
 
-std::span<const Operation> DestroyPointOnPlatform::operations() const {
-  static constexpr Operation ops[] = {OPERATION(DestroyPointOnPlatform, CheckCameraPosition)};
-  return ops;
-}
-
 void DestroyPointOnPlatform::CheckCameraPosition() {
-  if (hasPassedCamera(*this)) INSTANCE(PlatformManager).RePosition(*gameObject().parent());
-}
-
-std::span<const Operation> DestroyObstacle::operations() const {
-  static constexpr Operation ops[] = {OPERATION(DestroyObstacle, CheckCameraPosition)};
-  return ops;
+  if (hasPassedCamera(*this)) PlatformManager::instance->RePosition(*gameObject().parent());
 }
 
 void DestroyObstacle::CheckCameraPosition() {
   if (hasPassedCamera(*this)) gameObject().parent()->setActive(false);
 }
 
-std::span<const Operation> DestroyPowerUp::operations() const {
-  static constexpr Operation ops[] = {OPERATION(DestroyPowerUp, CheckCameraPosition)};
-  return ops;
-}
-
 void DestroyPowerUp::CheckCameraPosition() {
   if (!hasPassedCamera(*this)) return;
-  INSTANCE(PowerUpGenerator).isPowerOnScreen = false;
+  PowerUpGenerator::instance->isPowerOnScreen = false;
   destroy(*gameObject().parent());
 }
 

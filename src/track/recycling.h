@@ -6,8 +6,8 @@
 // On a platform: moves its platform to the front once it is behind the camera.
 class DestroyPointOnPlatform : public Component {
  public:
-  const char* className() const override { return "DestroyPointOnPlatform"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(DestroyPointOnPlatform)
+  OPERATIONS(CheckCameraPosition)
   void start() override { invokeRepeating("CheckCameraPosition", 1, 1); }
   void CheckCameraPosition();
 };
@@ -15,8 +15,8 @@ class DestroyPointOnPlatform : public Component {
 // On a direct child of a pooled obstacle or coin: gives the copy back once it is behind the camera.
 class DestroyObstacle : public Component {
  public:
-  const char* className() const override { return "DestroyObstacle"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(DestroyObstacle)
+  OPERATIONS(CheckCameraPosition)
   // Each activation starts its own one-second schedule.
   void onEnable() override { invokeRepeating("CheckCameraPosition", 1, 1); }
   void onDisable() override { cancelInvoke("CheckCameraPosition"); }
@@ -26,8 +26,8 @@ class DestroyObstacle : public Component {
 // On a direct child of a power-up: removes a power-up left behind, so another may be placed.
 class DestroyPowerUp : public Component {
  public:
-  const char* className() const override { return "DestroyPowerUp"; }
-  std::span<const Operation> operations() const override;
+  COMPONENT(DestroyPowerUp)
+  OPERATIONS(CheckCameraPosition)
   void start() override { invokeRepeating("CheckCameraPosition", 1, 1); }
   void CheckCameraPosition();
 };
@@ -35,13 +35,13 @@ class DestroyPowerUp : public Component {
 // Removes its object at creation: the object never takes part in the run.
 class DestroyOnStart : public Component {
  public:
-  const char* className() const override { return "DestroyOnStart"; }
+  COMPONENT(DestroyOnStart)
   void awake() override;
 };
 
 // Keeps its object across later scene loads.
 class DoNotDistroy : public Component {
  public:
-  const char* className() const override { return "DoNotDistroy"; }
+  COMPONENT(DoNotDistroy)
   void start() override;
 };

@@ -5,12 +5,9 @@
 
 #include "core/GameManager.h"
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/time.h"
-
-Plane* Plane::instance = nullptr;
 
 namespace {
 Quat turnedLocally(Quat q, Vec3 degrees) {
@@ -53,5 +50,5 @@ void ucak_rotation::start() {
 
 void SetShaderOffsets::start() {
   MeshRenderer* r = gameObject().get<MeshRenderer>();
-  if (r && r->sharedMaterial) r->sharedMaterial->setVector("_QOffset", INSTANCE(GameManager).platformCurveAmount);
+  if (r && r->sharedMaterial) r->sharedMaterial->setVector("_QOffset", GameManager::instance->platformCurveAmount);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/component.h"
+#include "platform/instance.h"
 #include "platform/math.h"
 
 class Transform;
@@ -10,7 +11,7 @@ class GameObject;
 
 class SimpleTranslation : public Component {
  public:
-  const char* className() const override { return "SimpleTranslation"; }
+  COMPONENT(SimpleTranslation)
   void update() override;
   Vec3 direction{0, 0, 0};
   float speed = 1;
@@ -18,7 +19,7 @@ class SimpleTranslation : public Component {
 
 class RotationScript : public Component {
  public:
-  const char* className() const override { return "RotationScript"; }
+  COMPONENT(RotationScript)
   void start() override;
   void fixedUpdate() override;
   bool rotate = false;
@@ -28,12 +29,7 @@ class RotationScript : public Component {
 
 class Plane : public Component {
  public:
-  static Plane* instance;
-  const char* className() const override { return "Plane"; }
-  void awake() override { instance = this; }
-  void onDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  PUBLISHED_COMPONENT(Plane)
   void update() override;
   GameObject* prop = nullptr;
   GameObject* propBlured = nullptr;
@@ -42,12 +38,12 @@ class Plane : public Component {
 
 class ucak_rotation : public Component {
  public:
-  const char* className() const override { return "ucak_rotation"; }
+  COMPONENT(ucak_rotation)
   void start() override;
 };
 
 class SetShaderOffsets : public Component {
  public:
-  const char* className() const override { return "SetShaderOffsets"; }
+  COMPONENT(SetShaderOffsets)
   void start() override;
 };

@@ -12,7 +12,7 @@
 #include "game_fixture.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
-#include "screens/Pause.h"
+#include "screens/pause/Pause.h"
 
 namespace {
 constexpr const char* kLoaded = "Reklam yüklendi\n";

@@ -5,9 +5,9 @@
 #include "economy/Missions.h"
 #include "economy/Orb.h"
 #include "game_fixture.h"
-#include "screens/GamePlayGUI.h"
 #include "screens/PanelToggle.h"
-#include "screens/MissionTracker.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/missions/MissionTracker.h"
 
 namespace {
 MissionDefinition mission(MissionKind kind, int goal, int reward) { return {kind, goal, reward}; }

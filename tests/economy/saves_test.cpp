@@ -7,7 +7,7 @@
 #include "core/daily_date.h"
 #include "economy/Missions.h"
 #include "game_fixture.h"
-#include "screens/DailyRun.h"
+#include "screens/daily/DailyRun.h"
 
 namespace {
 using Keys = std::vector<std::string>;

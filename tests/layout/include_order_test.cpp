@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 // The game's folders, lowest first: each may include the runtime and the folders before it.
-const std::vector<std::string> kGameOrder = {"core", "track", "player", "economy", "ads", "screens", "scenes"};
+const std::vector<std::string> kGameOrder = {"core", "assets", "track", "player", "economy", "ads", "screens", "effects", "scenes"};
 
 const std::regex kProjectInclude(R"(^\s*#\s*include\s+"([^"]+)\")");
 const std::regex kSystemInclude(R"(^\s*#\s*include\s+<([^>]+)>)");

@@ -51,11 +51,8 @@ TEST(Gamepad, ButtonsCountWhenTheyGoDownAndTheStickOncePerPush) {
 
 namespace {
 struct Pressed : Component {
-  const char* className() const override { return "Pressed"; }
-  std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {OPERATION(Pressed, Hit)};
-    return ops;
-  }
+  COMPONENT(Pressed)
+  OPERATIONS(Hit)
   void Hit() { log.push_back(runtime().inputDispatch().focused() ? "ring" : "finger"); }
   std::vector<std::string> log;
 };

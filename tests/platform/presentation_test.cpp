@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "app/bot.h"
+#include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
 #include "platform/runtime.h"
 #include "platform/ui.h"
-#include "scenes/looks.h"
 
 namespace {
 // The highest point of a pose, in the figure's frame (feet at 0, height 1).

@@ -11,22 +11,18 @@
 #include <vector>
 
 #include "platform/game_object.h"
-#include "platform/instance.h"
 #include "platform/physics.h"
 #include "platform/preference_store.h"
-#include "platform/ui.h"
 #include "platform/runtime.h"
+#include "platform/ui.h"
 
 namespace {
 constexpr double kDt = 1.0 / 60.0;
 
 struct Recorder : Component {
   Recorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
-  const char* className() const override { return "Recorder"; }
-  std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {OPERATION(Recorder, Ping)};
-    return ops;
-  }
+  COMPONENT(Recorder)
+  OPERATIONS(Ping)
   void awake() override { log.push_back(id + ".awake"); }
   void onEnable() override { log.push_back(id + ".enable"); }
   void start() override { log.push_back(id + ".start"); }
@@ -99,11 +95,8 @@ namespace {
 // Logs every phase of the frame it takes part in, as "id.phase".
 struct PhaseRecorder : Component {
   PhaseRecorder(std::vector<std::string>& log, std::string id) : log(log), id(std::move(id)) {}
-  const char* className() const override { return "PhaseRecorder"; }
-  std::span<const Operation> operations() const override {
-    static constexpr Operation ops[] = {OPERATION(PhaseRecorder, Timer), OPERATION(PhaseRecorder, Press)};
-    return ops;
-  }
+  COMPONENT(PhaseRecorder)
+  OPERATIONS(Timer, Press)
   void note(const char* phase) { log.push_back(id + "." + phase); }
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }
@@ -477,7 +470,7 @@ TEST_F(Fixture, AKeptBoxFollowsEveryMoveOfItsObjectAndItsParents) {
 
 struct Entries : Component {
   explicit Entries(int& count) : count(count) {}
-  const char* className() const override { return "Entries"; }
+  COMPONENT(Entries)
   void onTriggerEnter(GameObject&) override { ++count; }
   int& count;
 };
@@ -578,21 +571,4 @@ TEST(MoverDeathTest, AMoverPastTheContactPassStopsAStrictRuntime) {
         rt.step(kDt);
       },
       "fatal: a character mover on \"one too many\" is refused: the contact pass holds 32 movers at most");
-}
-
-namespace {
-struct Lonely {
-  static Lonely* instance;
-  int value = 7;
-};
-Lonely* Lonely::instance = nullptr;
-}  // namespace
-
-// A scene's instance read where the scene lacks it stops the process naming the class.
-TEST(Instance, AnAbsentInstanceStopsTheProcessNamingItsClass) {
-  Lonely here;
-  Lonely::instance = &here;
-  EXPECT_EQ(INSTANCE(Lonely).value, 7);
-  Lonely::instance = nullptr;
-  EXPECT_DEATH(INSTANCE(Lonely), "fatal: no Lonely in the scene");
 }

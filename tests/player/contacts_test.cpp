@@ -8,8 +8,8 @@
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
 #include "scenes/track_templates.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "track/ObjectPoolingManager.h"
 #include "track/PowerUpGenerator.h"
 
@@ -259,7 +259,7 @@ struct JetpackFall : GameFixture {
   void trainsBelow() {
     Vec3 at = runner().transform().position();
     for (int i = 0; i < 12; ++i) {
-      GameObject& train = ObjectPoolingManager::instance->redTrainPool->GetObject();
+      GameObject& train = ObjectPoolingManager::instance->poolOf("Red Train")->GetObject();
       train.transform().setPosition(Vec3{at.x, 0, at.z - 10 + 20.0f * static_cast<float>(i)});
       train.setActive(true);
     }
@@ -315,9 +315,10 @@ TEST_F(JetpackFall, TheFallAfterAFlightIntoATrainIsDeadlyOrUsesUpTheShield) {
 
 namespace {
 // Counts the coins the runner takes above the ground coins' reach: the trail's.
-struct TrailCount {
-  static void heard(RunEvent event, void* self) {
-    if (event == RunEvent::Coin && PlayerScript::instance->transform().position().y > 3) ++static_cast<TrailCount*>(self)->taken;
+struct TrailCount : Component {
+  COMPONENT(TrailCount)
+  static void heard(RunEvent event, Component& self) {
+    if (event == RunEvent::Coin && PlayerScript::instance->transform().position().y > 3) ++static_cast<TrailCount&>(self).taken;
   }
   int taken = 0;
 };
@@ -339,12 +340,12 @@ TEST_F(JetpackFall, AFlyerTakesTheTrailsCoinsInItsLaneUntilItLands) {
     frames(2);
     if (c.lane == 0) runner().LeftSwiped();
     frames(30);
-    TrailCount count;
-    RunEvents::listen(&TrailCount::heard, &count);
+    TrailCount& count = rt.create("TrailCount").add<TrailCount>();
+    RunEvents::listen(count, &TrailCount::heard);
     runnerTouches("JatPackPower");
     for (int i = 0; i < 1200 && !(runner().isGrounded && !PlayerPowerManager::instance->isJetpackEnabled); ++i) frames(1);
     frames(60);
-    RunEvents::stopListening(&count);
+    RunEvents::stopListening(count);
     EXPECT_EQ(runner().currentLane, c.lane);
     EXPECT_EQ(count.taken, c.taken);
   }

@@ -8,7 +8,7 @@
 #include "player/PlayerPowerManager.h"
 #include "player/PlayerScript.h"
 #include "player/SwipeControl.h"
-#include "screens/GamePlayGUI.h"
+#include "screens/hud/GamePlayGUI.h"
 
 namespace {
 struct Run : GameFixture {

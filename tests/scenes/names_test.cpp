@@ -8,6 +8,8 @@
 #include "app/bot.h"
 #include "core/names.h"
 #include "game_fixture.h"
+#include "scenes/obstacles.h"
+#include "scenes/power_ups.h"
 
 struct Names : GameFixture {};
 
@@ -29,6 +31,11 @@ TEST_F(Names, EveryTagTheContactRulesReadIsCarriedBySomethingTheScenesMake) {
     if (frame % 30 == 0) collect();
   }
   for (const char* tag : tags::kContactRules) EXPECT_TRUE(carried.count(tag)) << "no object carries the tag " << tag;
+  for (const PowerUp& p : gamePowerUps()) EXPECT_TRUE(carried.count(p.tag)) << "no object carries the tag " << p.tag;
+  for (const Obstacle& o : gameObstacles()) {
+    if (!o.tag) continue;
+    EXPECT_TRUE(carried.count(o.tag)) << "no object carries the tag " << o.tag;
+  }
   EXPECT_TRUE(carried.count(tags::kPlayer));
 }
 

@@ -9,11 +9,11 @@
 #include <map>
 #include <vector>
 
+#include "assets/game_looks.h"
+#include "assets/world_meshes.h"
 #include "game_fixture.h"
 #include "platform/renderer.h"
 #include "scenes/track_templates.h"
-#include "scenes/looks.h"
-#include "scenes/world_meshes.h"
 
 namespace {
 // The bend of the world's material: each vertex drops with the square of its distance ahead.

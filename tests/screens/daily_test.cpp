@@ -14,10 +14,10 @@
 #include "core/daily_date.h"
 #include "core/rules_version.h"
 #include "game_fixture.h"
-#include "screens/DailyRun.h"
-#include "screens/GamePlayGUI.h"
 #include "screens/PanelToggle.h"
-#include "screens/Settings.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 constexpr int kDay = 20810;  // 2026-12-23
@@ -398,6 +398,23 @@ TEST(DailyRecording, ARecordingNamesTheScreenItWasPlayedOn) {
   ScriptRunRecorder recorder{Options{}};
   recorder.start(rt, kDay);
   EXPECT_NE(recorder.finish().find("\nviewport 1170 2532 3\n"), std::string::npos);
+}
+
+// A daily run belongs to the runtime it plays in: one that ends during it leaves none to the next.
+TEST(DailyRunEnd, ADailyRunEndsWithTheRuntimeItPlaysIn) {
+  GameContent content;
+  std::string error;
+  ASSERT_TRUE(loadGameContent({}, content, error)) << error;
+  MemoryStore store;
+  {
+    Runtime rt(store, 1);
+    installGame(rt, content);
+    DailyRun::Begin(rt);
+    rt.openScene("Game Play");
+    EXPECT_TRUE(DailyRun::active());
+  }
+  EXPECT_FALSE(DailyRun::active());
+  EXPECT_FALSE(DailyRun::replaying());
 }
 
 TEST(DailyBest, ABetterRunOfTheDayReplacesTheKeptOneAndAWorseDoesNot) {

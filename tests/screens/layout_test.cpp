@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <functional>
 
+#include "assets/game_looks.h"
+#include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
-#include "player/PlayerPowerManager.h"
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
-#include "frontend/gl/frame_builder.h"
-#include "scenes/looks.h"
-#include "screens/DailyRun.h"
+#include "player/PlayerPowerManager.h"
+#include "screens/daily/DailyRun.h"
 
 namespace {
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "app/recorder.h"
+#include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
-#include "screens/ActionFeedback.h"
-#include "screens/MoveHint.h"
-#include "screens/Pause.h"
-#include "screens/PauseMenu.h"
-#include "screens/Settings.h"
-#include "scenes/looks.h"
+#include "screens/hud/MoveHint.h"
+#include "screens/menu/ActionFeedback.h"
+#include "screens/pause/Pause.h"
+#include "screens/pause/PauseMenu.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 struct Polish : GameFixture {
@@ -202,7 +202,7 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
       SCOPED_TRACE(std::string(c.name) + (reduced ? ", reduced motion" : ""));
       store.deleteAll();
       for (auto [key, value] : c.stored) store.setInt(key, value);
-      store.setInt(SettingsKeys::ReducedMotion, reduced);
+      store.setInt("Settings/ReducedMotion", reduced);
       loadSettings(rt);
       ToplamAltin::UpdateCoins();
       ElmasControl::UpdateElmaslar();
@@ -276,10 +276,10 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
     int stored;
   };
   const Step steps[] = {
-      {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 90}, {"MasterVolumeDownButton", SettingsKeys::MasterVolume, 80},
-      {"MusicVolumeDownButton", SettingsKeys::MusicVolume, 90},   {"EffectsVolumeUpButton", SettingsKeys::EffectsVolume, 100},
-      {"EffectsVolumeDownButton", SettingsKeys::EffectsVolume, 90}, {"ReducedMotionButton", SettingsKeys::ReducedMotion, 1},
-      {"MuteButton", SettingsKeys::Mute, 1},
+      {"MasterVolumeDownButton", "Settings/MasterVolume", 90}, {"MasterVolumeDownButton", "Settings/MasterVolume", 80},
+      {"MusicVolumeDownButton", "Settings/MusicVolume", 90},   {"EffectsVolumeUpButton", "Settings/EffectsVolume", 100},
+      {"EffectsVolumeDownButton", "Settings/EffectsVolume", 90}, {"ReducedMotionButton", "Settings/ReducedMotion", 1},
+      {"MuteButton", "Settings/Mute", 1},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.button);
@@ -295,7 +295,7 @@ TEST_F(Polish, SettingsAreStoredUnderTheirKeysAndReachTheSoundDevice) {
   EXPECT_TRUE(GameSettings::current.reducedMotion);
 
   // A game started again on the profile plays as it was left; a tampered value comes back in range.
-  store.setInt(SettingsKeys::MusicVolume, 250);
+  store.setInt("Settings/MusicVolume", 250);
   GameSettings::current = GameSettings{};
   loadSettings(rt);
   EXPECT_EQ(GameSettings::current.masterVolume, 80);
@@ -320,7 +320,7 @@ TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
     platform.lessMotion = c.platform;
     rt.setAppServices(&platform);
     store.deleteAll();
-    if (c.stored >= 0) store.setInt(SettingsKeys::ReducedMotion, c.stored);
+    if (c.stored >= 0) store.setInt("Settings/ReducedMotion", c.stored);
     loadSettings(rt);
     EXPECT_EQ(GameSettings::current.reducedMotion, c.reduced);
     // A recording made now plays with the same setting where the platform has no preference.
@@ -332,9 +332,9 @@ TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
     tap("SettingsButton");
     EXPECT_EQ(text("ReducedMotionButton"), c.reduced ? "On" : "Off");
     tap("MuteButton");
-    EXPECT_EQ(store.getInt(SettingsKeys::ReducedMotion, -1), c.stored);
+    EXPECT_EQ(store.getInt("Settings/ReducedMotion", -1), c.stored);
     tap("ReducedMotionButton");
-    EXPECT_EQ(store.getInt(SettingsKeys::ReducedMotion, -1), c.reduced ? 0 : 1);
+    EXPECT_EQ(store.getInt("Settings/ReducedMotion", -1), c.reduced ? 0 : 1);
     rt.setAppServices(nullptr);
   }
   GameSettings::current = GameSettings{};
@@ -441,7 +441,7 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
     }
   }
   EXPECT_FALSE(shown("MoveHintPanel"));
-  EXPECT_EQ(store.getInt(SettingsKeys::MovesMade), kAllMoves);
+  EXPECT_EQ(store.getInt("Settings/MovesMade"), kAllMoves);
   (void)hint;
 
   // Kept in the profile: a new run shows no hint; the setting brings it back from the start.

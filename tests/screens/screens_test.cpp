@@ -4,17 +4,17 @@
 #include <map>
 
 #include "economy/OyunSonuHediye.h"
-#include "economy/counters.h"
 #include "economy/ShopManager.h"
+#include "economy/counters.h"
 #include "game_fixture.h"
 #include "player/PlayerCollisionDetector.h"
 #include "player/PlayerScript.h"
-#include "screens/GamePlayGUI.h"
-#include "screens/GameOverKarakterKontrol.h"
-#include "screens/GenelAyarlar.h"
-#include "screens/KarakterSecim.h"
-#include "screens/link_content.h"
-#include "screens/Pause.h"
+#include "screens/characters/GameOverKarakterKontrol.h"
+#include "screens/characters/GenelAyarlar.h"
+#include "screens/characters/KarakterSecim.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/menu/link_content.h"
+#include "screens/pause/Pause.h"
 
 namespace {
 struct Screens : GameFixture {
@@ -312,7 +312,7 @@ TEST_F(Screens, AStoredCharacterThatIsLockedOrUnknownRunsCharacterZeroAndWritesN
     if (c.lockValue >= 0) store.setInt(ayla, c.lockValue);
     traceSinceLastRead();
     open("Game Play");
-    ASSERT_NE(PlayerScript::instance, nullptr);
+    ASSERT_NE(PlayerScript::instance.get(), nullptr);
     EXPECT_EQ(spawnedBy<GenelAyarlar>(), c.spawned);
     EXPECT_EQ(spawnedBy<GameOverKarakterKontrol>(), c.spawned);
     open("MenuScene");

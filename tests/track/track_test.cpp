@@ -129,10 +129,10 @@ TEST_F(Track, ObstaclesSitAtTheirCellsAndTrainRunsShareOneColour) {
     SCOPED_TRACE(c.name);
     BlockDefinition b = c.b;
     for (auto& lane : b.lanes) lane.resize(b.lanes[1].size(), None);
-    std::vector<Vec3> red = lay(b, *pools().redTrainPool);
+    std::vector<Vec3> red = lay(b, *pools().poolOf("Red Train"));
     frames(0);
     std::vector<Vec3> green;
-    for (GameObject* o : pools().greenTrainPool->objectArrayList) {
+    for (GameObject* o : pools().poolOf("Green Train")->objectArrayList) {
       if (o->activeSelf() && o->transform().position().z >= 5000) green.push_back(o->transform().position() - Vec3{0, 0, 5000});
     }
     std::vector<Vec3> all = red.empty() ? green : red;
@@ -145,8 +145,8 @@ TEST_F(Track, ObstaclesSitAtTheirCellsAndTrainRunsShareOneColour) {
     std::sort(zs.begin(), zs.end());
     EXPECT_EQ(zs, c.zOffsets);
     for (Vec3 p : all) EXPECT_EQ(p.x, 0.0f) << "the centre lane";
-    for (GameObject* o : pools().greenTrainPool->objectArrayList) o->setActive(false);
-    for (GameObject* o : pools().redTrainPool->objectArrayList) o->setActive(false);
+    for (GameObject* o : pools().poolOf("Green Train")->objectArrayList) o->setActive(false);
+    for (GameObject* o : pools().poolOf("Red Train")->objectArrayList) o->setActive(false);
   }
 }
 
@@ -157,10 +157,10 @@ TEST_F(Track, TrainRunsSplitByOtherCellsDrawTheirColoursApartAndMirroringSwapsTh
   for (int i = 0; i < 40; ++i) {
     BlockDefinition b = block({Train, SlantTrain, Train}, {None, None, None}, {Barigade, None, None});
     float z = 6000.0f + 200.0f * static_cast<float>(i);
-    std::vector<Vec3> red = lay(b, *pools().redTrainPool, Vec3{0, 0, z});
+    std::vector<Vec3> red = lay(b, *pools().poolOf("Red Train"), Vec3{0, 0, z});
     size_t greenHere = 0;
     float trainX = 0;
-    for (GameObject* o : pools().greenTrainPool->objectArrayList) {
+    for (GameObject* o : pools().poolOf("Green Train")->objectArrayList) {
       Vec3 p = o->transform().position();
       if (o->activeSelf() && p.z >= z && p.z < z + 100) {
         ++greenHere;
@@ -237,7 +237,7 @@ TEST_F(Track, PassedPlatformsMoveToTheFrontAndPassedObstaclesGoBack) {
   EXPECT_GT(lowest + 160.0f, camera - 40.0f * 1.1f) << "no platform lingers more than a check behind";
   EXPECT_EQ(highest - lowest, 3 * 160.0f) << "the chain stays contiguous";
   EXPECT_NE(traceSinceLastRead().find("\"event\":\"recycle\""), std::string::npos);
-  for (ObjectPooling* pool : {pools().redTrainPool, pools().greenTrainPool, pools().smallBarigadePool}) {
+  for (ObjectPooling* pool : {pools().poolOf("Red Train"), pools().poolOf("Green Train"), pools().poolOf("Small Barigade")}) {
     for (GameObject* o : pool->objectArrayList) {
       if (o->activeSelf()) {
         EXPECT_GT(o->transform().position().z, camera - 2 * 40.0f * 1.1f);
@@ -279,6 +279,25 @@ TEST_F(Track, OnePowerUpAtATime) {
   frames(1);
   int again = rt.countWithTag("MagnetPower") + rt.countWithTag("JatPackPower") + rt.countWithTag("elmas");
   EXPECT_EQ(again - before, 2);
+}
+
+// Each power-up's share of the draws is its weight's share of their sum: none for a weight of 0.
+TEST_F(Track, ThePowerUpsAreDrawnByTheirWeights) {
+  PowerUpGenerator& gen = *PowerUpGenerator::instance;
+  std::vector<int> made(3, 0);
+  auto counting = [&made](int kind) -> Template {
+    return [&made, kind](World& world) -> GameObject& {
+      ++made[static_cast<size_t>(kind)];
+      return world.create("drawn");
+    };
+  };
+  gen.powerUps = {{counting(0), 1}, {counting(1), 0}, {counting(2), 3}};
+  for (int i = 0; i < 4000; ++i) {
+    gen.isPowerOnScreen = false;
+    gen.GenerateRandomPower(Vec3{0, 0, 3000});
+  }
+  EXPECT_EQ(made[1], 0);
+  EXPECT_NEAR(made[2] / static_cast<double>(made[0]), 3.0, 0.3);
 }
 
 TEST_F(Track, TheMagnetPullsCoinsWithinFifteenUnits) {
@@ -395,7 +414,9 @@ struct LongRun : GameFixture {
   LongRun() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_middle_free.json") {}
   std::vector<ObjectPooling*> all() {
     ObjectPoolingManager& p = *ObjectPoolingManager::instance;
-    return {p.coinPool, p.redTrainPool, p.greenTrainPool, p.slantTrainPool, p.smallBarigadePool, p.largeBarigadePool};
+    std::vector<ObjectPooling*> pools = {p.coinPool};
+    for (const auto& obstacle : p.obstaclePools) pools.push_back(obstacle.pool);
+    return pools;
   }
   // Plays `seconds` and checks once a second that every copy in use is on the track: ahead of the
   // camera, or passed by less than two checks' worth of the fastest run (the jetpack's).

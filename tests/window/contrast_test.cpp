@@ -15,9 +15,9 @@
 
 #include "app/headless_driver.h"
 #include "app/script.h"
-#include "game_fixture.h"
+#include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
-#include "scenes/looks.h"
+#include "game_fixture.h"
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;

@@ -1,9 +1,0 @@
-// The game-over screen's character spawn: the figure beside the result.
-#pragma once
-
-#include "screens/CharacterSpawn.h"
-
-class GameOverKarakterKontrol : public CharacterSpawn {
- public:
-  const char* className() const override { return "GameOverKarakterKontrol"; }
-};

@@ -1,9 +1,0 @@
-// The run scene's character spawn: the runner.
-#pragma once
-
-#include "screens/CharacterSpawn.h"
-
-class GenelAyarlar : public CharacterSpawn {
- public:
-  const char* className() const override { return "GenelAyarlar"; }
-};

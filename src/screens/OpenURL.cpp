@@ -1,9 +1,0 @@
-// The link button.
-#include "screens/OpenURL.h"
-
-std::span<const Operation> OpenURL::operations() const {
-  static constexpr Operation ops[] = {OPERATION(OpenURL, OpenURLOnClick)};
-  return ops;
-}
-
-void OpenURL::OpenURLOnClick() { openUrl(websiteAddress); }

@@ -1,0 +1,268 @@
+// Run scene screens.
+#include "screens/game_over/run_screens.h"
+
+#include "ads/RewardedAdHandler.h"
+#include "ads/gecisreklami.h"
+#include "economy/Orb.h"
+#include "economy/OyunSonuHediye.h"
+#include "economy/ShowAdForOrb.h"
+#include "economy/counters.h"
+#include "platform/audio_source.h"
+#include "platform/world.h"
+#include "screens/PanelToggle.h"
+#include "screens/game_over/ChestOpening.h"
+#include "screens/game_over/GameOverPopupScript.h"
+#include "screens/game_over/GiftPanelSwap.h"
+#include "screens/hud/GamePlayGUI.h"
+#include "screens/hud/HudDetails.h"
+#include "screens/menu/MainMenuScreen.h"
+#include "screens/missions/mission_screens.h"
+#include "screens/pause/Pause.h"
+#include "screens/pause/pause_screen.h"
+#include "screens/screen_parts.h"
+
+namespace {
+// ---- scene configuration
+
+constexpr const char* kOrbAdUnit = "lanedash-run-orb";
+constexpr const char* kGiftAdUnit = "lanedash-run-gift";
+constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
+
+// Above the gift button, in the bottom right corner.
+const UiPlace kOrbButtonPlace{UiRect{{1, 0}, {-60, 104}, {100, 64}}, UiRect{{1, 0}, {-56, 104}, {92, 64}}};
+const UiPlace kOrbCountPlace{UiRect{{1, 0}, {-60, 82}, {100, 20}}, UiRect{{1, 0}, {-56, 82}, {92, 20}}};
+const UiPlace kCentrePanel{centred(0, 0, 560, 280), centred(0, 0, 344, 400)};
+
+// The three ad logs of the run, side by side in the developer overlay; upright, two above one.
+Label& adLog(World& world, const char* name, float x, UiRect upright) {
+  return addDeveloperLog(world, name, {UiRect{{x, 0.5f}, {0, 20}, {230, 300}}, upright});
+}
+
+// The pause; its resume button is the pause menu's, made last.
+Pause& addPause(World& world, GamePlayGUI& gui) {
+  GameObject& holder = world.create("Pause");
+  Pause& pause = holder.add<Pause>();
+  pause.pauseButton = gui.pauseButton;
+  gui.pauseButton->get<Button>()->bind(pause, "OyunuDuraklat");
+  return pause;
+}
+
+// The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
+// the panel's close button.
+Button& addOrb(World& world) {
+  GameObject& holder = world.create("Orb");
+  Orb& orb = holder.add<Orb>();
+  orb.orbButton = &addButton(world, "OrbButton", "Orb", orb, "OrbAktifEt", kOrbButtonPlace);
+  orb.orbButton->get<Button>()->focusable = false;
+  OrbController& count = holder.add<OrbController>();
+  count.orbText = &addLabel(world, "orbCountText", "", kOrbCountPlace, orb.orbButton);
+  count.orbText->fontSize = 14;
+  // The button's own word sits above the count.
+  orb.orbButton->get<Label>()->rect = UiPlace{UiRect{{1, 0}, {-60, 114}, {100, 28}}, UiRect{{1, 0}, {-56, 114}, {92, 28}}};
+
+  GameObject& offerHolder = world.create("ShowAdForOrb");
+  ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
+  GameObject& panel = addImage(world, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
+  offer.AdsPanel = &panel;
+  offer.showAd = [] { odullureklamOrb::instance->OdulluReklamgoster(); };
+  offer.applyFreeze = &Pause::applyFreeze;
+  addLabel(world, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
+  GameObject& watch = addButton(world, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
+  GameObject& close = addButton(world, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
+                                {centred(100, -40, 160, 56), centred(0, -60, 220, 56)}, &panel);
+  panel.setActive(false);
+
+  odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
+  ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
+  ad.logkaydim = &adLog(world, "orbAdLog", 0.17f, UiRect{{0.25f, 0.5f}, {0, 150}, {172, 290}});
+  ad.buttons = {watch.get<Button>()};
+  return *close.get<Button>();
+}
+
+constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
+constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
+constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
+const UiPlace kChestBody{centred(0, -5, 110, 56), centred(0, 25, 120, 60)};
+const UiPlace kChestLidPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)};
+
+constexpr Vec4 kChestIron{0.16f, 0.1f, 0.06f, 1};
+
+// A picture of the chest, drawn beneath the button or picture it belongs to.
+void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent, const char* sprite = "chest-part") {
+  addPicture(world, name, sprite, place, parent).color = color;
+}
+
+// The gold straps down the chest's front at its left and right, over the body of the place given.
+void chestStraps(World& world, const char* name, UiPlace body, GameObject& parent) {
+  for (float side : {-1.0f, 1.0f}) {
+    UiPlace strap = body;
+    for (UiRect* r : {&strap.sideways, &strap.upright}) {
+      r->offset.x += side * (r->size.x * 0.5f - 14);
+      r->size.x = 8;
+    }
+    chestPart(world, (std::string(name) + (side < 0 ? "Left" : "Right")).c_str(), strap, kChestGold, parent);
+  }
+}
+
+// The closed chest: a tap on it opens it.
+GameObject& addClosedChest(World& world, OyunSonuHediye& chest, GameObject& panel) {
+  GameObject& closed = addButton(world, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
+  closed.get<Button>()->plain = true;
+  closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
+  closed.get<Label>()->fontSize = 18;
+  chestPart(world, "ClosedChestBody", kChestBody, kChestWood, closed);
+  chestPart(world, "ClosedChestLid", kChestLidPlace, kChestLid, closed, "chest-lid");
+  chestStraps(world, "ClosedChestStrap", kChestBody, closed);
+  chestPart(world, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
+  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed, "chest-lock");
+  chestPart(world, "ClosedChestKeyhole", {centred(0, 14, 6, 8), centred(0, 43, 6, 8)}, kChestIron, closed, "chest-keyhole");
+  return closed;
+}
+
+// The opened chest with its lid above it, its glow and the reward on its way out of it.
+GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel) {
+  GameObject& open = addImage(world, "acikSandik", "chest-open", kChestBody, &panel);
+  chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
+  chestStraps(world, "OpenChestStrap", kChestBody, open);
+  chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
+  opening.lid = &addPicture(world, "OpenChestLid", "chest-lid", kChestLidPlace, open);
+  opening.lid->color = kChestLid;
+  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, open);
+  opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
+  opening.glow->gameObject().setActive(false);
+  for (int i = 0; i < ChestOpening::kSparks; ++i) {
+    Image& spark = addPicture(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
+                              UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, open);
+    spark.color = kChestGold;
+    spark.gameObject().setActive(false);
+    opening.sparks.push_back(&spark);
+  }
+  opening.flyer = &addLabel(world, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
+  opening.flyer->color = kChestGold;
+  opening.flyer->fontSize = 20;
+  opening.flyer->gameObject().setActive(false);
+  opening.openChest = &open;
+  open.setActive(false);
+  return open;
+}
+
+// The gold and diamond totals the reward flies into.
+Label& addGiftCounter(World& world, const char* name, const char* sprite, Vec2 sideways, Vec2 upright, GameObject& panel) {
+  addPicture(world, (std::string(name) + "Icon").c_str(), sprite,
+             UiPlace{centred(sideways.x - 45, sideways.y, 20, 20), centred(upright.x - 45, upright.y, 20, 20)}, panel);
+  Label& total = addLabel(world, name, "", {centred(sideways.x, sideways.y, 60, 30), centred(upright.x, upright.y, 60, 30)}, &panel);
+  total.fontSize = 18;
+  return total;
+}
+
+// The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
+GameObject& addChest(World& world) {
+  GameObject& panel = addImage(world, "HediyePanel", "panel", kCentrePanel);
+  OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
+  ChestOpening& opening = panel.add<ChestOpening>();
+  chest.sandikSesi = &world.create("sandikSesi", &panel).add<AudioSource>("chest", false);
+  addLabel(world, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
+  opening.goldText = &addGiftCounter(world, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
+  opening.diamondText = &addGiftCounter(world, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
+  chest.kapaliSandik = &addClosedChest(world, chest, panel);
+  chest.acikSandik = &addOpenChest(world, opening, panel);
+  struct Picture {
+    GameObject* OyunSonuHediye::*field;
+    const char* name;
+    const char* text;
+    bool gold;
+  };
+  const Picture pictures[] = {
+      {&OyunSonuHediye::AltinResim100, "AltinResim100", "+100 gold", true},
+      {&OyunSonuHediye::AltinResim150, "AltinResim150", "+150 gold", true},
+      {&OyunSonuHediye::AltinResim250, "AltinResim250", "+250 gold", true},
+      {&OyunSonuHediye::AltinResim500, "AltinResim500", "+500 gold", true},
+      {&OyunSonuHediye::AltinResim750, "AltinResim750", "+750 gold", true},
+      {&OyunSonuHediye::ElmasResim2, "ElmasResim2", "+2 diamonds", false},
+      {&OyunSonuHediye::ElmasResim3, "ElmasResim3", "+3 diamonds", false},
+      {&OyunSonuHediye::ElmasResim5, "ElmasResim5", "+5 diamonds", false},
+      {&OyunSonuHediye::ElmasResim8, "ElmasResim8", "+8 diamonds", false},
+  };
+  for (const Picture& p : pictures) {
+    GameObject& picture = world.create(p.name, &panel);
+    picture.add<Label>(p.text, UiPlace{centred(0, -58, 300, 28), centred(0, -60, 300, 28)}).fontSize = 24;
+    picture.setActive(false);
+    chest.*p.field = &picture;
+    opening.rewards.push_back({&picture, p.gold ? opening.goldText : opening.diamondText});
+  }
+  // Close comes with the opened chest: a chest the player watched an ad for is never left unopened.
+  PanelToggle& toggle = panel.add<PanelToggle>();
+  toggle.panel = &panel;
+  addButton(world, "HediyeCloseButton", "Close", toggle, "Close", {centred(0, -100, 150, 52), centred(0, -140, 220, 56)}, chest.acikSandik);
+  panel.setActive(false);
+  return panel;
+}
+
+// The game-over panel with its gift chest; returns the chest panel.
+GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions,
+                        std::span<const PowerUp> powerUps) {
+  GameObject& holder = world.create("GameOverPopup");
+  GameOverPopupScript& popup = holder.add<GameOverPopupScript>();
+  popup.oyunPanel = world.find("OyunPanel");
+  popup.gizliPanelGameOver = &addImage(world, "gizliPanelGameOver", "shade", kWholeScreen);
+  popup.gizliPanelGameOver->setActive(false);
+  // Sideways the totals take the left of the panel and its right is kept for a few short lines;
+  // upright the lines go between the totals and the buttons.
+  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
+  popup.gameOverPanel = &panel;
+  addLabel(world, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
+  addLabel(world, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
+  popup.scoreText = &addLabel(world, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
+  addLabel(world, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
+  popup.coinText = &addLabel(world, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
+  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
+  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
+  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
+            {centred(190, -100, 150, 52), centred(84, -164, 152, 52)}, &panel);
+  GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
+                                     {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
+  gift.buttons.push_back(giftButton.get<Button>());
+  addMissionTracker(world, missions, powerUps, panel);
+  // Beside the title sideways, above it upright: the first thing read.
+  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  newBest.fontSize = 22;
+  newBest.outline = 1;
+  newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  newBest.gameObject().setActive(false);
+  world.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
+  panel.setActive(false);
+  // Drawn after the panel's own parts, so that it lies over them.
+  popup.HediyePanel = &addChest(world);
+  GiftPanelSwap& swap = holder.add<GiftPanelSwap>();
+  swap.giftPanel = popup.HediyePanel;
+  swap.gameOverPanel = &panel;
+  return *popup.HediyePanel;
+}
+
+// The ads of the run and the game-over panel; returns the gift chest panel.
+GameObject& addAds(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions,
+                   std::span<const PowerUp> powerUps) {
+  GameObject& holder = world.create("RunAds");
+  OdulluReklamRandom& gift = holder.add<OdulluReklamRandom>();
+  gift.AndroidOdulluReklamKimligi = kGiftAdUnit;
+  gift.logkaydim = &adLog(world, "giftAdLog", 0.5f, UiRect{{0.75f, 0.5f}, {0, 150}, {172, 290}});
+  gui.HediyeReklamButton->get<Button>()->bind(gift, "OdulluReklamgoster");
+  gift.buttons = {gui.HediyeReklamButton->get<Button>()};
+  gecisreklami& interstitial = holder.add<gecisreklami>();
+  interstitial.AndroidGecisReklamKimligi = kInterstitialUnit;
+  interstitial.logkaydim = &adLog(world, "interstitialAdLog", 0.83f, UiRect{{0.5f, 0.5f}, {0, -150}, {340, 290}});
+  gift.HediyePanel = &addGameOver(world, gift, missions, powerUps);
+  return *gift.HediyePanel;
+}
+}  // namespace
+
+std::vector<Button*> addRunScreens(World& world, GamePlayGUI& gui, const std::vector<MissionDefinition>& missions,
+                                   std::span<const PowerUp> powerUps) {
+  Pause& pause = addPause(world, gui);
+  Button& offerClose = addOrb(world);
+  GameObject& chest = addAds(world, gui, missions, powerUps);
+  Button& settingsClose = addPauseMenu(world, pause);
+  // Over the closed chest the back key opens it, as the chest's Close is not there yet.
+  GameObject& opened = *chest.child("acikSandik");
+  return {&settingsClose, chest.child("kapaliSandik")->get<Button>(), opened.child("HediyeCloseButton")->get<Button>(), &offerClose};
+}
