@@ -11,8 +11,8 @@
 #include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
-#include "screens/DailyRun.h"
-#include "screens/GameOverPopupScript.h"
+#include "screens/daily/DailyRun.h"
+#include "screens/game_over/GameOverPopupScript.h"
 
 namespace {
 // clang-format off
@@ -49,7 +49,7 @@ struct Told {
 } told;
 
 bool panelShown() {
-  const GameOverPopupScript* popup = GameOverPopupScript::instance;
+  const GameOverPopupScript* popup = GameOverPopupScript::instance.get();
   return popup && popup->gameOverPanel && popup->gameOverPanel->activeInHierarchy();
 }
 
