@@ -70,14 +70,51 @@ export function writePage(source, dir, host = 'none', h5adsClient = '') {
     .replace('@LANEDASH_HOST_JS@', () => hostBridge(source, host, h5adsClient).trim())
     .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
     .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
-  const first = new RegExp(`\\n    ${host}: \\{ script: '([^']+)', first: true`).exec(readFileSync(join(source, 'host.js'), 'utf8'));
-  const charset = '<meta charset="utf-8">\n';
-  return first ? page.replace(charset, `${charset}<script src="${first[1]}"></script>\n`) : page;
+  const bridge = readFileSync(join(source, 'host.js'), 'utf8');
+  const first = new RegExp(`\\n    ${host}: \\{ script: '([^']+)', first: true`).exec(bridge);
+  const policyTag = /<meta http-equiv="Content-Security-Policy"[^\n]*\n/;
+  const placed = first ? page.replace(policyTag, (tag) => `${tag}<script src="${first[1]}"></script>\n`) : page;
+  return placed.replace('@LANEDASH_CSP@', () => policy(placed, hostScripts(bridge, host)));
 }
+
+// The published script addresses the page may load: the build's portal's, or on a page of its own,
+// which takes `?host=NAME`, every portal's.
+function hostScripts(bridge, host) {
+  const table = [...bridge.matchAll(/\n    ([a-z0-9]+): \{ script: '([^']+)'/g)];
+  return table.filter(([, name]) => host === 'none' || name === host).map(([, , address]) => address);
+}
+
+const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
+
+// The page's content security policy: its inline scripts and its style by their hashes, so that a
+// script or style that anything else writes into the page never runs; the WebAssembly compiler,
+// which needs 'wasm-unsafe-eval' (the JS glue is built without eval, DYNAMIC_EXECUTION=0);
+// fetches from the page's own site alone; no frames, plugins, forms or <base>.
+export function policy(page, scripts) {
+  const inline = (tag) => [...page.matchAll(new RegExp(`<${tag}>([\\s\\S]*?)</${tag}>`, 'g'))].map((m) => hash(m[1]));
+  return [
+    "default-src 'none'",
+    `script-src ${[...inline('script'), ...scripts, "'wasm-unsafe-eval'"].join(' ')}`,
+    `style-src ${inline('style').join(' ')}`,
+    "img-src 'self' data:",
+    "connect-src 'self'",
+    "worker-src 'self'",
+    "manifest-src 'self'",
+    "frame-src 'none'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+  ].join('; ');
+}
+
+// The policy as a server sends it: the page's, and no other site may frame the page.
+export const policyHeader = (page) => `${/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/.exec(page)[1]}; frame-ancestors 'none'`;
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [source, dir, host, h5adsClient] = process.argv.slice(2);
-  writeFileSync(join(dir, 'index.html'), writePage(source, dir, host || 'none', h5adsClient || ''));
+  const page = writePage(source, dir, host || 'none', h5adsClient || '');
+  writeFileSync(join(dir, 'index.html'), page);
+  writeFileSync(join(dir, 'content-security-policy.txt'), policyHeader(page) + '\n');
   writeFileSync(join(dir, 'lanedash.webmanifest'), manifest());
   for (const size of icons) writeFileSync(join(dir, `icon-${size}.png`), iconPng(size));
   writeWorker(source, dir);
