@@ -65,12 +65,14 @@ web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
 # Plays the browser build in headless chromium with touch, checks the page around it and the profile
-# in local storage, then opens it in several tabs at once, then on each web portal's stand-in.
+# in local storage, then opens it in several tabs at once, then on each web portal's stand-in, then
+# each portal's page under its content security policy; every test fails on a policy violation.
 web-test: web
 	node web/test/web_test.mjs $(WEB)
 	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
 	node web/test/hosts_test.mjs $(WEB)
+	node web/test/policy_test.mjs $(WEB)
 
 # A web portal's upload, build/package-HOST.zip: the page for HOST, the game, the worker where the
 # portal allows one, the icons and a README of the portal's settings.

@@ -7,7 +7,7 @@
 // read back after a reload; the language taken from the portal. Then a page built for a portal,
 // a portal whose script cannot load, an unknown portal, a page without storage, and an error
 // message that looks like HTML.
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -53,13 +53,11 @@ async function goldAdReady(page, seconds = 30) {
          shared.until(page, 'the gold ad ready', goldReady, seconds);
 }
 
-const standIn = (name) => readFileSync(join(here, 'hosts', 'record.js'), 'utf8') + readFileSync(join(here, 'hosts', `${name}.js`), 'utf8');
-
 // A context whose every request for the portal's script gets its stand-in, and whose pages count
 // the sound device's master level (the first gain node of each audio context).
 async function portalContext(host, setup = {}) {
   const context = await browser.newContext({ viewport });
-  await context.route((u) => u.href.startsWith(host.script), (route) => route.fulfill({ contentType: 'text/javascript', body: standIn(host.name) }));
+  await shared.serveStandIn(context, host.name, host.script);
   await context.addInitScript((s) => {
     window.standInSetup = s;
     const create = AudioContext.prototype.createGain;
