@@ -1,12 +1,13 @@
 // A web portal's upload: build/package-HOST.zip with the page built for that portal, the game, the
-// manifest and icons, the offline worker where the portal allows one, and a short README of what to
-// set on the portal. A file the portals would refuse (512 KiB or more) stops the package.
+// manifest and icons, the offline worker and the page's policy header for a site of one's own, and
+// a short README of what to set on the portal. A file the portals would refuse (512 KiB or more)
+// stops the package.
 //   node web/package.mjs BUILD_DIR HOST [H5ADS_CLIENT]
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { writePage, writeWorker } from './make_page.mjs';
+import { policyHeader, writePage, writeWorker } from './make_page.mjs';
 
 const source = dirname(fileURLToPath(import.meta.url));
 const [dir, host, client = ''] = process.argv.slice(2);
@@ -15,11 +16,12 @@ const limit = 512 * 1024;
 // What each portal's upload page asks for, as its developer documentation describes it.
 const settings = {
   none: `lanedash for a site of its own: copy these files to one folder of any static web host (see the
-README's deploy section for the headers). The offline worker sw.js plays the game without a network
-once it has started, on HTTPS or localhost.`,
+README's deploy section for the headers; content-security-policy.txt is the policy's). The offline
+worker sw.js plays the game without a network once it has started, on HTTPS or localhost.`,
   h5ads: `lanedash with Google's H5 Games Ads (the Ad Placement API), for a site of your own: copy these
-files to one folder of your web host, as for a plain site. index.html loads adsbygoogle.js from its
-published address${client ? ` for the publisher id ${client}` : ' in test mode (build with H5ADS_CLIENT=ca-pub-... for real ads)'}.
+files to one folder of your web host, as for a plain site, with the header of
+content-security-policy.txt. index.html loads adsbygoogle.js from its published address
+${client ? `for the publisher id ${client}` : 'in test mode (build with H5ADS_CLIENT=ca-pub-... for real ads)'}.
 Ads: rewarded (adBreak "reward") for the game's ad buttons, interstitials (adBreak "next") at the
 game-over panel. The offline worker sw.js is included.`,
   playables: `lanedash for YouTube Playables: upload this zip's files (index.html at the root) as the game's
@@ -48,12 +50,15 @@ const worker = host === 'none' || new RegExp(`\\n    ${host}: \\{[^\\n]*worker: 
 const out = resolve(dir, '..', `package-${host}`);
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-writeFileSync(join(out, 'index.html'), writePage(source, dir, host, client));
+const page = writePage(source, dir, host, client);
+writeFileSync(join(out, 'index.html'), page);
 const files = ['index.html', 'lanedash.wasm', 'lanedash.webmanifest', 'icon-192.png', 'icon-512.png'];
 for (const file of files.slice(1)) copyFileSync(join(dir, file), join(out, file));
+// A site of one's own (none, h5ads) keeps a worker and sends the page's policy as a header.
 if (worker) {
   writeWorker(source, out);
-  files.push('sw.js');
+  writeFileSync(join(out, 'content-security-policy.txt'), policyHeader(page) + '\n');
+  files.push('sw.js', 'content-security-policy.txt');
 }
 writeFileSync(join(out, 'README.txt'), settings[host] + '\n');
 files.push('README.txt');
