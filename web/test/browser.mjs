@@ -18,7 +18,7 @@ export async function launch(args = [], { policyErrors = true } = {}) {
   browser.newContext = async (options) => {
     const context = await newContext(options);
     await context.addInitScript(() => document.addEventListener('securitypolicyviolation', (e) => {
-      throw new Error(`content security policy: ${e.effectiveDirective} refused ${e.blockedURI || 'inline code'}`);
+      throw new Error(`content security policy: ${e.effectiveDirective} refused ${e.blockedURI || 'inline code'} at ${e.sourceFile}:${e.lineNumber}`);
     }));
     return context;
   };
@@ -98,6 +98,37 @@ export async function until(page, what, test, seconds = 20) {
     }
     await page.waitForTimeout(100).catch(() => {});
   }
+}
+
+// The value of `test(arg)` in the page once it is truthy, or false after `seconds`. Polled from
+// here: the browser's own polling evaluates the test from a string, which the page's policy refuses.
+export async function waitFor(page, test, arg = null, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await page.evaluate(test, arg).catch(() => false);
+    if (value || Date.now() > end || page.isClosed()) return value || false;
+    await page.waitForTimeout(50).catch(() => {});
+  }
+}
+
+// The pages of `context` note, in window.firstFrameAt, the time of the first animation frame at
+// which the game has drawn a frame (of the menu, with `menu`), in ms from the navigation's start.
+export function markFirstFrame(context, menu = false) {
+  return context.addInitScript((inMenu) => {
+    const look = () => {
+      try {
+        const s = window.lanedash && window.lanedash.state();
+        if (s && s.frame >= 1 && (!inMenu || s.scene === 'MenuScene')) {
+          window.firstFrameAt = performance.now();
+          return;
+        }
+      } catch {
+        // still starting
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }, menu);
 }
 
 // Until `frames` more of the game's frames have passed, however slowly they come.

@@ -92,11 +92,11 @@ async function portal(host) {
   const calls = () => page.evaluate(() => window.hostCalls);
   const tapButton = (button) => shared.tapButton(page, cdp, button);
   const notice = () => page.evaluate(() => { const n = document.getElementById('host-notice'); return n && !n.hidden ? n.textContent : ''; });
-  const noticeSays = (text) => page.waitForFunction((t) => {
+  const noticeSays = (text) => shared.waitFor(page, (t) => {
     const n = document.getElementById('host-notice');
     return n && !n.hidden && n.textContent.includes(t);
-  }, text, { timeout: 20000 }).then(() => true, () => false);
-  const playing = (on, seconds = 30) => page.waitForFunction((o) => window.standIn.playing === o, on, { timeout: seconds * 1000 }).then(() => true, () => false);
+  }, text);
+  const playing = (on, seconds = 30) => shared.waitFor(page, (o) => window.standIn.playing === o, on, seconds);
   const frameStands = async () => {
     const a = (await shared.state(page)).frame;
     await page.waitForTimeout(400);
@@ -271,7 +271,7 @@ await leanSave(hosts[0]);
     if (screen.orientation) screen.orientation.lock = () => { window.locks++; return Promise.resolve(); };
   });
   await page.locator('#fullscreen').click();
-  const full = await page.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 20000 }).then(() => true, () => false);
+  const full = await shared.waitFor(page, () => !!document.fullscreenElement);
   await page.waitForTimeout(300);
   check('full screen on playables leaves the orientation unlocked', full && (await page.evaluate(() => window.locks)) === 0);
   await context.close();

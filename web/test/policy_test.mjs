@@ -98,7 +98,7 @@ for (const host of ['none', ...Object.keys(scripts)]) {
   for (const [what, directive, attempt] of cases) {
     await page.evaluate(() => { window.refused = []; window.ran = 0; });
     await page.evaluate(attempt);
-    const seen = await page.waitForFunction((d) => window.refused.includes(d), directive, { timeout: 5000 }).then(() => true, () => false);
+    const seen = await shared.waitFor(page, (d) => window.refused.includes(d), directive, 5);
     check(`the policy refuses ${what}, and says so`, seen && !(await page.evaluate(() => window.ran)), await page.evaluate(() => window.refused.join()));
   }
   check('nothing the page was made to ask for reached another site', outside.length === 0, outside.join(' '));
