@@ -66,7 +66,7 @@ files.push('README.txt');
 let refused = false;
 for (const file of files) {
   const size = statSync(join(out, file)).size;
-  console.log(`  ${file.padEnd(22)} ${String(size).padStart(8)} bytes`);
+  console.log(`  ${file.padEnd(28)} ${String(size).padStart(8)} bytes`);
   if (size >= limit) {
     console.error(`web/package.mjs: ${file} is ${size} bytes; the portals take files under ${limit}`);
     refused = true;
