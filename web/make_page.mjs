@@ -34,12 +34,12 @@ function manifest() {
 export const buildFiles = ['index.html', 'lanedash.wasm', 'lanedash.webmanifest', ...icons.map((s) => `icon-${s}.png`)];
 
 // A new build is a new worker: its text carries a hash of every file it keeps.
-export function writeWorker(source, dir) {
+export function writeWorker(source, dir, files = buildFiles) {
   const hash = createHash('sha256');
-  for (const file of buildFiles) hash.update(file).update(readFileSync(join(dir, file)));
+  for (const file of files) hash.update(file).update(readFileSync(join(dir, file)));
   const worker = readFileSync(join(source, 'sw.js'), 'utf8')
     .replace('@LANEDASH_BUILD@', hash.digest('hex').slice(0, 16))
-    .replace('@LANEDASH_FILES@', JSON.stringify(buildFiles));
+    .replace('@LANEDASH_FILES@', JSON.stringify(files));
   writeFileSync(join(dir, 'sw.js'), worker);
 }
 
@@ -61,14 +61,35 @@ function hostBridge(source, host, h5adsClient) {
                       { input: bridge, encoding: 'utf8', stdio: ['pipe', 'pipe', 'pipe'] });
 }
 
-// index.html for the build in `dir`, for the portal `host`.
-export function writePage(source, dir, host = 'none', h5adsClient = '') {
+// The .wasm of `dir` written into `out` for a portal that takes no file of `limit` bytes or more:
+// whole, or in parts of equal size (lanedash.wasm.1, .2, ...), which the page fetches one after the
+// other; their names.
+export function splitWasm(dir, out, limit) {
+  const wasm = readFileSync(join(dir, 'lanedash.wasm'));
+  const count = Math.ceil((wasm.length + 1) / limit);
+  if (count === 1) {
+    writeFileSync(join(out, 'lanedash.wasm'), wasm);
+    return ['lanedash.wasm'];
+  }
+  const each = Math.ceil(wasm.length / count);
+  return Array.from({ length: count }, (_, i) => {
+    const name = `lanedash.wasm.${i + 1}`;
+    writeFileSync(join(out, name), wasm.subarray(i * each, (i + 1) * each));
+    return name;
+  });
+}
+
+// index.html for the build in `dir`, for the portal `host`, its .wasm in `parts`.
+export function writePage(source, dir, host = 'none', h5adsClient = '', parts = ['lanedash.wasm']) {
+  const preload = parts.map((file) => `<link rel="preload" href="${file}" as="fetch" type="application/wasm" crossorigin>`);
   const glue = readFileSync(join(dir, 'lanedash.js'), 'utf8');
   if (glue.includes('</script')) throw new Error('lanedash.js holds "</script", which would end the page\'s script early');
   const page = readFileSync(join(source, 'index.html'), 'utf8')
     .replace('@LANEDASH_JS@', () => glue.trim())
     .replace('@LANEDASH_HOST_JS@', () => hostBridge(source, host, h5adsClient).trim())
     .replace('@LANEDASH_WASM_BYTES@', statSync(join(dir, 'lanedash.wasm')).size)
+    .replace('@LANEDASH_WASM_PARTS@', JSON.stringify(parts))
+    .replace('@LANEDASH_WASM_PRELOAD@', preload.join('\n'))
     .replace('@LANEDASH_FAVICON@', `data:image/png;base64,${iconPng(32).toString('base64')}`);
   const bridge = readFileSync(join(source, 'host.js'), 'utf8');
   const first = new RegExp(`\\n    ${host}: \\{ script: '([^']+)', first: true`).exec(bridge);

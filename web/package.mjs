@@ -1,13 +1,13 @@
-// A web portal's upload: build/package-HOST.zip with the page built for that portal, the game, the
-// manifest and icons, the offline worker and the page's policy header for a site of one's own, and
-// a short README of what to set on the portal. A file the portals would refuse (512 KiB or more)
-// stops the package.
+// A web portal's upload: build/package-HOST.zip with the page built for that portal, the game (in
+// parts where it is as large as the portals' limit on a file, 512 KiB), the manifest and icons, the
+// offline worker and the page's policy header for a site of one's own, and a short README of what
+// to set on the portal. Any other file the portals would refuse stops the package.
 //   node web/package.mjs BUILD_DIR HOST [H5ADS_CLIENT]
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { policyHeader, writePage, writeWorker } from './make_page.mjs';
+import { policyHeader, splitWasm, writePage, writeWorker } from './make_page.mjs';
 
 const source = dirname(fileURLToPath(import.meta.url));
 const [dir, host, client = ''] = process.argv.slice(2);
@@ -50,13 +50,14 @@ const worker = host === 'none' || new RegExp(`\\n    ${host}: \\{[^\\n]*worker: 
 const out = resolve(dir, '..', `package-${host}`);
 rmSync(out, { recursive: true, force: true });
 mkdirSync(out, { recursive: true });
-const page = writePage(source, dir, host, client);
+const parts = splitWasm(dir, out, limit);
+const page = writePage(source, dir, host, client, parts);
 writeFileSync(join(out, 'index.html'), page);
-const files = ['index.html', 'lanedash.wasm', 'lanedash.webmanifest', 'icon-192.png', 'icon-512.png'];
-for (const file of files.slice(1)) copyFileSync(join(dir, file), join(out, file));
+const files = ['index.html', ...parts, 'lanedash.webmanifest', 'icon-192.png', 'icon-512.png'];
+for (const file of files.slice(1 + parts.length)) copyFileSync(join(dir, file), join(out, file));
 // A site of one's own (none, h5ads) keeps a worker and sends the page's policy as a header.
 if (worker) {
-  writeWorker(source, out);
+  writeWorker(source, out, [...files]);
   writeFileSync(join(out, 'content-security-policy.txt'), policyHeader(page) + '\n');
   files.push('sw.js', 'content-security-policy.txt');
 }

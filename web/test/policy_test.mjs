@@ -1,13 +1,14 @@
 // The page under its content security policy. The page built for each portal (and for a site of its
 // own) plays into a run with no violation and no page error, loading no script but its own and
-// its portal's (a stand-in, served at the portal's address). Then the policy at work, on a page
-// with the header and the meta tag: markup, an inline script, a script from another site, code
-// from a string and a frame written into the page are all refused, and say so.
+// its portal's (a stand-in, served at the portal's address), a portal's page fetching its .wasm in
+// the parts of its package. Then the policy at work, on a page with the header and the meta tag:
+// markup, an inline script, a script or a fetch from another site, code from a string and a frame
+// written into the page are all refused, and say so.
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { buildFiles, policyHeader, writePage } from '../make_page.mjs';
+import { buildFiles, policyHeader, splitWasm, writePage } from '../make_page.mjs';
 import * as shared from './browser.mjs';
 import { serve } from './serve.mjs';
 
@@ -23,15 +24,17 @@ const errors = [];
 const bridge = readFileSync(join(source, 'host.js'), 'utf8');
 const scripts = Object.fromEntries([...bridge.matchAll(/\n    ([a-z0-9]+): \{ script: '([^']+)'/g)].map((m) => [m[1], m[2]]));
 
-// The build's files with index.html and its header made for `host`, served from a folder of their own.
+// The build's files with index.html and its header made for `host`, served from a folder of their
+// own; a portal's page, as its package has it, with the .wasm in parts under 512 KiB.
 async function built(host) {
   const copy = mkdtempSync(join(tmpdir(), `lanedash-policy-${host}-`));
   for (const file of [...buildFiles, 'lanedash.js', 'sw.js']) cpSync(join(dir, file), join(copy, file));
-  const page = writePage(source, copy, host);
+  const parts = host === 'none' ? ['lanedash.wasm'] : splitWasm(dir, copy, 512 * 1024);
+  const page = writePage(source, copy, host, '', parts);
   writeFileSync(join(copy, 'index.html'), page);
   writeFileSync(join(copy, 'content-security-policy.txt'), policyHeader(page) + '\n');
   const server = await serve(copy, 0);
-  return { url: shared.pageUrl(server), close: () => { server.close(); rmSync(copy, { recursive: true, force: true }); } };
+  return { url: shared.pageUrl(server), parts, close: () => { server.close(); rmSync(copy, { recursive: true, force: true }); } };
 }
 
 for (const host of ['none', ...Object.keys(scripts)]) {
@@ -52,9 +55,11 @@ for (const host of ['none', ...Object.keys(scripts)]) {
   const header = response.headers()['content-security-policy'] || '';
   const meta = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
   const others = Object.values(scripts).filter((address) => address !== scripts[host]);
+  const wasm = await page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name.split('/').pop()).filter((n) => n.startsWith('lanedash.wasm')));
   check(`${host}: the page plays a run under its policy, loading no script but ${scripts[host] ? 'its portal\'s' : 'its own'}`,
         !!menu && !!running && loaded.join() === (scripts[host] || '') && header.startsWith(meta) &&
-        (host === 'none' || !others.some((address) => meta.includes(address))), `${loaded.join()} | ${meta}`);
+        (host === 'none' || !others.some((address) => meta.includes(address))) && wasm.join() === site.parts.join(),
+        `${loaded.join()} | ${wasm.join()} | ${meta}`);
   await context.close();
   site.close();
 }
