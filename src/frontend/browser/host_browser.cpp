@@ -17,6 +17,19 @@ EM_JS(int, reducedMotionPreferred, (), {
 });
 // The page's host bridge (web/host.js) says whether its portal forbids links out of the game.
 EM_JS(int, linksForbidden, (), { return window["lanedashHost"] && window["lanedashHost"]["forbidsLinks"] ? 1 : 0; });
+// A touch screen's browser that offers the Vibration API: a phone or a tablet, whose motor it drives.
+EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" && navigator["maxTouchPoints"] > 0 ? 1 : 0; });
+EM_JS(void, vibrateFor, (int milliseconds), {
+  if (typeof navigator["vibrate"] === "function") navigator["vibrate"](milliseconds);
+});
+// The live region's words, set as text (never markup). Emptied first, so the same words said again
+// (the ring back on a button of the same name) are read again.
+EM_JS(void, announceWords, (const char* words), {
+  var region = document.getElementById("announcer");
+  if (!region) return;
+  region.textContent = "";
+  region.textContent = UTF8ToString(words);
+});
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
@@ -155,6 +168,12 @@ bool canQuit() { return false; }
 bool canOpenLinks() { return linksForbidden() == 0; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
+
+bool vibrates() { return canVibrate() != 0; }
+
+void vibrate(int milliseconds) { vibrateFor(milliseconds); }
+
+void announce(std::string_view words) { announceWords(std::string(words).c_str()); }
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 
