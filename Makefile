@@ -7,11 +7,12 @@ WEB := build/web
 WEB_PORT ?= 8000
 # The page's daily leaderboard address (`make web SERVER=https://...`); none by default.
 SERVER ?=
+HOST ?= none
 FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
 
-.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time web-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -63,10 +64,12 @@ fuzz: deps
 # Optimised for size: a fifth less to download on a phone link, and the game's frame is light.
 # SERVER=URL builds the daily leaderboard's address in (https://, or http:// on loopback; `origin`:
 # the page's own); without it the page's leaderboards are off unless a test's ?server= names
-# loopback. build/web/leaderboard.json holds it for the page's generation.
+# loopback. build/web/leaderboard.json holds it for the page's generation. HOST=NAME builds it for
+# a web portal (web/host.js names them), none by default.
 web:
 	@scripts/install-web-deps.sh
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel -DLANEDASH_SERVER='$(SERVER)'
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel -DLANEDASH_SERVER='$(SERVER)' \
+	  -DLANEDASH_HOST=$(HOST) -DLANEDASH_H5ADS_CLIENT=$(H5ADS_CLIENT)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 # Serves the build on 127.0.0.1, the precompressed copies where the browser accepts them.
@@ -74,14 +77,23 @@ web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
 # Plays the browser build in headless chromium with touch, checks the page around it and the profile
-# in local storage, then opens it in several tabs at once; then plays recordings across the page and
-# the native build (which it builds), and daily runs against the leaderboard server it starts.
+# in local storage, then opens it in several tabs at once, then on each web portal's stand-in, then
+# each portal's page under its content security policy (every test fails on a policy violation);
+# then plays recordings across the page and the native build (which it builds), and daily runs
+# against the leaderboard server it starts.
 web-test: web build
 	node web/test/web_test.mjs $(WEB)
 	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
+	node web/test/hosts_test.mjs $(WEB)
+	node web/test/policy_test.mjs $(WEB)
 	node web/test/replay_test.mjs $(WEB) $(RELEASE)/lanedash
 	node web/test/leaderboard_test.mjs $(WEB) $(RELEASE)/lanedash-server
+
+# A web portal's upload, build/package-HOST.zip: the page for HOST, the game, the worker where the
+# portal allows one, the icons and a README of the portal's settings.
+web-package: web
+	node web/package.mjs $(WEB) $(HOST) $(H5ADS_CLIENT)
 
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web

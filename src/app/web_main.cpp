@@ -15,12 +15,15 @@
 #include "app/page_server.h"
 #include "app/recorder.h"
 #include "app/snapshot.h"
+#include "app/web_host.h"
 #include "assets/game_looks.h"
 #include "core/daily_date.h"
 #include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "stores/host_save/host_save_store.h"
+#include "stores/local_storage/local_storage_store.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "scenes/game_content.h"
@@ -41,6 +44,7 @@ struct WebGame {
   std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
+  bool hosted = false;  // a web portal hosts the page
   double previous = 0;
   std::string state;
 };
@@ -52,6 +56,21 @@ void frame() {
   double seconds = now - game->previous;
   game->previous = now;
   game->window->frame(seconds);
+  if (game->hosted) webhost::afterFrame(*game->runtime);
+}
+
+void warn(const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); }
+
+// The portal's own save where it keeps one, else the page's local storage. A portal's save that
+// grows too large leaves out the kept daily recording first.
+std::unique_ptr<PreferenceStore> openStore() {
+  std::string saved;
+  HostSaveLimits limits;
+  if (!webhost::keepsSaves(saved, limits.most)) return openLocalStorageStore(warn);
+  limits.mayGo = [](std::string_view key) {
+    return key.substr(0, DailyKeys::ReplayPrefix.size()) == DailyKeys::ReplayPrefix || key == DailyKeys::ReplayBytes;
+  };
+  return openHostSaveStore(saved, std::move(limits), warn);
 }
 
 // The page shows the reason and a Retry button instead of a blank canvas.
@@ -63,7 +82,7 @@ EM_JS(void, reportStartFailure, (const char* reason), {
 WebGame* loading = nullptr;
 void start() {
   WebGame* web = loading;
-  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  web->store = openStore();
   Options started;
   started.seed = static_cast<uint64_t>(emscripten_get_now());
   started.date = utcDay(std::time(nullptr));
@@ -87,6 +106,8 @@ void start() {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;
   }
+  web->hosted = webhost::present();
+  if (web->hosted) webhost::attach(*web->runtime, *web->window);
   // With the window's services attached, so that the settings see the browser's preferences.
   installGame(*web->runtime, web->content);
   // A developer's page ("?debug") records the session, for its overlay to offer as a download.

@@ -260,7 +260,9 @@ GameObject& addLock(World& world) {
 }  // namespace
 
 void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
-                    const std::string& website) {
+                    const std::string& configuredWebsite) {
+  // Where the app may send no one out of it (a web portal), there is no Website button.
+  const std::string& website = !world.appServices() || world.appServices()->canOpenLinks() ? configuredWebsite : std::string();
   addCamera(world);
   GameObject& menu = world.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();

@@ -176,6 +176,21 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
   }
 }
 
+// A web portal that keeps its players in: no Website button, whatever the content gives.
+TEST_F(Screens, NoWebsiteButtonWhereTheAppMayOpenNoLinks) {
+  struct Enclosed final : AppServices {
+    bool canOpenLinks() const override { return false; }
+    void openUrl(std::string_view) override {}
+    void playSound(const AudioSource&) override {}
+    void stopSound(const AudioSource&) override {}
+  } enclosed;
+  rt.setAppServices(&enclosed);
+  content.website = "https://example.org/lanedash";
+  open("MenuScene");
+  EXPECT_EQ(any("LinkButton"), nullptr);
+  rt.setAppServices(nullptr);
+}
+
 TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
   open("Game Play");
   EXPECT_EQ(component<GenelAyarlar>().Karakterler.size(), content.characters.size());

@@ -15,6 +15,8 @@ namespace {
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// The page's host bridge (web/host.js) says whether its portal forbids links out of the game.
+EM_JS(int, linksForbidden, (), { return window["lanedashHost"] && window["lanedashHost"]["forbidsLinks"] ? 1 : 0; });
 // A touch screen's browser that offers the Vibration API: a phone or a tablet, whose motor it drives.
 EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" && navigator["maxTouchPoints"] > 0 ? 1 : 0; });
 EM_JS(void, vibrateFor, (int milliseconds), {
@@ -208,6 +210,8 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 
 // A browser tab cannot close itself.
 bool canQuit() { return false; }
+
+bool canOpenLinks() { return linksForbidden() == 0; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 

@@ -116,6 +116,8 @@ double threadCpuSeconds() {
 
 bool canQuit() { return true; }
 
+bool canOpenLinks() { return true; }
+
 // The desktops' own settings for less motion are not read: the game's setting starts off there.
 bool prefersReducedMotion() { return false; }
 

@@ -52,6 +52,8 @@ void afterFrame();
 // The CPU time this thread has used, where the platform can tell it (else the wall clock).
 double threadCpuSeconds();
 bool canQuit();
+// Whether the game may send the player out of it (a web portal may forbid any link away).
+bool canOpenLinks();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
 // Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
