@@ -254,7 +254,7 @@ await leanSave(hosts[0]);
 {
   watch.step = 'a page built for a portal';
   const copy = mkdtempSync(join(tmpdir(), 'lanedash-host-'));
-  for (const file of [...buildFiles, 'lanedash.js']) cpSync(join(dir, file), join(copy, file));
+  for (const file of [...buildFiles, 'lanedash.js', 'leaderboard.json']) cpSync(join(dir, file), join(copy, file));
   writeFileSync(join(copy, 'index.html'), writePage(join(here, '..'), copy, 'playables'));
   const built = await serve(copy, 0);
   const context = await portalContext(hosts[0]);

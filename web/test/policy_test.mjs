@@ -28,7 +28,7 @@ const scripts = Object.fromEntries([...bridge.matchAll(/\n    ([a-z0-9]+): \{ sc
 // own; a portal's page, as its package has it, with the .wasm in parts under 512 KiB.
 async function built(host) {
   const copy = mkdtempSync(join(tmpdir(), `lanedash-policy-${host}-`));
-  for (const file of [...buildFiles, 'lanedash.js', 'sw.js']) cpSync(join(dir, file), join(copy, file));
+  for (const file of [...buildFiles, 'lanedash.js', 'sw.js', 'leaderboard.json']) cpSync(join(dir, file), join(copy, file));
   const parts = host === 'none' ? ['lanedash.wasm'] : splitWasm(dir, copy, 512 * 1024);
   const page = writePage(source, copy, host, '', parts);
   writeFileSync(join(copy, 'index.html'), page);
