@@ -75,6 +75,8 @@ LookTable build() {
       {"chest-lid", Vec4{1, 1, 1, 1}, S::Rounded},               {"chest-lock", Vec4{1, 1, 1, 1}, S::Rounded},
       {"chest-keyhole", Vec4{1, 1, 1, 1}, S::Round},
       {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},
+      // Under the run's words: dark enough that white on it reads on the brightest sky.
+      {"hud-backing", Vec4{0.03f, 0.04f, 0.1f, 0.78f}, S::Rounded},
   };
   t.skies = {
       {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},

@@ -34,6 +34,10 @@ std::string_view touchPhaseName(TouchPhase phase);
 bool padButtonFromName(std::string_view name, PadButton& button);
 std::string_view padButtonName(PadButton button);
 
+// What the player last played with: keys, fingers (the mouse too) or a gamepad. Keys until a
+// finger or a pad is seen.
+enum class InputDevice : uint8_t { Keyboard, Touch, Pad };
+
 struct InputEvent {
   enum class Kind : uint8_t {
     Key,         // `key` went down
@@ -107,6 +111,8 @@ class Input {
   // turn, nor a new size of the same arrangement).
   bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
+  // Kept across scenes, so a run names its moves for the device the menu was played with.
+  InputDevice lastDevice() const { return lastDevice_; }
 
   // For the input phase. How an event moved the primary pointer.
   enum class PointerChange : uint8_t { None, Down, Up };
@@ -152,6 +158,7 @@ class Input {
   bool upright_ = false;
   bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};
   int touchCount_ = 0;
