@@ -55,6 +55,9 @@ class Label final : public Component {
   float across = 0.5f;
   // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
   bool developerOnly = false;
+  // A text for the eye alone, following what the game already holds (a score counting up): the
+  // trace leaves its changes out.
+  bool traced = true;
   // A title's treatment: drawn inside a dark outline this many reference pixels wide, over a
   // deeper drop shadow.
   float outline = 0;

@@ -171,8 +171,8 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   const Camera* camera = rt.mainCamera();
   if (!camera) return;
   Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
-  Vec3 eye = at.position + camera->shake;
-  Quat turn = at.rotation;
+  Vec3 eye = at.position + camera->shake + camera->pullBack;
+  Quat turn = at.rotation * glm::angleAxis(glm::radians(camera->pullTilt), Vec3{1, 0, 0});
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;

@@ -12,9 +12,11 @@
 #include "screens/PanelToggle.h"
 #include "screens/game_over/ChestOpening.h"
 #include "screens/game_over/GameOverPopupScript.h"
+#include "screens/game_over/GameOverPullBack.h"
 #include "screens/game_over/GiftPanelSwap.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/hud/HudDetails.h"
+#include "screens/hud/hud_screen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/missions/mission_screens.h"
 #include "screens/pause/Pause.h"
@@ -198,7 +200,33 @@ GameObject& addChest(World& world) {
   return panel;
 }
 
-// The game-over panel with its gift chest; returns the chest panel.
+// A title and its value on the game-over panel, a row of its totals.
+Label& addTotal(World& world, const char* name, const char* title, UiPlace titlePlace, UiPlace valuePlace, GameObject& panel) {
+  addLabel(world, (std::string(name) + "Title").c_str(), title, titlePlace, &panel).fontSize = 20;
+  Label& value = addLabel(world, (std::string(name) + "Text").c_str(), "", valuePlace, &panel);
+  value.fontSize = 24;
+  return value;
+}
+
+// The score counting up in the sky while the camera pulls back, on a backing of the HUD's.
+void addPullBack(World& world, GameObject& holder, GameObject& panel, Label& bestText) {
+  GameOverPullBack& pull = holder.add<GameOverPullBack>();
+  const UiPlace place{UiRect{{0.5f, 1}, {0, -160}, {260, 64}}, UiRect{{0.5f, 1}, {0, -250}, {240, 64}}};
+  pull.count = &world.create("GameOverCount");
+  addHudBacking(world, "GameOverCountBacking", place, *pull.count);
+  addPicture(world, "GameOverCountIcon", "score-icon", {UiRect{{0.5f, 1}, {-100, -160}, {34, 34}}, UiRect{{0.5f, 1}, {-90, -250}, {34, 34}}},
+             *pull.count);
+  pull.countText = &addLabel(world, "GameOverCountText", "", place, pull.count);
+  pull.countText->fontSize = 46;
+  pull.countText->traced = false;
+  pull.count->setActive(false);
+  pull.bestText = &bestText;
+  pull.panel = &panel;
+}
+
+// The game-over panel with its gift chest; returns the chest panel. Sideways the totals stand in a
+// row under the title, the missions across under them and the buttons along the bottom, Run again
+// under the right thumb; upright the rows go down the panel, Run again the lowest.
 GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions,
                         std::span<const PowerUp> powerUps) {
   GameObject& holder = world.create("GameOverPopup");
@@ -206,31 +234,32 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   popup.oyunPanel = world.find("OyunPanel");
   popup.gizliPanelGameOver = &addImage(world, "gizliPanelGameOver", "shade", kWholeScreen);
   popup.gizliPanelGameOver->setActive(false);
-  // Sideways the totals take the left of the panel and its right is kept for a few short lines;
-  // upright the lines go between the totals and the buttons.
-  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
+  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 344), centred(0, -21, 344, 530)});
   popup.gameOverPanel = &panel;
-  addLabel(world, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
-  addLabel(world, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
-  popup.scoreText = &addLabel(world, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
-  addLabel(world, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
-  popup.coinText = &addLabel(world, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
-  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
-  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
-  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
-            {centred(190, -100, 150, 52), centred(84, -164, 152, 52)}, &panel);
+  addLabel(world, "GameOverTitle", "Game over", {centred(0, 150, 260, 36), centred(0, 220, 300, 36)}, &panel).fontSize = 30;
+  // Sideways each title over its value, the three side by side; upright a row each.
+  auto titleAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 118, 150, 22), centred(-80, uprightY, 140, 30)}; };
+  auto valueAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 91, 150, 28), centred(70, uprightY, 140, 30)}; };
+  popup.scoreText = &addTotal(world, "GameOverScore", "Score", titleAt(-190, 158), valueAt(-190, 158), panel);
+  Label& best = addTotal(world, "GameOverBest", "Best", titleAt(0, 128), valueAt(0, 128), panel);
+  best.traced = false;
+  popup.coinText = &addTotal(world, "GameOverCoin", "Coins", titleAt(190, 98), valueAt(190, 98), panel);
   GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
-                                     {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
+                                     {centred(72, -138, 130, 56), centred(0, -114, 300, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
+  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -176, 148, 52)}, &panel);
+  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
+            {centred(-72, -138, 130, 56), centred(78, -176, 148, 52)}, &panel);
+  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(215, -138, 130, 56), centred(0, -246, 300, 60)}, &panel);
   addMissionTracker(world, missions, powerUps, panel);
-  // Beside the title sideways, above it upright: the first thing read.
-  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(200, 150, 140, 28), centred(0, 188, 200, 26)}, &panel);
   newBest.fontSize = 22;
   newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
   world.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
   panel.setActive(false);
+  addPullBack(world, holder, panel, best);
   // Drawn after the panel's own parts, so that it lies over them.
   popup.HediyePanel = &addChest(world);
   GiftPanelSwap& swap = holder.add<GiftPanelSwap>();

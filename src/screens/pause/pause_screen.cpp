@@ -15,6 +15,8 @@ Button& addPauseMenu(World& world, Pause& pause) {
   // The resume button is the pause's own, which shows it exactly while paused.
   GameObject& choices = world.create("PauseChoices");
   menu.choices = &choices;
+  // The choices on a panel of their own, so nothing of the run reads through them.
+  addImage(world, "PausePanel", "panel", {centred(0, 12, 520, 260), centred(0, 18, 300, 420)}, &choices);
   addLabel(world, "PausedTitle", "Paused", {centred(0, 90, 300, 50), centred(0, 170, 300, 50)}, &choices).fontSize = 40;
   pause.playButton = &addButton(world, "playButton", "Resume", menu, "Resume", {centred(0, 20, 220, 56), centred(0, 80, 240, 60)});
   pause.playButton->setActive(false);
