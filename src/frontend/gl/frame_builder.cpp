@@ -356,7 +356,8 @@ void FrameBuilder::glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, 
 
 void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer) {
   bool hover = r.contains(pointer.position);
-  Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.2f : face;
+  // Hovered, a little lighter: white on it still reads at 4.5:1.
+  Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.08f : face;
   c.a = face.a;
   Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
   shape(SpriteShape::Rounded, r.corner + Vec2{0, -4}, r.size, shadow, shadow);
