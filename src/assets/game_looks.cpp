@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/figure_pose.h"
+#include "assets/icons.h"
 #include "assets/meshes.h"
 #include "assets/sound_recipes.h"
 #include "assets/world_meshes.h"
@@ -63,7 +64,8 @@ LookTable build() {
   t.sounds = soundLooks();
   using S = SpriteShape;
   t.sprites = {
-      {"panel", Vec4{0.07f, 0.09f, 0.17f, 0.88f}, S::Rounded},   {"shade", Vec4{0, 0, 0, 0.45f}},
+      {"panel", Vec4{0.07f, 0.09f, 0.17f, 1}, S::Rounded},       {"shade", Vec4{0.02f, 0.02f, 0.06f, 0.62f}},
+      {"panel-edge", Vec4{0.55f, 0.62f, 1.0f, 0.35f}, S::Rounded}, {"panel-band", Vec4{0.12f, 0.15f, 0.3f, 1}, S::Rounded},
       {"level", Vec4{0.98f, 0.78f, 0.2f, 1}, S::Round},          {"chest-open", Vec4{0.72f, 0.45f, 0.18f, 1}},
       {"coin-icon", Vec4{1.0f, 0.80f, 0.15f, 1}, S::Coin},       {"diamond-icon", Vec4{0.35f, 0.85f, 1.0f, 1}, S::Diamond},
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}, S::Round},       {"lock", Vec4{1, 1, 1, 1}, S::Rounded},
@@ -78,6 +80,7 @@ LookTable build() {
       // Under the run's words: dark enough that white on it reads on the brightest sky.
       {"hud-backing", Vec4{0.03f, 0.04f, 0.1f, 0.78f}, S::Rounded},
   };
+  for (SpriteLook& icon : iconLooks()) t.sprites.push_back(std::move(icon));
   t.skies = {
       {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
       {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},

@@ -73,13 +73,29 @@ enum class SpriteShape {
   Soft,     // a disc fading out to its rim: a glow
   Diamond,
   Star,
+  Triangle,  // pointing right
+  Ring,      // a disc with a round hole in its middle
 };
 
-// Drawn in `color` times the image's own colour.
+// One shape of a drawn icon, in the icon's unit box (y up): its middle, its size, a turn about its
+// middle (degrees, anticlockwise), its colour (times the image's) and, for a ring, its hole's share
+// of its width.
+struct SpritePart {
+  SpriteShape shape = SpriteShape::Box;
+  Vec2 centre{0.5f, 0.5f};
+  Vec2 size{1, 1};
+  float turn = 0;
+  Vec4 color{1, 1, 1, 1};
+  float hole = 0.6f;
+};
+
+// Drawn in `color` times the image's own colour: its shape, or where it has parts (an icon), its
+// parts in order.
 struct SpriteLook {
   std::string sprite;
   Vec4 color;
   SpriteShape shape = SpriteShape::Box;
+  std::vector<SpritePart> parts = {};
 };
 
 struct SkyLook {

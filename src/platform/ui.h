@@ -75,6 +75,10 @@ class PressWatcher {
   virtual void pressing(Button& button) = 0;
 };
 
+// How a button's face is drawn: the common one, the one main action of a screen (larger, warmer),
+// or a quiet one that stands back from it (a secondary action, a tab not chosen).
+enum class ButtonFace { Standard, Primary, Quiet };
+
 class Button final : public Component {
  public:
   explicit Button(UiPlace rect = {}) : rect(rect) {}
@@ -97,8 +101,10 @@ class Button final : public Component {
   bool looksDisabled = false;
   // Drawn by the images beneath it (a chest), with no button face of its own.
   bool plain = false;
-  // A switch that is on: drawn in a colour of its own, so on and off differ at a glance.
+  // A switch that is on, or the chosen tab: drawn in a colour of its own, so on and off differ at
+  // a glance.
   bool switchedOn = false;
+  ButtonFace face = ButtonFace::Standard;
   PressWatcher* watcher = nullptr;
 
  private:

@@ -1,6 +1,8 @@
 // Screen building blocks.
 #include "screens/screen_parts.h"
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "economy/counters.h"
@@ -19,6 +21,92 @@ GameObject& addButton(World& world, const char* name, const char* text, Componen
                       UiPlace place, GameObject* parent) {
   GameObject& o = addButton(world, name, text, place, parent);
   o.get<Button>()->bind(target, operation);
+  return o;
+}
+
+namespace {
+UiRect grown(UiRect r, float by) {
+  r.size += Vec2{2 * by, 2 * by};
+  return r;
+}
+
+// The top band of a panel's face, `inset` in from its edges.
+UiRect bandOf(const UiRect& face, float inset) {
+  return UiRect{face.anchor, {face.offset.x, face.offset.y + face.size.y * 0.5f - kPanelBand * 0.5f - inset},
+                {face.size.x - 2 * inset, kPanelBand}};
+}
+
+UiRect closeOf(const UiRect& face) {
+  UiRect band = bandOf(face, 4);
+  return UiRect{face.anchor, {band.offset.x + band.size.x * 0.5f - 4 - kMinButtonSize * 0.5f, band.offset.y}, {kMinButtonSize, kMinButtonSize}};
+}
+
+// The title keeps clear of the close button on its right, and as far from the left edge.
+UiRect titleOf(const UiRect& face) {
+  UiRect band = bandOf(face, 4);
+  band.size.x -= 2 * (kMinButtonSize + 16);
+  band.size.y = 36;
+  return band;
+}
+
+UiRect iconOf(const UiRect& button, bool withText, IconAt at) {
+  if (!withText) {
+    float side = std::min(button.size.x, button.size.y) * 0.5f;
+    return UiRect{button.anchor, button.offset, {side, side}};
+  }
+  if (at == IconAt::Above) {
+    float side = std::min(button.size.x, button.size.y) * 0.42f;
+    return UiRect{button.anchor, {button.offset.x, button.offset.y + button.size.y * 0.14f}, {side, side}};
+  }
+  float side = std::min(button.size.y * 0.5f, 28.0f);
+  return UiRect{button.anchor, {button.offset.x - button.size.x * 0.5f + 14 + side * 0.5f, button.offset.y}, {side, side}};
+}
+
+UiRect wordsOf(const UiRect& button, IconAt at) {
+  if (at == IconAt::Above) {
+    return UiRect{button.anchor, {button.offset.x, button.offset.y - button.size.y * 0.28f}, {button.size.x - 6, button.size.y * 0.34f}};
+  }
+  float room = std::min(button.size.y * 0.5f, 28.0f) + 18;
+  return UiRect{button.anchor, {button.offset.x + room * 0.5f, button.offset.y}, {button.size.x - room - 8, button.size.y}};
+}
+}  // namespace
+
+Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place, GameObject* parent) {
+  GameObject& root = world.create(name, parent);
+  root.add<Image>("shade", kWholeScreen);
+  addImage(world, (std::string(name) + "Edge").c_str(), "panel-edge", {grown(place.sideways, 3), grown(place.upright, 3)}, &root);
+  addImage(world, (std::string(name) + "Face").c_str(), "panel", place, &root);
+  addImage(world, (std::string(name) + "Band").c_str(), "panel-band", {bandOf(place.sideways, 4), bandOf(place.upright, 4)}, &root);
+  Label& heading = addLabel(world, titleName, title, {titleOf(place.sideways), titleOf(place.upright)}, &root);
+  heading.fontSize = 26;
+  heading.color = Vec4{1.0f, 0.84f, 0.3f, 1};
+  heading.outline = 1.5f;
+  return Panel{root, heading, place};
+}
+
+Button& addCloseButton(World& world, const Panel& panel, const char* name, Component& target, const char* operation) {
+  UiPlace at{closeOf(panel.place.sideways), closeOf(panel.place.upright)};
+  GameObject& close = addIconButton(world, name, "", "icon-close", target, operation, at, &panel.root);
+  close.get<Button>()->face = ButtonFace::Quiet;
+  return *close.get<Button>();
+}
+
+UiPlace inPanel(const Panel& panel, Vec2 sideways, Vec2 upright, Vec2 sidewaysSize, Vec2 uprightSize) {
+  auto at = [](const UiRect& face, Vec2 by, Vec2 size) {
+    return UiRect{face.anchor, face.offset + Vec2{by.x, by.y - kPanelBand * 0.5f}, size};
+  };
+  return UiPlace{at(panel.place.sideways, sideways, sidewaysSize), at(panel.place.upright, upright, uprightSize)};
+}
+
+GameObject& addIconButton(World& world, const char* name, const char* text, const char* icon, Component& target, const char* operation,
+                          UiPlace place, GameObject* parent, IconAt at) {
+  GameObject& o = addButton(world, name, text, target, operation, place, parent);
+  const UiPlace& sized = o.get<Button>()->rect;
+  bool withText = *text != '\0';
+  Label& words = *o.get<Label>();
+  if (withText) words.rect = UiPlace{wordsOf(sized.sideways, at), wordsOf(sized.upright, at)};
+  if (at == IconAt::Above) words.fontSize = 14;
+  addPicture(world, (std::string(name) + "Icon").c_str(), icon, {iconOf(sized.sideways, withText, at), iconOf(sized.upright, withText, at)}, o);
   return o;
 }
 

@@ -11,6 +11,34 @@ inline constexpr float kMinButtonSize = 48;
 // A rect about the middle of the safe area.
 inline UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f, 0.5f}, {x, y}, {w, h}}; }
 
+// The place a panel takes unless it asks for another: the middle of the screen below the counters'
+// strip, the same on every screen of the game, so its title and close button stand in one place.
+inline const UiPlace kPanelPlace{centred(0, -18, 680, 300), centred(0, -22, 344, 500)};
+// The height of a panel's top band, which holds its title and its close button.
+inline constexpr float kPanelBand = 56;
+
+// A panel, opened and closed as one object (`root`): a shade over the whole screen behind it (a
+// finger on the shade reaches nothing beneath), a faint edge, the opaque face at `place`, and along
+// its top a band with the title. Its content are children of `root`, made after it.
+struct Panel {
+  GameObject& root;
+  Label& title;
+  UiPlace place;
+};
+Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place = kPanelPlace,
+               GameObject* parent = nullptr);
+// The close button of a panel, an icon in the top-right corner of its band, bound to `operation`
+// of `target`.
+Button& addCloseButton(World& world, const Panel& panel, const char* name, Component& target, const char* operation);
+// A place inside a panel: `x`, `y` from the middle of its face, below its band.
+UiPlace inPanel(const Panel& panel, Vec2 sideways, Vec2 upright, Vec2 sidewaysSize, Vec2 uprightSize);
+
+// An icon of the look table ("icon-play", "icon-settings", ...) on a button: beside its words on
+// the left, or above them for a square button (`stacked`); alone in the middle with no words.
+enum class IconAt { Left, Above };
+GameObject& addIconButton(World& world, const char* name, const char* text, const char* icon, Component& target, const char* operation,
+                          UiPlace place, GameObject* parent = nullptr, IconAt at = IconAt::Left);
+
 // A button with its label, at least kMinButtonSize each way; bound to `operation` of `target`
 // when one is given.
 GameObject& addButton(World& world, const char* name, const char* text, UiPlace place, GameObject* parent = nullptr);

@@ -21,7 +21,9 @@ namespace {
 
 constexpr float kBakedFontPixels = 40;
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
-constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 0.95f};
+constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 1};
+constexpr Vec4 kPrimary{0.98f, 0.56f, 0.10f, 1};
+constexpr Vec4 kQuiet{0.11f, 0.13f, 0.28f, 1};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
 constexpr Vec4 kDisabled{0.45f, 0.47f, 0.52f, 0.9f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
@@ -109,6 +111,14 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
 void FrameBuilder::image(const Image& image, const ScreenRect& r) {
   const SpriteLook* look = image.sprite.empty() ? nullptr : looks_.sprite(image.sprite);
   Vec4 c = look ? look->color * image.color : image.color;
+  if (look && !look->parts.empty()) {
+    for (const SpritePart& part : look->parts) {
+      Vec2 size = part.size * r.size;
+      Vec4 pc = c * part.color;
+      shape(part.shape, r.corner + part.centre * r.size - size * 0.5f, size, pc, pc, part.turn, part.hole);
+    }
+    return;
+  }
   Vec2 size{r.size.x * std::clamp(image.fill, 0.0f, 1.0f), r.size.y};
   if (size.x > 0) shape(look ? look->shape : SpriteShape::Box, r.corner, size, c, c);
 }
@@ -236,28 +246,26 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
-// An image's outline within its box, coloured from `bottom` to `top`.
-void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) {
+// An image's outline within its box, coloured from `bottom` to `top`, turned `turn` degrees about
+// its middle; a ring keeps `hole` of its width open.
+void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, float turn, float hole) {
   Vec2 centre = corner + size * 0.5f, radii = size * 0.5f;
   outline_.clear();
   switch (shape) {
     case SpriteShape::Box:
-      rect(ui_, corner, size, bottom, top);
-      return;
-    case SpriteShape::Rounded: {
-      float r = std::min(std::min(size.x, size.y) * kCornerShare, kLargestCorner * uiScale_);
-      const Vec2 corners[] = {{size.x - r, size.y - r}, {r, size.y - r}, {r, r}, {size.x - r, r}};
-      for (int c = 0; c < 4; ++c) {
-        for (int i = 0; i <= kCornerPoints; ++i) {
-          float angle = kTwoPi * (static_cast<float>(c) + static_cast<float>(i) / kCornerPoints) / 4;
-          outline_.push_back(onEllipse(corner + corners[c], Vec2{r, r}, angle));
-        }
+      if (turn == 0) {
+        rect(ui_, corner, size, bottom, top);
+        return;
       }
+      for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) outline_.push_back(corner + p * size);
       break;
-    }
+    case SpriteShape::Rounded:
+      roundedOutline(corner, size, std::min(std::min(size.x, size.y) * kCornerShare, kLargestCorner * uiScale_));
+      break;
     case SpriteShape::Round:
     case SpriteShape::Coin:
     case SpriteShape::Soft:
+    case SpriteShape::Ring:
       for (int i = 0; i < kRoundPoints; ++i) outline_.push_back(onEllipse(centre, radii, kTwoPi * static_cast<float>(i) / kRoundPoints));
       break;
     case SpriteShape::Diamond:
@@ -269,6 +277,20 @@ void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom,
         outline_.push_back(onEllipse(centre, radii * reach, kTwoPi * (0.25f + static_cast<float>(i) / 10)));
       }
       break;
+    case SpriteShape::Triangle:
+      for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0.5f}, Vec2{0, 1}}) outline_.push_back(corner + p * size);
+      break;
+  }
+  if (turn != 0) {
+    float a = glm::radians(turn), c = std::cos(a), s = std::sin(a);
+    for (Vec2& p : outline_) {
+      Vec2 d = p - centre;
+      p = centre + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+  }
+  if (shape == SpriteShape::Ring) {
+    band(centre, hole, bottom);
+    return;
   }
   bool soft = shape == SpriteShape::Soft;
   fill(corner, size, bottom, top, soft);
@@ -277,6 +299,27 @@ void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom,
   face.a = bottom.a;
   for (Vec2& p : outline_) p = centre + (p - centre) * kCoinFace;
   fill(corner, size, face, face, false);
+}
+
+// A rounded box's outline, corners of radius `r`, into outline_.
+void FrameBuilder::roundedOutline(Vec2 corner, Vec2 size, float r) {
+  const Vec2 corners[] = {{size.x - r, size.y - r}, {r, size.y - r}, {r, r}, {size.x - r, r}};
+  for (int c = 0; c < 4; ++c) {
+    for (int i = 0; i <= kCornerPoints; ++i) {
+      float angle = kTwoPi * (static_cast<float>(c) + static_cast<float>(i) / kCornerPoints) / 4;
+      outline_.push_back(onEllipse(corner + corners[c], Vec2{r, r}, angle));
+    }
+  }
+}
+
+// The band between outline_ and the same outline drawn `hole` of its size about `centre`.
+void FrameBuilder::band(Vec2 centre, float hole, Vec4 color) {
+  Vec2 white = font_->white;
+  for (size_t i = 0; i < outline_.size(); ++i) {
+    Vec2 a = outline_[i], b = outline_[(i + 1) % outline_.size()];
+    Vec2 ia = centre + (a - centre) * hole, ib = centre + (b - centre) * hole;
+    for (Vec2 p : {a, b, ib, a, ib, ia}) ui_.push_back(UiVertex{p, white, color});
+  }
 }
 
 // The convex outline_ filled from its middle; a soft fill fades out to the outline, any other
@@ -354,12 +397,27 @@ void FrameBuilder::glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, 
   }
 }
 
+namespace {
+// A chosen quiet button (a tab) takes the common face; a switched-on common one its own green.
+Vec4 faceOf(const Button& b) {
+  switch (b.face) {
+    case ButtonFace::Primary:
+      return kPrimary;
+    case ButtonFace::Quiet:
+      return b.switchedOn ? kButton : kQuiet;
+    case ButtonFace::Standard:
+      break;
+  }
+  return b.switchedOn ? kSwitchedOn : kButton;
+}
+}  // namespace
+
 void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer) {
   bool hover = r.contains(pointer.position);
   // Hovered, a little lighter: white on it still reads at 4.5:1.
   Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.08f : face;
   c.a = face.a;
-  Vec4 shadow{0.03f, 0.12f, 0.3f, 0.8f};
+  Vec4 shadow{face.r * 0.35f, face.g * 0.35f, face.b * 0.35f, 0.9f};
   shape(SpriteShape::Rounded, r.corner + Vec2{0, -4}, r.size, shadow, shadow);
   shape(SpriteShape::Rounded, r.corner, r.size, c * 0.85f, c);
 }
@@ -379,7 +437,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
       image(*i, r);
     } else if (auto* b = dynamic_cast<Button*>(element)) {
       // The full-screen start prompt is a press anywhere, not a drawn button.
-      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(b->switchedOn ? kSwitchedOn : kButton, b->interactable && !b->looksDisabled, r, pointer);
+      if (!b->plain && !coversScreen(place.on(layout.upright()))) button(faceOf(*b), b->interactable && !b->looksDisabled, r, pointer);
     } else if (auto* l = static_cast<Label*>(element); !l->developerOnly) {
       label(*l, layout);
     }
@@ -401,12 +459,23 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
   } else {
     return;
   }
+  // A rounded ring just outside the button's own rounded face: the band between two rounded
+  // boxes about the same corner centres.
   float gap = 3 * layout.scale(), line = std::max(2.0f, 2.5f * layout.scale());
   Vec2 a = around.corner - Vec2{gap, gap}, size = around.size + Vec2{2 * gap, 2 * gap};
-  rect(ui_, a, Vec2{size.x, line}, kFocusRing, kFocusRing);
-  rect(ui_, a + Vec2{0, size.y - line}, Vec2{size.x, line}, kFocusRing, kFocusRing);
-  rect(ui_, a, Vec2{line, size.y}, kFocusRing, kFocusRing);
-  rect(ui_, a + Vec2{size.x - line, 0}, Vec2{line, size.y}, kFocusRing, kFocusRing);
+  float r = std::min(std::min(around.size.x, around.size.y) * kCornerShare, kLargestCorner * uiScale_) + gap;
+  const Vec2 corners[] = {{size.x - r, size.y - r}, {r, size.y - r}, {r, r}, {size.x - r, r}};
+  auto at = [&](int k, float reach) {
+    int c = (k / (kCornerPoints + 1)) % 4, i = k % (kCornerPoints + 1);
+    float angle = kTwoPi * (static_cast<float>(c) + static_cast<float>(i) / kCornerPoints) / 4;
+    return onEllipse(a + corners[c], Vec2{reach, reach}, angle);
+  };
+  const int points = 4 * (kCornerPoints + 1);
+  float inner = std::max(r - line, 0.0f);
+  for (int k = 0; k < points; ++k) {
+    Vec2 oa = at(k, r), ob = at(k + 1, r), ia = at(k, inner), ib = at(k + 1, inner);
+    for (Vec2 p : {oa, ob, ib, oa, ib, ia}) ui_.push_back(UiVertex{p, font_->white, kFocusRing});
+  }
 }
 
 float FrameBuilder::textPixels(const Label& l, const UiLayout& layout) const {

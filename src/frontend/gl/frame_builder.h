@@ -80,7 +80,9 @@ class FrameBuilder {
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
-  void shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top);
+  void shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, float turn = 0, float hole = 0);
+  void roundedOutline(Vec2 corner, Vec2 size, float r);
+  void band(Vec2 centre, float hole, Vec4 color);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
   void image(const Image& image, const ScreenRect& r);
   Vec2 textExtent(std::string_view s, float px) const;

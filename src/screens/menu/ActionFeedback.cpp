@@ -1,10 +1,12 @@
 // Refusal messages, the shake and the disabled look.
 #include "screens/menu/ActionFeedback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/time.h"
+#include "platform/ui_layout.h"
 #include "screens/settings/Settings.h"
 
 namespace {
@@ -12,17 +14,30 @@ constexpr float kMessageGap = 6;  // layout units between a button's top and the
 constexpr Vec2 kMessageSize{220, 26};
 constexpr double kShakeRate = 40;  // radians a second
 
-// Moves a button and its words to `rest` shifted by `by`, in both arrangements.
-void moveTo(GameObject& object, const UiPlace& rest, Vec2 by) {
-  if (auto* b = object.get<Button>()) b->rect.moveFrom(rest, by);
-  if (auto* l = object.get<Label>()) l->rect.moveFrom(rest, by);
+void shift(UiPlace& place, Vec2 by) {
+  place.sideways.offset += by;
+  place.upright.offset += by;
 }
 
-// A place just above `over`, `size` large.
-UiRect above(const UiRect& over, Vec2 size, float gap) {
+// Moves a button, its words and its icons by `by`, in both arrangements.
+void shift(GameObject& object, Vec2 by) {
+  if (auto* b = object.get<Button>()) shift(b->rect, by);
+  if (auto* l = object.get<Label>()) shift(l->rect, by);
+  for (GameObject* child : object.children()) {
+    if (auto* icon = child->get<Image>(); icon && icon->passThrough) shift(icon->rect, by);
+  }
+}
+
+// A place just above `over`, `size` large, or below it where above would leave the smallest safe
+// area of its arrangement (`frame`, in layout units), and moved sideways to lie inside it. Inside
+// that area it lies inside the safe area of every screen of the arrangement, beside its button.
+UiRect beside(const UiRect& over, Vec2 size, float gap, Vec2 frame) {
   UiRect r = over;
-  r.offset.y += over.size.y * 0.5f + gap + size.y * 0.5f;
   r.size = size;
+  float reach = over.size.y * 0.5f + gap + size.y * 0.5f;
+  float top = (1 - over.anchor.y) * frame.y, left = -over.anchor.x * frame.x, right = (1 - over.anchor.x) * frame.x;
+  r.offset.y = over.offset.y + reach + size.y * 0.5f <= top ? over.offset.y + reach : over.offset.y - reach;
+  r.offset.x = std::clamp(over.offset.x, left + size.x * 0.5f, right - size.x * 0.5f);
   return r;
 }
 }  // namespace
@@ -49,14 +64,14 @@ void ActionFeedback::tell(Button& button) {
   if (!why) return;
   stopShake();
   message->setText(why);
-  message->rect = UiPlace{above(button.rect.sideways, kMessageSize, kMessageGap), above(button.rect.upright, kMessageSize, kMessageGap)};
+  message->rect = UiPlace{beside(button.rect.sideways, kMessageSize, kMessageGap, {UiLayout::kSidewaysFrameWidth, UiLayout::kSidewaysFrameHeight}),
+                          beside(button.rect.upright, kMessageSize, kMessageGap, {UiLayout::kUprightFrameWidth, UiLayout::kUprightFrameHeight})};
   if (auto* plate = message->gameObject().get<Image>()) plate->rect = message->rect;
   message->gameObject().setActive(true);
   messageLeft_ = kMessageSeconds;
   refused_ = &button;
   if (GameSettings::current.reducedMotion) return;
   shaken_ = &button;
-  rest_ = button.rect;
   shakeLeft_ = kShakeSeconds;
 }
 
@@ -77,12 +92,15 @@ void ActionFeedback::update() {
   // A sine that dies away over the shake.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  moveTo(shaken_->gameObject(), rest_, Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
+  Vec2 by{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0};
+  shift(shaken_->gameObject(), by - shift_);
+  shift_ = by;
 }
 
 void ActionFeedback::stopShake() {
-  if (shaken_) moveTo(shaken_->gameObject(), rest_, Vec2{0, 0});
+  if (shaken_) shift(shaken_->gameObject(), -shift_);
   shaken_ = nullptr;
+  shift_ = Vec2{0, 0};
 }
 
 void ActionFeedback::lateUpdate() {

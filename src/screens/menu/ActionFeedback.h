@@ -46,7 +46,7 @@ class ActionFeedback : public Component, public PressWatcher {
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
   const Button* refused_ = nullptr;  // the button the message is about
-  UiPlace rest_;  // where the shaken button stands still
+  Vec2 shift_{0, 0};  // how far the shaken button stands from where it rests
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
 };
