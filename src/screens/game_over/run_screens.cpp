@@ -159,11 +159,13 @@ Label& addGiftCounter(World& world, const char* name, const char* sprite, Vec2 s
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
 GameObject& addChest(World& world) {
-  GameObject& panel = addImage(world, "HediyePanel", "panel", kCentrePanel);
+  Panel gift = addPanel(world, "HediyePanel", "HediyeText", "Your gift", kCentrePanel);
+  // Sideways the totals the reward flies into stand in the band, either side of the title.
+  gift.title.rect.sideways.size.x = 200;
+  GameObject& panel = gift.root;
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
   ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &world.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(world, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
   opening.goldText = &addGiftCounter(world, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
   opening.diamondText = &addGiftCounter(world, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
   chest.kapaliSandik = &addClosedChest(world, chest, panel);
@@ -202,9 +204,12 @@ GameObject& addChest(World& world) {
 
 // A title and its value on the game-over panel, a row of its totals.
 Label& addTotal(World& world, const char* name, const char* title, UiPlace titlePlace, UiPlace valuePlace, GameObject& panel) {
-  addLabel(world, (std::string(name) + "Title").c_str(), title, titlePlace, &panel).fontSize = 20;
+  Label& words = addLabel(world, (std::string(name) + "Title").c_str(), title, titlePlace, &panel);
+  words.fontSize = 20;
+  words.across = 1;
   Label& value = addLabel(world, (std::string(name) + "Text").c_str(), "", valuePlace, &panel);
   value.fontSize = 24;
+  value.across = 0;
   return value;
 }
 
@@ -234,25 +239,29 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   popup.oyunPanel = world.find("OyunPanel");
   popup.gizliPanelGameOver = &addImage(world, "gizliPanelGameOver", "shade", kWholeScreen);
   popup.gizliPanelGameOver->setActive(false);
-  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 344), centred(0, -21, 344, 530)});
+  Panel over = addPanel(world, "gameOverPanel", "GameOverTitle", "Game over", UiPlace{centred(0, 0, 600, 344), centred(0, -21, 344, 530)});
+  GameObject& panel = over.root;
   popup.gameOverPanel = &panel;
-  addLabel(world, "GameOverTitle", "Game over", {centred(0, 150, 260, 36), centred(0, 220, 300, 36)}, &panel).fontSize = 30;
-  // Sideways each title over its value, the three side by side; upright a row each.
-  auto titleAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 118, 150, 22), centred(-80, uprightY, 140, 30)}; };
-  auto valueAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 91, 150, 28), centred(70, uprightY, 140, 30)}; };
-  popup.scoreText = &addTotal(world, "GameOverScore", "Score", titleAt(-190, 158), valueAt(-190, 158), panel);
-  Label& best = addTotal(world, "GameOverBest", "Best", titleAt(0, 128), valueAt(0, 128), panel);
+  // Sideways "New best!" stands in the band beside the title.
+  over.title.rect.sideways.size.x = 260;
+  // Sideways each title beside its value, the three in a row; upright a row each.
+  auto titleAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 96, 90, 28), centred(-80, uprightY, 140, 30)}; };
+  auto valueAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX + 92, 96, 90, 28), centred(70, uprightY, 140, 30)}; };
+  popup.scoreText = &addTotal(world, "GameOverScore", "Score", titleAt(-240, 142), valueAt(-240, 142), panel);
+  Label& best = addTotal(world, "GameOverBest", "Best", titleAt(-50, 112), valueAt(-50, 112), panel);
   best.traced = false;
-  popup.coinText = &addTotal(world, "GameOverCoin", "Coins", titleAt(190, 98), valueAt(190, 98), panel);
-  GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
-                                     {centred(72, -138, 130, 56), centred(0, -114, 300, 52)}, &panel);
+  popup.coinText = &addTotal(world, "GameOverCoin", "Coins", titleAt(140, 82), valueAt(140, 82), panel);
+  GameObject& giftButton = addIconButton(world, "GameOverGiftButton", "Gift ad", "icon-watch", gift, "OdulluReklamgoster",
+                                         {centred(72, -138, 130, 56), centred(0, -124, 300, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
-  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -176, 148, 52)}, &panel);
+  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -184, 148, 52)}, &panel);
   addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
-            {centred(-72, -138, 130, 56), centred(78, -176, 148, 52)}, &panel);
-  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(215, -138, 130, 56), centred(0, -246, 300, 60)}, &panel);
+            {centred(-72, -138, 130, 56), centred(78, -184, 148, 52)}, &panel);
+  GameObject& again = addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
+                                    {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
+  again.get<Button>()->face = ButtonFace::Primary;
   addMissionTracker(world, missions, powerUps, panel);
-  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(200, 150, 140, 28), centred(0, 188, 200, 26)}, &panel);
+  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(210, 144, 140, 28), centred(0, 172, 200, 26)}, &panel);
   newBest.fontSize = 22;
   newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};

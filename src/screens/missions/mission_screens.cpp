@@ -10,7 +10,7 @@
 
 namespace {
 // Between the game-over panel's totals and its buttons, each bar a finger's height.
-const UiPlace kGameOverLines{centred(0, -4, 560, 162), centred(0, -2, 320, 162)};
+const UiPlace kGameOverLines{centred(0, -4, 560, 162), centred(0, -16, 320, 162)};
 const UiPlace kMessage{UiRect{{0.5f, 1}, {0, -100}, {440, 28}}, UiRect{{0.5f, 1}, {0, -120}, {340, 28}}};
 
 constexpr Vec4 kBarBack{0, 0, 0, 0.35f};
