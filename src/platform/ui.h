@@ -126,4 +126,6 @@ class Image final : public Component {
   bool passThrough = false;
   // The share of its width drawn, from its left edge: a bar's fill.
   float fill = 1;
+  // A hinged picture (the chest): how far its lid stands open, 0 shut, 1 thrown back.
+  float hinge = 0;
 };

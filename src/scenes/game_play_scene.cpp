@@ -110,6 +110,8 @@ GamePlayGUI& addHud(World& world) {
   GameObject& inRun = world.create("OyunPanel");
   gui.scoreText = &addHudNumber(world, "scoreText", "ScoreIcon", "score-icon", kScorePlace, inRun);
   gui.coinText = &addHudNumber(world, "coinText", "CoinIcon", "coin-icon", kCoinPlace, inRun);
+  gui.scoreText->setText("0");
+  gui.coinText->setText("0");
   // Over the run, under the panels: what covers the run takes these off the screen.
   GameObject& overlays = world.create("RunOverlays");
 

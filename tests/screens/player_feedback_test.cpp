@@ -376,6 +376,7 @@ TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
     EXPECT_EQ(shown("HediyeFlyer"), !reduced) << "the reward's flight";
     EXPECT_EQ(shown("ChestGlow"), !reduced);
     EXPECT_EQ(shown("ChestSpark0"), !reduced) << "the burst";
+    EXPECT_EQ(any("acikSandik")->get<Image>()->hinge == 1, reduced) << "with reduced motion the chest simply stands open";
   }
 }
 
@@ -390,6 +391,9 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   std::string goldBefore = text("HediyeAltinText"), diamondsBefore = text("HediyeElmasText");
   tap("kapaliSandik");
   ASSERT_TRUE(shown("HediyeFlyer"));
+  const Image& chest = *any("acikSandik")->get<Image>();
+  EXPECT_GT(chest.hinge, 0) << "the lid starts to swing back";
+  EXPECT_LT(chest.hinge, 1);
   const std::string reward = text("HediyeFlyer");
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
@@ -406,6 +410,7 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   EXPECT_EQ(words.color.a, 0) << "the words wait for their flying copy";
   frames(50);
   EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
+  EXPECT_EQ(chest.hinge, 1) << "the lid thrown back";
   EXPECT_EQ(words.color.a, 1);
   EXPECT_FALSE(shown("ChestSpark0")) << "the burst is over";
   frames(60);

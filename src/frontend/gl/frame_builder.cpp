@@ -119,6 +119,10 @@ void FrameBuilder::image(const Image& image, const ScreenRect& r) {
     }
     return;
   }
+  if (look && look->shape == SpriteShape::Chest) {
+    chest(r, c, image.hinge);
+    return;
+  }
   Vec2 size{r.size.x * std::clamp(image.fill, 0.0f, 1.0f), r.size.y};
   if (size.x > 0) shape(look ? look->shape : SpriteShape::Box, r.corner, size, c, c);
 }
@@ -259,6 +263,7 @@ void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom,
   outline_.clear();
   switch (shape) {
     case SpriteShape::Box:
+    case SpriteShape::Chest:  // drawn whole by chest(); as a shape, its box
       if (turn == 0) {
         rect(ui_, corner, size, bottom, top);
         return;

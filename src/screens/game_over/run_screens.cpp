@@ -81,66 +81,35 @@ Button& addOrb(World& world) {
   return *close.get<Button>();
 }
 
-constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
-constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
-constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
-const UiPlace kChestBody{centred(0, -5, 110, 56), centred(0, 25, 120, 60)};
-const UiPlace kChestLidPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)};
-
-constexpr Vec4 kChestIron{0.16f, 0.1f, 0.06f, 1};
-
-// A picture of the chest, drawn beneath the button or picture it belongs to.
-void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent, const char* sprite = "chest-part") {
-  addPicture(world, name, sprite, place, parent).color = color;
-}
-
-// The gold straps down the chest's front at its left and right, over the body of the place given.
-void chestStraps(World& world, const char* name, UiPlace body, GameObject& parent) {
-  for (float side : {-1.0f, 1.0f}) {
-    UiPlace strap = body;
-    for (UiRect* r : {&strap.sideways, &strap.upright}) {
-      r->offset.x += side * (r->size.x * 0.5f - 14);
-      r->size.x = 8;
-    }
-    chestPart(world, (std::string(name) + (side < 0 ? "Left" : "Right")).c_str(), strap, kChestGold, parent);
-  }
-}
+// The chest, drawn whole by the front end: its body, and its lid on the back hinge above it.
+const UiPlace kChestPlace{centred(0, 14, 140, 100), centred(0, 46, 150, 110)};
 
 // The closed chest: a tap on it opens it.
 GameObject& addClosedChest(World& world, OyunSonuHediye& chest, GameObject& panel) {
   GameObject& closed = addButton(world, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
   closed.get<Button>()->plain = true;
-  closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
+  closed.get<Label>()->rect = UiPlace{centred(0, -50, 180, 24), centred(0, -24, 200, 24)};
   closed.get<Label>()->fontSize = 18;
-  chestPart(world, "ClosedChestBody", kChestBody, kChestWood, closed);
-  chestPart(world, "ClosedChestLid", kChestLidPlace, kChestLid, closed, "chest-lid");
-  chestStraps(world, "ClosedChestStrap", kChestBody, closed);
-  chestPart(world, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
-  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed, "chest-lock");
-  chestPart(world, "ClosedChestKeyhole", {centred(0, 14, 6, 8), centred(0, 43, 6, 8)}, kChestIron, closed, "chest-keyhole");
+  addPicture(world, "ClosedChest", "chest", kChestPlace, closed);
   return closed;
 }
 
-// The opened chest with its lid above it, its glow and the reward on its way out of it.
+// The opened chest, its lid swinging back, its glow and the reward on its way out of it.
 GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel) {
-  GameObject& open = addImage(world, "acikSandik", "chest-open", kChestBody, &panel);
-  chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
-  chestStraps(world, "OpenChestStrap", kChestBody, open);
-  chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
-  opening.lid = &addPicture(world, "OpenChestLid", "chest-lid", kChestLidPlace, open);
-  opening.lid->color = kChestLid;
-  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, open);
+  GameObject& open = addImage(world, "acikSandik", "chest", kChestPlace, &panel);
+  opening.chest = open.get<Image>();
+  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 15, 90, 90), centred(0, 45, 100, 100)}, open);
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->gameObject().setActive(false);
   for (int i = 0; i < ChestOpening::kSparks; ++i) {
     Image& spark = addPicture(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
                               UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, open);
-    spark.color = kChestGold;
+    spark.color = Vec4{0.98f, 0.8f, 0.25f, 1};
     spark.gameObject().setActive(false);
     opening.sparks.push_back(&spark);
   }
   opening.flyer = &addLabel(world, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
-  opening.flyer->color = kChestGold;
+  opening.flyer->color = Vec4{0.98f, 0.8f, 0.25f, 1};
   opening.flyer->fontSize = 20;
   opening.flyer->gameObject().setActive(false);
   opening.openChest = &open;

@@ -1,5 +1,7 @@
-// The house ad's trailer: the game's street drawn in a few flat shapes, the runner running down it,
-// jumping, then taking a jetpack over a trail of coins, over and over while the ad is up.
+// The pictures the frame builder draws itself from a few flat shapes: the house ad's trailer (the
+// game's street, the runner running down it, jumping, then taking a jetpack over a trail of coins,
+// over and over while the ad is up) and the gift chest, a box seen from the front and above whose
+// lid turns on its back hinge.
 #include <cmath>
 
 #include "frontend/gl/frame_builder.h"
@@ -101,4 +103,53 @@ void FrameBuilder::adTrailer(const UiLayout& layout, double clock) {
   }
   Vec2 head = feet + Vec2{0, 1.85f * k};
   shape(SpriteShape::Round, head - Vec2{0.26f * k, 0.26f * k}, Vec2{0.52f * k, 0.52f * k}, kSkin, kSkin);
+}
+
+namespace {
+constexpr Vec4 kWood{0.62f, 0.36f, 0.14f, 1}, kLid{0.5f, 0.28f, 0.11f, 1}, kInside{0.18f, 0.09f, 0.03f, 1};
+constexpr Vec4 kBand{0.98f, 0.8f, 0.25f, 1}, kIron{0.16f, 0.1f, 0.06f, 1};
+constexpr float kDepthRise = 0.5f;  // how far up the screen a step back goes
+constexpr float kOpenDegrees = 110;
+
+Vec4 tinted(Vec4 c, Vec4 by) { return c * by; }
+}  // namespace
+
+// The chest fills its box: the body the lower half, its depth going up and to the right, and the
+// lid above. A point `up` high and `back` deep (in the box's heights) at `across` (0 left, 1 right
+// of the front) is drawn where the eye, above and left of the chest, sees it.
+void FrameBuilder::chest(const ScreenRect& r, Vec4 color, float hinge) {
+  const float body = 0.46f, depth = 0.3f, lidHeight = 0.16f, front = 0.82f;
+  auto at = [&](float across, float up, float back) {
+    return r.corner + Vec2{(across * front + back / depth * (1 - front)) * r.size.x, (up + back * kDepthRise) * r.size.y};
+  };
+  auto face = [&](float up0, float back0, float up1, float back1, Vec4 c) {
+    quad(at(0, up0, back0), at(1, up0, back0), at(1, up1, back1), at(0, up1, back1), tinted(c, color));
+  };
+  auto side = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec4 col) {  // the right end, points as (up, back)
+    quad(at(1, a.x, a.y), at(1, b.x, b.y), at(1, c.x, c.y), at(1, d.x, d.y), tinted(col, color));
+  };
+  // The lid turns about the body's top back edge: its front edge rises and goes back.
+  float a = glm::radians(kOpenDegrees * std::clamp(hinge, 0.0f, 1.0f)), ca = std::cos(a), sa = std::sin(a);
+  auto lidPoint = [&](float forward, float up) {  // from the hinge: `forward` toward the front, `up` above
+    return Vec2{body + forward * sa + up * ca, depth - forward * ca + up * sa};
+  };
+  auto lidFace = [&](Vec2 p, Vec2 q, Vec4 c) { face(p.x, p.y, q.x, q.y, c); };
+  if (hinge > 0) {
+    face(body, 0, body, depth, kInside);  // the open top, dark inside
+    lidFace(lidPoint(depth, 0), lidPoint(0, 0), darker(kLid, 0.6f));  // the lid's underside
+    side(lidPoint(0, 0), lidPoint(depth, 0), lidPoint(depth, lidHeight), lidPoint(0, lidHeight), darker(kLid, 0.75f));
+  }
+  side({0, 0}, {0, depth}, {body, depth}, {body, 0}, darker(kWood, 0.7f));  // the body's right end
+  face(0, 0, body, 0, darker(kWood, 0.95f));  // the front
+  face(body * 0.45f, 0, body * 0.55f, 0, kBand);
+  float lockW = 0.06f;
+  Vec2 lock = at(0.5f, body * 0.3f, 0) - Vec2{lockW * r.size.x, 0};
+  rect(ui_, lock, Vec2{2 * lockW * r.size.x, body * 0.4f * r.size.y}, tinted(kBand, color), tinted(kBand, color));
+  rect(ui_, lock + Vec2{0.7f * lockW * r.size.x, body * 0.06f * r.size.y}, Vec2{0.6f * lockW * r.size.x, body * 0.16f * r.size.y},
+       tinted(kIron, color), tinted(kIron, color));
+  // The lid's front, top and end, which face the eye until it stands past upright.
+  if (hinge <= 0) side(lidPoint(0, 0), lidPoint(depth, 0), lidPoint(depth, lidHeight), lidPoint(0, lidHeight), darker(kLid, 0.75f));
+  lidFace(lidPoint(depth, 0), lidPoint(depth, lidHeight), kLid);
+  lidFace(lidPoint(depth, lidHeight), lidPoint(0, lidHeight), darker(kLid, 1.25f));
+  lidFace(lidPoint(depth, lidHeight * 0.4f), lidPoint(depth, lidHeight * 0.6f), kBand);
 }
