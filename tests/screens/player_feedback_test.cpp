@@ -392,8 +392,6 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   tap("kapaliSandik");
   ASSERT_TRUE(shown("HediyeFlyer"));
   const Image& chest = *any("acikSandik")->get<Image>();
-  EXPECT_GT(chest.hinge, 0) << "the lid starts to swing back";
-  EXPECT_LT(chest.hinge, 1);
   const std::string reward = text("HediyeFlyer");
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
@@ -403,6 +401,8 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   auto spark = [&](int i) { return any(("ChestSpark" + std::to_string(i)).c_str())->get<Image>()->rect.sideways.offset; };
   Vec2 sparkFrom[] = {spark(0), spark(5)};
   frames(15);
+  EXPECT_GT(chest.hinge, 0) << "the lid swings back";
+  EXPECT_LT(chest.hinge, 1);
   EXPECT_GT(glm::distance(spark(0), spark(5)), glm::distance(sparkFrom[0], sparkFrom[1]) + 50) << "sparks thrown apart";
   frames(15);
   EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
