@@ -19,22 +19,6 @@
 namespace {
 struct Polish : GameFixture {
   Polish() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
-  GameObject* any(const std::string& name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && !o->pendingDestroy()) return o.get();
-    }
-    return nullptr;
-  }
-  bool shown(const std::string& name) {
-    GameObject* o = any(name);
-    return o && o->activeInHierarchy();
-  }
-  std::string text(const std::string& name) { return any(name)->get<Label>()->text(); }
-  // A press as a finger gives it: in the frame's input phase.
-  void tap(const std::string& name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
   void startRun() {
     open("Game Play");
     tap("tapToStart");

@@ -18,13 +18,6 @@
 
 namespace {
 struct Screens : GameFixture {
-  GameObject* any(const std::string& name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && !o->pendingDestroy()) return o.get();
-    }
-    return nullptr;
-  }
-  void tap(const std::string& name) { any(name)->get<Button>()->press(); }
   template <class C>
   C& component() {
     for (Component* c : rt.components()) {
@@ -159,7 +152,7 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
     ASSERT_EQ(link != nullptr, *website != 0);
     if (link) {
       traceSinceLastRead();
-      tap("LinkButton");
+      press("LinkButton");
       EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
     }
     const UiPlace& play = any("PlayButton")->get<Button>()->rect;
@@ -203,9 +196,9 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   const auto& names = content.characters;
   int last = static_cast<int>(names.size()) - 1;
   EXPECT_EQ(shownModel(c.Karakterler), names[0].name);
-  tap("GeriButton");
+  press("GeriButton");
   EXPECT_EQ(c.aktifKarakterIndex, last) << "back from 0 wraps to the end";
-  tap("IleriButton");
+  press("IleriButton");
   EXPECT_EQ(c.aktifKarakterIndex, 0) << "next from the end wraps to 0";
   struct Case {
     Vec2 to;
@@ -218,7 +211,7 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
       {{740, 560}, 0},        // mostly up: consumed, no step
   };
   for (const Case& k : cases) {
-    while (c.aktifKarakterIndex != 0) tap("IleriButton");
+    while (c.aktifKarakterIndex != 0) press("IleriButton");
     drag({640, 360}, k.to);
     EXPECT_EQ(c.aktifKarakterIndex, k.want) << k.to.x << "," << k.to.y;
     EXPECT_EQ(any("KarakterAd")->get<Label>()->text(), names[static_cast<size_t>(k.want)].name);
@@ -229,7 +222,7 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   EXPECT_EQ(c.aktifKarakterIndex, 1) << "holding after a swipe steps no further";
   rt.input().touch(0, TouchPhase::Ended, {100, 360});
   frames(1);
-  tap("BaslaButton");
+  press("BaslaButton");
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
   frames(1);
   EXPECT_EQ(rt.sceneName(), "MenuScene");
@@ -247,7 +240,7 @@ TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) 
     store.setInt(bought, 0);
     open("KarakterScene");
     KarakterSecim& carousel = component<KarakterSecim>();
-    while (carousel.aktifKarakterIndex != static_cast<int>(i)) tap("IleriButton");
+    while (carousel.aktifKarakterIndex != static_cast<int>(i)) press("IleriButton");
     bool locked = c.price != 0 && c.name != bought;
     EXPECT_EQ(any("KilitPanel")->activeSelf(), locked);
     EXPECT_EQ(any("KarakterShopButton")->activeSelf(), locked);
@@ -265,7 +258,7 @@ TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) 
     EXPECT_EQ(rt.sceneName(), "KarakterScene") << "Start refuses a locked character";
     EXPECT_FALSE(store.hasKey("SecilenKarakter"));
     EXPECT_EQ(traceSinceLastRead().find("\"event\":\"store\""), std::string::npos) << "nothing written";
-    tap("KarakterShopButton");
+    press("KarakterShopButton");
     frames(2);
     ASSERT_EQ(rt.sceneName(), "MenuScene");
     ASSERT_TRUE(any("ShopPanel")->activeSelf()) << "the menu opens on its shop";
@@ -301,7 +294,7 @@ TEST_F(Screens, AStoredCharacterThatIsLockedOrUnknownRunsCharacterZeroAndWritesN
     EXPECT_EQ(spawnedBy<GenelAyarlar>(), c.spawned);
     EXPECT_EQ(spawnedBy<GameOverKarakterKontrol>(), c.spawned);
     open("MenuScene");
-    tap("ShopButton");
+    press("ShopButton");
     frames(1);
     EXPECT_EQ(component<ShopManager>().characterIndex, c.shopShows);
     EXPECT_EQ(store.getInt("SecilenKarakter"), c.stored);
@@ -314,13 +307,13 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   int price = content.characters[1].price;
   store.setInt("Coins", price - 1);
   open("MenuScene");
-  tap("ShopButton");
+  press("ShopButton");
   frames(1);
   ShopManager& shop = component<ShopManager>();
   EXPECT_FALSE(shop.characters[0].isLocked);
   EXPECT_TRUE(shop.characters[1].isLocked);
   EXPECT_FALSE(any("ShopBuyButton")->activeSelf()) << "character 0 is free";
-  tap("ShopNextButton");
+  press("ShopNextButton");
   EXPECT_EQ(any("ShopKarakterAd")->get<Label>()->text(), content.characters[1].name);
   ASSERT_TRUE(any("ShopBuyButton")->activeSelf());
   EXPECT_EQ(any("ShopBuyButton")->get<Label>()->text(), std::to_string(price));
@@ -331,11 +324,11 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
 
   store.setInt("Coins", price);
   open("MenuScene");
-  tap("ShopButton");
+  press("ShopButton");
   frames(1);
-  tap("ShopNextButton");
+  press("ShopNextButton");
   EXPECT_TRUE(component<ShopManager>().buyButton->interactable);
-  tap("ShopBuyButton");
+  press("ShopBuyButton");
   EXPECT_EQ(store.getInt("Coins"), 0);
   EXPECT_EQ(store.getInt(content.characters[1].name, 1), 0);
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
@@ -344,7 +337,7 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   EXPECT_EQ(any("toplamAltinText")->get<Label>()->text(), " 0");
 
   open("MenuScene");
-  tap("ShopButton");
+  press("ShopButton");
   frames(1);
   EXPECT_FALSE(component<ShopManager>().characters[1].isLocked) << "stays unlocked";
   EXPECT_EQ(component<ShopManager>().characterIndex, 1);
@@ -357,7 +350,7 @@ TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
       {"UpgradesButton", "UpgradeCloseButton"}, {"MarketButton", "MarketCloseButton"}, {"ShopButton", nullptr}};
   for (const auto& [openButton, closeButton] : panels) {
     open("MenuScene");
-    tap(openButton);
+    press(openButton);
     frames(1);
     EXPECT_FALSE(any("PlayButton")->activeInHierarchy()) << openButton;
     EXPECT_FALSE(any("GoldAdButton")->activeInHierarchy()) << openButton;
@@ -394,7 +387,7 @@ TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   frames(200);
   EXPECT_EQ(store.getInt("Coins"), 42) << "banked once";
   rt.setTimeScale(0);
-  tap("RestartButton");
+  press("RestartButton");
   frames(1);
   EXPECT_EQ(rt.sceneName(), "Game Play");
   EXPECT_EQ(rt.time().timeScale, 1);
@@ -418,7 +411,7 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   for (const Case& c : cases) {
     open(c.scene);
     rt.setTimeScale(0);
-    tap(c.button);
+    press(c.button);
     frames(2);
     EXPECT_EQ(rt.sceneName(), c.to) << c.button;
     EXPECT_EQ(rt.time().timeScale, 1) << c.scene << " " << c.button;
@@ -427,9 +420,9 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   // upgrade prices show.
   store.setInt("ToplamOrb", 0);
   open("Game Play");
-  tap("OrbButton");
+  press("OrbButton");
   ASSERT_EQ(rt.time().timeScale, 0);
-  tap("menuButton");
+  press("menuButton");
   frames(2);
   ASSERT_EQ(rt.sceneName(), "MenuScene");
   EXPECT_EQ(rt.time().timeScale, 1);
@@ -437,7 +430,10 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   EXPECT_NE(any("JetPack fiyatText")->get<Label>()->text(), "");
 }
 
-TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
+// A million openings: a slow test, which a sanitizer build leaves out.
+using SlowScreens = Screens;
+
+TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   open("Game Play");
   OyunSonuHediye& chest = component<OyunSonuHediye>();
   GameObject* pictures[] = {chest.AltinResim100, chest.AltinResim150, chest.AltinResim250,
@@ -477,24 +473,9 @@ namespace {
 struct Session : GameFixture {
   Session() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
   void TestBody() override {}
-  bool shown(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && o->activeInHierarchy()) return true;
-    }
-    return false;
-  }
-  void tap(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && o->activeInHierarchy()) {
-        o->get<Button>()->press();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << name << " shown";
-  }
   void run() {
     open("Game Play");
-    tap("tapToStart");
+    press("tapToStart");
     frames(40);
   }
 };
@@ -524,7 +505,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       } else {
         s.open(scene);
       }
-      for (const char* b : taps) s.tap(b);
+      for (const char* b : taps) s.press(b);
     };
   };
   auto closed = [](const char* panel) { return [=](Session& s) { EXPECT_FALSE(s.shown(panel)); }; };
@@ -552,7 +533,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
   // The gift ad watched: its chest's panel in the result's place.
   auto giftChest = [&](Session& s) {
     gameOver(s);
-    s.tap("GameOverGiftButton");
+    s.press("GameOverGiftButton");
     s.frames(1);
     s.rt.ads().finish();
     s.frames(1);
@@ -580,7 +561,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        [](Session& s) {
          s.open("MenuScene");
          s.frames(40);
-         s.tap("GoldAdButton");
+         s.press("GoldAdButton");
          s.frames(1);
        },
        false,
@@ -598,7 +579,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        [&](Session& s) {
          at("run", {"pauseButton"})(s);
          s.frames(1);
-         s.tap("SettingsButton");
+         s.press("SettingsButton");
        },
        false,
        [](Session& s) {
@@ -628,7 +609,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       {"the gift chest, opened",
        [&](Session& s) {
          giftChest(s);
-         s.tap("kapaliSandik");
+         s.press("kapaliSandik");
        },
        false, closed("HediyePanel")},
   };
@@ -668,7 +649,7 @@ TEST(Turn, TurningTheScreenBetweenSidewaysAndUprightPausesARun) {
     if (c.first.x > 0) s.rt.input().setViewport(Viewport{c.first});
     s.open("Game Play");
     if (c.started) {
-      s.tap("tapToStart");
+      s.press("tapToStart");
       s.frames(40);
     }
     s.rt.input().setViewport(Viewport{c.then});
@@ -688,14 +669,14 @@ TEST(Turn, ATurnDuringTheResumeCountStopsIt) {
   s.run();
   s.rt.input().setViewport(Viewport{{720, 1280}});
   s.frames(1);
-  s.tap("playButton");
+  s.press("playButton");
   s.frames(1);
   EXPECT_TRUE(s.shown("ResumeCountText"));
   s.rt.input().setViewport(Viewport{{1280, 720}});
   s.frames(1);
   EXPECT_FALSE(s.shown("ResumeCountText"));
   EXPECT_TRUE(s.shown("playButton"));
-  s.tap("playButton");
+  s.press("playButton");
   s.frames(200);
   EXPECT_FALSE(Pause::instance->isPaused);
   EXPECT_EQ(s.rt.time().timeScale, 1);

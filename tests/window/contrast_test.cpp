@@ -96,11 +96,11 @@ bool hidden(const GameObject& thing, float eyeZ) {
   return false;
 }
 
-struct Contrast : GameFixture {
-  Contrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_each_kind.json") {}
+struct SlowContrast : GameFixture {
+  SlowContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_each_kind.json") {}
 };
 
-TEST_F(Contrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
+TEST_F(SlowContrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
   std::string dir = ::testing::TempDir() + "lanedash_contrast_" + std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "run.txt") << kScript;
@@ -210,14 +210,14 @@ std::vector<ShownText> shownTexts(Runtime& rt) {
   return out;
 }
 
-struct HudContrast : GameFixture {
-  HudContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_open.json") {}
+struct SlowHudContrast : GameFixture {
+  SlowHudContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_open.json") {}
 };
 }  // namespace
 
 // The HUD's texts and the pause panel's reach 4.5:1 against what is behind them: before the start
 // on the sky, in the run between the city's walls, high in a jetpack flight, and paused.
-TEST_F(HudContrast, EveryHudAndPanelTextReadsAgainstTheSkyTheCityAndTheFlight) {
+TEST_F(SlowHudContrast, EveryHudAndPanelTextReadsAgainstTheSkyTheCityAndTheFlight) {
   // On open blocks under this seed the runner, keeping to its lane, picks up a jetpack 40 s in; at
   // 20 steps a second the window draws it sooner.
   constexpr int kFps = 20;

@@ -89,10 +89,11 @@ void ActionFeedback::update() {
     stopShake();
     return;
   }
-  // A sine that dies away over the shake.
+  // A sine that dies away over the shake, in 64ths of a unit: floats add and take those away
+  // exactly, so the button ends where it rests.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  Vec2 by{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0};
+  Vec2 by{std::round(64 * kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate))) / 64, 0};
   shift(shaken_->gameObject(), by - shift_);
   shift_ = by;
 }
