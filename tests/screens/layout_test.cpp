@@ -394,7 +394,7 @@ TEST(Layout, TheFirstRunsWordsStandInTheSkyClearOfTheRunnerAndTheTrack) {
     started ? s.run() : s.open("Game Play");
     FrameBuilder builder(gameLooks());
     Vec3 runner = PlayerScript::instance->transform().position();
-    GameObject& hint = s.any("MoveHintPanel");
+    GameObject& hint = *s.any("MoveHintPanel");
     ASSERT_TRUE(hint.activeInHierarchy()) << "the hint is up in the first run";
     for (const Shape& shape : kShapes) {
       Vec2 size{shape.width, shape.height};
@@ -402,7 +402,7 @@ TEST(Layout, TheFirstRunsWordsStandInTheSkyClearOfTheRunnerAndTheTrack) {
       UiLayout layout(Viewport{size, 1});
       ScreenRect runnerAt = runnerBox(builder.view(), runner, size), trackAt = trackBox(builder.view(), runner, size);
       std::vector<std::pair<const char*, ScreenRect>> words = {{"the hint", layout.place(hint.get<Image>()->rect)}};
-      if (!started) words.emplace_back("the start prompt", layout.place(s.any("tapToStart").get<Label>()->rect));
+      if (!started) words.emplace_back("the start prompt", layout.place(s.any("tapToStart")->get<Label>()->rect));
       for (const auto& [what, at] : words) {
         std::string where = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + ", " + what;
         EXPECT_FALSE(overlap(at, runnerAt)) << where << " lies on the runner";
