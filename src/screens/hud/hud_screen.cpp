@@ -38,6 +38,17 @@ PowerUpBar addBar(World& world, const TimedPowerUp& of, int place, GameObject& p
   return bar;
 }
 
+// Words of the HUD on a backing of their own (the object named `name`, the words "<name>Text"),
+// hidden until their component shows them.
+GameObject& addBackedWords(World& world, const char* name, const char* text, const UiPlace& place, float size, Vec4 color, GameObject& parent) {
+  GameObject& backing = addHudBacking(world, name, place, parent).gameObject();
+  Label& words = addLabel(world, (std::string(name) + "Text").c_str(), text, place, &backing);
+  words.fontSize = size;
+  words.color = color;
+  backing.setActive(false);
+  return backing;
+}
+
 void addShield(World& world, HudDetails& details, GameObject& parent, GameObject& overlays) {
   GameObject& mark = addPicture(world, "ShieldMark", "shield-mark", row(70, -170, 110, 26, kUprightDrop), parent).gameObject();
   mark.get<Image>()->color = Vec4{0.06f, 0.18f, 0.42f, 0.95f};
@@ -48,12 +59,7 @@ void addShield(World& world, HudDetails& details, GameObject& parent, GameObject
   burst.get<Image>()->color = kShieldBlue;
   burst.setActive(false);
   details.shieldBurst = &burst;
-  GameObject& used = addHudBacking(world, "ShieldUsed", centred(0, 30, 220, 40), overlays).gameObject();
-  Label& words = addLabel(world, "ShieldUsedText", "Shield used!", centred(0, 30, 210, 36), &used);
-  words.fontSize = 26;
-  words.color = kShieldBlue;
-  used.setActive(false);
-  details.shieldUsed = &used;
+  details.shieldUsed = &addBackedWords(world, "ShieldUsed", "Shield used!", centred(0, 30, 220, 40), 26, kShieldBlue, overlays);
 }
 
 UiRect iconIn(UiRect backing) {
@@ -88,20 +94,10 @@ void addHudDetails(World& world, GameObject& inRun, GameObject& overlays, std::s
   }
   addShield(world, details, inRun, overlays);
 
-  const UiPlace markerPlace{UiRect{kTopRight, {-110, -60}, {60, 22}}, UiRect{kTopRight, {-40, -60}, {60, 22}}};
-  GameObject& marker = addHudBacking(world, "BestMarker", markerPlace, inRun).gameObject();
-  Label& markerText = addLabel(world, "BestMarkerText", "BEST", markerPlace, &marker);
-  markerText.fontSize = 13;
-  markerText.color = kGold;
-  marker.setActive(false);
-  details.bestMarker = &marker;
-  const UiPlace bannerPlace{UiRect{{0.5f, 0.55f}, {0, 0}, {240, 44}}, UiRect{{0.5f, 1}, {0, -300}, {240, 44}}};
-  GameObject& banner = addHudBacking(world, "BestBanner", bannerPlace, overlays).gameObject();
-  Label& bannerText = addLabel(world, "BestBannerText", "New best!", bannerPlace, &banner);
-  bannerText.fontSize = 30;
-  bannerText.color = kGold;
-  banner.setActive(false);
-  details.bestBanner = &banner;
+  details.bestMarker = &addBackedWords(world, "BestMarker", "BEST", {UiRect{kTopRight, {-110, -60}, {60, 22}}, UiRect{kTopRight, {-40, -60}, {60, 22}}},
+                                       13, kGold, inRun);
+  details.bestBanner = &addBackedWords(world, "BestBanner", "New best!", {UiRect{{0.5f, 0.55f}, {0, 0}, {240, 44}}, UiRect{{0.5f, 1}, {0, -300}, {240, 44}}},
+                                       30, kGold, overlays);
 }
 
 void addMoveHint(World& world, GameObject& overlays, Label& prompt) {
