@@ -38,6 +38,7 @@ void ChestOpening::update() {
 
 void ChestOpening::begin() {
   t_ = 0;
+  hapticPulse(appServices());
   if (!sparks.empty()) sparkRest_ = sparks.front()->rect;
   const Reward* reward = shownReward();
   bool still = GameSettings::current.reducedMotion || !reward;

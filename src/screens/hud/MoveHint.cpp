@@ -1,6 +1,9 @@
 // Which moves the player has made, and how the hint names the others.
 #include "screens/hud/MoveHint.h"
 
+#include <cstdio>
+#include <string_view>
+
 #include "core/Game.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -11,13 +14,15 @@
 namespace {
 constexpr Move kMoves[] = {Move::Jump, Move::Roll, Move::Left, Move::Right};
 
-// How each device makes each move, in the order of kMoves, and starts the run; by InputDevice.
+// How each device makes each move, in the order of kMoves, and starts the run; by InputDevice. The
+// keyboard's words name the key bound to the move.
 constexpr const char* kWords[3][4] = {
-    {"[W] or [Up] jump", "[S] or [Down] roll", "[A] or [Left] left", "[D] or [Right] right"},
+    {"[%.*s] or [Up] jump", "[%.*s] or [Down] roll", "[%.*s] or [Left] left", "[%.*s] or [Right] right"},
     {"Swipe up: jump", "Swipe down: roll", "Swipe left", "Swipe right"},
     {"(Up) jump", "(Down) roll", "(Left) left", "(Right) right"},
 };
 constexpr const char* kStartWords[3] = {"Press Space to start", "Tap to start", "Press (A) to start"};
+constexpr KeyAction kActions[] = {KeyAction::Jump, KeyAction::Roll, KeyAction::Left, KeyAction::Right};
 }  // namespace
 
 void MoveHint::snapshot(FieldWriter& out) const {
@@ -73,6 +78,13 @@ void MoveHint::show() {
   if (!shown) return;
   for (size_t i = 0; i < lines.size(); ++i) {
     lines[i]->gameObject().setActive((s.movesMade & static_cast<int>(kMoves[i])) == 0);
-    lines[i]->setText(kWords[device][i]);
+    if (device != static_cast<size_t>(InputDevice::Keyboard)) {
+      lines[i]->setText(kWords[device][i]);
+      continue;
+    }
+    char text[64];
+    std::string_view key = keyName(s.keys.key(kActions[i]));
+    std::snprintf(text, sizeof text, kWords[device][i], static_cast<int>(key.size()), key.data());
+    lines[i]->setText(text);
   }
 }
