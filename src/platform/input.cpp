@@ -147,10 +147,18 @@ Input::PointerChange Input::apply(const InputEvent& e) {
     case K::Key:
       keys_[static_cast<int>(e.key)] = true;
       if (e.key == Key::Backspace) typed_ += '\b';
+      lastDevice_ = InputDevice::Keyboard;
       break;
-    case K::Pad: pads_[static_cast<int>(e.pad)] = true; break;
-    case K::Touch: return applyTouch(e.id, e.phase, e.position);
-    case K::Pointer: return movePointer(e.on, e.position);
+    case K::Pad:
+      pads_[static_cast<int>(e.pad)] = true;
+      lastDevice_ = InputDevice::Pad;
+      break;
+    case K::Touch:
+      lastDevice_ = InputDevice::Touch;
+      return applyTouch(e.id, e.phase, e.position);
+    case K::Pointer:
+      lastDevice_ = InputDevice::Touch;
+      return movePointer(e.on, e.position);
     case K::Background:
       inBackground_ = e.on;
       backgroundThisFrame_ = backgroundThisFrame_ || e.on;

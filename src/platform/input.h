@@ -66,6 +66,10 @@ std::string_view touchPhaseName(TouchPhase phase);
 bool padButtonFromName(std::string_view name, PadButton& button);
 std::string_view padButtonName(PadButton button);
 
+// What the player last played with: keys, fingers (the mouse too) or a gamepad. Keys until a
+// finger or a pad is seen.
+enum class InputDevice : uint8_t { Keyboard, Touch, Pad };
+
 struct InputEvent {
   enum class Kind : uint8_t {
     Key,         // `key` went down
@@ -172,6 +176,9 @@ class Input {
   void setTextEntry(bool on) { textEntry_ = on; }
   bool textEntry() const { return textEntry_; }
 
+  // Kept across scenes, so a run names its moves for the device the menu was played with.
+  InputDevice lastDevice() const { return lastDevice_; }
+
   // For the input phase. How an event moved the primary pointer.
   enum class PointerChange : uint8_t { None, Down, Up };
   PointerChange apply(const InputEvent& event);
@@ -221,6 +228,7 @@ class Input {
   Vec2 pointerPosition_{0, 0};
   std::string typed_;
   bool textEntry_ = false;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};
   int touchCount_ = 0;

@@ -411,3 +411,72 @@ TEST(Layout, TheRunShowsTheThreeLanesAndTheRunnerOnEveryShape) {
     }
   }
 }
+
+namespace {
+// Where a world point is drawn on a screen `size` pixels wide and high (y up), bent as the vertex
+// shader bends the world.
+Vec2 drawnAt(const SceneView& view, Vec3 w, Vec2 size) {
+  float dz = std::max(w.z - view.eye.z, 0.0f);
+  Vec4 clip = view.viewProj * Vec4{w.x + view.bend.x * dz * dz, w.y + view.bend.y * dz * dz, w.z, 1};
+  Vec2 ndc = Vec2(clip) / clip.w;
+  return (ndc * 0.5f + 0.5f) * size;
+}
+
+ScreenRect boxAround(const std::vector<Vec2>& points) {
+  Vec2 low = points.front(), high = points.front();
+  for (Vec2 p : points) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  return ScreenRect{low, high - low};
+}
+
+// The runner standing or at the top of a jump, and the track ahead as far as the fog lets it be
+// seen, with the trains that stand on it.
+ScreenRect runnerBox(const SceneView& view, Vec3 runner, Vec2 size) {
+  std::vector<Vec2> points;
+  for (float x : {-0.8f, 0.8f}) {
+    for (float y : {0.0f, 3.2f}) {
+      for (float z : {-0.5f, 0.5f}) points.push_back(drawnAt(view, runner + Vec3{x, y, z}, size));
+    }
+  }
+  return boxAround(points);
+}
+ScreenRect trackBox(const SceneView& view, Vec3 runner, Vec2 size) {
+  constexpr float kTrackEdge = 4.5f, kTrainTop = 4;
+  std::vector<Vec2> points;
+  for (float ahead = 1; runner.z + ahead - view.eye.z < view.fogRange.y; ahead += 1) {
+    for (float x : {-kTrackEdge, kTrackEdge}) {
+      for (float y : {0.0f, kTrainTop}) points.push_back(drawnAt(view, Vec3{x, y, runner.z + ahead}, size));
+    }
+  }
+  return boxAround(points);
+}
+}  // namespace
+
+// The first run's words (the start prompt, the hint) stand in the sky: clear of the runner and of
+// the track ahead, on every shape, before the start and while the run has begun.
+TEST(Layout, TheFirstRunsWordsStandInTheSkyClearOfTheRunnerAndTheTrack) {
+  for (bool started : {false, true}) {
+    Shots s;
+    started ? s.run() : s.open("Game Play");
+    FrameBuilder builder(gameLooks());
+    Vec3 runner = PlayerScript::instance->transform().position();
+    GameObject& hint = *s.any("MoveHintPanel");
+    ASSERT_TRUE(hint.activeInHierarchy()) << "the hint is up in the first run";
+    for (const Shape& shape : kShapes) {
+      Vec2 size{shape.width, shape.height};
+      builder.build(s.rt, static_cast<int>(size.x), static_cast<int>(size.y), PointerState{});
+      UiLayout layout(Viewport{size, 1});
+      ScreenRect runnerAt = runnerBox(builder.view(), runner, size), trackAt = trackBox(builder.view(), runner, size);
+      std::vector<std::pair<const char*, ScreenRect>> words = {{"the hint", layout.place(hint.get<Image>()->rect)}};
+      if (!started) words.emplace_back("the start prompt", layout.place(s.any("tapToStart")->get<Label>()->rect));
+      for (const auto& [what, at] : words) {
+        std::string where = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + ", " + what;
+        EXPECT_FALSE(overlap(at, runnerAt)) << where << " lies on the runner";
+        EXPECT_FALSE(overlap(at, trackAt)) << where << " lies on the track, whose top is at " << trackAt.corner.y + trackAt.size.y
+                                          << " px; the words' bottom is at " << at.corner.y;
+      }
+    }
+  }
+}
