@@ -14,6 +14,7 @@
 #include "economy/counters.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -25,6 +26,7 @@
 #include "screens/ShownSideways.h"
 #include "screens/characters/KarakterSecim.h"
 #include "screens/daily/daily_screens.h"
+#include "screens/leaderboard/leaderboard_screen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/menu/MenuOpening.h"
 #include "screens/menu/OpenURL.h"
@@ -66,7 +68,7 @@ void addMenuStage(World& world, const std::vector<CharacterDefinition>& characte
   GameObject& figure = makeStageFigure(world, characters[static_cast<size_t>(chosen)]);
   figure.setParent(&stage);
   figure.transform().setLocalScale(Vec3{1.5f, 1.5f, 1.5f});
-  figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+  figure.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
 }
 
 void addCamera(World& world) {
@@ -205,7 +207,7 @@ std::vector<GameObject*> addModels(World& world, const std::vector<CharacterDefi
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject& m = makeCharacterModel(world, characters[i], static_cast<int>(i));
     if (parent) m.setParent(parent);
-    m.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+    m.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
     m.setActive(false);
     models.push_back(&m);
   }
@@ -258,7 +260,9 @@ GameObject& addLock(World& world) {
 }  // namespace
 
 void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
-                    const std::string& website) {
+                    const std::string& configuredWebsite) {
+  // Where the app may send no one out of it (a web portal), there is no Website button.
+  const std::string& website = !world.appServices() || world.appServices()->canOpenLinks() ? configuredWebsite : std::string();
   addCamera(world);
   GameObject& menu = world.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -281,7 +285,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addButton(world, "PlayButton", "Play", screen, "PlayButton", {centred(0, 30, 240, 64), centred(0, 24, 280, 64)}, &controls).get<Label>()->fontSize = 26;
   addButton(world, "KarakterButton", "Characters", screen, "KarakterButton", {centred(0, -34, 240, 48), centred(0, -40, 280, 48)}, &controls);
   if (canQuit) {
-    addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(72, 88, 136, 48)}, &controls);
+    addButton(world, "QuitGameButton", "Quit", screen, "QuitGameButton", {UiRect{{1, 0.5f}, {-90, 30}, {150, 48}}, centred(82, 88, 100, 48)}, &controls);
   }
   int leftRow = 0;
   if (!website.empty()) {
@@ -293,17 +297,21 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addCounters(world);
   GameObject& missionsPanel = addMissionsPanel(world, missions, controls, back.closeButtons);
   cover.panels.push_back(&missionsPanel);
-  addDailyButtons(world, controls, missionsPanel, canQuit, leftColumn(leftRow));
+  LeaderboardScreens board = addLeaderboardHolders(world);
+  addDailyButtons(world, controls, missionsPanel, canQuit, leftColumn(leftRow), board);
   cover.panels.push_back(&addUpgradePanel(world, controls, back.closeButtons));
   addMarketPanel(world, controls, cover, back.closeButtons);
   addMenuAds(world, controls);
   GameObject& shop = addShopPanel(world, characters, controls, back.closeButtons, shopButton);
   cover.panels.push_back(&shop);
-  menu.add<MenuOpening>().shopPanel = &shop;
+  MenuOpening& opening = menu.add<MenuOpening>();
+  opening.shopPanel = &shop;
+  opening.leaderboard = board.board;
   back.closeButtons.push_back(&addSettingsPanel(world, &controls, // Upright beside the title, clear of the page's corner above it.
-      {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}));
+      {UiRect{{1, 0.5f}, {-90, canQuit ? 86.0f : 30.0f}, {150, 48}}, UiRect{{0, 1}, {50, -96}, {84, 48}}}, board.names));
   // The panel is the close button's parent.
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
+  addLeaderboardPanels(world, board, cover, back.closeButtons);
   addMenuFeedback(world);
   addSaveNotice(world);
   addAnnouncer(world);
@@ -311,18 +319,18 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
 // for a locked character gives way to the shop.
-void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters) {
+void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& characters) {
   addCamera(world);
-  GameObject& scene = world.create("KarakterMenu");
+  GameObject& scene = world.create("CharacterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   scene.add<AndroidScript>();
   addButton(world, "MenuButton", "Back", screen, "MenuButton", kCornerLeft);
   addCounters(world);
   KarakterSecim& carousel = scene.add<KarakterSecim>();
-  GameObject& stage = world.create("KarakterStage");
+  GameObject& stage = world.create("CharacterStage");
   stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(world, characters, &stage);
-  GameObject& podium = world.create("KarakterPodium", &stage);
+  GameObject& podium = world.create("CharacterPodium", &stage);
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   // The carousel opens on the character the player runs with.
   int selected = world.store().getInt(ProfileKeys::SecilenKarakter);

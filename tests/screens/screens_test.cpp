@@ -76,6 +76,8 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
        "c.json: characters[0]: field \"name\" \"Missions/Next\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "Settings/Mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"Settings/Mute\" begins as the game's own profile keys do; choose another name"},
+      {(a + R"(, {"name": "Online/Name/0", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"Online/Name/0\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
       {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),
@@ -161,7 +163,9 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
       auto* b = dynamic_cast<Button*>(e);
       if (b && b->isActiveAndEnabled() && b->rect.sideways.anchor == Vec2{0, 0.5f}) left.push_back(b->rect.sideways.offset.y);
     }
+    // The column's rows, one a row however many buttons share it (Daily and the leaderboard's).
     std::sort(left.rbegin(), left.rend());
+    left.erase(std::unique(left.begin(), left.end()), left.end());
     ASSERT_EQ(left.size(), link ? 3u : 2u);
     EXPECT_EQ(left[0], play.sideways.offset.y) << "the column's top row is Play's";
     for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i - 1] - left[i], 56) << "row " << i;
@@ -170,6 +174,21 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
     EXPECT_EQ(first.offset.x - first.size.x / 2, market.offset.x - market.size.x / 2) << "the bottom row's left edge";
     EXPECT_EQ(last.offset.x + last.size.x / 2, market.offset.x + market.size.x / 2) << "the bottom row's right edge";
   }
+}
+
+// A web portal that keeps its players in: no Website button, whatever the content gives.
+TEST_F(Screens, NoWebsiteButtonWhereTheAppMayOpenNoLinks) {
+  struct Enclosed final : AppServices {
+    bool canOpenLinks() const override { return false; }
+    void openUrl(std::string_view) override {}
+    void playSound(const AudioSource&) override {}
+    void stopSound(const AudioSource&) override {}
+  } enclosed;
+  rt.setAppServices(&enclosed);
+  content.website = "https://example.org/lanedash";
+  open("MenuScene");
+  EXPECT_EQ(any("LinkButton"), nullptr);
+  rt.setAppServices(nullptr);
 }
 
 TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
@@ -442,7 +461,7 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   std::map<std::string, int> seen;
   constexpr int kOpenings = 1000000;
   for (int i = 0; i < kOpenings; ++i) {
-    int gold = store.getInt("Coins"), elmas = store.getInt("Elmas");
+    int gold = store.getInt("Coins"), diamonds = store.getInt("Elmas");
     chest.SandikAc();
     int shown = 0;
     for (GameObject* p : pictures) {
@@ -451,11 +470,11 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
       p->setActive(false);
     }
     ASSERT_EQ(shown, 1);
-    int dGold = store.getInt("Coins") - gold, dElmas = store.getInt("Elmas") - elmas;
-    ASSERT_TRUE((dGold > 0) != (dElmas > 0));
+    int dGold = store.getInt("Coins") - gold, dDiamonds = store.getInt("Elmas") - diamonds;
+    ASSERT_TRUE((dGold > 0) != (dDiamonds > 0));
     // Totals far from the 32-bit limit, so every opening adds its full amount.
     if (store.getInt("Coins") > 1000000000) store.setInt("Coins", 0);
-    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dElmas) + " diamonds"];
+    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dDiamonds) + " diamonds"];
   }
   const std::pair<const char*, int> twelveHundredths[] = {
       {"100 gold", 242}, {"2 diamonds", 198}, {"150 gold", 110}, {"250 gold", 100}, {"3 diamonds", 100},

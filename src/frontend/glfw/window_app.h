@@ -50,6 +50,12 @@ class Window {
   bool screenshotFailed() const;
   // The share of the screen's width and height the scene is drawn at now.
   float renderScale() const;
+  // The platform holds the game (its own ad is on screen, or it paused the app): the frames go on
+  // drawing, but the game does not step, no time passes for it, it is silent and it hears none of
+  // the player's input; a run finds itself in the background when it steps again.
+  void hold(bool held);
+  // The platform's own sound switch: off, the game is silent whatever its settings say.
+  void allowSound(bool allowed);
 
  private:
   struct Impl;

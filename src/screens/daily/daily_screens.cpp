@@ -7,13 +7,19 @@
 #include "platform/preference_store.h"
 #include "platform/world.h"
 #include "screens/daily/DailyRun.h"
+#include "screens/leaderboard/LeaderboardPanel.h"
+#include "screens/leaderboard/leaderboard_screen.h"
 #include "screens/screen_parts.h"
 
 namespace {
 // Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit (or
-// across the row where there is no Quit) and Missions.
-const UiRect kDailyButtonUpright = centred(-72, 88, 136, 48);
-const UiRect kDailyButtonAlone = centred(0, 88, 280, 48);
+// across the row where there is no Quit) and Missions. The leaderboard's star stands at the row's
+// right end sideways, between Daily and Quit upright (at its right end with no Quit).
+const UiRect kDailyButtonUpright = centred(-82, 88, 100, 48);
+const UiRect kDailyButtonAlone = centred(-32, 88, 216, 48);
+const UiRect kBoardButtonUpright = centred(0, 88, 48, 48);
+const UiRect kBoardButtonAlone = centred(108, 88, 48, 48);
+constexpr float kBoardButton = 48, kRowGap = 8;
 const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
 const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
 // Under the best score, between the HUD's columns; upright under its third row, the diamonds.
@@ -26,9 +32,21 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways) {
+void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways,
+                     const LeaderboardScreens& board) {
   DailyMenu& menu = world.create("DailyMenu").add<DailyMenu>();
-  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", {sideways, besideQuit ? kDailyButtonUpright : kDailyButtonAlone}, &controls);
+  menu.nameEntry = board.names;
+  UiRect daily = sideways, star = sideways;
+  daily.size.x = sideways.size.x - kBoardButton - kRowGap;
+  daily.offset.x = sideways.offset.x - (kBoardButton + kRowGap) / 2;
+  star.size.x = kBoardButton;
+  star.offset.x = sideways.offset.x + (sideways.size.x - kBoardButton) / 2;
+  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", {daily, besideQuit ? kDailyButtonUpright : kDailyButtonAlone}, &controls);
+  UiPlace starPlace{star, besideQuit ? kBoardButtonUpright : kBoardButtonAlone};
+  GameObject& open = addButton(world, "LeaderboardButton", "", *board.board, "Open", starPlace, &controls);
+  UiPlace icon = starPlace;
+  icon.sideways.size = icon.upright.size = Vec2{26, 26};
+  addPicture(world, "LeaderboardIcon", "score-icon", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
   menu.watchButton = addButton(world, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
   addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }

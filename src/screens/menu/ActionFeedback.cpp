@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 #include "platform/ui_layout.h"
 #include "screens/settings/Settings.h"
@@ -93,7 +94,7 @@ void ActionFeedback::update() {
   // exactly, so the button ends where it rests.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  Vec2 by{std::round(64 * kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate))) / 64, 0};
+  Vec2 by{std::round(64 * kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate))) / 64, 0};
   shift(shaken_->gameObject(), by - shift_);
   shift_ = by;
 }

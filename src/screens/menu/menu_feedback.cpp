@@ -67,6 +67,6 @@ void addMenuFeedback(World& world) {
 
 void addCarouselFeedback(World& world) {
   ActionFeedback& feedback = addFeedback(world);
-  KarakterSecim& carousel = *named(world, "KarakterMenu").get<KarakterSecim>();
+  KarakterSecim& carousel = *named(world, "CharacterMenu").get<KarakterSecim>();
   feedback.guard(*carousel.startButton, [&carousel] { return carousel.startButton->interactable ? nullptr : kLocked; });
 }

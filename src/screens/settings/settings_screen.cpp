@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/world.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/leaderboard/NameEntry.h"
 #include "screens/screen_parts.h"
 #include "screens/settings/Settings.h"
 
@@ -52,20 +54,22 @@ Label* volumeRow(World& world, GameObject& page, SettingsPanel& settings, const 
 
 // A row of one button: its name ("<name>Title", "<name>Button"), its title and the button that
 // shows the value in words and changes it.
-Label* buttonRow(World& world, GameObject& page, SettingsPanel& settings, const char* rowName, const char* title, const char* operation,
+Label* buttonRow(World& world, GameObject& page, Component& target, const char* rowName, const char* title, const char* operation,
                  RowAt at) {
   std::string name = rowName;
   float x = at.dx - kColumnStep;
   rowTitle(addLabel(world, (name + "Title").c_str(), title, {centred(x + 95, at.y, 130, 40), centred(-85, at.u, 140, 40)}, &page));
   GameObject& button =
-      addButton(world, (name + "Button").c_str(), "", settings, operation, {centred(x + 230, at.y, 130, 48), centred(85, at.u, 150, 48)}, &page);
+      addButton(world, (name + "Button").c_str(), "", target, operation, {centred(x + 230, at.y, 130, 48), centred(85, at.u, 150, 48)}, &page);
   return button.get<Label>();
 }
+
 }  // namespace
 
-Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, NameEntry* names) {
   std::span<const VolumeSetting> volumes = volumeSettings();
   std::span<const SwitchSetting> switches = switchSettings();
+  const bool withName = names && Leaderboard::on();
   const float titleY = rowY(kSidewaysMiddle, 0, kColumnRows) + 56, titleU = rowY(kUprightMiddle, 0, kPageRows) + 47;
   const float closeY = rowY(kSidewaysMiddle, kColumnRows - 1, kColumnRows) - 58, closeU = rowY(kUprightMiddle, kPageRows - 1, kPageRows) - 65;
   const UiPlace place{centred(0, 0, 640, titleY - closeY + 70), centred(0, 0, 344, titleU - closeU + 78)};
@@ -98,6 +102,10 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
   for (const KeySetting& k : keySettings()) {
     GameObject& page = pageOf();
     settings.keyTexts.push_back(buttonRow(world, page, settings, k.name, k.title, k.choose, rowAt(row++ % kPageRows)));
+  }
+  if (withName) {
+    GameObject& page = pageOf();
+    names->settingsName = buttonRow(world, page, *names, "SettingsName", "Leaderboard", "Open", rowAt(row++ % kPageRows));
   }
   settings.previousPage = addButton(world, "SettingsPreviousButton", "<", settings, "PreviousPage",
                                     {centred(-150, closeY, 56, 48), centred(-120, closeU, 56, 52)}, &panel).get<Button>();
