@@ -21,7 +21,7 @@ std::vector<MeshLook> meshLooks() {
   std::vector<MeshLook> looks(meshes::kCount);
   looks[meshes::kBox] = {"box", boxMesh()};
   looks[meshes::kRamp] = {"ramp", rampMesh()};
-  looks[meshes::kCoin] = {"coin", coinMesh()};
+  looks[meshes::kCoin] = {"coin", coinMesh(), false, 0, coinMesh(6)};
   looks[meshes::kDiamond] = {"diamond", diamondMesh()};
   looks[meshes::kFigure] = {"figure", {}, true, meshes::kBox};
   using namespace world;
@@ -37,9 +37,9 @@ std::vector<MeshLook> meshLooks() {
   looks[meshes::kLamp] = {"lamp", streetLamp(), false, 0, streetLamp(far)};
   looks[meshes::kFence] = {"fence", fence(20), false, 0, fence(20, far)};
   looks[meshes::kSignal] = {"signal", signalPost()};
-  looks[meshes::kRedTrain] = {"red train", train(Livery::Red)};
-  looks[meshes::kGreenTrain] = {"green train", train(Livery::Green)};
-  looks[meshes::kSlantTrain] = {"slant train", slantTrain()};
+  looks[meshes::kRedTrain] = {"red train", train(Livery::Red), false, 0, train(Livery::Red, far)};
+  looks[meshes::kGreenTrain] = {"green train", train(Livery::Green), false, 0, train(Livery::Green, far)};
+  looks[meshes::kSlantTrain] = {"slant train", slantTrain(), false, 0, slantTrain(far)};
   looks[meshes::kSmallBarricade] = {"small barricade", smallBarricade()};
   looks[meshes::kLargeBarricade] = {"large barricade", largeBarricade()};
   looks[meshes::kMagnet] = {"magnet", horseshoeMagnet()};

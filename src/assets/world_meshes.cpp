@@ -187,10 +187,12 @@ void farLanes(MeshKit& kit, float length) {
   }
 }
 
-void wheelsAlong(MeshKit& kit, float z0, float z1) {
+// From afar a wheel is a dark disc under the body: fewer sides and no hub.
+void wheelsAlong(MeshKit& kit, float z0, float z1, Detail detail) {
   for (float z : {z0, z1}) {
     for (float x : {-1.05f, 1.05f}) {
-      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, 8, fixedPaint(kDarkSteel));
+      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, sidesFor(detail, 8), fixedPaint(kDarkSteel));
+      if (detail == Detail::Far) continue;
       kit.cylinder(Vec3{x + (x > 0 ? 0.12f : -0.16f), 0.42f, z}, Vec3{x + (x > 0 ? 0.16f : -0.12f), 0.42f, z}, 0.2f, 5,
                    fixedPaint(kSteel));
     }
@@ -353,13 +355,14 @@ MeshData signalPost() {
   return kit.weld();
 }
 
-MeshData train(Livery livery) {
+MeshData train(Livery livery, Detail detail) {
   MeshKit kit;
-  span(kit, Vec3{-1.3f, 0.75f, 0.3f}, Vec3{1.3f, 3.42f, 19.7f}, kOwnColour);
-  span(kit, Vec3{-1.34f, 3.38f, 0.3f}, Vec3{1.34f, 3.6f, 19.7f}, ownPaint(0.8f));
-  span(kit, Vec3{-1.05f, 0.25f, 0.6f}, Vec3{1.05f, 0.8f, 19.4f}, fixedPaint(kDarkSteel));
-  wheelsAlong(kit, 2.2f, 4.2f);
-  wheelsAlong(kit, 15.8f, 17.8f);
+  float slice = bendSlice(detail);
+  span(kit, Vec3{-1.3f, 0.75f, 0.3f}, Vec3{1.3f, 3.42f, 19.7f}, kOwnColour, kAllFaces, slice);
+  span(kit, Vec3{-1.34f, 3.38f, 0.3f}, Vec3{1.34f, 3.6f, 19.7f}, ownPaint(0.8f), kAllFaces, slice);
+  span(kit, Vec3{-1.05f, 0.25f, 0.6f}, Vec3{1.05f, 0.8f, 19.4f}, fixedPaint(kDarkSteel), kAllFaces, slice);
+  wheelsAlong(kit, 2.2f, 4.2f, detail);
+  wheelsAlong(kit, 15.8f, 17.8f, detail);
   carriage(kit);
   if (livery == Livery::Red) {
     // Two white bands the whole length: the red train's mark in any colour vision.
@@ -383,11 +386,11 @@ MeshData train(Livery livery) {
   return kit.weld();
 }
 
-MeshData slantTrain() {
+MeshData slantTrain(Detail detail) {
   MeshKit kit;
   kit.wedge(Vec3{-1.3f, 0.3f, 0}, Vec3{1.3f, 3.6f, 20}, kOwnColour);
-  span(kit, Vec3{-1.05f, 0.2f, 0.4f}, Vec3{1.05f, 0.5f, 19.6f}, fixedPaint(kDarkSteel));
-  wheelsAlong(kit, 4.0f, 16.0f);
+  span(kit, Vec3{-1.05f, 0.2f, 0.4f}, Vec3{1.05f, 0.5f, 19.6f}, fixedPaint(kDarkSteel), kAllFaces, bendSlice(detail));
+  wheelsAlong(kit, 4.0f, 16.0f, detail);
   // Black chevrons across the slope, lifted just off it, so the ramp reads as one at speed.
   float rise = 3.3f / 20;
   Vec3 up = glm::normalize(Vec3{0, 1, -rise});

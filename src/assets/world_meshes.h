@@ -45,9 +45,9 @@ MeshData fence(float length, Detail detail = Detail::Near);
 MeshData signalPost();
 
 // Object-local as the train's colliders: x within ±1.3, y from 0 to 3.6, z from 0 to 20, cab at z 0.
-MeshData train(Livery livery);
+MeshData train(Livery livery, Detail detail = Detail::Near);
 // The slanted train the runner runs up: rising along +z from the ground to 3.6 at z 20.
-MeshData slantTrain();
+MeshData slantTrain(Detail detail = Detail::Near);
 // Within the small barricade's box (2.4 wide, 1.2 high, 0 to 0.5 deep).
 MeshData smallBarricade();
 // Posts and a striped board over the rolling runner's head (the board from 1.7 to 2.6 high).

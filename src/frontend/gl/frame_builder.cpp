@@ -121,7 +121,7 @@ struct FrameBuilder::Font {
 };
 
 FrameBuilder::FrameBuilder(const LookTable& looks)
-    : font_(std::make_unique<Font>()), looks_(looks), instances_(looks.meshes.size()) {
+    : font_(std::make_unique<Font>()), looks_(looks), instances_(2 * looks.meshes.size()) {
   sky_.reserve(6);
   ui_.reserve(16384);
   parts_.reserve(64);
@@ -253,7 +253,9 @@ void FrameBuilder::collect(Runtime& rt) {
     if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
     Mat4 model = modelOf(*r, at);
     if (!look->posed) {
-      instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
+      bool far = !look->far.indices.empty() && at.position.z - view_.eye.z >= kFarDetail;
+      size_t list = static_cast<size_t>(r->mesh) + (far ? looks_.meshes.size() : 0);
+      instances_[list].push_back({model, r->color, static_cast<float>(r->pattern)});
       continue;
     }
     const Animator* a = r->gameObject().get<Animator>();

@@ -95,8 +95,9 @@ class FrameBuilder {
   static constexpr int kAtlasSize = 1024;
   // A group's mesh is cut into slices this long along its z, the least a frame sends or leaves.
   static constexpr float kSliceLength = 20;
-  // A slice whose cell begins this far ahead of the eye is drawn from its looks' far meshes: inside
-  // the fog's first stretch, where what they leave out is a pixel or two.
+  // A slice whose cell begins this far ahead of the eye, or an object standing this far ahead, is
+  // drawn from its looks' far meshes: inside the fog's first stretch, where what they leave out is
+  // a pixel or two.
   static constexpr float kFarDetail = 100;
 
   explicit FrameBuilder(const LookTable& looks);
@@ -115,7 +116,11 @@ class FrameBuilder {
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
-  const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  // The instances drawn with a mesh's look, or with its far mesh: those standing kFarDetail or more
+  // ahead of the eye, where the look has one.
+  const std::vector<Instance>& instances(MeshId mesh, bool far = false) const {
+    return instances_[static_cast<size_t>(mesh) + (far ? looks_.meshes.size() : 0)];
+  }
   const std::vector<GroupDraw>& groups() const { return groupDraws_; }
   // The mesh of every group still shown, those outside this frame's view included.
   const std::vector<std::unique_ptr<GroupMesh>>& groupMeshes() const { return groupMeshes_; }
@@ -170,7 +175,7 @@ class FrameBuilder {
   std::vector<UiVertex> sky_;
   SceneView view_;
   const LookTable& looks_;
-  std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<std::vector<Instance>> instances_;  // by mesh, then by mesh from afar
   std::vector<Tally> tallies_;
   std::vector<std::unique_ptr<GroupMesh>> groupMeshes_;
   std::vector<GroupDraw> groupDraws_;

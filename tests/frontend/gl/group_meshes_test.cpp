@@ -49,14 +49,16 @@ std::vector<Triangle> grouped(const FrameBuilder& b) {
   return out;
 }
 
-// What the instances of the given meshes draw this frame, as seen close by or from afar.
+// What the instances of the given meshes draw this frame, all as seen close by or all from afar.
 std::vector<Triangle> instanced(const FrameBuilder& b, const LookTable& looks, const std::vector<MeshId>& meshes, bool far = false) {
   std::vector<Triangle> out;
   for (MeshId m : meshes) {
     const MeshLook& look = looks.meshes[static_cast<size_t>(m)];
     const MeshData& data = far && !look.far.indices.empty() ? look.far : look.data;
     std::vector<uint32_t> indices(data.indices.begin(), data.indices.end());
-    for (const Instance& i : b.instances(m)) addTriangles(i.model, i.color, data.vertices, indices.data(), indices.size(), out);
+    for (bool from : {false, true}) {
+      for (const Instance& i : b.instances(m, from)) addTriangles(i.model, i.color, data.vertices, indices.data(), indices.size(), out);
+    }
   }
   return out;
 }
@@ -148,7 +150,7 @@ TEST_F(GroupMeshes, AStretchIsDrawnAsTheTrianglesItsRenderersDrawOneByOne) {
 
 // Far down the track the still scenery keeps its shapes in fewer triangles: the sleepers become a
 // shade of the lane, round things lose sides, long pieces are cut less often for the bend.
-TEST(FarDetail, AStretchSeenFromAfarSendsAtMostHalfItsTriangles) {
+TEST(FarDetail, ScenerySeenFromAfarSendsAtMostHalfItsTriangles) {
   size_t near = 0, far = 0;
   for (const MeshLook& look : gameLooks().meshes) {
     if (look.far.indices.empty()) continue;
@@ -207,9 +209,22 @@ TEST_F(GroupMeshes, NothingPastTheFogNorWhollyBehindTheCameraIsSent) {
   EXPECT_GT(pastTheFog, 0) << "the chain reaches past the fog";
   EXPECT_GT(behind, 0) << "and behind the camera";
   EXPECT_LT(sent, all * 3 / 4);
+  // Of what moves, each object is drawn with its far mesh once it stands kFarDetail ahead.
+  int fromAfar = 0;
   for (MeshId m = 0; m < meshes::kCount; ++m) {
-    for (const Instance& i : builder.instances(m)) EXPECT_LE(i.model[3].z - view.eye.z, view.fogRange.y) << gameLooks().meshes[m].name;
+    const MeshLook& look = gameLooks().meshes[m];
+    for (bool far : {false, true}) {
+      for (const Instance& i : builder.instances(m, far)) {
+        float ahead = i.model[3].z - view.eye.z;
+        EXPECT_LE(ahead, view.fogRange.y) << look.name;
+        if (!look.far.indices.empty()) {
+          EXPECT_EQ(far, ahead >= FrameBuilder::kFarDetail) << look.name << " " << ahead << " ahead";
+        }
+        fromAfar += far;
+      }
+    }
   }
+  EXPECT_GT(fromAfar, 0) << "coins and trains far down the track";
 }
 
 // A group's mesh is built once, drawn where its object stands, built again when one of its
