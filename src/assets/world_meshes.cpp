@@ -51,13 +51,24 @@ void paneZ(MeshKit& kit, Vec3 centre, Vec2 size, float side, Paint paint) {
   kit.quad(Vec3{x0, y0, z}, Vec3{x1, y0, z}, Vec3{x1, y1, z}, Vec3{x0, y1, z}, paint);
 }
 
-// A grid of windows on a wall facing +x (side > 0) or -x at `x`, over z from z0 to z1.
-void windowsX(MeshKit& kit, LookRandom& pick, float x, float side, float z0, float z1, float y0, float y1, float litShare) {
+// A grid of windows on a wall facing +x (side > 0) or -x at `x`, over z from z0 to z1. Seen from
+// afar, along the wall, a row of them is a band of their mean colour holding as much glass.
+void windowsX(MeshKit& kit, LookRandom& pick, Detail detail, float x, float side, float z0, float z1, float y0, float y1, float litShare) {
   for (float y = y0; y + 1.6f <= y1; y += 3) {
+    Vec3 sum{0, 0, 0};
+    float first = 0, last = 0;
+    int count = 0;
     for (float z = z0 + 1.2f; z + 1.2f <= z1; z += 2.4f) {
       Paint p = fixedPaint(pick.next() < litShare ? kLitWindow : kGlass);
-      paneX(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
+      if (detail == Detail::Near) paneX(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
+      sum += Vec3(p);
+      first = count++ ? first : z;
+      last = z;
     }
+    if (detail == Detail::Near || count == 0) continue;
+    float length = last - first + 1.3f;
+    paneX(kit, Vec3{x, y + 0.8f, (first + last) / 2}, Vec2{length, 1.5f * 1.3f * static_cast<float>(count) / length}, side,
+          fixedPaint(sum / static_cast<float>(count)));
   }
 }
 
@@ -74,7 +85,7 @@ void windowsZ(MeshKit& kit, LookRandom& pick, float z, float side, float x0, flo
 // A block of `width` (x) by `depth` (z) and `height` on the foot, with windows on its front and ends.
 void block(MeshKit& kit, LookRandom& pick, Detail detail, float width, float depth, float height, float litShare, float firstFloor = 1.2f) {
   span(kit, Vec3{-width / 2, kBuildingFoot, -depth / 2}, Vec3{width / 2, height, depth / 2}, kOwnColour, kSeenFromTheTrack, bendSlice(detail));
-  windowsX(kit, pick, width / 2, 1, -depth / 2, depth / 2, firstFloor, height - 0.6f, litShare);
+  windowsX(kit, pick, detail, width / 2, 1, -depth / 2, depth / 2, firstFloor, height - 0.6f, litShare);
   windowsZ(kit, pick, -depth / 2, -1, -width / 2, width / 2, firstFloor, height - 0.6f, litShare);
   windowsZ(kit, pick, depth / 2, 1, -width / 2, width / 2, firstFloor, height - 0.6f, litShare);
 }
@@ -127,7 +138,7 @@ void tower(MeshKit& kit, LookRandom& pick, Detail detail) {
   const float w = 11, d = 16, h = 22;
   block(kit, pick, detail, w, d, h, 0.3f);
   span(kit, Vec3{-w / 2 + 1.5f, h, -d / 2 + 2}, Vec3{w / 2 - 1.5f, h + 5, d / 2 - 2}, ownPaint(0.85f), kSeenFromTheTrack, bendSlice(detail));
-  windowsX(kit, pick, w / 2 - 1.5f, 1, -d / 2 + 2, d / 2 - 2, h + 0.6f, h + 5, 0.4f);
+  windowsX(kit, pick, detail, w / 2 - 1.5f, 1, -d / 2 + 2, d / 2 - 2, h + 0.6f, h + 5, 0.4f);
   kit.cylinder(Vec3{0, h + 5, 0}, Vec3{0, h + 10, 0}, 0.15f, sidesFor(detail, 6), fixedPaint(kSteel), true);
   if (detail == Detail::Far) {
     kit.box(Vec3{0, h + 10.1f, 0}, Vec3{0.6f}, fixedPaint(kSignRed), 1, kAllFaces & ~kBottomFace);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/game_looks.h"
+#include "assets/world_meshes.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/camera.h"
@@ -149,7 +150,8 @@ TEST_F(GroupMeshes, AStretchIsDrawnAsTheTrianglesItsRenderersDrawOneByOne) {
 }
 
 // Far down the track the still scenery keeps its shapes in fewer triangles: the sleepers become a
-// shade of the lane, round things lose sides, long pieces are cut less often for the bend.
+// shade of the lane, a row of front windows a band, round things lose sides, long pieces are cut
+// less often for the bend.
 TEST(FarDetail, ScenerySeenFromAfarSendsAtMostHalfItsTriangles) {
   size_t near = 0, far = 0;
   for (const MeshLook& look : gameLooks().meshes) {
@@ -159,6 +161,13 @@ TEST(FarDetail, ScenerySeenFromAfarSendsAtMostHalfItsTriangles) {
     far += look.far.indices.size();
   }
   EXPECT_LE(far * 2, near) << "over the scenery's looks that have a far mesh";
+  size_t buildingsNear = 0, buildingsFar = 0;
+  for (int kit = 0; kit < world::kBuildingKits; ++kit) {
+    const MeshLook& building = gameLooks().meshes[meshes::kBuilding0 + kit];
+    buildingsNear += building.data.indices.size();
+    buildingsFar += building.far.indices.size();
+  }
+  EXPECT_LE(buildingsFar * 5, buildingsNear * 3) << "the buildings from afar: their front windows in bands, fewer slices and sides";
   const MeshLook& track = gameLooks().meshes[meshes::kTrack];
   EXPECT_LE(track.far.indices.size() * 4, track.data.indices.size()) << "the track from afar: no sleepers, the rails' tops";
 }
