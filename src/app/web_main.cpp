@@ -15,6 +15,7 @@
 #include "app/snapshot.h"
 #include "assets/game_looks.h"
 #include "core/daily_date.h"
+#include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
@@ -106,6 +107,13 @@ bool hasArgument(int argc, char** argv, std::string_view wanted) {
   }
   return false;
 }
+// The value after `wanted`, or empty.
+std::string argumentValue(int argc, char** argv, std::string_view wanted) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] == wanted) return argv[i + 1];
+  }
+  return {};
+}
 }  // namespace
 
 // The game's snapshot as JSON, for the page's tests; it changes nothing.
@@ -152,6 +160,8 @@ int main(int argc, char** argv) {
     reportStartFailure("its content did not load");
     return 2;
   }
+  // The page's ?lang= is what its host tells; a code the game does not speak gives way to the browser's.
+  loading->content.language = {argumentValue(argc, argv, "--lang"), host::systemLanguage()};
   whenProfileIsFree(start, stop);
   return 0;
 }

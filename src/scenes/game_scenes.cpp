@@ -58,6 +58,7 @@ void installGame(Runtime& rt, const GameContent& content) {
   resetProfileMirrors();
   loadMirrors();
   loadSettings(rt);
+  showChosenLanguage(rt, content.strings, content.language);
   // A daily run or its replay belongs to this runtime: its random sequence and profile copy end here.
   rt.onEnd([](Runtime& r) { DailyRun::Leave(r); });
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };

@@ -1,11 +1,13 @@
-// Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3: each shown
-// button at least 48 dp each way and 8 dp from the next, each text at least 12 dp, nothing over
+// Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3 and in every
+// language: each shown button at least 48 dp each way and 8 dp from the next, each text at least
+// 12 dp and inside its box, every word a player reads from the string tables, nothing over
 // something else unless it sits on a panel drawn over it, everything inside the safe area and out
 // of the corner the page's own button takes.
 #include <cstdio>
 #include <functional>
 
 #include "assets/game_looks.h"
+#include "core/wording.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/app_services.h"
@@ -228,8 +230,12 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
       EXPECT_FALSE(overlap(r, layout.pageCorner())) << where << named(e) << " lies in the page's corner";
     }
     if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty()) {
-      float text = font.textPixels(*l, layout) / dp;
-      EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->text() << ")";
+      float px = font.textPixels(*l, layout);
+      float text = px / dp;
+      EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->shown() << ")";
+      Vec2 extent = font.textExtent(l->shown(), px);
+      EXPECT_LE(extent.x, r.size.x + kSlack) << where << "the text of " << named(e) << " (" << l->shown() << ") is wider than its box";
+      EXPECT_LE(extent.y, r.size.y + kSlack) << where << "the text of " << named(e) << " (" << l->shown() << ") is taller than its box";
       if (text < least.text) {
         least.text = text;
         least.textOf = named(e) + " on " + screen;

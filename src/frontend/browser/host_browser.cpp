@@ -8,12 +8,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace {
 // clang-format off
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+EM_JS(char*, browserLanguage, (), {
+  var code = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  return stringToNewUTF8(code);
 });
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
@@ -151,6 +156,12 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 bool canQuit() { return false; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
+std::string systemLanguage() {
+  char* code = browserLanguage();
+  std::string out(code);
+  std::free(code);
+  return out;
+}
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 

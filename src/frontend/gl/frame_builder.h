@@ -70,8 +70,10 @@ class FrameBuilder {
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
-  // where its widest line would run out of its box.
+  // where its widest line or its lines together would run out of its box.
   float textPixels(const Label& label, const UiLayout& layout) const;
+  // The width of the widest line and the height of the lines, at `px`.
+  Vec2 textExtent(std::string_view s, float px) const;
 
  private:
   struct Font;
@@ -85,8 +87,7 @@ class FrameBuilder {
   void band(Vec2 centre, float hole, Vec4 color);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
   void image(const Image& image, const ScreenRect& r);
-  Vec2 textExtent(std::string_view s, float px) const;
-  float fittedSize(std::string_view s, float px, float width) const;
+  float fittedSize(std::string_view s, float px, Vec2 box) const;
   void label(const Label& l, const UiLayout& layout);
   void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
   void focusRing(Runtime& rt, const UiLayout& layout);
@@ -94,7 +95,8 @@ class FrameBuilder {
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
-  void adQuestion(const UiLayout& layout, const PointerState& pointer);
+  void adQuestion(const Runtime& rt, const UiLayout& layout, const PointerState& pointer);
+  const std::string& worded(const Runtime& rt, std::string_view s);
 
   std::unique_ptr<Font> font_;
   std::vector<UiVertex> sky_;
@@ -106,6 +108,7 @@ class FrameBuilder {
   std::vector<Vec2> outline_;  // the points of the shape being drawn, reused
   float uiScale_ = 1;          // pixels per layout unit of the UI being built
   float blend_ = 1;
+  std::string worded_;  // a drawn text in the player's words, its room kept from frame to frame
 };
 
 // Keeps where every drawn object and the camera stand, before the game steps on.

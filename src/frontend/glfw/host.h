@@ -2,6 +2,7 @@
 // desktop/host_desktop.cpp and browser/host_browser.cpp each define these for their platform.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/input.h"
@@ -46,6 +47,9 @@ double threadCpuSeconds();
 bool canQuit();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
+// The browser's or the system's language, as a code such as "de-DE" or "tr_TR.UTF-8"; empty when
+// it tells none.
+std::string systemLanguage();
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "core/wording.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
@@ -86,8 +87,8 @@ void flip(Component& panel) {
 template <size_t... V, size_t... S>
 constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>) {
   using Self = SettingsPanel;
-  return std::array<Operation, 2 + 2 * sizeof...(V) + sizeof...(S)>{
-      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close),
+  return std::array<Operation, 3 + 2 * sizeof...(V) + sizeof...(S)>{
+      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close), LANEDASH_OPERATION(NextLanguage),
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
       Operation{kSwitches[S].toggle, &flip<S>}...};
 }
@@ -165,6 +166,11 @@ void SettingsPanel::toggle(const SwitchSetting& setting) {
   changed();
 }
 
+void SettingsPanel::NextLanguage() {
+  chooseNextLanguage(runtime());
+  show();
+}
+
 void SettingsPanel::changed() {
   GameSettings::current.save(profile());
   setSoundVolume(GameSettings::current.volume());
@@ -175,4 +181,5 @@ void SettingsPanel::show() {
   const GameSettings& s = GameSettings::current;
   for (size_t i = 0; i < volumeTexts.size(); ++i) showPercent(volumeTexts[i], s.*kVolumes[i].percent);
   for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], s.*kSwitches[i].on);
+  if (languageText) languageText->setText(languageName(shownLanguage()));
 }

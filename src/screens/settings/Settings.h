@@ -94,11 +94,13 @@ class SettingsPanel : public Component {
   void Close();
   void stepVolume(const VolumeSetting& setting, int direction);
   void toggle(const SwitchSetting& setting);
+  void NextLanguage();
 
   GameObject* panel = nullptr;
   // The value labels, in the tables' order.
   std::vector<Label*> volumeTexts;
   std::vector<Label*> switchTexts;
+  Label* languageText = nullptr;
 
  private:
   void changed();

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/wording.h"
 #include "platform/world.h"
 #include "screens/screen_parts.h"
 #include "screens/settings/Settings.h"
@@ -12,12 +13,15 @@
 namespace {
 // Sideways the volumes stand on the left and the switches on the right; upright every row stands
 // one above the other, the names down one left edge and the controls ending at one right edge.
-// Rows are kRowStep apart about a middle line, the title above them and Close below.
-constexpr float kRowStep = 58;
-constexpr float kSidewaysMiddle = 4, kUprightMiddle = 20;
+// Rows are a step apart about a middle line, the title above them and Close below; upright the
+// rows stand closer and lower, so that the tall column stays out of the page's corner.
+constexpr float kRowStep = 58, kUprightStep = 56;
+constexpr float kSidewaysMiddle = 4, kUprightMiddle = -4;
 
-// The y of row `i` of `rows` stacked about `middle`, the first on top.
-float rowY(float middle, int i, int rows) { return middle + kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
+// The y of row `i` of `rows` stacked `step` apart about `middle`, the first on top.
+float rowY(float middle, float step, int i, int rows) { return middle + step * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
+float sidewaysY(int i, int rows) { return rowY(kSidewaysMiddle, kRowStep, i, rows); }
+float uprightY(int i, int rows) { return rowY(kUprightMiddle, kUprightStep, i, rows); }
 
 // A row's name, read down its column's left edge.
 void rowTitle(Label& title) {
@@ -43,16 +47,27 @@ Label* switchRow(World& world, GameObject& panel, SettingsPanel& settings, const
   GameObject& button = addButton(world, (name + "Button").c_str(), "", settings, w.toggle, {centred(250, y, 90, 48), centred(104, u, 90, 48)}, &panel);
   return button.get<Label>();
 }
+// The language row: its name and a button that shows the language and moves to the next; made
+// showing it, so that opening the screen changes no label.
+Label* languageRow(World& world, GameObject& panel, SettingsPanel& settings, float y, float u) {
+  rowTitle(addLabel(world, "LanguageTitle", "Language", {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
+  GameObject& button =
+      addButton(world, "LanguageButton", languageName(shownLanguage()).c_str(), settings, "NextLanguage", {centred(-68, y, 152, 48), centred(70, u, 158, 48)}, &panel);
+  return button.get<Label>();
+}
 }  // namespace
 
 Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
   std::span<const VolumeSetting> volumes = volumeSettings();
   std::span<const SwitchSetting> switches = switchSettings();
-  const int columnRows = static_cast<int>(std::max(volumes.size(), switches.size()));
-  const int uprightRows = static_cast<int>(volumes.size() + switches.size());
-  const float titleY = rowY(kSidewaysMiddle, 0, columnRows) + 56, titleU = rowY(kUprightMiddle, 0, uprightRows) + 47;
-  const float closeY = rowY(kSidewaysMiddle, columnRows - 1, columnRows) - 58, closeU = rowY(kUprightMiddle, uprightRows - 1, uprightRows) - 65;
-  const UiPlace place{centred(0, 0, 600, titleY - closeY + 70), centred(0, 0, 344, titleU - closeU + 78)};
+  // The language row stands below the volumes.
+  const int columnRows = static_cast<int>(std::max(volumes.size() + 1, switches.size()));
+  const int uprightRows = static_cast<int>(volumes.size() + 1 + switches.size());
+  const float titleY = sidewaysY(0, columnRows) + 56, titleU = uprightY(0, uprightRows) + 47;
+  const float closeY = sidewaysY(columnRows - 1, columnRows) - 58, closeU = uprightY(uprightRows - 1, uprightRows) - 65;
+  // Upright the face reaches 28 above the title and 50 below Close.
+  const float top = titleU + 28, bottom = closeU - 50;
+  const UiPlace place{centred(0, 0, 600, titleY - closeY + 70), centred(0, (top + bottom) / 2, 344, top - bottom)};
 
   GameObject& holder = world.create("Settings");
   SettingsPanel& settings = holder.add<SettingsPanel>();
@@ -63,12 +78,14 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
   addLabel(world, "SettingsTitle", "Settings", {centred(0, titleY, 300, 36), centred(0, titleU, 300, 36)}, &panel).fontSize = 28;
   int row = 0;
   for (size_t i = 0; i < volumes.size(); ++i, ++row) {
-    settings.volumeTexts.push_back(volumeRow(world, panel, settings, volumes[i], rowY(kSidewaysMiddle, static_cast<int>(i), columnRows),
-                                             rowY(kUprightMiddle, row, uprightRows)));
+    settings.volumeTexts.push_back(volumeRow(world, panel, settings, volumes[i], sidewaysY(static_cast<int>(i), columnRows),
+                                             uprightY(row, uprightRows)));
   }
+  settings.languageText = languageRow(world, panel, settings, sidewaysY(static_cast<int>(volumes.size()), columnRows),
+                                      uprightY(row++, uprightRows));
   for (size_t i = 0; i < switches.size(); ++i, ++row) {
-    settings.switchTexts.push_back(switchRow(world, panel, settings, switches[i], rowY(kSidewaysMiddle, static_cast<int>(i), columnRows),
-                                             rowY(kUprightMiddle, row, uprightRows)));
+    settings.switchTexts.push_back(switchRow(world, panel, settings, switches[i], sidewaysY(static_cast<int>(i), columnRows),
+                                             uprightY(row, uprightRows)));
   }
   GameObject& close =
       addButton(world, "SettingsCloseButton", "Close", settings, "Close", {centred(0, closeY, 120, 48), centred(0, closeU, 140, 52)}, &panel);
