@@ -3,8 +3,10 @@
 // 12 dp and inside its box, every word a player reads from the string tables, nothing over
 // something else unless it sits on a panel drawn over it, everything inside the safe area and out
 // of the corner the page's own button takes.
+#include <cctype>
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "assets/game_looks.h"
 #include "core/wording.h"
@@ -268,6 +270,23 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     }
   }
 }
+// Every text a player reads on the screen is one of the string tables', so it has words in every
+// language: all but numbers, marks (the pause button's), the game's name, the characters' names and
+// developers' logs.
+void expectEveryWordInTheTables(Shots& s, const char* screen) {
+  Wording english(s.content.strings[0], s.content.strings[0]);
+  std::set<std::string> names = {"lanedash", "II"};
+  for (const CharacterDefinition& c : s.content.characters) names.insert(c.name);
+  for (Component* e : s.rt.uiElements()) {
+    auto* l = dynamic_cast<const Label*>(e);
+    if (!l || !l->isActiveAndEnabled() || l->developerOnly) continue;
+    const std::string& text = l->text();
+    bool words = std::count_if(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) >= 2;
+    if (words && !names.count(text)) {
+      EXPECT_TRUE(english.knows(text)) << screen << ": " << named(*l) << " (" << text << ") is in no string table";
+    }
+  }
+}
 }  // namespace
 
 TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
@@ -283,18 +302,23 @@ TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
       least.emplace_back(name, Smallest{});
     }
   }
-  for (const State& state : kStates) {
-    Shots s;
-    state.reach(s);
-    if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
-      EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
-    }
-    size_t k = 0;
-    for (const Shape& shape : kShapes) {
-      for (float density : {1.0f, 2.0f, 3.0f}) {
-        Viewport v{{shape.width * density, shape.height * density}, density};
-        check(s, state.name, v, least[k].first, font, least[k].second);
-        ++k;
+  for (size_t language = 0; language < kLanguages.size(); ++language) {
+    for (const State& state : kStates) {
+      Shots s;
+      showLanguage(s.rt, s.content.strings, language);
+      state.reach(s);
+      if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
+        EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
+      }
+      if (language == 0) expectEveryWordInTheTables(s, state.name);
+      std::string screen = std::string(state.name) + " in " + kLanguages[language].code;
+      size_t k = 0;
+      for (const Shape& shape : kShapes) {
+        for (float density : {1.0f, 2.0f, 3.0f}) {
+          Viewport v{{shape.width * density, shape.height * density}, density};
+          check(s, screen.c_str(), v, least[k].first, font, least[k].second);
+          ++k;
+        }
       }
     }
   }
