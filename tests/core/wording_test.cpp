@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/wording.h"
+#include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "screens/settings/Settings.h"
 
@@ -189,4 +190,14 @@ TEST(Wording, TheSettingsRowStepsThroughTheLanguagesAndStoresTheChoice) {
   s.tap("LanguageButton");
   EXPECT_EQ(s.store.getInt("Settings/Language"), 1) << "after the last comes English";
   EXPECT_EQ(s.text("LanguageButton"), "English");
+}
+
+// The font draws every character of every language, so no text of the tables shows a "?".
+TEST(StringTables, TheFontHasEveryCharacterOfEveryTable) {
+  for (const StringTable& t : builtIn()) {
+    for (const auto& [key, text] : t.texts) EXPECT_TRUE(FrameBuilder::canDraw(text)) << t.file << " " << key << ": " << text;
+  }
+  EXPECT_FALSE(FrameBuilder::canDraw("Belohnung erhalten \u2013 Werbung")) << "a dash beyond Latin Extended-A";
+  EXPECT_FALSE(FrameBuilder::canDraw("\xC3")) << "a broken sequence";
+  EXPECT_TRUE(FrameBuilder::canDraw("ç ğ ı İ ş ö ü ñ ¿ ¡ ã õ ß ä é è ê à â î ô û œ?\n"));
 }

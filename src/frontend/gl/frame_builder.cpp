@@ -77,18 +77,30 @@ unsigned nextCodepoint(std::string_view s, size_t& i) {
   return code;
 }
 
+bool hasGlyph(unsigned code) { return (code >= 32 && code < 127) || (code >= 160 && code < 384); }
 }  // namespace
 
-// Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
+bool FrameBuilder::canDraw(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') {
+      ++i;
+    } else if (unsigned code = nextCodepoint(text, i); !hasGlyph(code) || (code == '?' && text[i - 1] != '?')) {
+      // A broken sequence reads as '?' too.
+      return false;
+    }
+  }
+  return true;
+}
+
+// Glyphs 32..126 and 160..383 (hasGlyph).
 struct FrameBuilder::Font {
   stbtt_packedchar ascii[95];
   stbtt_packedchar latin[224];
   Vec2 white{0, 0};
 
   const stbtt_packedchar& glyph(unsigned code) const {
-    if (code >= 32 && code < 127) return ascii[code - 32];
-    if (code >= 160 && code < 384) return latin[code - 160];
-    return ascii['?' - 32];
+    if (!hasGlyph(code)) return ascii['?' - 32];
+    return code < 127 ? ascii[code - 32] : latin[code - 160];
   }
 
   float lineWidth(std::string_view text, size_t from, size_t to, float px) const {

@@ -72,6 +72,10 @@ class FrameBuilder {
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
   // where its widest line or its lines together would run out of its box.
   float textPixels(const Label& label, const UiLayout& layout) const;
+  // Whether the font's atlas holds every character of the UTF-8 text (line breaks apart): it holds
+  // 32..126 and 160..383 (Latin-1 and Latin Extended-A, every letter of the game's languages), and
+  // draws any other as "?".
+  static bool canDraw(std::string_view text);
   // The width of the widest line and the height of the lines, at `px`.
   Vec2 textExtent(std::string_view s, float px) const;
 
