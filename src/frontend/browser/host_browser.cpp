@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -16,9 +15,10 @@ namespace {
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
-EM_JS(char*, browserLanguage, (), {
+// The browser's first language, into `out` (a language code is short; a longer one is cut).
+EM_JS(void, browserLanguage, (char* out, int size), {
   var code = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-  return stringToNewUTF8(code);
+  stringToUTF8(code, out, size);
 });
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
@@ -157,10 +157,9 @@ bool canQuit() { return false; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 std::string systemLanguage() {
-  char* code = browserLanguage();
-  std::string out(code);
-  std::free(code);
-  return out;
+  char code[64] = {};
+  browserLanguage(code, sizeof code);
+  return code;
 }
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
