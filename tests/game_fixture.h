@@ -25,6 +25,7 @@
 inline void resetStatics() {
   Game::gameState = GameState::None;
   Game::bestScore = 0;
+  Game::assistBestScore = 0;
   resetProfileMirrors();
   ShopManager::requestedCharacter = -1;
 }

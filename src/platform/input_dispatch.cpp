@@ -27,6 +27,10 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
     adTakes(e);
     return {};
   }
+  if (e.kind == K::Key && rt_.input().choosingKey()) {
+    rt_.input().keyChosen(e.key);
+    return {};
+  }
   switch (rt_.input().apply(e)) {
     case Input::PointerChange::Down: pointerDown(e.position); break;
     case Input::PointerChange::Up: pointerUp(e.position); break;
@@ -45,8 +49,9 @@ void InputDispatch::adTakes(const InputEvent& e) {
   using K = InputEvent::Kind;
   AdNetwork& ads = rt_.ads();
   bool asking = ads.onScreen()->asking;
-  bool back = (e.kind == K::Key && e.key == Key::Escape) || (e.kind == K::Pad && e.pad == PadButton::B);
-  bool press = (e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A);
+  const KeyBindings& keys = rt_.input().bindings;
+  bool back = (e.kind == K::Key && keys.means(e.key, KeyAction::Back)) || (e.kind == K::Pad && e.pad == PadButton::B);
+  bool press = (e.kind == K::Key && keys.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A);
   bool left = (e.kind == K::Key && e.key == Key::Left) || (e.kind == K::Pad && e.pad == PadButton::Left);
   bool right = (e.kind == K::Key && e.key == Key::Right) || (e.kind == K::Pad && e.pad == PadButton::Right);
   if (e.kind == K::Key || e.kind == K::Pad) {
@@ -160,7 +165,7 @@ void InputDispatch::focusKey(const InputEvent& e) {
   for (auto [pad, d] : kPad) {
     if (e.kind == K::Pad && e.pad == pad) navigate(d);
   }
-  if ((e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
+  if ((e.kind == K::Key && rt_.input().bindings.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
     confirm();
   }
 }

@@ -19,6 +19,7 @@
 #include "platform/world.h"
 #include "scenes/runner_template.h"
 #include "screens/AndroidScript.h"
+#include "screens/Announcer.h"
 #include "screens/PanelToggle.h"
 #include "screens/ShownInsteadOf.h"
 #include "screens/ShownSideways.h"
@@ -305,6 +306,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   cover.panels.push_back(back.closeButtons.back()->gameObject().parent());
   addMenuFeedback(world);
   addSaveNotice(world);
+  addAnnouncer(world);
 }
 
 // The carousel: one figure at a time, swiped or stepped with the arrows; Start keeps the choice, or
@@ -337,4 +339,5 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   carousel.shopButton->setActive(false);
   addCarouselFeedback(world);
   addSaveNotice(world);
+  addAnnouncer(world);
 }

@@ -180,6 +180,8 @@ TEST(Wording, TheSettingsRowStepsThroughTheLanguagesAndStoresTheChoice) {
   showLanguage(s.rt, s.content.strings, 0);
   s.open("MenuScene");
   s.tap("SettingsButton");
+  // The language row is on the last page.
+  while (!s.shown("LanguageButton") && s.shown("SettingsNextButton")) s.tap("SettingsNextButton");
   EXPECT_EQ(s.text("LanguageButton"), "English");
   s.tap("LanguageButton");
   EXPECT_EQ(s.store.getInt("Settings/Language"), 2);

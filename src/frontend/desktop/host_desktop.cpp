@@ -108,6 +108,11 @@ std::string systemLanguage() {
   }
   return {};
 }
+bool vibrates() { return false; }
+
+void vibrate(int) {}
+
+void announce(std::string_view) {}
 
 // The address goes to xdg-open as one argument; no shell ever sees it.
 void openUrl(std::string_view url) {

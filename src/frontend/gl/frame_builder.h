@@ -70,13 +70,14 @@ class FrameBuilder {
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
-  // where its widest line or its lines together would run out of its box.
-  float textPixels(const Label& label, const UiLayout& layout) const;
+  // where its widest line or its lines together would run out of its box; larger by the player's
+  // text scale as far as its box holds it, and never smaller than at 100%.
+  float textPixels(const Label& label, const UiLayout& layout, float textScale = 1) const;
   // Whether the font's atlas holds every character of the UTF-8 text (line breaks apart): it holds
   // 32..126 and 160..383 (Latin-1 and Latin Extended-A, every letter of the game's languages), and
   // draws any other as "?".
   static bool canDraw(std::string_view text);
-  // The width of the widest line and the height of the lines, at `px`.
+  // The size of a text drawn at `px` pixels: its widest line, and its lines' height.
   Vec2 textExtent(std::string_view s, float px) const;
 
  private:
@@ -103,6 +104,7 @@ class FrameBuilder {
   const std::string& worded(const Runtime& rt, std::string_view s);
 
   std::unique_ptr<Font> font_;
+  float textScale_ = 1;  // the runtime's, as the frame is built
   std::vector<UiVertex> sky_;
   SceneView view_;
   const LookTable& looks_;

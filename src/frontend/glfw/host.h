@@ -50,6 +50,11 @@ bool prefersReducedMotion();
 // The browser's or the system's language, as a code such as "de-DE" or "tr_TR.UTF-8"; empty when
 // it tells none.
 std::string systemLanguage();
+// Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
+bool vibrates();
+void vibrate(int milliseconds);
+// Words for a screen reader, where the platform has one the game can reach (the page's live region).
+void announce(std::string_view words);
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

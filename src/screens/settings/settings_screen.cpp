@@ -11,17 +11,27 @@
 #include "screens/settings/Settings.h"
 
 namespace {
-// Sideways the volumes stand on the left and the switches on the right; upright every row stands
-// one above the other, the names down one left edge and the controls ending at one right edge.
-// Rows are a step apart about a middle line, the title above them and Close below; upright the
-// rows stand closer and lower, so that the tall column stays out of the page's corner.
-constexpr float kRowStep = 58, kUprightStep = 56;
-constexpr float kSidewaysMiddle = 4, kUprightMiddle = -4;
+// The rows come in pages of six: sideways three in each of two columns (the volumes first, in the
+// left one), upright six one above the other, the names down one left edge and the controls
+// ending at one right edge. Rows are kRowStep apart about a middle line, the title above them and
+// Close, between the page steps, below.
+constexpr int kColumnRows = 3, kPageRows = 2 * kColumnRows;
+constexpr float kRowStep = 58;
+constexpr float kSidewaysMiddle = 4, kUprightMiddle = 20;
+// Sideways, how far right of the left column a row of the right column stands.
+constexpr float kColumnStep = 320;
 
-// The y of row `i` of `rows` stacked `step` apart about `middle`, the first on top.
-float rowY(float middle, float step, int i, int rows) { return middle + step * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
-float sidewaysY(int i, int rows) { return rowY(kSidewaysMiddle, kRowStep, i, rows); }
-float uprightY(int i, int rows) { return rowY(kUprightMiddle, kUprightStep, i, rows); }
+// The y of row `i` of `rows` stacked about `middle`, the first on top.
+float rowY(float middle, int i, int rows) { return middle + kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
+
+// Where row `i` of a page stands: its column's offset sideways, and its y each way.
+struct RowAt {
+  float dx, y, u;
+};
+RowAt rowAt(int i) {
+  int column = i / kColumnRows;
+  return {kColumnStep * static_cast<float>(column), rowY(kSidewaysMiddle, i % kColumnRows, kColumnRows), rowY(kUprightMiddle, i, kPageRows)};
+}
 
 // A row's name, read down its column's left edge.
 void rowTitle(Label& title) {
@@ -29,30 +39,27 @@ void rowTitle(Label& title) {
   title.across = 0;
 }
 
-// A volume row: its name, a step down, the value and a step up.
-Label* volumeRow(World& world, GameObject& panel, SettingsPanel& settings, const VolumeSetting& v, float y, float u) {
+// A volume row, in the left column: its name, a step down, the value and a step up.
+Label* volumeRow(World& world, GameObject& page, SettingsPanel& settings, const VolumeSetting& v, RowAt at) {
   std::string name = v.name;
-  rowTitle(addLabel(world, (name + "Title").c_str(), v.title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
-  addButton(world, (name + "DownButton").c_str(), "-", settings, v.down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &panel);
-  Label& value = addLabel(world, (name + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &panel);
+  float y = at.y, u = at.u;
+  rowTitle(addLabel(world, (name + "Title").c_str(), v.title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &page));
+  addButton(world, (name + "DownButton").c_str(), "-", settings, v.down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &page);
+  Label& value = addLabel(world, (name + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &page);
   value.fontSize = 18;
-  addButton(world, (name + "UpButton").c_str(), "+", settings, v.up, {centred(-16, y, 48, 48), centred(125, u, 48, 48)}, &panel);
+  addButton(world, (name + "UpButton").c_str(), "+", settings, v.up, {centred(-16, y, 48, 48), centred(125, u, 48, 48)}, &page);
   return &value;
 }
 
-// A switch row: its name and a button that shows and flips the value.
-Label* switchRow(World& world, GameObject& panel, SettingsPanel& settings, const SwitchSetting& w, float y, float u) {
-  std::string name = w.name;
-  rowTitle(addLabel(world, (name + "Title").c_str(), w.title, {centred(115, y, 150, 40), centred(-60, u, 190, 40)}, &panel));
-  GameObject& button = addButton(world, (name + "Button").c_str(), "", settings, w.toggle, {centred(250, y, 90, 48), centred(104, u, 90, 48)}, &panel);
-  return button.get<Label>();
-}
-// The language row: its name and a button that shows the language and moves to the next; made
-// showing it, so that opening the screen changes no label.
-Label* languageRow(World& world, GameObject& panel, SettingsPanel& settings, float y, float u) {
-  rowTitle(addLabel(world, "LanguageTitle", "Language", {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
+// A row of one button: its name ("<name>Title", "<name>Button"), its title and the button that
+// shows the value in words and changes it.
+Label* buttonRow(World& world, GameObject& page, SettingsPanel& settings, const char* rowName, const char* title, const char* operation,
+                 RowAt at) {
+  std::string name = rowName;
+  float x = at.dx - kColumnStep;
+  rowTitle(addLabel(world, (name + "Title").c_str(), title, {centred(x + 95, at.y, 130, 40), centred(-85, at.u, 140, 40)}, &page));
   GameObject& button =
-      addButton(world, "LanguageButton", languageName(shownLanguage()).c_str(), settings, "NextLanguage", {centred(-68, y, 152, 48), centred(70, u, 158, 48)}, &panel);
+      addButton(world, (name + "Button").c_str(), "", settings, operation, {centred(x + 230, at.y, 130, 48), centred(85, at.u, 150, 48)}, &page);
   return button.get<Label>();
 }
 }  // namespace
@@ -60,14 +67,9 @@ Label* languageRow(World& world, GameObject& panel, SettingsPanel& settings, flo
 Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
   std::span<const VolumeSetting> volumes = volumeSettings();
   std::span<const SwitchSetting> switches = switchSettings();
-  // The language row stands below the volumes.
-  const int columnRows = static_cast<int>(std::max(volumes.size() + 1, switches.size()));
-  const int uprightRows = static_cast<int>(volumes.size() + 1 + switches.size());
-  const float titleY = sidewaysY(0, columnRows) + 56, titleU = uprightY(0, uprightRows) + 47;
-  const float closeY = sidewaysY(columnRows - 1, columnRows) - 58, closeU = uprightY(uprightRows - 1, uprightRows) - 65;
-  // Upright the face reaches 28 above the title and 50 below Close.
-  const float top = titleU + 28, bottom = closeU - 50;
-  const UiPlace place{centred(0, 0, 600, titleY - closeY + 70), centred(0, (top + bottom) / 2, 344, top - bottom)};
+  const float titleY = rowY(kSidewaysMiddle, 0, kColumnRows) + 56, titleU = rowY(kUprightMiddle, 0, kPageRows) + 47;
+  const float closeY = rowY(kSidewaysMiddle, kColumnRows - 1, kColumnRows) - 58, closeU = rowY(kUprightMiddle, kPageRows - 1, kPageRows) - 65;
+  const UiPlace place{centred(0, 0, 640, titleY - closeY + 70), centred(0, 0, 344, titleU - closeU + 78)};
 
   GameObject& holder = world.create("Settings");
   SettingsPanel& settings = holder.add<SettingsPanel>();
@@ -77,18 +79,37 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
   settings.panel = &panel;
   addLabel(world, "SettingsTitle", "Settings", {centred(0, titleY, 300, 36), centred(0, titleU, 300, 36)}, &panel).fontSize = 28;
   int row = 0;
-  for (size_t i = 0; i < volumes.size(); ++i, ++row) {
-    settings.volumeTexts.push_back(volumeRow(world, panel, settings, volumes[i], sidewaysY(static_cast<int>(i), columnRows),
-                                             uprightY(row, uprightRows)));
+  // The page the next row goes on, a new one every kPageRows rows.
+  auto pageOf = [&]() -> GameObject& {
+    if (row % kPageRows == 0) settings.pages.push_back(&world.create(("SettingsPage" + std::to_string(row / kPageRows + 1)).c_str(), &panel));
+    return *settings.pages.back();
+  };
+  for (const VolumeSetting& v : volumes) {
+    GameObject& page = pageOf();
+    settings.volumeTexts.push_back(volumeRow(world, page, settings, v, rowAt(row++ % kPageRows)));
   }
-  settings.languageText = languageRow(world, panel, settings, sidewaysY(static_cast<int>(volumes.size()), columnRows),
-                                      uprightY(row++, uprightRows));
-  for (size_t i = 0; i < switches.size(); ++i, ++row) {
-    settings.switchTexts.push_back(switchRow(world, panel, settings, switches[i], sidewaysY(static_cast<int>(i), columnRows),
-                                             uprightY(row, uprightRows)));
+  for (const SwitchSetting& w : switches) {
+    GameObject& page = pageOf();
+    settings.switchTexts.push_back(buttonRow(world, page, settings, w.name, w.title, w.toggle, rowAt(row++ % kPageRows)));
   }
+  for (const ChoiceSetting& c : choiceSettings()) {
+    GameObject& page = pageOf();
+    settings.choiceTexts.push_back(buttonRow(world, page, settings, c.name, c.title, c.next, rowAt(row++ % kPageRows)));
+  }
+  for (const KeySetting& k : keySettings()) {
+    GameObject& page = pageOf();
+    settings.keyTexts.push_back(buttonRow(world, page, settings, k.name, k.title, k.choose, rowAt(row++ % kPageRows)));
+  }  // The language, last; made showing it, so that opening the screen changes no label.
+  GameObject& languagePage = pageOf();
+  settings.languageText = buttonRow(world, languagePage, settings, "Language", "Language", "NextLanguage", rowAt(row++ % kPageRows));
+  settings.languageText->setText(languageName(shownLanguage()));
+
+  settings.previousPage = addButton(world, "SettingsPreviousButton", "<", settings, "PreviousPage",
+                                    {centred(-150, closeY, 56, 48), centred(-120, closeU, 56, 52)}, &panel).get<Button>();
   GameObject& close =
       addButton(world, "SettingsCloseButton", "Close", settings, "Close", {centred(0, closeY, 120, 48), centred(0, closeU, 140, 52)}, &panel);
+  settings.nextPage = addButton(world, "SettingsNextButton", ">", settings, "NextPage",
+                                {centred(150, closeY, 56, 48), centred(120, closeU, 56, 52)}, &panel).get<Button>();
   panel.setActive(false);
   return *close.get<Button>();
 }
