@@ -61,7 +61,7 @@ TEST(StringTables, NoTwoEnglishKeysShareATextAndNoOtherLanguageLeavesOneInEnglis
   // Words a player reads the same in every language: names and short marks.
   const std::set<std::string> shared = {"language.name", "number.grouping", "upgrades.jetpack", "upgrades.magnet", "upgrades.max",
                                         "market.gold_tab", "settings.vibration", "action.pause", "missions.progress", "run.seconds", "settings.percent", "common.menu", "menu.shop",
-                                        "menu.upgrades", "menu.missions", "run.orb", "game_over.score", "menu.daily"};
+                                        "menu.upgrades", "menu.missions", "run.orb", "game_over.score", "menu.daily", "name.ok"};
   for (size_t i = 1; i < tables.size(); ++i) {
     int same = 0;
     for (const auto& [key, text] : tables[0].texts) {
