@@ -21,6 +21,8 @@
 #include "server/server_fixture.h"
 
 namespace {
+// A player's name as wide as a name can be: the player's own words, in no string table.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
 // Room for the rounding of a placement.
 constexpr float kSlack = 0.01f;
@@ -63,6 +65,8 @@ struct Shots : GameFixture {
   void fullBoard() {
     static leaderboard_test::TempFolder folder;
     static std::unique_ptr<leaderboard_test::ServerProcess> server;
+    static int ownId[4];
+    auto ownIdKey = [](int i) { return std::string(OnlineKeys::PlayerPrefix) + std::to_string(i); };
     if (!server) {
       std::string at = (folder.path / "board.db").string();
       std::unique_ptr<LeaderboardStore> board = openLeaderboardStore(at);
@@ -70,10 +74,13 @@ struct Shots : GameFixture {
         char id[40];
         std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
         std::string player = n == 30 ? Leaderboard::playerId(store) : std::string(id);
-        board->submit(leaderboard_test::today(), player, "WWWWWWWWWWWWWWWW", 1000000 - n, "");
+        board->submit(leaderboard_test::today(), player, kWidestName, 1000000 - n, "");
       }
+      for (int i = 0; i < 4; ++i) ownId[i] = store.getInt(ownIdKey(i));
       server = std::make_unique<leaderboard_test::ServerProcess>(at);
     }
+    // The 30th is this fixture's player too: the id the board was filled with is carried over.
+    for (int i = 0; i < 4; ++i) store.setInt(ownIdKey(i), ownId[i]);
     connect(server->url());
     DailyRun::today = leaderboard_test::today();
     open("MenuScene");
@@ -162,7 +169,7 @@ const State kStates[] = {
        s.connect("http://127.0.0.1:9");
        s.open("MenuScene");
        s.tap("DailyButton");
-       s.rt.input().type("WWWWWWWWWWWWWWWW");
+       s.rt.input().type(kWidestName);
        s.frames(1);
      }},
     {"menu, settings with the leaderboard's name", [](Shots& s) {
@@ -329,11 +336,11 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
   }
 }
 // Every text a player reads on the screen is one of the string tables', so it has words in every
-// language: all but numbers, marks (the pause button's), the game's name, the characters' names and
-// developers' logs.
+// language: all but numbers, marks (the pause button's), the game's name, the characters' and the
+// players' names and developers' logs.
 void expectEveryWordInTheTables(Shots& s, const char* screen) {
   Wording english(s.content.strings[0], s.content.strings[0]);
-  std::set<std::string> names = {"lanedash", "II"};
+  std::set<std::string> names = {"lanedash", "II", kWidestName, std::string(kWidestName) + "_"};
   for (const CharacterDefinition& c : s.content.characters) names.insert(c.name);
   for (Component* e : s.rt.uiElements()) {
     auto* l = dynamic_cast<const Label*>(e);
