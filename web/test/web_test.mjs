@@ -486,6 +486,23 @@ check('?debug offers the session as a script: its header and the finger on Play'
 check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
 await debugging.close();
 
+// The language: the browser's, unless the page's ?lang= names one the game speaks.
+watch.step = 'the language';
+{
+  const shown = [];
+  for (const query of ['', '?lang=tr', '?lang=zz']) {
+    const german = await browser.newContext({ viewport, locale: 'de-DE' });
+    const p = await german.newPage();
+    p.on('pageerror', (e) => errors.push(e.message));
+    await p.goto(url + query);
+    const s = await shared.until(p, `the menu at ${query || 'no query'}`, (v) => v.scene === 'MenuScene' && v.frame > 2);
+    shown.push(s && s.Language ? s.Language.shown : null);
+    await german.close();
+  }
+  check('the browser\'s language, ?lang=tr over it, and a code the game lacks giving way to it',
+        JSON.stringify(shown) === JSON.stringify(['de', 'tr', 'de']), JSON.stringify(shown));
+}
+
 // Watch best in the page, on a kept recording whose every frame has input that would spend the gold
 // and switch the settings in the menu (fingers on the upgrade panel's buttons, the settings by
 // name): left by a tap, Escape or a hidden page, the replay leaves local storage as it was, key by key.
