@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "child_process.h"
 #include "app/headless_driver.h"
 #include "app/script.h"
 #include "assets/game_looks.h"
@@ -106,7 +107,7 @@ TEST_F(SlowContrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
   std::ofstream(dir + "run.txt") << kScript;
   std::string shots;
   for (int f : kShots) shots += " --screenshot-at " + std::to_string(f) + ":" + dir + std::to_string(f) + ".png";
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
                     " --script " + dir + "run.txt --blocks " + LANEDASH_TESTS_DIR + "/fixtures/blocks_each_kind.json --profile " +
                     dir + "p.db" + shots + " > " + dir + "window.log 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -250,7 +251,7 @@ TEST_F(SlowHudContrast, EveryHudAndPanelTextReadsAgainstTheSkyTheCityAndTheFligh
   std::ofstream(dir + "hud.txt") << full;
   std::string shots;
   for (const Moment& m : moments) shots += " --screenshot-at " + std::to_string(m.frame) + ":" + dir + std::to_string(m.frame) + ".png";
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
                     " --window-size 1280x720 --fps " + std::to_string(kFps) + " --script " + dir + "hud.txt --blocks " + LANEDASH_TESTS_DIR + "/fixtures/blocks_open.json --profile " +
                     dir + "p.db" + shots + " > " + dir + "window.log 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
