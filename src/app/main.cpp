@@ -205,6 +205,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     return 2;
   }
+  // Headless runs the same wherever it runs: only the window reads the system's language.
+  content.language = {o.lang, o.headless ? std::string() : host::systemLanguage()};
   std::string profile = profilePath(o);
   std::unique_ptr<PreferenceStore> store = openStore(profile);
   if (!store) return 2;

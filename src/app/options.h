@@ -26,6 +26,7 @@ struct Options {
   std::string script;   // empty: no script; "-": standard input
   std::string trace;    // empty: none; "-": standard output
   std::string blocks;   // a block layout file in place of the built-in one
+  std::string lang;     // the language the command line tells, a code of kLanguages
   int fps = 60;
   int frames = -1;      // quit after this many frames (-1: window until closed; bot: one hour)
   std::string screenshot;  // window: write the last frame here as PNG

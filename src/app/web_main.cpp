@@ -210,6 +210,8 @@ int main(int argc, char** argv) {
     reportStartFailure("its content did not load");
     return 2;
   }
+  // The page's ?lang= is what its host tells; a code the game does not speak gives way to the browser's.
+  loading->content.language = {std::string(argumentValue(argc, argv, "--lang").value_or("")), host::systemLanguage()};
   whenProfileIsFree(start, stop);
   return 0;
 }

@@ -127,6 +127,16 @@ bool canOpenLinks() { return true; }
 // The desktops' own settings for less motion are not read: the game's setting starts off there.
 bool prefersReducedMotion() { return false; }
 
+// The locale's variables in the order POSIX gives them weight; "C" and "POSIX" name no language.
+std::string systemLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    std::string_view v(value);
+    return v == "C" || v == "POSIX" || v.starts_with("C.") ? std::string() : std::string(v);
+  }
+  return {};
+}
 bool vibrates() { return false; }
 
 void vibrate(int) {}

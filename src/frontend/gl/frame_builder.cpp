@@ -99,18 +99,30 @@ unsigned nextCodepoint(std::string_view s, size_t& i) {
   return code;
 }
 
+bool hasGlyph(unsigned code) { return (code >= 32 && code < 127) || (code >= 160 && code < 384); }
 }  // namespace
 
-// Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
+bool FrameBuilder::canDraw(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') {
+      ++i;
+    } else if (unsigned code = nextCodepoint(text, i); !hasGlyph(code) || (code == '?' && text[i - 1] != '?')) {
+      // A broken sequence reads as '?' too.
+      return false;
+    }
+  }
+  return true;
+}
+
+// Glyphs 32..126 and 160..383 (hasGlyph).
 struct FrameBuilder::Font {
   stbtt_packedchar ascii[95];
   stbtt_packedchar latin[224];
   Vec2 white{0, 0};
 
   const stbtt_packedchar& glyph(unsigned code) const {
-    if (code >= 32 && code < 127) return ascii[code - 32];
-    if (code >= 160 && code < 384) return latin[code - 160];
-    return ascii['?' - 32];
+    if (!hasGlyph(code)) return ascii['?' - 32];
+    return code < 127 ? ascii[code - 32] : latin[code - 160];
   }
 
   float lineWidth(std::string_view text, size_t from, size_t to, float px) const {
@@ -549,7 +561,6 @@ void FrameBuilder::fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft
   }
 }
 
-// The width of the widest line and the height of the lines, at `px`.
 Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   float widest = 0;
   int lines = 0;
@@ -561,11 +572,15 @@ Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   return Vec2{widest, px * kLineHeight * static_cast<float>(lines)};
 }
 
-// The text's size, made smaller when its widest line would run out of a box `width` wide.
-float FrameBuilder::fittedSize(std::string_view s, float px, float width) const {
+// The text's size, made smaller when its widest line would run out of the box's width, or its
+// lines out of its height.
+float FrameBuilder::fittedSize(std::string_view s, float px, Vec2 box) const {
   constexpr float kMargin = 0.92f;
-  float widest = textExtent(s, px).x;
-  return widest > width * kMargin ? px * width * kMargin / widest : px;
+  Vec2 extent = textExtent(s, px);
+  float k = 1;
+  if (extent.x > box.x * kMargin) k = box.x * kMargin / extent.x;
+  if (extent.y > box.y) k = std::min(k, box.y / extent.y);
+  return px * k;
 }
 
 // Text centred in its box from top to bottom and `across` of the way from its left to its right,
@@ -683,29 +698,29 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
 
 float FrameBuilder::textPixels(const Label& l, const UiLayout& layout, float textScale) const {
   Vec2 box = layout.place(l.rect).size;
-  float own = fittedSize(l.text(), l.fontSize * layout.scale(), box.x);
+  const std::string& shown = l.shown();
+  float own = fittedSize(shown, l.fontSize * layout.scale(), box);
   if (textScale <= 1) return own;
-  float larger = fittedSize(l.text(), l.fontSize * layout.scale() * textScale, box.x);
-  float lines = static_cast<float>(1 + std::count(l.text().begin(), l.text().end(), '\n'));
-  return std::max(own, std::min(larger, box.y / (kLineHeight * lines)));
+  return std::max(own, fittedSize(shown, l.fontSize * layout.scale() * textScale, box));
 }
 
 // A label with a drop shadow, or with an outline round it where it asks for one.
 void FrameBuilder::label(const Label& l, const UiLayout& layout) {
-  if (l.text().empty()) return;
+  const std::string& shown = l.shown();
+  if (shown.empty()) return;
   ScreenRect r = layout.place(l.rect);
   float px = textPixels(l, layout, textScale_);
   if (l.outline > 0) {
     float w = l.outline * layout.scale();
     Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
-    text(l.text(), r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
+    text(shown, r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
     for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
-      text(l.text(), r.corner + d * w, r.size, px, edge, l.across);
+      text(shown, r.corner + d * w, r.size, px, edge, l.across);
     }
   } else {
-    text(l.text(), r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
+    text(shown, r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
   }
-  text(l.text(), r.corner, r.size, px, l.color, l.across);
+  text(shown, r.corner, r.size, px, l.color, l.across);
 }
 
 // Over everything, the ad included: each developer label on a dark backing just around its text,
@@ -748,11 +763,12 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   rect(ui_, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, band, band);
   bool rewarded = ad->format == AdFormat::Rewarded;
   Vec2 top{0, whole.y - topBand * scale};
-  text("lanedash", top + Vec2{0, 32 * scale}, Vec2{whole.x, 56 * scale}, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
-  constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
-  text(slogan, top, Vec2{whole.x, 36 * scale}, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
+  const Vec2 logoBox{whole.x, 56 * scale}, sloganBox{whole.x, 36 * scale};
+  text("lanedash", top + Vec2{0, 32 * scale}, logoBox, fittedSize("lanedash", 48 * scale, logoBox), Vec4{0.98f, 0.78f, 0.2f, 1});
+  const std::string& slogan = worded(rt, "Run. Jump. Roll. Collect.");
+  text(slogan, top, sloganBox, fittedSize(slogan, 20 * scale, sloganBox), Vec4{1, 1, 1, 1});
   if (ad->asking) {
-    adQuestion(layout, pointer);
+    adQuestion(rt, layout, pointer);
     return;
   }
   char line[64];
@@ -761,26 +777,36 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   } else {
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
-  text(line, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, fittedSize(line, 18 * scale, whole.x), Vec4{0.85f, 0.9f, 1, 1});
+  const std::string& shown = worded(rt, line);
+  const Vec2 lineBox{whole.x, 44 * scale};
+  text(shown, Vec2{0, 0}, lineBox, fittedSize(shown, 18 * scale, lineBox), Vec4{0.85f, 0.9f, 1, 1});
   ScreenRect close = layout.adCloseButton();
   button(kButton, true, close, pointer);
-  text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
+  const std::string& closeText = worded(rt, "Close");
+  text(closeText, close.corner, close.size, fittedSize(closeText, 18 * scale, close.size), Vec4{1, 1, 1, 1});
+}
+
+// The runtime's words for a text the frame draws itself, in the player's language.
+const std::string& FrameBuilder::worded(const Runtime& rt, std::string_view s) {
+  rt.word(s, worded_);
+  return worded_;
 }
 
 // Over the paused ad, in place of its countdown: whether to lose the reward, with its two answers.
-void FrameBuilder::adQuestion(const UiLayout& layout, const PointerState& pointer) {
+void FrameBuilder::adQuestion(const Runtime& rt, const UiLayout& layout, const PointerState& pointer) {
   float scale = layout.scale();
   Vec4 shade{0, 0, 0, 0.55f};
   rect(ui_, Vec2{0, 0}, layout.screen(), shade, shade);
   ScreenRect box = layout.adQuestion();
   Vec4 panel{0.14f, 0.12f, 0.26f, 1};
   rect(ui_, box.corner, box.size, panel, panel);
-  constexpr std::string_view question = "Close the ad and lose the reward?";
   Vec2 top{box.corner.x, box.corner.y + box.size.y * 0.55f};
   Vec2 band{box.size.x, box.size.y * 0.45f};
-  text(question, top, band, fittedSize(question, 18 * scale, box.size.x - 16 * scale), Vec4{1, 1, 1, 1});
+  const std::string& question = worded(rt, "Close the ad and lose the reward?");
+  text(question, top, band, fittedSize(question, 18 * scale, band - Vec2{16 * scale, 0}), Vec4{1, 1, 1, 1});
   for (auto [answer, place] : {std::pair{"Close anyway", layout.adCloseAnyway()}, std::pair{"Keep watching", layout.adKeepWatching()}}) {
     button(kButton, true, place, pointer);
-    text(answer, place.corner, place.size, fittedSize(answer, 18 * scale, place.size.x - 8 * scale), Vec4{1, 1, 1, 1});
+    const std::string& shown = worded(rt, answer);
+    text(shown, place.corner, place.size, fittedSize(shown, 18 * scale, place.size - Vec2{8 * scale, 0}), Vec4{1, 1, 1, 1});
   }
 }

@@ -126,9 +126,13 @@ class FrameBuilder {
   const std::vector<std::unique_ptr<GroupMesh>>& groupMeshes() const { return groupMeshes_; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
-  // where its widest line would run out of its box; larger by the player's text scale as far as
-  // its box holds it, and never smaller than at 100%.
+  // where its widest line or its lines together would run out of its box; larger by the player's
+  // text scale as far as its box holds it, and never smaller than at 100%.
   float textPixels(const Label& label, const UiLayout& layout, float textScale = 1) const;
+  // Whether the font's atlas holds every character of the UTF-8 text (line breaks apart): it holds
+  // 32..126 and 160..383 (Latin-1 and Latin Extended-A, every letter of the game's languages), and
+  // draws any other as "?".
+  static bool canDraw(std::string_view text);
   // The size of a text drawn at `px` pixels: its widest line, and its lines' height.
   Vec2 textExtent(std::string_view s, float px) const;
 
@@ -155,7 +159,7 @@ class FrameBuilder {
   void band(Vec2 centre, float hole, Vec4 color);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
   void image(const Image& image, const ScreenRect& r);
-  float fittedSize(std::string_view s, float px, float width) const;
+  float fittedSize(std::string_view s, float px, Vec2 box) const;
   void label(const Label& l, const UiLayout& layout);
   void developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report);
   void focusRing(Runtime& rt, const UiLayout& layout);
@@ -163,7 +167,8 @@ class FrameBuilder {
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
-  void adQuestion(const UiLayout& layout, const PointerState& pointer);
+  void adQuestion(const Runtime& rt, const UiLayout& layout, const PointerState& pointer);
+  const std::string& worded(const Runtime& rt, std::string_view s);
   // The house ad's moving picture, `clock` seconds in, and the chest, its lid `hinge` open
   // (drawn_pictures.cpp).
   void adTrailer(const UiLayout& layout, double clock);
@@ -185,6 +190,7 @@ class FrameBuilder {
   std::vector<Vec2> outline_;  // the points of the shape being drawn, reused
   float uiScale_ = 1;          // pixels per layout unit of the UI being built
   float blend_ = 1;
+  std::string worded_;  // a drawn text in the player's words, its room kept from frame to frame
 };
 
 // Keeps where every drawn object and the camera stand, before the game steps on.

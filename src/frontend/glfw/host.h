@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/input.h"
@@ -57,6 +58,9 @@ bool canQuit();
 bool canOpenLinks();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
+// The browser's or the system's language, as a code such as "de-DE" or "tr_TR.UTF-8"; empty when
+// it tells none.
+std::string systemLanguage();
 // Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
 bool vibrates();
 void vibrate(int milliseconds);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/wording.h"
 #include "platform/world.h"
 #include "screens/leaderboard/Leaderboard.h"
 #include "screens/leaderboard/NameEntry.h"
@@ -107,6 +108,11 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, N
     GameObject& page = pageOf();
     names->settingsName = buttonRow(world, page, *names, "SettingsName", "Leaderboard", "Open", rowAt(row++ % kPageRows));
   }
+  // The language, last; made showing it, so that opening the screen changes no label.
+  GameObject& languagePage = pageOf();
+  settings.languageText = buttonRow(world, languagePage, settings, "Language", "Language", "NextLanguage", rowAt(row++ % kPageRows));
+  settings.languageText->setText(languageName(shownLanguage()));
+
   settings.previousPage = addButton(world, "SettingsPreviousButton", "<", settings, "PreviousPage",
                                     {centred(-150, closeY, 56, 48), centred(-120, closeU, 56, 52)}, &panel).get<Button>();
   GameObject& close =
