@@ -19,7 +19,7 @@ const char* usageText() {
          "                      $XDG_DATA_HOME/lanedash/profile.db otherwise)\n"
          "  --scene NAME        first scene (default \"MenuScene\")\n"
          "  --script FILE       headless script, - for standard input\n"
-         "  --bot               headless: the autopilot plays for --frames frames (default an hour)\n"
+         "  --bot               the autopilot plays (headless: for --frames frames, default an hour)\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
          "  --lang CODE         the language shown unless the player chose one in Settings\n"

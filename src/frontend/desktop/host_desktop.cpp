@@ -4,6 +4,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -61,7 +62,12 @@ std::string utf8Of(unsigned int c) {
 }  // namespace
 
 namespace host {
+// Mesa's software pipeline takes a block of memory for the vertices of each draw and gives it
+// back; by default glibc returns such a block to the kernel (its trim and sliding mmap thresholds),
+// and taking the pages again cost more than the draws themselves. Freed memory is kept instead.
 void windowHints() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
 }

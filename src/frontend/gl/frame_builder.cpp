@@ -33,6 +33,7 @@ constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 // A drawn object that moved further than this in one step was put there (a platform brought to the
 // front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
 constexpr float kLongestStep = 10;
+constexpr float kNearClip = 0.3f;
 constexpr Vec4 kFocusRing{1.0f, 0.85f, 0.2f, 1};
 
 constexpr int kRoundPoints = 32;
@@ -54,6 +55,24 @@ Placement placementOf(const Transform& t, int frame) {
   p.frame = frame;
   return p;
 }
+
+// An object's frame, and a renderer's model in it: its mesh's centre moved to `offset` and its unit
+// frame stretched to `size`.
+Mat4 frameOf(const Placement& at) {
+  return glm::scale(glm::translate(Mat4(1), at.position) * glm::mat4_cast(at.rotation), at.scale);
+}
+Mat4 modelOf(const MeshRenderer& r, const Placement& at) {
+  Mat4 m = glm::translate(Mat4(1), at.position + at.rotation * (at.scale * r.offset)) * glm::mat4_cast(at.rotation);
+  return glm::scale(m, at.scale * r.size);
+}
+
+// What a group's mesh can carry of a renderer: its look in its colour, opaque and plain.
+bool inGroup(const MeshRenderer& r, const MeshLook& look) {
+  return r.group && !look.posed && r.color.a >= 1 && r.pattern == 0;
+}
+
+// A vertex's paint with the renderer's colour taken in, as the vertex shader takes in an instance's.
+Vec4 bakedPaint(Vec4 paint, Vec4 color) { return Vec4(Vec3(paint) * glm::mix(Vec3(1), Vec3(color), paint.a), 0); }
 
 // Where to draw an object `blend` of the way from its last placement to its present one.
 Placement blended(const Placement& previous, const Placement& now, float blend) {
@@ -119,6 +138,8 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
   parts_.reserve(64);
   outline_.reserve(std::max(kRoundPoints, 4 * (kCornerPoints + 1)));
   for (auto& list : instances_) list.reserve(1024);
+  tallies_.reserve(16);
+  groupDraws_.reserve(16);
 }
 
 // A sprite the look table lacks is drawn as a box in the image's own colour, after the table's warning.
@@ -171,17 +192,22 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
 void keepPlacements(Runtime& rt) {
   int frame = rt.time().frameCount;
   for (MeshRenderer* r : rt.meshRenderers()) {
-    if (r->visible && r->isActiveAndEnabled()) r->previous = placementOf(r->transform(), frame);
+    if (!r->visible || !r->isActiveAndEnabled()) continue;
+    if (!r->group) {
+      r->previous = placementOf(r->transform(), frame);
+    } else if (r->group->previous.frame != frame) {
+      r->group->previous = placementOf(r->group->transform(), frame);
+    }
   }
   if (Camera* c = rt.mainCamera()) c->previous = placementOf(c->transform(), frame);
 }
 
 void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
-                         float sceneScale) {
+                         const FrameReport& report) {
   blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer, developerOverlay, sceneScale);
+  buildUi(rt, width, height, pointer, developerOverlay, report);
 }
 
 // ---- scene
@@ -201,12 +227,13 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
   Vec3 eye = at.position + camera->shake + camera->pullBack;
   Quat turn = at.rotation * glm::angleAxis(glm::radians(camera->pullTilt), Vec3{1, 0, 0});
-  Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
+  forward_ = turn * Vec3{0, 0, 1};
+  Mat4 view = glm::lookAt(eye, eye + forward_, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
   float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   view_.visible = true;
-  view_.viewProj = glm::perspective(glm::radians(camera->verticalFieldOfView(aspect)), aspect, 0.3f, camera->farClip) * view;
+  view_.viewProj = glm::perspective(glm::radians(camera->verticalFieldOfView(aspect)), aspect, kNearClip, camera->farClip) * view;
   view_.eye = eye;
   view_.bend = rt.material("World").vector("_QOffset");
   view_.fog = sky->bottom;
@@ -215,6 +242,8 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
 
 void FrameBuilder::collect(Runtime& rt) {
   for (auto& list : instances_) list.clear();
+  tallies_.clear();
+  groupDraws_.clear();
   if (!view_.visible) return;
   // Poses too are drawn the blend's share of a step behind the game.
   float behind = 1 - blend_;
@@ -225,13 +254,15 @@ void FrameBuilder::collect(Runtime& rt) {
     if (!r->visible || !r->isActiveAndEnabled()) continue;
     const MeshLook* look = looks_.mesh(r->mesh);
     if (!look) continue;
+    if (inGroup(*r, *look)) {
+      tally(*r);
+      continue;
+    }
     Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
-    // Past the fog's end all is fog colour: an object whose origin lies there is not drawn.
+    // Past the fog's end all is fog colour (the fog counts distance, which is never less than the
+    // way along z): an object whose origin lies there is not drawn.
     if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
-    Vec3 position = at.position, scale = at.scale;
-    Quat rotation = at.rotation;
-    Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
-    Mat4 model = glm::scale(m, scale * r->size);
+    Mat4 model = modelOf(*r, at);
     if (!look->posed) {
       instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
       continue;
@@ -240,6 +271,131 @@ void FrameBuilder::collect(Runtime& rt) {
     float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
     pose(*r, *look, model, PoseInput{stateTime, clock, r->color, r->accent});
   }
+  drawGroups(rt);
+}
+
+namespace {
+// A renderer's share of its group's signature: a sum that a renderer taken out and another put in
+// changes.
+uint64_t signatureOf(const MeshRenderer& r) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&r)) * 0x9E3779B97F4A7C15ull; }
+}  // namespace
+
+void FrameBuilder::tally(const MeshRenderer& r) {
+  auto t = std::find_if(tallies_.begin(), tallies_.end(), [&](const Tally& x) { return x.group == r.group; });
+  if (t == tallies_.end()) t = tallies_.insert(tallies_.end(), Tally{r.group, 0, 0});
+  ++t->members;
+  t->signature += signatureOf(r);
+}
+
+// Each group shown gets its mesh, built anew when which of its renderers show has changed; the
+// meshes of groups no longer shown are let go. Each is drawn from its first slice in view to its
+// last.
+void FrameBuilder::drawGroups(Runtime& rt) {
+  auto shown = [&](const std::unique_ptr<GroupMesh>& m) {
+    return std::any_of(tallies_.begin(), tallies_.end(), [&](const Tally& t) { return t.group->serial() == m->serial; });
+  };
+  groupMeshes_.erase(std::remove_if(groupMeshes_.begin(), groupMeshes_.end(), [&](const auto& m) { return !shown(m); }),
+                     groupMeshes_.end());
+  int frame = rt.time().frameCount;
+  for (const Tally& t : tallies_) {
+    auto found = std::find_if(groupMeshes_.begin(), groupMeshes_.end(), [&](const auto& m) { return m->serial == t.group->serial(); });
+    if (found == groupMeshes_.end()) found = groupMeshes_.insert(groupMeshes_.end(), std::make_unique<GroupMesh>());
+    GroupMesh& mesh = **found;
+    if (mesh.serial != t.group->serial() || mesh.members != t.members || mesh.signature != t.signature) buildGroup(mesh, t, rt);
+    Mat4 model = frameOf(blended(t.group->previous, placementOf(t.group->transform(), frame), blend_));
+    const MeshSlice *first = nullptr, *last = nullptr;
+    for (const MeshSlice& slice : mesh.slices) {
+      if (!inView(slice, model)) continue;
+      if (!first) first = &slice;
+      last = &slice;
+    }
+    if (first) groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex});
+  }
+}
+
+namespace {
+// The bounds of the triangles from `first` on, `count` indices.
+MeshSlice sliceOf(const GroupMesh& mesh, uint32_t first, uint32_t count) {
+  MeshSlice slice{first, count};
+  slice.low = slice.high = mesh.vertices[mesh.indices[first]].position;
+  for (uint32_t i = first; i < first + count; ++i) {
+    slice.low = glm::min(slice.low, mesh.vertices[mesh.indices[i]].position);
+    slice.high = glm::max(slice.high, mesh.vertices[mesh.indices[i]].position);
+  }
+  return slice;
+}
+
+// The triangles (three indices each) sorted, in their order otherwise, into slices of
+// FrameBuilder::kSliceLength along z by where their middles lie; empty slices are left out.
+void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
+  float low = 1e30f, high = -1e30f;
+  for (const MeshVertex& v : mesh.vertices) {
+    low = std::min(low, v.position.z);
+    high = std::max(high, v.position.z);
+  }
+  size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / FrameBuilder::kSliceLength)));
+  auto sliceAt = [&](size_t triangle) {
+    float z = 0;
+    for (size_t k = 0; k < 3; ++k) z += mesh.vertices[triangles[3 * triangle + k]].position.z;
+    return std::min(count - 1, static_cast<size_t>((z / 3 - low) / FrameBuilder::kSliceLength));
+  };
+  std::vector<uint32_t> starts(count + 1, 0);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) ++starts[sliceAt(tri) + 1];
+  for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
+  mesh.indices.assign(triangles.size(), 0);
+  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) {
+    uint32_t at = 3 * next[sliceAt(tri)]++;
+    for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
+  }
+  mesh.slices.clear();
+  for (size_t k = 0; k < count; ++k) {
+    if (starts[k] != starts[k + 1]) mesh.slices.push_back(sliceOf(mesh, 3 * starts[k], 3 * (starts[k + 1] - starts[k])));
+  }
+}
+}  // namespace
+
+// The group's renderers, each in its place in the group's frame and its colour, their triangles
+// cut into slices along z.
+void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) const {
+  int frame = rt.time().frameCount;
+  Placement at = placementOf(t.group->transform(), frame);
+  Mat4 toGroup = glm::scale(Mat4(1), 1.0f / at.scale) * glm::mat4_cast(glm::conjugate(at.rotation)) * glm::translate(Mat4(1), -at.position);
+  mesh.vertices.clear();
+  std::vector<uint32_t> triangles;
+  for (const MeshRenderer* r : rt.meshRenderers()) {
+    if (r->group != t.group || !r->visible || !r->isActiveAndEnabled()) continue;
+    const MeshLook* look = looks_.mesh(r->mesh);
+    if (!look || !inGroup(*r, *look)) continue;
+    Mat4 local = toGroup * modelOf(*r, placementOf(r->transform(), frame));
+    glm::mat3 turn(local);
+    auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (const MeshVertex& v : look->data.vertices) {
+      mesh.vertices.push_back({Vec3(local * Vec4(v.position, 1)), turn * v.normal, bakedPaint(v.paint, r->color)});
+    }
+    for (uint16_t i : look->data.indices) triangles.push_back(base + i);
+  }
+  cutIntoSlices(mesh, triangles);
+  mesh.serial = t.group->serial();
+  mesh.members = t.members;
+  mesh.signature = t.signature;
+  ++mesh.version;
+}
+
+// A slice is out of view when it lies past the fog's end (the fog counts distance, never less than
+// the way along z), or wholly behind the camera's near plane where nothing bends.
+bool FrameBuilder::inView(const MeshSlice& slice, const Mat4& model) const {
+  float nearest = 1e30f, farthest = -1e30f;
+  bool behind = true;
+  for (int c = 0; c < 8; ++c) {
+    Vec3 corner{c & 1 ? slice.high.x : slice.low.x, c & 2 ? slice.high.y : slice.low.y, c & 4 ? slice.high.z : slice.low.z};
+    Vec3 w(model * Vec4(corner, 1));
+    nearest = std::min(nearest, w.z);
+    farthest = std::max(farthest, w.z);
+    behind = behind && glm::dot(w - view_.eye, forward_) < kNearClip;
+  }
+  if (nearest - view_.eye.z > view_.fogRange.y) return false;
+  return !(behind && farthest <= view_.eye.z);
 }
 
 // A posed mesh's parts, in its frame (feet at the origin, a height of 1), from the pose of its
@@ -450,7 +606,8 @@ void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const Po
   shape(SpriteShape::Rounded, r.corner, r.size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay,
+                           const FrameReport& report) {
   ui_.clear();
   // The input phase's layout, so what is drawn is what a finger reaches.
   UiLayout layout = rt.inputDispatch().layout();
@@ -473,7 +630,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   }
   adOverlay(rt, layout, pointer);
   focusRing(rt, layout);
-  if (developerOverlay) developerLabels(rt, layout, sceneScale);
+  if (developerOverlay) developerLabels(rt, layout, report);
 }
 
 // Around the button that keys and pads press: the ad's close while an ad is on screen.
@@ -535,11 +692,12 @@ void FrameBuilder::label(const Label& l, const UiLayout& layout) {
 }
 
 // Over everything, the ad included: each developer label on a dark backing just around its text,
-// and along the bottom the scene's render scale.
-void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale) {
-  char line[64];
-  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f", 100.0 * sceneScale, static_cast<double>(layout.screen().x),
-                static_cast<double>(layout.screen().y));
+// and along the bottom the scene's render scale, the frames' times and what each sent.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report) {
+  char line[128];
+  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f\nframes %.1f ms, p95 %.1f ms; %.1f KB sent a frame",
+                100.0 * report.renderScale, static_cast<double>(layout.screen().x), static_cast<double>(layout.screen().y),
+                static_cast<double>(report.medianMs), static_cast<double>(report.p95Ms), static_cast<double>(report.uploadKb));
   ScreenRect safe = layout.safeArea();
   float px = 12 * layout.scale();
   Vec2 extent = textExtent(line, px) + Vec2{12, 8};

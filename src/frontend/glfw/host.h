@@ -39,7 +39,8 @@ class WindowEvents {
 };
 
 namespace host {
-// Window hints beyond the OpenGL ES 3 context both platforms ask for.
+// Window hints beyond the OpenGL ES 3 context both platforms ask for, and what the platform's GL
+// needs before there is a context.
 void windowHints();
 // Starts reporting the pointer, fingers and page events of `window` to `events`; the window's user
 // pointer is `events`. The first size is reported before it returns.
