@@ -229,6 +229,8 @@ GameObject& addShopPanel(World& world, const std::vector<CharacterDefinition>& c
   GameObject& buy = addButton(world, "ShopBuyButton", "", shop, "UnlockWithGems", {UiRect{{0.5f, 0}, {0, 40}, {200, 56}}, UiRect{{0.5f, 0}, {0, 104}, {220, 56}}}, &panel);
   shop.buyButton = buy.get<Button>();
   addPicture(world, "ShopBuyIcon", "coin-icon", {UiRect{{0.5f, 0}, {-60, 40}, {18, 18}}, UiRect{{0.5f, 0}, {-66, 104}, {18, 18}}}, buy);
+  // Until the shop has a character to price, the frame it opens on: the chosen one is owned.
+  buy.setActive(false);
   ShopBadge& badge = panel.add<ShopBadge>();
   badge.shop = &shop;
   badge.badge = &addLabel(world, "ShopBadge", "", {centred(0, 84, 120, 22), centred(0, 166, 120, 22)}, &panel);

@@ -46,7 +46,7 @@ void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPan
   GameObject& open = addButton(world, "LeaderboardButton", "", *board.board, "Open", starPlace, &controls);
   UiPlace icon = starPlace;
   icon.sideways.size = icon.upright.size = Vec2{26, 26};
-  addPicture(world, "LeaderboardIcon", "score-icon", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  addPicture(world, "LeaderboardIcon", "icon-leaderboard", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
   menu.watchButton = addButton(world, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
   addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
 }
