@@ -12,12 +12,11 @@
 namespace {
 // Sideways the volumes stand on the left and the switches on the right; upright every row stands
 // one above the other, the names down one left edge and the controls ending at one right edge.
-// Rows are kRowStep apart about a middle line, the title above them and Close below.
+// Rows are kRowStep apart about the middle of the panel below its band.
 constexpr float kRowStep = 58;
-constexpr float kSidewaysMiddle = 4, kUprightMiddle = 20;
 
-// The y of row `i` of `rows` stacked about `middle`, the first on top.
-float rowY(float middle, int i, int rows) { return middle + kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
+// The y of row `i` of `rows` stacked about the middle, the first on top.
+float rowY(int i, int rows) { return kRowStep * (static_cast<float>(rows - 1) / 2 - static_cast<float>(i)); }
 
 // A row's name, read down its column's left edge.
 void rowTitle(Label& title) {
@@ -26,52 +25,47 @@ void rowTitle(Label& title) {
 }
 
 // A volume row: its name, a step down, the value and a step up.
-Label* volumeRow(World& world, GameObject& panel, SettingsPanel& settings, const VolumeSetting& v, float y, float u) {
+Label* volumeRow(World& world, const Panel& panel, SettingsPanel& settings, const VolumeSetting& v, float y, float u) {
   std::string name = v.name;
-  rowTitle(addLabel(world, (name + "Title").c_str(), v.title, {centred(-215, y, 140, 40), centred(-90, u, 130, 40)}, &panel));
-  addButton(world, (name + "DownButton").c_str(), "-", settings, v.down, {centred(-120, y, 48, 48), centred(15, u, 48, 48)}, &panel);
-  Label& value = addLabel(world, (name + "Text").c_str(), "", {centred(-68, y, 56, 40), centred(70, u, 56, 40)}, &panel);
+  auto at = [&](float x, float ux, Vec2 size) { return inPanel(panel, {x, y}, {ux, u}, size, size); };
+  rowTitle(addLabel(world, (name + "Title").c_str(), v.title, {inPanel(panel, {-235, y}, {-90, u}, {140, 40}, {130, 40})}, &panel.root));
+  addButton(world, (name + "DownButton").c_str(), "-", settings, v.down, at(-130, 15, {48, 48}), &panel.root);
+  Label& value = addLabel(world, (name + "Text").c_str(), "", at(-78, 70, {56, 40}), &panel.root);
   value.fontSize = 18;
-  addButton(world, (name + "UpButton").c_str(), "+", settings, v.up, {centred(-16, y, 48, 48), centred(125, u, 48, 48)}, &panel);
+  addButton(world, (name + "UpButton").c_str(), "+", settings, v.up, at(-26, 125, {48, 48}), &panel.root);
   return &value;
 }
 
 // A switch row: its name and a button that shows and flips the value.
-Label* switchRow(World& world, GameObject& panel, SettingsPanel& settings, const SwitchSetting& w, float y, float u) {
+Label* switchRow(World& world, const Panel& panel, SettingsPanel& settings, const SwitchSetting& w, float y, float u) {
   std::string name = w.name;
-  rowTitle(addLabel(world, (name + "Title").c_str(), w.title, {centred(115, y, 150, 40), centred(-60, u, 190, 40)}, &panel));
-  GameObject& button = addButton(world, (name + "Button").c_str(), "", settings, w.toggle, {centred(250, y, 90, 48), centred(104, u, 90, 48)}, &panel);
+  rowTitle(addLabel(world, (name + "Title").c_str(), w.title, inPanel(panel, {100, y}, {-60, u}, {170, 40}, {190, 40}), &panel.root));
+  GameObject& button =
+      addButton(world, (name + "Button").c_str(), "", settings, w.toggle, inPanel(panel, {250, y}, {104, u}, {90, 48}, {90, 48}), &panel.root);
   return button.get<Label>();
 }
 }  // namespace
 
-Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt) {
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, IconAt iconAt) {
   std::span<const VolumeSetting> volumes = volumeSettings();
   std::span<const SwitchSetting> switches = switchSettings();
   const int columnRows = static_cast<int>(std::max(volumes.size(), switches.size()));
   const int uprightRows = static_cast<int>(volumes.size() + switches.size());
-  const float titleY = rowY(kSidewaysMiddle, 0, columnRows) + 56, titleU = rowY(kUprightMiddle, 0, uprightRows) + 47;
-  const float closeY = rowY(kSidewaysMiddle, columnRows - 1, columnRows) - 58, closeU = rowY(kUprightMiddle, uprightRows - 1, uprightRows) - 65;
-  const UiPlace place{centred(0, 0, 600, titleY - closeY + 70), centred(0, 0, 344, titleU - closeU + 78)};
 
   GameObject& holder = world.create("Settings");
   SettingsPanel& settings = holder.add<SettingsPanel>();
   // Made before the panel, so the open panel lies over it.
-  addButton(world, "SettingsButton", "Settings", settings, "Open", openAt, openParent);
-  GameObject& panel = addImage(world, "SettingsPanel", "panel", place);
-  settings.panel = &panel;
-  addLabel(world, "SettingsTitle", "Settings", {centred(0, titleY, 300, 36), centred(0, titleU, 300, 36)}, &panel).fontSize = 28;
+  addIconButton(world, "SettingsButton", "Settings", "icon-settings", settings, "Open", openAt, openParent, iconAt);
+  Panel panel = addPanel(world, "SettingsPanel", "SettingsTitle", "Settings");
+  settings.panel = &panel.root;
   int row = 0;
   for (size_t i = 0; i < volumes.size(); ++i, ++row) {
-    settings.volumeTexts.push_back(volumeRow(world, panel, settings, volumes[i], rowY(kSidewaysMiddle, static_cast<int>(i), columnRows),
-                                             rowY(kUprightMiddle, row, uprightRows)));
+    settings.volumeTexts.push_back(volumeRow(world, panel, settings, volumes[i], rowY(static_cast<int>(i), columnRows), rowY(row, uprightRows)));
   }
   for (size_t i = 0; i < switches.size(); ++i, ++row) {
-    settings.switchTexts.push_back(switchRow(world, panel, settings, switches[i], rowY(kSidewaysMiddle, static_cast<int>(i), columnRows),
-                                             rowY(kUprightMiddle, row, uprightRows)));
+    settings.switchTexts.push_back(switchRow(world, panel, settings, switches[i], rowY(static_cast<int>(i), columnRows), rowY(row, uprightRows)));
   }
-  GameObject& close =
-      addButton(world, "SettingsCloseButton", "Close", settings, "Close", {centred(0, closeY, 120, 48), centred(0, closeU, 140, 52)}, &panel);
-  panel.setActive(false);
-  return *close.get<Button>();
+  Button& close = addCloseButton(world, panel, "SettingsCloseButton", settings, "Close");
+  panel.root.setActive(false);
+  return close;
 }

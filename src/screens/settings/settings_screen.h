@@ -2,10 +2,11 @@
 #pragma once
 
 #include "platform/ui.h"
+#include "screens/screen_parts.h"
 
 class Button;
 class World;
 
 // The panel, hidden, with its holder's buttons; returns its close button. `openAt` places the
 // button that opens it, made under `openParent`.
-Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt);
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, IconAt iconAt = IconAt::Left);
