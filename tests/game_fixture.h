@@ -20,13 +20,14 @@
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "screens/menu/ShopReturn.h"
 
 // The process-wide statics as a fresh process has them.
 inline void resetStatics() {
   Game::gameState = GameState::None;
   Game::bestScore = 0;
   resetProfileMirrors();
-  ShopManager::requestedCharacter = -1;
+  ShopReturn::requested = ShopReturn::kNone;
 }
 
 // The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it

@@ -76,11 +76,12 @@ LookTable build() {
       {"chest-part", Vec4{1, 1, 1, 1}},                          {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
       {"chest-lid", Vec4{1, 1, 1, 1}, S::Rounded},               {"chest-lock", Vec4{1, 1, 1, 1}, S::Rounded},
       {"chest-keyhole", Vec4{1, 1, 1, 1}, S::Round},
-      {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},
+      {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},          {"badge", Vec4{0.86f, 0.16f, 0.22f, 1}, S::Rounded},
+      {"counter-strip", Vec4{0.05f, 0.06f, 0.14f, 0.9f}, S::Rounded},
   };
   for (SpriteLook& icon : iconLooks()) t.sprites.push_back(std::move(icon));
   t.skies = {
-      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kMenu, kSkyTop, kSkyHorizon, kFog, "menu_music"},  // the run's street behind the menu
       {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
       {scenes::kRun, kSkyTop, kSkyHorizon, kFog, ""},  // the run plays its own music
   };

@@ -182,6 +182,18 @@ GameObject& makePlatform(World& world, uint32_t seed) {
   return p;
 }
 
+GameObject& makeStreet(World& world, uint32_t seed) {
+  GameObject& p = world.create("Street");
+  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
+  addScenery(world, p, seed);
+  // Its sign swings one way, drawing nothing from the game's random numbers: the runs after the
+  // menu meet the track they would have met without it.
+  for (GameObject* part : p.children()) {
+    if (auto* swing = part->get<TranslationScript>()) swing->randomDirection = false;
+  }
+  return p;
+}
+
 Template platformTemplate() {
   return [built = 0u](World& world) mutable -> GameObject& { return makePlatform(world, ++built); };
 }

@@ -25,8 +25,9 @@ struct Panel {
   Label& title;
   UiPlace place;
 };
+// Without `shaded`, a frame around what shows through it (the character screen's figure): no shade.
 Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place = kPanelPlace,
-               GameObject* parent = nullptr);
+               GameObject* parent = nullptr, bool shaded = true);
 // The close button of a panel, an icon in the top-right corner of its band, bound to `operation`
 // of `target`.
 Button& addCloseButton(World& world, const Panel& panel, const char* name, Component& target, const char* operation);
@@ -38,6 +39,12 @@ UiPlace inPanel(const Panel& panel, Vec2 sideways, Vec2 upright, Vec2 sidewaysSi
 enum class IconAt { Left, Above };
 GameObject& addIconButton(World& world, const char* name, const char* text, const char* icon, Component& target, const char* operation,
                           UiPlace place, GameObject* parent = nullptr, IconAt at = IconAt::Left);
+// The same icon and words' layout on a button already made.
+void addIcon(World& world, GameObject& button, const char* icon, IconAt at = IconAt::Left);
+
+// A small badge on the top-right corner of a button: a number, "New". A child of the button, it
+// lies over it.
+Label& addBadge(World& world, const char* name, const char* text, GameObject& button);
 
 // A button with its label, at least kMinButtonSize each way; bound to `operation` of `target`
 // when one is given.

@@ -489,6 +489,12 @@ void FrameBuilder::label(const Label& l, const UiLayout& layout) {
   if (l.outline > 0) {
     float w = l.outline * layout.scale();
     Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
+    Vec4 side{l.color.r * 0.55f, l.color.g * 0.4f, l.color.b * 0.3f, l.color.a};
+    float deep = l.depth * layout.scale();
+    for (float d = deep; d > 0; d -= std::max(1.0f, 0.5f * layout.scale())) {
+      for (Vec2 o : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}}) text(l.text(), r.corner + Vec2{0, -d} + o * w, r.size, px, edge, l.across);
+      text(l.text(), r.corner + Vec2{0, -d}, r.size, px, side, l.across);
+    }
     text(l.text(), r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
     for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
       text(l.text(), r.corner + d * w, r.size, px, edge, l.across);

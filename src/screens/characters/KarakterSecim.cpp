@@ -8,11 +8,19 @@
 #include "economy/ShopManager.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/renderer.h"
 #include "platform/preference_store.h"
+
+namespace {
+constexpr Vec4 kSilhouette{0.04f, 0.04f, 0.07f, 1};
+}  // namespace
 
 void KarakterSecim::start() {
   setTimeScale(1);
-  startText_ = startButton->gameObject().get<Label>()->text();
+  for (GameObject* model : Karakterler) {
+    const MeshRenderer* r = model->get<MeshRenderer>();
+    colours_.emplace_back(r ? r->color : Vec4{1, 1, 1, 1}, r ? r->accent : Vec4{1, 1, 1, 1});
+  }
   show(aktifKarakterIndex);
 }
 
@@ -21,6 +29,7 @@ void KarakterSecim::show(int index) {
   GameObject& model = *Karakterler[static_cast<size_t>(index)];
   model.setActive(true);
   KarakterAd->setText(model.get<KarakterBilgileri>()->karakterAdi);
+  if (shop) shop->follow(index);
   showLock();
 }
 
@@ -31,11 +40,12 @@ bool KarakterSecim::shownLocked() const {
 
 void KarakterSecim::showLock() {
   bool locked = shownLocked();
-  lockPanel->setActive(locked);
-  shopButton->setActive(locked);
-  startButton->interactable = !locked;
-  Label& text = *startButton->gameObject().get<Label>();
-  text.setText(locked ? "Locked: " + std::to_string(characters[static_cast<size_t>(aktifKarakterIndex)].price) : startText_);
+  startButton->gameObject().setActive(!locked);
+  auto i = static_cast<size_t>(aktifKarakterIndex);
+  if (MeshRenderer* r = Karakterler[i]->get<MeshRenderer>(); r && i < colours_.size()) {
+    r->color = locked ? kSilhouette : colours_[i].first;
+    r->accent = locked ? kSilhouette : colours_[i].second;
+  }
 }
 
 // Only the first touch counts; the frame a finger lifts is not measured.
@@ -84,10 +94,5 @@ void KarakterSecim::Reset() {
 void KarakterSecim::Basla() {
   if (shownLocked()) return;
   profile().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
-  loadScene(scenes::kMenu);
-}
-
-void KarakterSecim::OpenShop() {
-  ShopManager::requestedCharacter = aktifKarakterIndex;
   loadScene(scenes::kMenu);
 }

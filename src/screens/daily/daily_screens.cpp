@@ -1,6 +1,7 @@
 // Daily buttons and the run scene's daily part.
 #include "screens/daily/daily_screens.h"
 
+#include <string>
 #include <utility>
 
 #include "core/daily_date.h"
@@ -10,12 +11,12 @@
 #include "screens/screen_parts.h"
 
 namespace {
-// Sideways under Shop on the left and under Missions on the right, clear of the ads below; upright beside Quit (or
-// across the row where there is no Quit) and Missions.
-const UiRect kDailyButtonUpright = centred(-72, 88, 136, 48);
-const UiRect kDailyButtonAlone = centred(0, 88, 280, 48);
-const UiPlace kWatchButton{UiRect{{1, 0.5f}, {-90, -82}, {150, 48}}, centred(72, 144, 136, 48)};
-const UiPlace kDailyBest{centred(0, -44, 560, 28), centred(0, -20, 324, 28)};
+// The badge over the Daily button: the day's best when today's daily run was played, "New" before.
+std::string badgeText(const PreferenceStore& store) {
+  int day = 0, score = 0;
+  return DailyRun::kept(store, day, score) && day == DailyRun::today ? std::to_string(score) : "New";
+}
+
 // Under the best score, between the HUD's columns; upright under its third row, the diamonds.
 const UiPlace kBanner{UiRect{{0.5f, 1}, {0, -84}, {330, 44}}, UiRect{{0.5f, 1}, {0, -146}, {340, 44}}};
 
@@ -26,11 +27,17 @@ std::string keptText(const PreferenceStore& store) {
 }
 }  // namespace
 
-void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways) {
+GameObject& addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, const UiPlace& daily, const UiPlace& watch,
+                            const UiPlace& best) {
   DailyMenu& menu = world.create("DailyMenu").add<DailyMenu>();
-  addButton(world, "DailyButton", "Daily", menu, "PlayDaily", {sideways, besideQuit ? kDailyButtonUpright : kDailyButtonAlone}, &controls);
-  menu.watchButton = addButton(world, "WatchDailyButton", "Watch best", menu, "WatchBest", kWatchButton, &controls).get<Button>();
-  addLabel(world, "DailyBestText", keptText(world.store()).c_str(), kDailyBest, &missionsPanel).fontSize = 16;
+  GameObject& button = addIconButton(world, "DailyButton", "Daily", "icon-daily", menu, "PlayDaily", daily, &controls, IconAt::Above);
+  button.get<Button>()->face = ButtonFace::Quiet;
+  GameObject& watchButton = addIconButton(world, "WatchDailyButton", "Watch best", "icon-watch", menu, "WatchBest", watch, &controls);
+  watchButton.get<Button>()->face = ButtonFace::Quiet;
+  menu.watchButton = watchButton.get<Button>();
+  addLabel(world, "DailyBestText", keptText(world.store()).c_str(), best, &missionsPanel).fontSize = 16;
+  addBadge(world, "DailyBadge", badgeText(world.store()).c_str(), button);
+  return button;
 }
 
 void addDailyRun(World& world, std::vector<const char*> placedTags) {

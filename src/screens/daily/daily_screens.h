@@ -6,10 +6,11 @@
 
 class GameObject;
 class World;
-struct UiRect;
+struct UiPlace;
 
-// The kept best is a line of the missions panel. Sideways the Daily button takes `sideways`, the
-// left column's last row.
-void addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, bool besideQuit, const UiRect& sideways);
+// The Daily button with its badge (the day's best, or "New"), and Watch best, among the menu's
+// controls; the kept best is a line of the missions panel at `best`.
+GameObject& addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, const UiPlace& daily, const UiPlace& watch,
+                            const UiPlace& best);
 // `placedTags`: the tags of the obstacles and power-ups its snapshot lists as placed.
 void addDailyRun(World& world, std::vector<const char*> placedTags);

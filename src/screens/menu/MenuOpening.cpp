@@ -1,10 +1,11 @@
 // The menu's first frame.
 #include "screens/menu/MenuOpening.h"
 
-#include "economy/ShopManager.h"
 #include "platform/game_object.h"
 
 void MenuOpening::start() {
   setTimeScale(1);
-  if (ShopManager::requestedCharacter >= 0) shopPanel->setActive(true);
+  int page = ShopReturn::requested;
+  ShopReturn::requested = ShopReturn::kNone;
+  if (page >= 0 && page < ShopReturn::kPages) shopPages[static_cast<size_t>(page)]->setActive(true);
 }

@@ -1,9 +1,12 @@
 // How the menu opens: at normal time, however the scene before left the time scale (a run left
-// frozen behind its orb offer), and with its character shop shown when the carousel sent the
-// player there for a locked character.
+// frozen behind its orb offer), and with the page of its shop open that the character screen's
+// tabs asked for.
 #pragma once
 
+#include <array>
+
 #include "platform/component.h"
+#include "screens/menu/ShopReturn.h"
 
 class GameObject;
 
@@ -12,5 +15,5 @@ class MenuOpening : public Component {
   COMPONENT(MenuOpening)
   void start() override;
 
-  GameObject* shopPanel = nullptr;
+  std::array<GameObject*, ShopReturn::kPages> shopPages{};
 };
