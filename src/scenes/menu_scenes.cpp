@@ -37,8 +37,6 @@
 #include "screens/settings/settings_screen.h"
 
 namespace {
-// Where the character screen stands its figure: a little below eye height, in front of the camera.
-constexpr Vec3 kStage{0, 2.5f, -5.5f};
 constexpr Vec4 kStageSide{0.30f, 0.24f, 0.52f, 1};
 constexpr Vec4 kTitleGold{1.0f, 0.80f, 0.22f, 1};
 // The streets behind the menu, one after another from just behind the figure.
@@ -69,10 +67,18 @@ void addStreet(World& world, const std::vector<CharacterDefinition>& characters)
   figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
 }
 
-void addCamera(World& world) {
+// The character page's camera: the figure stands between the shop's top frame and its footer, in
+// either arrangement.
+void addCharacterCamera(World& world) {
   GameObject& camera = world.create(objects::kMainCamera);
-  camera.transform().setLocalPosition(Vec3{0, 4, -10});
   camera.add<Camera>().main = true;
+  CameraDrift& still = camera.add<CameraDrift>();
+  still.sway = Vec3{0, 0, 0};
+  still.at = Vec3{0, 2.3f, -7};
+  still.lookAt = Vec3{0, 1.97f, 0};
+  still.uprightAt = Vec3{0, 1.5f, -5};
+  still.uprightLookAt = Vec3{0, 1.12f, 0};
+  still.update();
 }
 
 // ---- the shop
@@ -92,7 +98,7 @@ enum class Tab { Characters, Upgrades, Orbs, Free };
 
 UiPlace tabPlace(const Panel& page, int i) {
   float x = -240 + 160 * static_cast<float>(i), ux = -126 + 84 * static_cast<float>(i);
-  return inPanel(page, {x, 90}, {ux, 186}, {150, 56}, {76, 56});
+  return inPanel(page, {x, 84}, {ux, 180}, {150, 56}, {76, 56});
 }
 
 Panel addShopPage(World& world, const char* name, Tab chosen, const ShopTabs& tabs) {
@@ -321,7 +327,6 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
     link.websiteAddress = website;
     quiet(addIconButton(world, "LinkButton", "", "icon-website", link, "OpenURLOnClick", kWebsite, &controls));
   }
-  addCounters(world);
 
   // The panels, each one at a time over the controls.
   PanelToggle& upgrades = world.create("UpgradePanelToggle").add<PanelToggle>();
@@ -347,6 +352,8 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
     cover.panels.push_back(panel);
     one.add(*panel);
   }
+  // Over the panels' shade: the totals stay readable while the player shops.
+  addCounters(world);
   MenuOpening& opening = menu.add<MenuOpening>();
   opening.shopPages = {&upgradePage, market.MarketPanel, &freePage};
   addMenuFeedback(world);
@@ -357,28 +364,27 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
 // arrows; a locked one stands as a silhouette with its price on Buy, an unlocked one has Select.
 // Its other tabs lead back to the menu's shop, its close button to the menu.
 void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters) {
-  addCamera(world);
+  addCharacterCamera(world);
   GameObject& scene = world.create("KarakterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   AndroidScript& back = scene.add<AndroidScript>();
   ShopReturn& away = scene.add<ShopReturn>();
   KarakterSecim& carousel = scene.add<KarakterSecim>();
   GameObject& stage = world.create("KarakterStage");
-  stage.transform().setLocalPosition(kStage);
   carousel.Karakterler = addModels(world, characters, &stage);
   GameObject& podium = world.create("KarakterPodium", &stage);
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   addCounters(world);
   // The shop's frame: its top band and tabs above the figure, its buttons below it.
-  const UiPlace top{UiRect{{0.5f, 1}, {0, -112}, {680, 132}}, UiRect{{0.5f, 1}, {0, -136}, {344, 132}}};
+  const UiPlace top{UiRect{{0.5f, 1}, {0, -106}, {680, 122}}, UiRect{{0.5f, 1}, {0, -146}, {344, 122}}};
   Panel frame = addPanel(world, "ShopFrame", "ShopTitle", "Shop", top, nullptr, false);
   const char* names[] = {"KarakterButtonChosen", "UpgradesButton", "MarketButton", "FreeRewardsButton"};
   const char* texts[] = {"Characters", "Upgrades", "Orbs", "Free"};
   const char* icons[] = {"icon-characters", "icon-upgrades", "orb-icon", "icon-free"};
   const char* operations[] = {nullptr, "Upgrades", "Orbs", "Free"};
   for (int i = 0; i < 4; ++i) {
-    UiPlace at{UiRect{top.sideways.anchor, top.sideways.offset + Vec2{-240 + 160.0f * static_cast<float>(i), -30}, {150, 56}},
-               UiRect{top.upright.anchor, top.upright.offset + Vec2{-126 + 84.0f * static_cast<float>(i), -30}, {76, 56}}};
+    UiPlace at{UiRect{top.sideways.anchor, top.sideways.offset + Vec2{-240 + 160.0f * static_cast<float>(i), -28}, {150, 52}},
+               UiRect{top.upright.anchor, top.upright.offset + Vec2{-126 + 84.0f * static_cast<float>(i), -28}, {76, 52}}};
     GameObject& tab = addButton(world, names[i], texts[i], at, &frame.root);
     if (operations[i]) tab.get<Button>()->bind(away, operations[i]);
     addIcon(world, tab, icons[i], IconAt::Above);
@@ -390,11 +396,11 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   int selected = world.store().getInt(ProfileKeys::SecilenKarakter);
   if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
-  const UiPlace bottom{UiRect{{0.5f, 0}, {0, 52}, {680, 96}}, UiRect{{0.5f, 0}, {0, 78}, {344, 148}}};
+  const UiPlace bottom{UiRect{{0.5f, 0}, {0, 40}, {680, 72}}, UiRect{{0.5f, 0}, {0, 78}, {344, 148}}};
   addImage(world, "ShopFooterEdge", "panel-edge", {UiRect{bottom.sideways.anchor, bottom.sideways.offset, bottom.sideways.size + Vec2{6, 6}},
                                                     UiRect{bottom.upright.anchor, bottom.upright.offset, bottom.upright.size + Vec2{6, 6}}});
   GameObject& footer = addImage(world, "ShopFooter", "panel", bottom);
-  carousel.KarakterAd = &addLabel(world, "KarakterAd", "", {UiRect{{0.5f, 0}, {-170, 52}, {260, 40}}, UiRect{{0.5f, 0}, {0, 124}, {300, 36}}}, &footer);
+  carousel.KarakterAd = &addLabel(world, "KarakterAd", "", {UiRect{{0.5f, 0}, {-170, 40}, {260, 40}}, UiRect{{0.5f, 0}, {0, 124}, {300, 36}}}, &footer);
   carousel.KarakterAd->fontSize = 26;
   carousel.AltinText = world.find("toplamAltinText")->get<Label>();
   ShopManager& shop = scene.add<ShopManager>();
@@ -402,16 +408,27 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   shop.shopCharacters = carousel.Karakterler;
   shop.KarakterAd = carousel.KarakterAd;
   carousel.shop = &shop;
-  quiet(addIconButton(world, "GeriButton", "", "icon-left", carousel, "geri", {centred(-250, -10, 64, 64), centred(-138, 0, 64, 64)}));
-  quiet(addIconButton(world, "IleriButton", "", "icon-right", carousel, "ileri", {centred(250, -10, 64, 64), centred(138, 0, 64, 64)}));
-  const UiPlace action{UiRect{{0.5f, 0}, {170, 52}, {240, 60}}, UiRect{{0.5f, 0}, {0, 62}, {260, 60}}};
+  quiet(addIconButton(world, "GeriButton", "", "icon-left", carousel, "geri", {centred(-250, -44, 64, 64), centred(-138, 0, 64, 64)}));
+  quiet(addIconButton(world, "IleriButton", "", "icon-right", carousel, "ileri", {centred(250, -44, 64, 64), centred(138, 0, 64, 64)}));
+  const UiPlace action{UiRect{{0.5f, 0}, {170, 40}, {240, 56}}, UiRect{{0.5f, 0}, {0, 62}, {260, 60}}};
   carousel.startButton = addIconButton(world, "BaslaButton", "Select", "icon-select", carousel, "Basla", action, &footer).get<Button>();
   carousel.startButton->face = ButtonFace::Primary;
-  // The price with its coin; the shop writes the price on the button's first label, its words.
-  GameObject& buy = addButton(world, "ShopBuyButton", "0", shop, "UnlockWithGems", action, &footer);
-  buy.get<Button>()->face = ButtonFace::Primary;
-  addIcon(world, buy, "coin-icon");
-  shop.buyButton = buy.get<Button>();
+  // Buy with the price beside its coin: the shop writes the price on the button's first label, a
+  // child of its own (the button has no words of its own), and "Buy" follows it.
+  GameObject& buy = world.create("ShopBuyButton", &footer);
+  Button& buyButton = buy.add<Button>(action);
+  buyButton.bind(shop, "UnlockWithGems");
+  buyButton.face = ButtonFace::Primary;
+  auto part = [&action](float x, float w) {
+    auto at = [x, w](const UiRect& b) { return UiRect{b.anchor, b.offset + Vec2{x, 0}, {w, b.size.y}}; };
+    return UiPlace{at(action.sideways), at(action.upright)};
+  };
+  addLabel(world, "ShopBuyPrice", "", part(-10, 90), &buy).fontSize = 22;
+  addLabel(world, "ShopBuyWords", "Buy", part(72, 80), &buy).fontSize = 22;
+  UiPlace coin = part(-84, 26);
+  coin.sideways.size.y = coin.upright.size.y = 26;
+  addPicture(world, "ShopBuyIcon", "coin-icon", coin, buy);
+  shop.buyButton = &buyButton;
   addCarouselFeedback(world);
   addSaveNotice(world);
 }

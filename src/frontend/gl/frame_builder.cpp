@@ -234,7 +234,7 @@ void FrameBuilder::pose(const MeshRenderer& r, const MeshLook& look, const Mat4&
   if (!pose) return;
   pose(in, parts_);
   for (const PosedPart& part : parts_) {
-    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color, 0});
+    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color * r.tint, 0});
   }
 }
 

@@ -12,15 +12,11 @@
 #include "platform/preference_store.h"
 
 namespace {
-constexpr Vec4 kSilhouette{0.04f, 0.04f, 0.07f, 1};
+constexpr Vec4 kSilhouette{0.06f, 0.06f, 0.1f, 1};
 }  // namespace
 
 void KarakterSecim::start() {
   setTimeScale(1);
-  for (GameObject* model : Karakterler) {
-    const MeshRenderer* r = model->get<MeshRenderer>();
-    colours_.emplace_back(r ? r->color : Vec4{1, 1, 1, 1}, r ? r->accent : Vec4{1, 1, 1, 1});
-  }
   show(aktifKarakterIndex);
 }
 
@@ -41,11 +37,7 @@ bool KarakterSecim::shownLocked() const {
 void KarakterSecim::showLock() {
   bool locked = shownLocked();
   startButton->gameObject().setActive(!locked);
-  auto i = static_cast<size_t>(aktifKarakterIndex);
-  if (MeshRenderer* r = Karakterler[i]->get<MeshRenderer>(); r && i < colours_.size()) {
-    r->color = locked ? kSilhouette : colours_[i].first;
-    r->accent = locked ? kSilhouette : colours_[i].second;
-  }
+  if (MeshRenderer* r = Karakterler[static_cast<size_t>(aktifKarakterIndex)]->get<MeshRenderer>()) r->tint = locked ? kSilhouette : Vec4{1, 1, 1, 1};
 }
 
 // Only the first touch counts; the frame a finger lifts is not measured.

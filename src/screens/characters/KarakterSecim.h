@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "economy/KarakterBilgileri.h"
@@ -43,8 +42,6 @@ class KarakterSecim : public Component {
   void show(int index);
   bool shownLocked() const;
   void showLock();
-
-  std::vector<std::pair<Vec4, Vec4>> colours_;  // each model's own body and accent
 
   bool tap = false;
   bool swipeLeft = false;
