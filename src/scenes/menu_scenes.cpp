@@ -74,8 +74,8 @@ void addCharacterCamera(World& world) {
   camera.add<Camera>().main = true;
   CameraDrift& still = camera.add<CameraDrift>();
   still.sway = Vec3{0, 0, 0};
-  still.at = Vec3{0, 2.3f, -7};
-  still.lookAt = Vec3{0, 1.97f, 0};
+  still.at = Vec3{0, 2.0f, -5.6f};
+  still.lookAt = Vec3{0, 1.65f, 0};
   still.uprightAt = Vec3{0, 1.5f, -5};
   still.uprightLookAt = Vec3{0, 1.12f, 0};
   still.update();
@@ -98,7 +98,7 @@ enum class Tab { Characters, Upgrades, Orbs, Free };
 
 UiPlace tabPlace(const Panel& page, int i) {
   float x = -240 + 160 * static_cast<float>(i), ux = -126 + 84 * static_cast<float>(i);
-  return inPanel(page, {x, 84}, {ux, 180}, {150, 56}, {76, 56});
+  return inPanel(page, {x, 81}, {ux, 180}, {150, 56}, {76, 56});
 }
 
 Panel addShopPage(World& world, const char* name, Tab chosen, const ShopTabs& tabs) {
@@ -154,7 +154,7 @@ void addUpgradeRow(World& world, GameObject& page, const char* name, const char*
   GameObject& holder = world.create(name);
   Level& level = holder.add<Level>();
   std::string n = name;
-  float top = y + 8, below = uprightY - 62;
+  float top = y + 8, below = uprightY - 66;
   addLabel(world, (n + " Title").c_str(), title, {centred(-250, top, 130, 28), centred(-96, uprightY, 130, 32)}, &page).fontSize = 20;
   addLabel(world, (n + " Text").c_str(), does, {centred(-110, y - 20, 420, 20), centred(0, uprightY - 28, 320, 20)}, &page).fontSize = 14;
   auto pip = [&](int i) {
@@ -187,9 +187,9 @@ GameObject& addUpgradePage(World& world, const ShopTabs& tabs, PanelToggle& togg
   Panel page = addShopPage(world, "UpgradePanel", Tab::Upgrades, tabs);
   toggle.panel = &page.root;
   addUpgradeRow<JetPackSeviyeKontrol>(world, page.root, "JetPack", "Jetpack", "Flies over the trains; 2 s longer each level",
-                                      "JetPackYukselt", -26, 62);
+                                      "JetPackYukselt", -38, 62);
   addUpgradeRow<MagnetSeviyeKontrol>(world, page.root, "Magnet", "Magnet", "Pulls in the coins nearby; 2 s longer each level",
-                                     "MagnetYukselt", -104, -84);
+                                     "MagnetYukselt", -112, -84);
   closers.push_back(&addCloseButton(world, page, "UpgradeCloseButton", toggle, "Close"));
   page.root.setActive(false);
   return page.root;
@@ -203,18 +203,18 @@ void addMarketPages(World& world, Market& shop, const ShopTabs& tabs, std::vecto
     Panel page = addShopPage(world, name, Tab::Orbs, tabs);
     (gold ? shop.MarketPanel : shop.IkinciMarketPanel) = &page.root;
     GameObject& toGold = addButton(world, gold ? "ToGoldTab" : "ToGoldButton", "Gold", shop, "BirinciMarketiGoster",
-                                   {centred(-90, -14, 150, 52), centred(-80, 70, 140, 52)}, &page.root);
+                                   {centred(-90, -33, 150, 52), centred(-80, 66, 140, 52)}, &page.root);
     GameObject& toDiamonds = addButton(world, gold ? "ToDiamondsButton" : "ToDiamondsTab", "Diamonds", shop, "IkinciMarketiGoster",
-                                       {centred(90, -14, 150, 52), centred(80, 70, 140, 52)}, &page.root);
+                                       {centred(90, -33, 150, 52), centred(80, 66, 140, 52)}, &page.root);
     for (GameObject* choice : {&toGold, &toDiamonds}) choice->get<Button>()->face = ButtonFace::Quiet;
     (gold ? toGold : toDiamonds).get<Button>()->switchedOn = true;
     addLabel(world, gold ? "MarketGoldText" : "MarketDiamondText", gold ? "1 orb for 500 gold" : "5 orbs for 3 diamonds",
-             {centred(0, -62, 520, 26), centred(0, 10, 320, 28)}, &page.root).fontSize = 20;
+             {centred(0, -80, 520, 26), centred(0, 10, 320, 28)}, &page.root).fontSize = 20;
     // The price's currency at the button's right end, clear of its words however long they are.
     GameObject& buy = addButton(world, gold ? "OrbGoldButton" : "OrbDiamondButton", gold ? "Buy 500" : "Buy 3", shop,
-                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -120, 200, 52), centred(0, -70, 220, 56)}, &page.root);
+                                gold ? "Orb_Al_Altin_Ile" : "Orb_Al_Elmas_Ile", {centred(0, -132, 200, 52), centred(0, -70, 220, 56)}, &page.root);
     addPicture(world, gold ? "OrbGoldIcon" : "OrbDiamondIcon", gold ? "coin-icon" : "diamond-icon",
-               {centred(76, -120, 20, 20), centred(86, -70, 20, 20)}, buy);
+               {centred(76, -132, 20, 20), centred(86, -70, 20, 20)}, buy);
     closers.push_back(&addCloseButton(world, page, "MarketCloseButton", shop, "MarketiGizle"));
     page.root.setActive(false);
   }
@@ -240,8 +240,8 @@ GameObject& addFreePage(World& world, const ShopTabs& tabs, PanelToggle& toggle,
     const char* icon;
     float y, uprightY;
   };
-  const Row rows[] = {{&gold, "GoldAd", "Free gold", "Watch an ad for 500 gold", "coin-icon", -20, 60},
-                      {&diamonds, "DiamondAd", "Free diamonds", "Watch an ad for 5 diamonds", "diamond-icon", -100, -90}};
+  const Row rows[] = {{&gold, "GoldAd", "Free gold", "Watch an ad for 500 gold", "coin-icon", -36, 30},
+                      {&diamonds, "DiamondAd", "Free diamonds", "Watch an ad for 5 diamonds", "diamond-icon", -110, -110}};
   for (const Row& r : rows) {
     std::string n = r.name;
     addImage(world, (n + "Icon").c_str(), r.icon, {centred(-290, r.y, 40, 40), centred(-136, r.uprightY + 34, 32, 32)}, &page.root);
@@ -264,7 +264,7 @@ GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>&
                              std::vector<Button*>& closers) {
   Panel panel = addPanel(world, "MissionsPanel", "MenuMissionTitle", "Missions");
   toggle.panel = &panel.root;
-  addMissionLines(world, missions, "MenuMission", inPanel(panel, {0, 20}, {0, 50}, {600, 156}, {324, 240}), panel.root);
+  addMissionLines(world, missions, "MenuMission", inPanel(panel, {0, 30}, {0, 50}, {600, 150}, {324, 240}), panel.root);
   closers.push_back(&addCloseButton(world, panel, "MissionsCloseButton", toggle, "Close"));
   panel.root.setActive(false);
   return panel.root;
@@ -275,10 +275,12 @@ GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>&
 // Sideways the logo, Play and Watch best stand on the left half, the figure on the right; upright
 // the logo on top, the figure in the middle, Play and Watch best under it. The secondary buttons
 // stand in a row along the bottom, Quit and Website in the top corners under the counters.
-const UiPlace kLogo{UiRect{{0.5f, 1}, {-150, -92}, {400, 70}}, UiRect{{0.5f, 1}, {0, -160}, {300, 64}}};
-const UiPlace kPlay{centred(-150, 12, 270, 84), UiRect{{0.5f, 0}, {0, 194}, {270, 84}}};
-const UiPlace kWatch{centred(-150, -66, 190, 48), UiRect{{0.5f, 0}, {0, 114}, {190, 48}}};
-const UiPlace kMissionsBest{centred(0, -120, 600, 28), centred(0, -250, 324, 28)};
+const UiPlace kLogo{UiRect{{0.5f, 1}, {-150, -86}, {400, 64}}, UiRect{{0.5f, 1}, {0, -160}, {300, 64}}};
+const UiPlace kPlay{centred(-150, 4, 270, 76), UiRect{{0.5f, 0}, {0, 206}, {270, 84}}};
+const UiPlace kWatch{centred(-150, -66, 190, 48), UiRect{{0.5f, 0}, {0, 128}, {190, 48}}};
+// Clear of the bottom row: sideways on the right above it, upright between it and Watch best.
+const UiPlace kMenuSaveNotice{UiRect{{1, 0}, {-196, 92}, {372, 28}}, UiRect{{0.5f, 0}, {0, 90}, {340, 26}}};
+const UiPlace kMissionsBest{centred(0, -130, 600, 28), centred(0, -250, 324, 28)};
 UiPlace secondary(int i) {
   float x = -282 + 88 * static_cast<float>(i), ux = -132 + 88 * static_cast<float>(i);
   return UiPlace{UiRect{{0.5f, 0}, {x, 42}, {76, 64}}, UiRect{{0.5f, 0}, {ux, 42}, {76, 64}}};
@@ -357,7 +359,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   MenuOpening& opening = menu.add<MenuOpening>();
   opening.shopPages = {&upgradePage, market.MarketPanel, &freePage};
   addMenuFeedback(world);
-  addSaveNotice(world);
+  addSaveNotice(world, kMenuSaveNotice);
 }
 
 // The shop's character page: the carousel, one figure at a time, swiped or stepped with the
@@ -376,15 +378,16 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   addCounters(world);
   // The shop's frame: its top band and tabs above the figure, its buttons below it.
-  const UiPlace top{UiRect{{0.5f, 1}, {0, -106}, {680, 122}}, UiRect{{0.5f, 1}, {0, -146}, {344, 122}}};
+  // Sideways right of the page's corner.
+  const UiPlace top{UiRect{{0.5f, 1}, {30, -106}, {600, 122}}, UiRect{{0.5f, 1}, {0, -146}, {344, 122}}};
   Panel frame = addPanel(world, "ShopFrame", "ShopTitle", "Shop", top, nullptr, false);
   const char* names[] = {"KarakterButtonChosen", "UpgradesButton", "MarketButton", "FreeRewardsButton"};
   const char* texts[] = {"Characters", "Upgrades", "Orbs", "Free"};
   const char* icons[] = {"icon-characters", "icon-upgrades", "orb-icon", "icon-free"};
   const char* operations[] = {nullptr, "Upgrades", "Orbs", "Free"};
   for (int i = 0; i < 4; ++i) {
-    UiPlace at{UiRect{top.sideways.anchor, top.sideways.offset + Vec2{-240 + 160.0f * static_cast<float>(i), -28}, {150, 52}},
-               UiRect{top.upright.anchor, top.upright.offset + Vec2{-126 + 84.0f * static_cast<float>(i), -28}, {76, 52}}};
+    UiPlace at{UiRect{top.sideways.anchor, top.sideways.offset + Vec2{-222 + 148.0f * static_cast<float>(i), -30}, {140, 52}},
+               UiRect{top.upright.anchor, top.upright.offset + Vec2{-126 + 84.0f * static_cast<float>(i), -30}, {76, 52}}};
     GameObject& tab = addButton(world, names[i], texts[i], at, &frame.root);
     if (operations[i]) tab.get<Button>()->bind(away, operations[i]);
     addIcon(world, tab, icons[i], IconAt::Above);
@@ -408,8 +411,8 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   shop.shopCharacters = carousel.Karakterler;
   shop.KarakterAd = carousel.KarakterAd;
   carousel.shop = &shop;
-  quiet(addIconButton(world, "GeriButton", "", "icon-left", carousel, "geri", {centred(-250, -44, 64, 64), centred(-138, 0, 64, 64)}));
-  quiet(addIconButton(world, "IleriButton", "", "icon-right", carousel, "ileri", {centred(250, -44, 64, 64), centred(138, 0, 64, 64)}));
+  quiet(addIconButton(world, "GeriButton", "", "icon-left", carousel, "geri", {centred(-250, -30, 64, 64), centred(-138, 0, 64, 64)}));
+  quiet(addIconButton(world, "IleriButton", "", "icon-right", carousel, "ileri", {centred(250, -30, 64, 64), centred(138, 0, 64, 64)}));
   const UiPlace action{UiRect{{0.5f, 0}, {170, 40}, {240, 56}}, UiRect{{0.5f, 0}, {0, 62}, {260, 60}}};
   carousel.startButton = addIconButton(world, "BaslaButton", "Select", "icon-select", carousel, "Basla", action, &footer).get<Button>();
   carousel.startButton->face = ButtonFace::Primary;
@@ -423,12 +426,13 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
     auto at = [x, w](const UiRect& b) { return UiRect{b.anchor, b.offset + Vec2{x, 0}, {w, b.size.y}}; };
     return UiPlace{at(action.sideways), at(action.upright)};
   };
-  addLabel(world, "ShopBuyPrice", "", part(-10, 90), &buy).fontSize = 22;
-  addLabel(world, "ShopBuyWords", "Buy", part(72, 80), &buy).fontSize = 22;
+  addLabel(world, "ShopBuyPrice", "", part(-14, 84), &buy).fontSize = 22;
+  addLabel(world, "ShopBuyWords", "Buy", part(74, 76), &buy).fontSize = 22;
   UiPlace coin = part(-84, 26);
   coin.sideways.size.y = coin.upright.size.y = 26;
   addPicture(world, "ShopBuyIcon", "coin-icon", coin, buy);
   shop.buyButton = &buyButton;
   addCarouselFeedback(world);
-  addSaveNotice(world);
+  // Above the footer, clear of its name and buttons.
+  addSaveNotice(world, {UiRect{{0.5f, 0}, {0, 92}, {520, 28}}, UiRect{{0.5f, 0}, {0, 170}, {340, 28}}});
 }

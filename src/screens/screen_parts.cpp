@@ -170,17 +170,18 @@ void addCounters(World& world) {
   counters.add<ToplamAltin>().toplamAltinText = &addCounterText(world, "toplamAltinText", {counterText(80, 90), counterText(78, 76)}, counters);
   counters.add<ElmasControl>().elmaslarText = &addCounterText(world, "elmaslarText", {counterText(196, 80), counterText(176, 70)}, counters);
   counters.add<OrbController>().orbText = &addCounterText(world, "orbText", {counterText(300, 70), counterText(268, 62)}, counters);
-  const UiPlace bestPlace{UiRect{{1, 1}, {-124, -22}, {220, 38}}, UiRect{{0.5f, 1}, {0, -64}, {250, 32}}};
+  const UiPlace bestPlace{UiRect{{1, 1}, {-124, -22}, {220, 38}}, UiRect{{0.5f, 1}, {0, -64}, {236, 32}}};
   addImage(world, "BestStrip", "counter-strip", bestPlace, &counters);
   Label& best = addCounterText(world, "highScoreText", bestPlace, counters, 0.5f);
   best.fontSize = 16;
   counters.add<HighScore>().highScoreText = &best;
 }
 
-void addSaveNotice(World& world) {
+const UiPlace kSaveNoticePlace{UiRect{{0.5f, 0}, {0, 18}, {520, 28}}, UiRect{{0.5f, 0}, {0, 18}, {340, 28}}};
+
+void addSaveNotice(World& world, const UiPlace& place) {
   SaveNotice& notice = world.create("SaveNotice").add<SaveNotice>();
-  Image& plate = addPicture(world, "SaveNoticeText", "refusal-plate",
-                            {UiRect{{0.5f, 0}, {0, 18}, {520, 28}}, UiRect{{0.5f, 0}, {0, 18}, {340, 28}}}, notice.gameObject());
+  Image& plate = addPicture(world, "SaveNoticeText", "refusal-plate", place, notice.gameObject());
   plate.color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
   Label& message = plate.gameObject().add<Label>("", plate.rect);
   message.color = Vec4{1, 0.75f, 0.65f, 1};

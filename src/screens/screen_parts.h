@@ -13,7 +13,7 @@ inline UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f,
 
 // The place a panel takes unless it asks for another: the middle of the screen below the counters'
 // strip, the same on every screen of the game, so its title and close button stand in one place.
-inline const UiPlace kPanelPlace{centred(0, -18, 680, 300), centred(0, -22, 344, 500)};
+inline const UiPlace kPanelPlace{centred(0, -24, 680, 290), centred(0, -22, 344, 500)};
 // The height of a panel's top band, which holds its title and its close button.
 inline constexpr float kPanelBand = 56;
 
@@ -61,6 +61,8 @@ GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace
 Image& addPicture(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
 void addCounters(World& world);
-// The line that says the profile cannot be saved, along the bottom; made last, so it lies over
-// everything, and a finger passes through it.
-void addSaveNotice(World& world);
+// The line that says the profile cannot be saved, along the bottom unless `place` puts it
+// elsewhere (clear of a screen's own bottom row); made last, so it lies over everything, and a
+// finger passes through it.
+extern const UiPlace kSaveNoticePlace;
+void addSaveNotice(World& world, const UiPlace& place = kSaveNoticePlace);

@@ -469,6 +469,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
     store.setInt("Elmas", c.elmas);
     store.setInt("ToplamOrb", 0);
     open("MenuScene");
+    press("ShopButton");
     press("MarketButton");
     press("ToDiamondsButton");
     EXPECT_FALSE(rt.find("MarketPanel"));

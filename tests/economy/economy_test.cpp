@@ -8,11 +8,11 @@
 
 namespace {
 struct Menu : GameFixture {
-  // The menu with its upgrade panel open.
+  // The menu with its shop open on the upgrades.
   void openMenu() {
     open("MenuScene");
     frames(1);
-    press("UpgradesButton");
+    press("ShopButton");
   }
   // Objects of the closed panel too, by name; a label whose own object is off reads "(hidden)".
   GameObject* any(const std::string& name) {

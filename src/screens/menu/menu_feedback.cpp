@@ -25,7 +25,7 @@ ActionFeedback& addFeedback(World& world) {
   ActionFeedback& feedback = world.create("ActionFeedback").add<ActionFeedback>();
   // A dark plate behind the words, so they read over whatever lies under them.
   GameObject& plate = addImage(world, "RefusalText", "refusal-plate", UiRect{});
-  plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
+  plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 1};
   plate.get<Image>()->passThrough = true;
   Label& message = plate.add<Label>();
   message.color = Vec4{1, 0.75f, 0.65f, 1};
