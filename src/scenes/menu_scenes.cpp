@@ -57,8 +57,8 @@ void addStreet(World& world, const std::vector<CharacterDefinition>& characters)
   CameraDrift& drift = camera.add<CameraDrift>();
   drift.at = Vec3{-1.6f, 2.4f, -5.4f};
   drift.lookAt = Vec3{-2.1f, 1.7f, 0};
-  drift.uprightAt = Vec3{0, 2.7f, -6.8f};
-  drift.uprightLookAt = Vec3{0, 2.1f, 0};
+  drift.uprightAt = Vec3{0, 2.4f, -7.4f};
+  drift.uprightLookAt = Vec3{0, 1.4f, 0};
   drift.sway = Vec3{0.6f, 0.2f, 0.4f};
   drift.update();
   if (characters.empty()) return;
@@ -264,7 +264,23 @@ GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>&
                              std::vector<Button*>& closers) {
   Panel panel = addPanel(world, "MissionsPanel", "MenuMissionTitle", "Missions");
   toggle.panel = &panel.root;
-  addMissionLines(world, missions, "MenuMission", inPanel(panel, {0, 30}, {0, 50}, {600, 150}, {324, 240}), panel.root);
+  // Each goal's line, and on its right what it pays.
+  const UiPlace box = inPanel(panel, {-50, 30}, {-34, 50}, {520, 150}, {256, 240});
+  addMissionLines(world, missions, "MenuMission", box, panel.root);
+  Missions goals(missions, world.store());
+  for (int slot = 0; slot < Missions::kActive; ++slot) {
+    auto line = [slot](const UiRect& b, float x, float w) {
+      float height = b.size.y / Missions::kActive;
+      return UiRect{b.anchor, {x, b.offset.y + b.size.y * 0.5f - height * (0.5f + static_cast<float>(slot))}, {w, 28}};
+    };
+    std::string name = "MenuMissionReward" + std::to_string(slot + 1);
+    Label& pays = addLabel(world, name.c_str(), ("+" + std::to_string(goals.goal(slot).reward)).c_str(),
+                           {line(box.sideways, 268, 64), line(box.upright, 134, 56)}, &panel.root);
+    pays.fontSize = 18;
+    pays.across = 0;
+    pays.color = Vec4{1.0f, 0.84f, 0.3f, 1};
+    addImage(world, (name + "Icon").c_str(), "coin-icon", {line(box.sideways, 224, 20), line(box.upright, 96, 18)}, &panel.root);
+  }
   closers.push_back(&addCloseButton(world, panel, "MissionsCloseButton", toggle, "Close"));
   panel.root.setActive(false);
   return panel.root;

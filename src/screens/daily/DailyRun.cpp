@@ -225,7 +225,11 @@ void DailyRunScript::snapshot(FieldWriter& out) const {
 
 void DailyMenu::start() {
   refusal_ = DailyRun::unplayable(runtime().store());
-  watchButton->interactable = runtime().store().getInt(DailyKeys::ReplayBytes) != 0 && !refusal_.says;
+  // With no daily run kept there is nothing to watch: no button, rather than a grey one that
+  // cannot say why.
+  bool kept = runtime().store().getInt(DailyKeys::ReplayBytes) != 0;
+  watchButton->gameObject().setActive(kept);
+  watchButton->interactable = kept && !refusal_.says;
   if (refusal_.says) runtime().log().debug("the kept daily run cannot be played back: " + refusal_.why);
   if (DailyRun::failureNews() && feedback) feedback->tell(*watchButton);
 }
