@@ -74,8 +74,8 @@ void addCharacterCamera(World& world) {
   camera.add<Camera>().main = true;
   CameraDrift& still = camera.add<CameraDrift>();
   still.sway = Vec3{0, 0, 0};
-  still.at = Vec3{0, 2.0f, -5.6f};
-  still.lookAt = Vec3{0, 1.65f, 0};
+  still.at = Vec3{0, 2.1f, -6.4f};
+  still.lookAt = Vec3{0, 1.95f, 0};
   still.uprightAt = Vec3{0, 1.5f, -5};
   still.uprightLookAt = Vec3{0, 1.12f, 0};
   still.update();
