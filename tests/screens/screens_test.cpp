@@ -352,18 +352,15 @@ TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
     return open;
   };
   EXPECT_EQ(shown(), "UpgradePanel ");
-  tap("MarketButton");
-  frames(1);
-  EXPECT_EQ(shown(), "MarketPanel ");
-  tap("ToDiamondsButton");
-  frames(1);
-  EXPECT_EQ(shown(), "IkinciMarketPanel ");
-  tap("FreeRewardsButton");
-  frames(1);
-  EXPECT_EQ(shown(), "FreeRewardsPanel ");
-  tap("UpgradesButton");
-  frames(1);
-  EXPECT_EQ(shown(), "UpgradePanel ");
+  const std::pair<const char*, const char*> steps[] = {{"MarketButton", "MarketPanel "},
+                                                       {"ToDiamondsButton", "IkinciMarketPanel "},
+                                                       {"FreeRewardsButton", "FreeRewardsPanel "},
+                                                       {"UpgradesButton", "UpgradePanel "}};
+  for (auto [tab, page] : steps) {
+    tap(tab);
+    frames(1);
+    EXPECT_EQ(shown(), page) << tab;
+  }
 }
 
 // The character page's other tabs lead back to the menu with their page of the shop open, once.

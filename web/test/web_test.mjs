@@ -286,9 +286,10 @@ await upright.setViewportSize({ width: 844, height: 390 });
 await framesPass(4, upright);
 const sidewaysShape = await canvasShape();
 const playSideways = await upright.evaluate(() => window.lanedash.button('PlayButton'));
+// Sideways Play stands on the left half, the figure on the street on the right.
 check('turned sideways, the canvas follows and the menu takes its sideways arrangement', sidewaysShape.backing === '2532x1170' &&
       sidewaysShape.css === '844x390 at 0,0' && !!playUpright && !!playSideways && playSideways.width < playUpright.width + 1 &&
-      Math.abs(playSideways.x + playSideways.width / 2 - 422) < 1 && playSideways.y < playUpright.y,
+      playSideways.x + playSideways.width / 2 < 422 - 100 && playSideways.y < playUpright.y,
       `${JSON.stringify(sidewaysShape)}, Play upright ${JSON.stringify(playUpright)}, sideways ${JSON.stringify(playSideways)}`);
 await phone.close();
 
