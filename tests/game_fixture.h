@@ -68,10 +68,35 @@ struct GameFixture : ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) rt.step(kDt);
   }
-  void press(const char* buttonObject) {
-    GameObject* o = rt.find(buttonObject);
-    ASSERT_NE(o, nullptr) << buttonObject;
+  // An object of this name, shown or not (a closed panel's too), that is not being removed; where
+  // several share the name (the pages of one shop repeat their tabs), the shown one.
+  GameObject* any(const std::string& name) {
+    if (GameObject* o = shownObject(name)) return o;
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  // Shown: an object of this name that is active, its parents too, and not being removed.
+  GameObject* shownObject(const std::string& name) {
+    for (const auto& o : rt.objects()) {
+      if (o->name() == name && o->activeInHierarchy() && !o->pendingDestroy()) return o.get();
+    }
+    return nullptr;
+  }
+  bool shown(const std::string& name) { return shownObject(name) != nullptr; }
+  std::string text(const std::string& name) { return any(name)->get<Label>()->text(); }
+  // The shown button pressed at once, outside the input phase.
+  void press(const std::string& button) {
+    GameObject* o = shownObject(button);
+    ASSERT_NE(o, nullptr) << "no button " << button << " shown";
     o->get<Button>()->press();
+  }
+  // A press as a finger gives it: an event of the next frame's input phase, which a recording
+  // sees; that frame runs.
+  void tap(const std::string& button) {
+    rt.input().pressButton(button);
+    frames(1);
   }
   // The runner meets an object with this tag, as its contact rules see it.
   void runnerTouches(const char* tag) {

@@ -515,13 +515,6 @@ struct Freeze : GameFixture {
     bool paused = false, offer = false, orbUsed = false, orbShown = true;
     int orbs = 0;
   };
-  bool shown(const char* name) {
-    GameObject* o = nullptr;
-    for (const auto& object : rt.objects()) {
-      if (object->name() == name) o = object.get();
-    }
-    return o && o->activeInHierarchy();
-  }
   // Presses what the step presses, when the player can see it, and keeps `e` up to date.
   void take(Step step, Expected& e) {
     switch (step) {

@@ -9,8 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,9 +31,11 @@ long residentBytes() {
   std::fclose(f);
   return resident * sysconf(_SC_PAGESIZE);
 }
+
+using SlowSoak = GameFixture;
 }  // namespace
 
-TEST_F(GameFixture, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
+TEST_F(SlowSoak, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   rt.trace().setSink(nullptr);  // half an hour of trace would only fill memory
   // Missions pay gold of their own; these never finish, so the profile's gold is the runs' coins.
   content.missions.assign(3, MissionDefinition{MissionKind::Runs, 1000000, 1});
@@ -70,16 +70,24 @@ int lastTraced(const std::string& trace, const std::string& key) {
   size_t at = trace.rfind(mark);
   return at == std::string::npos ? -1 : std::atoi(trace.c_str() + at + mark.size());
 }
+
+// The kill -9 rounds: LANEDASH_CRASH_ROUNDS of them (CI asks 200), else 100 in half the time.
+int crashRounds() {
+  const char* asked = std::getenv("LANEDASH_CRASH_ROUNDS");
+  return asked ? std::atoi(asked) : 100;
+}
 }  // namespace
 
-// A bot session on a file profile, killed at a random moment, 200 times: every profile opens as it
-// is, and no write the trace reported done is missing. The bot only ever earns, so a stored total
-// is never below its last reported write.
-TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
+// A bot session on a file profile, killed at a random moment, round after round: every profile
+// opens as it is, and no write the trace reported done is missing. The bot only ever earns, so a
+// stored total is never below its last reported write.
+TEST(SlowCrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
   std::mt19937 random(7);
   std::string dir = ::testing::TempDir() + "lanedash_crash_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
-  for (int round = 0; round < 200; ++round) {
+  const int rounds = crashRounds();
+  ASSERT_GT(rounds, 0) << "LANEDASH_CRASH_ROUNDS";
+  for (int round = 0; round < rounds; ++round) {
     std::string profile = dir + "/profile.db", trace = dir + "/trace.jsonl";
     std::string seed = std::to_string(round);
     const char* argv[] = {LANEDASH_BINARY, "--headless", "--bot", "--frames", "100000000", "--seed", seed.c_str(),
@@ -95,8 +103,7 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::ifstream in(trace);
-    std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string written = readAll(trace);
     std::vector<std::string> warnings;
     StoreOpenResult opened = openSqliteStore(profile, [&](const std::string& w) { warnings.push_back(w); });
     ASSERT_TRUE(opened.store) << "round " << round << ": " << opened.error;
@@ -110,7 +117,7 @@ TEST(CrashSafety, BotSessionsKilledAtRandomKeepEveryReportedWrite) {
 
 // Two games on one profile: the second is refused while the first plays, and every total the
 // first wrote is in the profile at the end.
-TEST(OneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
+TEST(SlowOneGamePerProfile, ASecondProcessIsRefusedAndTheFirstLosesNothing) {
   std::string dir = ::testing::TempDir() + "lanedash_two_" + std::to_string(getpid());
   std::filesystem::create_directories(dir);
   std::string profile = dir + "/profile.db", trace = dir + "/first.jsonl";

@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/script.h"
+#include "child_process.h"
 #include "core/rules_version.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -287,8 +287,7 @@ TEST(Driver, PickupsThenATrainLeaveTheirTraceInOrder) {
                              "/e2e/pickups_then_train.txt",
                          "");
   ASSERT_EQ(run.exitCode, 0) << run.out;
-  std::ifstream in(trace);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all = readAll(trace);
   std::remove(trace.c_str());
   const char* inOrder[] = {
       "\"text\":\"Elmas Alindi\"",
@@ -340,9 +339,7 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
   ASSERT_FALSE(stored.empty());
   auto profileKept = [&] { return values() == stored ? "" : "the profile changed"; };
   auto keptKept = [&] {
-    std::ifstream in(dir + "/kept.txt");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return text == "kept" ? "" : "kept.txt changed";
+    return readAll(dir + "/kept.txt") == "kept" ? "" : "kept.txt changed";
   };
   auto noneMade = [&] {
     return std::filesystem::exists(dir + "/out.txt") || std::filesystem::exists(dir + "/future.txt") ? "an output was made" : "";

@@ -14,19 +14,8 @@ struct Menu : GameFixture {
     frames(1);
     press("ShopButton");
   }
-  // Objects of the closed panel too, by name; a label whose own object is off reads "(hidden)".
-  GameObject* any(const std::string& name) {
-    for (const auto& obj : rt.objects()) {
-      if (obj->name() == name) return obj.get();
-    }
-    return nullptr;
-  }
-  std::string label(const std::string& name) {
-    GameObject* o = any(name);
-    return o && o->activeSelf() ? o->get<Label>()->text() : "(hidden)";
-  }
-  bool shown(const std::string& name) { return any(name) && any(name)->activeSelf(); }
-  void press(const std::string& name) { any(name)->get<Button>()->press(); }
+  // A label that is not shown reads "(hidden)".
+  std::string label(const std::string& name) { return shown(name) ? text(name) : "(hidden)"; }
   void setGold(int gold) {
     store.setInt("Coins", gold);
     ToplamAltin::UpdateCoins();

@@ -26,8 +26,6 @@ struct MissionRun : GameFixture {
     rt.input().pressKey(k);
     frames(after);
   }
-  std::string text(const char* name) { return rt.find(name)->get<Label>()->text(); }
-  bool shown(const char* name) { return rt.find(name) != nullptr && rt.find(name)->activeInHierarchy(); }
 };
 
 std::string table(const char* name, const std::string& entries) {

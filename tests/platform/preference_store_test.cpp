@@ -646,7 +646,7 @@ TEST(SqliteStore, DefaultPathFollowsXdgDataHome) {
 
 // A child writes increasing values and reports each set-int that returned; the parent kills it
 // with SIGKILL at a random moment. Every reported write must be in the reopened profile.
-TEST(SqliteStore, EveryReturnedWriteSurvivesKill9) {
+TEST(SlowSqliteStore, EveryReturnedWriteSurvivesKill9) {
   std::mt19937 gen(42);
   for (int round = 0; round < 20; ++round) {
     TempDir dir;

@@ -36,20 +36,15 @@ struct Daily : GameFixture {
   void runUntil(GameState state, int most = 60 * 120) {
     for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
   }
-  // A press as a player's: an event of the next frame's input phase, which a recording sees.
-  void click(const char* name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
   // A daily run from the menu to its result; the score it ended with.
   int playDaily() {
-    click("DailyButton");
+    tap("DailyButton");
     frames(2);
-    click("tapToStart");
+    tap("tapToStart");
     runUntil(GameState::GameOver);
     int score = GamePlayGUI::instance->score;
     runUntil(GameState::Start);
-    click("GameOverMenuButton");
+    tap("GameOverMenuButton");
     frames(2);
     return score;
   }
@@ -62,14 +57,7 @@ struct Daily : GameFixture {
     loadProfileMirrors(store);
     loadSettings(rt);
   }
-  GameObject* any(const std::string& name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && !o->pendingDestroy()) return o.get();
-    }
-    return nullptr;
-  }
   Vec2 centreOf(const std::string& button) { return rt.inputDispatch().layout().place(any(button)->get<Button>()->rect).centre(); }
-  bool shown(const std::string& name) { return any(name) && any(name)->activeInHierarchy(); }
   void untilMenu() {
     for (int i = 0; i < 60 * 20 && rt.sceneName() != "MenuScene"; ++i) frames(1);
   }
@@ -149,7 +137,7 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
 
   // In the game it plays on a copy of the profile it was recorded on: the player's stays as it was.
   auto before = store.values();
-  click("WatchDailyButton");
+  tap("WatchDailyButton");
   frames(2);
   EXPECT_TRUE(DailyRun::replaying());
   EXPECT_NE(&rt.store(), &store);
@@ -178,7 +166,7 @@ TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {
     SCOPED_TRACE(leave.what);
     open("MenuScene");
     playDaily();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(2);
     rt.input().pressKey(Key::D);
     frames(30);
@@ -230,7 +218,7 @@ TEST_F(Daily, HoweverAReplayEndsItLeavesEveryKeyOfTheProfileAsItWas) {
     keep(recordingOf(e.body));
     open("MenuScene");
     auto before = store.values();
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(10);
     ASSERT_TRUE(DailyRun::replaying());
     e.player(rt.input());
@@ -294,7 +282,7 @@ TEST_F(Daily, AKeptRecordingThatCannotBePlayedBackSaysWhy) {
     ReplayRefusal refused = DailyRun::unplayable(store);
     EXPECT_STREQ(refused.says, c.says);
     EXPECT_NE(refused.why.find(c.why), std::string::npos) << refused.why;
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     frames(1);
     EXPECT_EQ(rt.sceneName(), c.says ? "MenuScene" : "Game Play");
     if (c.says) {
@@ -332,7 +320,7 @@ TEST_F(Daily, ARecordingOfAnotherVersionIsRefusedByName) {
     open("MenuScene");
     frames(1);
     EXPECT_FALSE(rt.find("WatchDailyButton")->get<Button>()->interactable);
-    click("WatchDailyButton");
+    tap("WatchDailyButton");
     EXPECT_EQ(rt.sceneName(), "MenuScene");
     EXPECT_EQ(any("RefusalText")->get<Label>()->text(), c.says);
   }

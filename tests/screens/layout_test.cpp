@@ -26,23 +26,6 @@ struct Shots : GameFixture {
     if (DailyRun::active()) open("MenuScene");
   }
   void TestBody() override {}
-  void tap(const char* name) {
-    for (Component* e : rt.uiElements()) {
-      auto* b = dynamic_cast<Button*>(e);
-      if (b && b->gameObject().name() == name && b->isActiveAndEnabled()) {
-        b->press();
-        frames(1);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << name << " shown";
-  }
-  GameObject& any(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name) return *o;
-    }
-    throw std::runtime_error(std::string("no object ") + name);
-  }
   void run() {
     open("Game Play");
     tap("tapToStart");
@@ -161,10 +144,10 @@ const State kStates[] = {
     {"shop, characters, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }, true},
     {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
     {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},
-    {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel").setActive(true); s.frames(1); }},
+    {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel")->setActive(true); s.frames(1); }},
     {"game over, gift chest opened", [](Shots& s) {
        s.gameOver();
-       s.any("HediyePanel").setActive(true);
+       s.any("HediyePanel")->setActive(true);
        s.frames(1);
        s.tap("kapaliSandik");
      }},
@@ -415,7 +398,7 @@ TEST(Layout, TheSafeAreaKeepsTheControlsOffANotchAndTheBars) {
     Smallest least;
     check(s, "run, before the start", c.v, c.name, font, least);
     UiLayout layout(c.v);
-    Button* prompt = s.any("tapToStart").get<Button>();
+    Button* prompt = s.any("tapToStart")->get<Button>();
     EXPECT_EQ(elementAt(s.rt.uiElements(), layout, Vec2{2, 2}), prompt) << c.name << ": a finger on the bar";
   }
 }

@@ -22,26 +22,6 @@
 namespace {
 struct Polish : GameFixture {
   Polish() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
-  // The shown object of that name, else the first (pages of one shop repeat their tabs' names).
-  GameObject* any(const std::string& name) {
-    GameObject* first = nullptr;
-    for (const auto& o : rt.objects()) {
-      if (o->name() != name || o->pendingDestroy()) continue;
-      if (o->activeInHierarchy()) return o.get();
-      if (!first) first = o.get();
-    }
-    return first;
-  }
-  bool shown(const std::string& name) {
-    GameObject* o = any(name);
-    return o && o->activeInHierarchy();
-  }
-  std::string text(const std::string& name) { return any(name)->get<Label>()->text(); }
-  // A press as a finger gives it: in the frame's input phase.
-  void tap(const std::string& name) {
-    rt.input().pressButton(name);
-    frames(1);
-  }
   void startRun() {
     open("Game Play");
     tap("tapToStart");

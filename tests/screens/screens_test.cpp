@@ -19,17 +19,6 @@
 
 namespace {
 struct Screens : GameFixture {
-  // The shown object of that name, else the first (pages of one shop repeat their tabs' names).
-  GameObject* any(const std::string& name) {
-    GameObject* first = nullptr;
-    for (const auto& o : rt.objects()) {
-      if (o->name() != name || o->pendingDestroy()) continue;
-      if (o->activeInHierarchy()) return o.get();
-      if (!first) first = o.get();
-    }
-    return first;
-  }
-  void tap(const std::string& name) { any(name)->get<Button>()->press(); }
   template <class C>
   C& component() {
     for (Component* c : rt.components()) {
@@ -162,7 +151,7 @@ TEST_F(Screens, TheWebsiteButtonIsTheContents) {
     ASSERT_EQ(link != nullptr, *website != 0);
     if (link) {
       traceSinceLastRead();
-      tap("LinkButton");
+      press("LinkButton");
       EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
     }
   }
@@ -191,9 +180,9 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   const auto& names = content.characters;
   int last = static_cast<int>(names.size()) - 1;
   EXPECT_EQ(shownModel(c.Karakterler), names[0].name);
-  tap("GeriButton");
+  press("GeriButton");
   EXPECT_EQ(c.aktifKarakterIndex, last) << "back from 0 wraps to the end";
-  tap("IleriButton");
+  press("IleriButton");
   EXPECT_EQ(c.aktifKarakterIndex, 0) << "next from the end wraps to 0";
   struct Case {
     Vec2 to;
@@ -206,7 +195,7 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
       {{740, 560}, 0},        // mostly up: consumed, no step
   };
   for (const Case& k : cases) {
-    while (c.aktifKarakterIndex != 0) tap("IleriButton");
+    while (c.aktifKarakterIndex != 0) press("IleriButton");
     drag({640, 360}, k.to);
     EXPECT_EQ(c.aktifKarakterIndex, k.want) << k.to.x << "," << k.to.y;
     EXPECT_EQ(any("KarakterAd")->get<Label>()->text(), names[static_cast<size_t>(k.want)].name);
@@ -217,7 +206,7 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   EXPECT_EQ(c.aktifKarakterIndex, 1) << "holding after a swipe steps no further";
   rt.input().touch(0, TouchPhase::Ended, {100, 360});
   frames(1);
-  tap("BaslaButton");
+  press("BaslaButton");
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
   frames(1);
   EXPECT_EQ(rt.sceneName(), "MenuScene");
@@ -236,7 +225,7 @@ TEST_F(Screens, TheCarouselShowsLockedCharactersAsSilhouettesWithBuyInsteadOfSel
     store.setInt(bought, 0);
     open("KarakterScene");
     KarakterSecim& carousel = component<KarakterSecim>();
-    while (carousel.aktifKarakterIndex != static_cast<int>(i)) tap("IleriButton");
+    while (carousel.aktifKarakterIndex != static_cast<int>(i)) press("IleriButton");
     bool locked = c.price != 0 && c.name != bought;
     const MeshRenderer& figure = *carousel.Karakterler[i]->get<MeshRenderer>();
     EXPECT_EQ(figure.tint.r < 0.2f, locked) << "a silhouette exactly while locked";
@@ -297,7 +286,7 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   EXPECT_FALSE(shop.characters[0].isLocked);
   EXPECT_TRUE(shop.characters[1].isLocked);
   EXPECT_FALSE(any("ShopBuyButton")->activeSelf()) << "character 0 is free";
-  tap("IleriButton");
+  press("IleriButton");
   EXPECT_EQ(any("KarakterAd")->get<Label>()->text(), content.characters[1].name);
   EXPECT_EQ(shop.characterIndex, 1) << "the shop follows the carousel";
   ASSERT_TRUE(any("ShopBuyButton")->activeSelf());
@@ -309,9 +298,9 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
 
   store.setInt("Coins", price);
   open("KarakterScene");
-  tap("IleriButton");
+  press("IleriButton");
   EXPECT_TRUE(component<ShopManager>().buyButton->interactable);
-  tap("ShopBuyButton");
+  press("ShopBuyButton");
   EXPECT_EQ(store.getInt("Coins"), 0);
   EXPECT_EQ(store.getInt(content.characters[1].name, 1), 0);
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
@@ -333,7 +322,7 @@ TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
       {"ShopButton", "UpgradeCloseButton"}, {"MissionsButton", "MissionsCloseButton"}, {"SettingsButton", "SettingsCloseButton"}};
   for (const auto& [openButton, closeButton] : panels) {
     open("MenuScene");
-    tap(openButton);
+    press(openButton);
     frames(1);
     EXPECT_FALSE(any("PlayButton")->activeInHierarchy()) << openButton;
     EXPECT_FALSE(any("MissionsButton")->activeInHierarchy()) << openButton;
@@ -343,7 +332,7 @@ TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
     EXPECT_TRUE(any("PlayButton")->activeInHierarchy()) << closeButton;
   }
   open("MenuScene");
-  tap("ShopButton");
+  press("ShopButton");
   frames(1);
   const char* pages[] = {"UpgradePanel", "MarketPanel", "IkinciMarketPanel", "FreeRewardsPanel"};
   auto shown = [&] {
@@ -357,7 +346,7 @@ TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
                                                        {"FreeRewardsButton", "FreeRewardsPanel "},
                                                        {"UpgradesButton", "UpgradePanel "}};
   for (auto [tab, page] : steps) {
-    tap(tab);
+    press(tab);
     frames(1);
     EXPECT_EQ(shown(), page) << tab;
   }
@@ -369,7 +358,7 @@ TEST_F(Screens, TheCharacterPagesTabsOpenTheMenusShopOnTheirPage) {
       {"UpgradesButton", "UpgradePanel"}, {"MarketButton", "MarketPanel"}, {"FreeRewardsButton", "FreeRewardsPanel"}};
   for (const auto& [tab, page] : tabs) {
     open("KarakterScene");
-    tap(tab);
+    press(tab);
     frames(2);
     ASSERT_EQ(rt.sceneName(), "MenuScene") << tab;
     EXPECT_TRUE(any(page)->activeSelf()) << tab;
@@ -378,9 +367,9 @@ TEST_F(Screens, TheCharacterPagesTabsOpenTheMenusShopOnTheirPage) {
     EXPECT_FALSE(any(page)->activeSelf()) << "the request is used once";
   }
   open("MenuScene");
-  tap("ShopButton");
+  press("ShopButton");
   frames(1);
-  tap("KarakterButton");
+  press("KarakterButton");
   frames(1);
   EXPECT_EQ(rt.sceneName(), "KarakterScene") << "the character tab is the character scene";
 }
@@ -410,7 +399,7 @@ TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
   frames(200);
   EXPECT_EQ(store.getInt("Coins"), 42) << "banked once";
   rt.setTimeScale(0);
-  tap("RestartButton");
+  press("RestartButton");
   frames(1);
   EXPECT_EQ(rt.sceneName(), "Game Play");
   EXPECT_EQ(rt.time().timeScale, 1);
@@ -433,7 +422,7 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   for (const Case& c : cases) {
     open(c.scene);
     rt.setTimeScale(0);
-    tap(c.button);
+    press(c.button);
     frames(2);
     EXPECT_EQ(rt.sceneName(), c.to) << c.button;
     EXPECT_EQ(rt.time().timeScale, 1) << c.scene << " " << c.button;
@@ -442,9 +431,9 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   // upgrade prices show.
   store.setInt("ToplamOrb", 0);
   open("Game Play");
-  tap("OrbButton");
+  press("OrbButton");
   ASSERT_EQ(rt.time().timeScale, 0);
-  tap("menuButton");
+  press("menuButton");
   frames(2);
   ASSERT_EQ(rt.sceneName(), "MenuScene");
   EXPECT_EQ(rt.time().timeScale, 1);
@@ -452,7 +441,10 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   EXPECT_NE(any("JetPack fiyatText")->get<Label>()->text(), "");
 }
 
-TEST_F(Screens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
+// A million openings: a slow test, which a sanitizer build leaves out.
+using SlowScreens = Screens;
+
+TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   open("Game Play");
   OyunSonuHediye& chest = component<OyunSonuHediye>();
   GameObject* pictures[] = {chest.AltinResim100, chest.AltinResim150, chest.AltinResim250,
@@ -492,24 +484,9 @@ namespace {
 struct Session : GameFixture {
   Session() : GameFixture(LANEDASH_TESTS_DIR "/fixtures/blocks_open.json") {}
   void TestBody() override {}
-  bool shown(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && o->activeInHierarchy()) return true;
-    }
-    return false;
-  }
-  void tap(const char* name) {
-    for (const auto& o : rt.objects()) {
-      if (o->name() == name && o->activeInHierarchy()) {
-        o->get<Button>()->press();
-        return;
-      }
-    }
-    ADD_FAILURE() << "no button " << name << " shown";
-  }
   void run() {
     open("Game Play");
-    tap("tapToStart");
+    press("tapToStart");
     frames(40);
   }
 };
@@ -540,7 +517,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
         s.open(scene);
       }
       for (const char* b : taps) {
-        s.tap(b);
+        s.press(b);
         s.frames(1);
       }
     };
@@ -570,7 +547,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
   // The gift ad watched: its chest's panel in the result's place.
   auto giftChest = [&](Session& s) {
     gameOver(s);
-    s.tap("GameOverGiftButton");
+    s.press("GameOverGiftButton");
     s.frames(1);
     s.rt.ads().finish();
     s.frames(1);
@@ -598,10 +575,10 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       {"a menu ad on screen",
        [](Session& s) {
          s.open("MenuScene");
-         s.tap("ShopButton");
-         s.tap("FreeRewardsButton");
+         s.press("ShopButton");
+         s.press("FreeRewardsButton");
          s.frames(40);
-         s.tap("GoldAdButton");
+         s.press("GoldAdButton");
          s.frames(1);
        },
        false,
@@ -618,7 +595,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
        [&](Session& s) {
          at("run", {"pauseButton"})(s);
          s.frames(1);
-         s.tap("SettingsButton");
+         s.press("SettingsButton");
        },
        false,
        [](Session& s) {
@@ -648,7 +625,7 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       {"the gift chest, opened",
        [&](Session& s) {
          giftChest(s);
-         s.tap("kapaliSandik");
+         s.press("kapaliSandik");
        },
        false, closed("HediyePanel")},
   };
@@ -688,7 +665,7 @@ TEST(Turn, TurningTheScreenBetweenSidewaysAndUprightPausesARun) {
     if (c.first.x > 0) s.rt.input().setViewport(Viewport{c.first});
     s.open("Game Play");
     if (c.started) {
-      s.tap("tapToStart");
+      s.press("tapToStart");
       s.frames(40);
     }
     s.rt.input().setViewport(Viewport{c.then});
@@ -708,14 +685,14 @@ TEST(Turn, ATurnDuringTheResumeCountStopsIt) {
   s.run();
   s.rt.input().setViewport(Viewport{{720, 1280}});
   s.frames(1);
-  s.tap("playButton");
+  s.press("playButton");
   s.frames(1);
   EXPECT_TRUE(s.shown("ResumeCountText"));
   s.rt.input().setViewport(Viewport{{1280, 720}});
   s.frames(1);
   EXPECT_FALSE(s.shown("ResumeCountText"));
   EXPECT_TRUE(s.shown("playButton"));
-  s.tap("playButton");
+  s.press("playButton");
   s.frames(200);
   EXPECT_FALSE(Pause::instance->isPaused);
   EXPECT_EQ(s.rt.time().timeScale, 1);

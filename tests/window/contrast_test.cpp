@@ -93,11 +93,11 @@ bool hidden(const GameObject& thing, float eyeZ) {
   return false;
 }
 
-struct Contrast : GameFixture {
-  Contrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_each_kind.json") {}
+struct SlowContrast : GameFixture {
+  SlowContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_each_kind.json") {}
 };
 
-TEST_F(Contrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
+TEST_F(SlowContrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
   std::string dir = ::testing::TempDir() + "lanedash_contrast_" + std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "run.txt") << kScript;

@@ -1,6 +1,6 @@
 // The game in a real window under Xvfb: a scripted session's shots must show a menu with text, a
 // run with trains and coins, the game-over panel and a character, not a blank or broken frame; the
-// game steps alike whatever the display's rate; a recorded session replays headless exactly.
+// window's loop steps the game as the headless driver does; a recorded session replays headless exactly.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
@@ -11,8 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
+
+#include "child_process.h"
 
 namespace {
 struct Shot {
@@ -35,11 +36,6 @@ struct Shot {
   }
 };
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A folder of its own: another test run on the machine may be drawing at the same time.
 std::string freshDir(const char* what) {
   std::string dir = ::testing::TempDir() + "lanedash_" + what + "_" + std::to_string(getpid()) + "/";
@@ -60,7 +56,7 @@ bool anyBody(float r, float, float b) { return r > 0.6f && r > b * 1.5f; }
 bool gravel(float r, float g, float b) { return std::max({r, g, b}) - std::min({r, g, b}) < 0.08f && r < 0.4f; }
 }  // namespace
 
-TEST(Window, AScriptedSessionDrawsEveryScreen) {
+TEST(SlowWindow, AScriptedSessionDrawsEveryScreen) {
   // A folder of its own: another test run on the machine may be drawing at the same time.
   std::string dir = ::testing::TempDir() + "lanedash_window_" + std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
@@ -105,39 +101,26 @@ TEST(Window, AScriptedSessionDrawsEveryScreen) {
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);  // the shots stay when something failed
 }
 
-// The window's loop on clocks of 30, 60, 144 and 240 frames a second, and the headless driver: one
-// game, step for step. The trace's dumps hold the runner's lane glide, its jump's top, its distance
-// and the score. The windows play at once, each on an X server of its own (on one server they
-// would take the focus from each other, and a window without it pauses the run), searched for from
-// display numbers apart from each other's and from the other tests'.
-TEST(Window, EveryDisplayRateStepsTheGameAlike) {
+// The window's loop on a clock of 144 frames a second, and the headless driver: one game, step for
+// step (the frame clock's own test holds the other display rates). The trace's dumps hold the
+// runner's lane glide, its jump's top, its distance and the score.
+TEST(SlowWindow, ItsLoopStepsTheGameAsHeadlessDoes) {
   std::string dir = freshDir("rates");
   std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, script = tests + "/window/rates.txt";
-  const int rates[] = {30, 60, 144, 240};
-  std::string windows;
-  int display = 600 + static_cast<int>(getpid() % 100) * 16;
-  for (int hz : rates) {
-    std::string at = dir + std::to_string(hz);
-    windows += "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(display) + " -s '-screen 0 1280x720x24' " + bin +
-               " --window-size 640x360 --script " + script + " --clock-hz " + std::to_string(hz) + " --profile " + at + ".db --trace " + at + ".jsonl > " +
-               at + ".log 2>&1 & ";
-    display += 4;
-  }
-  std::string cmd = windows + "wait && " + bin + " --headless --script " + script + " --trace " + dir + "headless.jsonl";
+  std::string cmd = kUnderXvfb + bin + " --window-size 640x360 --script " + script + " --clock-hz 144 --profile " + dir +
+                    "window.db --trace " + dir + "window.jsonl > " + dir + "window.log 2>&1 && " + bin +
+                    " --headless --script " + script + " --trace " + dir + "headless.jsonl";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::string headless = readAll(dir + "headless.jsonl");
   ASSERT_NE(headless.find("\"event\":\"dump\""), std::string::npos);
   ASSERT_NE(headless.find("\"currentLane\":0"), std::string::npos) << "the lane change was made";
-  for (int hz : rates) {
-    std::string window = readAll(dir + std::to_string(hz) + ".jsonl");
-    EXPECT_EQ(window, headless) << hz << " Hz: see " << dir;
-  }
+  EXPECT_EQ(readAll(dir + "window.jsonl"), headless) << "see " << dir;
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }
 
 // A session in the window, with taps, keys, a swipe and the pad, recorded on a profile that holds
 // gold: the recording replayed headless from its own header and store lines gives the live trace.
-TEST(Window, ARecordedSessionReplaysHeadlessWithTheSameTrace) {
+TEST(SlowWindow, ARecordedSessionReplaysHeadlessWithTheSameTrace) {
   std::string dir = freshDir("record");
   std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, profile = dir + "profile.db";
   std::ofstream(dir + "gold.txt") << "click ShopButton\nframes 1\nclick FreeRewardsButton\nframes 40\nclick GoldAdButton\nframes 1\nad finish\nframes 1\n";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_clock.h"
 #include "platform/gamepad.h"
 #include "platform/preference_store.h"
 #include "platform/render_scale.h"
@@ -20,12 +21,6 @@
 #include "frontend/glfw/openal_audio.h"
 
 namespace {
-// A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
-constexpr double kMaxFrameTime = 0.1;
-// A clock's whole steps are counted with this much room, so that sums of its exact intervals
-// (1/144 s, say) land on the steps they add up to.
-constexpr double kStepRoom = 1e-9;
-
 struct FrontEndServices final : AppServices {
   explicit FrontEndServices(const LookTable& looks) : audio(looks), pressClip(looks.pressClip) {}
   OpenAlAudio audio;
@@ -69,12 +64,8 @@ struct Window::Impl final : WindowEvents {
   PadPresses pad;
   RenderScale renderScale;
   int width = 1280, height = 720, frameCount = 0;
-  double stepSeconds;
-  // Time counted and not yet stepped; a frame has begun (its events polled, its time counted) and
-  // is still to be drawn.
-  double unstepped = 0;
-  // Real time that the cap on a frame's time left out: the ad on screen counts it all the same.
-  double uncounted = 0;
+  FrameClock clock;
+  // A frame has begun (its events polled, its time counted) and is still to be drawn.
   bool inFrame = false;
   bool closed = false;
   // Statistics of the last second.
@@ -82,7 +73,7 @@ struct Window::Impl final : WindowEvents {
   int statsFrames = 0, drawCalls = 0;
 
   Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
-      : rt(runtime), looks(table), options(std::move(o)), stepSeconds(1.0 / options.fps) {}
+      : rt(runtime), looks(table), options(std::move(o)), clock(options.fps) {}
 
   static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
@@ -202,13 +193,10 @@ struct Window::Impl final : WindowEvents {
     pad.read(reading, rt.input());
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
-    unstepped += std::min(seconds, kMaxFrameTime);
-    uncounted += seconds - std::min(seconds, kMaxFrameTime);
+    clock.advance(seconds);
     inFrame = true;
     return true;
   }
-
-  bool stepDue() const { return unstepped >= stepSeconds - kStepRoom; }
 
   // The open scene's own loop, from the look table: it starts with the scene and stops with it.
   void playSceneMusic() {
@@ -219,9 +207,8 @@ struct Window::Impl final : WindowEvents {
   void runStep() {
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
-    rt.step(stepSeconds, stepSeconds + uncounted);
-    uncounted = 0;
-    unstepped -= stepSeconds;
+    double real = clock.takeStep();
+    rt.step(clock.stepSeconds(), real);
     playSceneMusic();
     gameSeconds += host::threadCpuSeconds() - start;
   }
@@ -233,8 +220,7 @@ struct Window::Impl final : WindowEvents {
     double start = host::threadCpuSeconds();
     FrameStats stats;
     if (!lostContext) {
-      float blend = static_cast<float>(std::max(0.0, unstepped) / stepSeconds);
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, blend, renderScale.scale());
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, clock.blend(), renderScale.scale());
       buildSeconds += host::threadCpuSeconds() - start;
       stats = renderer->draw(width, height, renderScale.scale());
     }
@@ -256,7 +242,7 @@ struct Window::Impl final : WindowEvents {
     if (!beginFrame(seconds)) return false;
     // A clock of its own is not the display's time: only real frames of a game in motion are judged.
     renderScale.frame(seconds, options.clockHz <= 0 && rt.time().timeScale > 0);
-    while (stepDue()) runStep();
+    while (clock.stepDue()) runStep();
     endFrame();
     return true;
   }
@@ -264,7 +250,7 @@ struct Window::Impl final : WindowEvents {
   double clockInterval() const { return 1.0 / options.clockHz; }
 
   bool step() {
-    while (!inFrame || !stepDue()) {
+    while (!inFrame || !clock.stepDue()) {
       if (inFrame) endFrame();
       if (!beginFrame(clockInterval())) return false;
     }

@@ -88,7 +88,8 @@ void ActionFeedback::update() {
     stopShake();
     return;
   }
-  // A sine that dies away over the shake.
+  // A sine that dies away over the shake; each step sets the button from where it rests, so it
+  // ends exactly there.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
   moveBy(Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});

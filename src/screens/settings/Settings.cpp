@@ -85,9 +85,9 @@ void flip(Component& panel) {
 
 template <size_t... V, size_t... S>
 constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>) {
-  using P = SettingsPanel;
+  using Self = SettingsPanel;
   return std::array<Operation, 2 + 2 * sizeof...(V) + sizeof...(S)>{
-      Operation{"Open", &callOperation<P, &P::Open>}, Operation{"Close", &callOperation<P, &P::Close>},
+      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close),
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
       Operation{kSwitches[S].toggle, &flip<S>}...};
 }
