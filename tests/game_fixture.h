@@ -26,6 +26,7 @@
 inline void resetStatics() {
   Game::gameState = GameState::None;
   Game::bestScore = 0;
+  Game::assistBestScore = 0;
   resetProfileMirrors();
   ShopReturn::requested = ShopReturn::kNone;
 }

@@ -107,6 +107,7 @@ bool press(Runtime& rt, const char* name) {
 }  // namespace
 
 void Bot::beforeFrame(Runtime& rt) {
+  if (swipeFrame_ >= 0) carrySwipe(rt);
   bool playing = Game::gameState == GameState::Playing;
   if (wasPlaying_ && !playing && GamePlayGUI::instance) {
     ++report_.runs;
@@ -139,6 +140,26 @@ void Bot::beforeFrame(Runtime& rt) {
   if (playing) drive(rt);
 }
 
+void Bot::move(Runtime& rt, Key key, Vec2 direction) {
+  if (!swipes_) {
+    rt.input().pressKey(key);
+    return;
+  }
+  swipeFrame_ = 0;
+  swipeDirection_ = direction;
+  rt.input().touch(0, TouchPhase::Began, rt.inputDispatch().layout().screen() * 0.5f);
+}
+
+// The finger moves on each frame and lifts at the end.
+void Bot::carrySwipe(Runtime& rt) {
+  ++swipeFrame_;
+  Vec2 at = rt.inputDispatch().layout().screen() * 0.5f +
+            swipeDirection_ * (kSwipePixels * static_cast<float>(std::min(swipeFrame_, kSwipeFrames)) / kSwipeFrames);
+  bool lift = swipeFrame_ > kSwipeFrames;
+  rt.input().touch(0, lift ? TouchPhase::Ended : TouchPhase::Moved, at);
+  if (lift) swipeFrame_ = -1;
+}
+
 void Bot::drive(Runtime& rt) {
   if (cooldownFrames_ > 0) {
     --cooldownFrames_;
@@ -151,7 +172,6 @@ void Bot::drive(Runtime& rt) {
   std::array<Ahead, 256> obstacles;
   int n = gather(obstacles, at.z);
   int lane = runner.currentLane;
-  Input& in = rt.input();
   float here = freeDistance(obstacles, n, lane, at.z, onRoof);
   if (here < kChangeLaneAt) {
     int best = lane;
@@ -165,7 +185,7 @@ void Bot::drive(Runtime& rt) {
       }
     }
     if (best != lane) {
-      in.pressKey(best < lane ? Key::A : Key::D);
+      move(rt, best < lane ? Key::A : Key::D, Vec2{best < lane ? -1.0f : 1.0f, 0});
       cooldownFrames_ = 12;
       return;
     }
@@ -176,10 +196,10 @@ void Bot::drive(Runtime& rt) {
     float ahead = o.z - at.z;
     if (o.lane != lane || ahead < 0) continue;
     if (o.kind == Kind::Low && ahead < kJumpAt) {
-      in.pressKey(Key::W);
+      move(rt, Key::W, Vec2{0, 1});
       cooldownFrames_ = 10;
     } else if (o.kind == Kind::High && ahead < kRollAt && !runner.isRolling) {
-      in.pressKey(Key::S);
+      move(rt, Key::S, Vec2{0, -1});
       cooldownFrames_ = 10;
     }
     if (ahead > kRollAt) break;

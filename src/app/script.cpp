@@ -186,7 +186,7 @@ struct LineParser {
     if (cmd == "key") {
       c.kind = K::Key;
       if (!arity(1, 1)) return false;
-      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (W A S D Up Down Left Right Escape Enter Space)");
+      return keyFromName(w[1], c.key) || fail("unknown key " + inQuotes(w[1]) + " (a letter A to Z, a digit 0 to 9, Up Down Left Right Escape Enter Space Backspace Tab)");
     }
     if (cmd == "swipe") {
       c.kind = K::Swipe;

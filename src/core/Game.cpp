@@ -7,6 +7,7 @@
 
 GameState Game::gameState = GameState::None;
 int Game::bestScore = 0;
+int Game::assistBestScore = 0;
 
 const char* gameStateName(GameState state) {
   switch (state) {
@@ -24,12 +25,21 @@ std::span<const Operation> Game::operations() const {
   return ops;
 }
 
-void Game::SaveGameSettings() { World::active().store().setInt(ProfileKeys::BestScore, bestScore); }
+void Game::SaveGameSettings() {
+  PreferenceStore& store = World::active().store();
+  store.setInt(ProfileKeys::BestScore, bestScore);
+  if (assistBestScore > 0) store.setInt(ProfileKeys::AssistBestScore, assistBestScore);
+}
 
-void Game::LoadGameSettings() { bestScore = World::active().store().getInt(ProfileKeys::BestScore, bestScore); }
+void Game::LoadGameSettings() {
+  const PreferenceStore& store = World::active().store();
+  bestScore = store.getInt(ProfileKeys::BestScore, bestScore);
+  assistBestScore = store.getInt(ProfileKeys::AssistBestScore, assistBestScore);
+}
 
 void Game::Reset() {
   World::active().store().deleteAll();
   bestScore = 0;
+  assistBestScore = 0;
   SaveGameSettings();
 }

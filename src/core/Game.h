@@ -11,6 +11,8 @@ class Game : public Component {
  public:
   static GameState gameState;
   static int bestScore;
+  // The best of the runs played in assist mode, kept apart from the best score.
+  static int assistBestScore;
 
   COMPONENT(Game)
   std::span<const Operation> operations() const override;

@@ -17,6 +17,7 @@ void GameManager::start() {
 void GameManager::StartGame() {
   if (Game::gameState == GameState::Playing) return;
   Game::gameState = GameState::Playing;
+  assisted = assistChosen();
   onRunStart();
   RunEvents::tell(RunEvent::RunStarted);
 }
@@ -25,7 +26,8 @@ void GameManager::GameIsOver() {
   if (Game::gameState == GameState::GameOver) return;
   SoundFxManager::instance->gameMusic->stop();
   Game::gameState = GameState::GameOver;
-  Game::bestScore = std::max(runScore(), Game::bestScore);
+  int& best = assisted ? Game::assistBestScore : Game::bestScore;
+  best = std::max(runScore(), best);
   // The best score and the run's mission progress (and any mission it finished) are saved together.
   PreferenceStore::Transaction runEnd(profile());
   Game::SaveGameSettings();
@@ -41,4 +43,5 @@ void GameManager::snapshot(FieldWriter& out) const {
   WRITE_FIELD(out, playerLeftRightSpeed);
   WRITE_FIELD(out, gapBetweenCoins);
   WRITE_FIELD(out, numberOfUpperCoins);
+  WRITE_FIELD(out, assisted);
 }

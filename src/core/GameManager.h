@@ -29,4 +29,15 @@ class GameManager : public Component {
   // The HUD's side of a run, wired by the run scene: its in-run controls come up; its score.
   void (*onRunStart)() = [] {};
   int (*runScore)() = [] { return 0; };
+  // Whether the player chose assist mode, asked as a run starts; wired by the run scene.
+  bool (*assistChosen)() = [] { return false; };
+
+  // Assist mode's pace and lane glide, as shares of the tunables above.
+  static constexpr float kAssistSpeed = 0.8f, kAssistGlide = 0.6f;
+  // The run is played in assist mode (from its start, or since the player turned it on): it runs
+  // at the assist pace, its score stays apart from the best score, and it is never sent to a
+  // leaderboard. A recording replays it, as the setting is in the profile it starts from.
+  bool assisted = false;
+  float runSpeed() const { return playerStartSpeed * (assisted ? kAssistSpeed : 1); }
+  float laneGlideRate() const { return playerLeftRightSpeed * (assisted ? kAssistGlide : 1); }
 };

@@ -12,8 +12,7 @@
 // (the orb offer) keeps them off it as it keeps a finger off.
 void GameStart::update() {
   const Input& in = input();
-  bool start = in.keyWentDown(Key::Space) || in.keyWentDown(Key::Enter) || in.keyWentDown(Key::W) ||
-               in.keyWentDown(Key::Up) || in.padWentDown(PadButton::A);
+  bool start = in.actionWentDown(KeyAction::Press) || in.actionWentDown(KeyAction::Jump) || in.padWentDown(PadButton::A);
   Button* prompt = gameObject().get<Button>();
   if (start && prompt && inputDispatch().coverOf(*prompt).empty()) prompt->press();
 }

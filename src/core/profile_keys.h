@@ -9,6 +9,7 @@
 
 #define LANEDASH_FIXED_KEYS(KEY)           \
   KEY(BestScore, "Best Score")             \
+  KEY(AssistBestScore, "Assist Best Score") \
   KEY(Coins, "Coins")                      \
   KEY(Elmas, "Elmas")                      \
   KEY(ToplamOrb, "ToplamOrb")              \

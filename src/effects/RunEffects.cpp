@@ -83,11 +83,13 @@ void RunEffects::react(const Watch& now, Vec3 runner) {
   if (!now.shield && last_.shield && !now.crashed) {
     shatter(chest);
     cue("shield_break");
+    hapticPulse(appServices());
   }
   if (now.crashed && !last_.crashed) {
     burst(chest + Vec3{0, 0, 0.4f}, kDust, 12, 4, 0.6f, 0.6f);
     burst(chest + Vec3{0, 0, 0.4f}, kSpark, 8, 7, 0.4f, 0.3f);
     if (!reducedMotion) shake_ = kShakeSeconds;
+    hapticPulse(appServices());
   }
 }
 

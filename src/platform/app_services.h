@@ -15,6 +15,11 @@ class AppServices {
   // The platform asks apps for less motion (a browser's prefers-reduced-motion): the game's own
   // setting follows it until the player sets one.
   virtual bool prefersReducedMotion() const { return false; }
+  // The device can vibrate (a phone's browser): the haptics setting is on until the player sets it.
+  virtual bool vibrates() const { return false; }
+  virtual void vibrate(int milliseconds) { (void)milliseconds; }
+  // Words for the platform's screen reader (the page's live region), as plain text.
+  virtual void announce(std::string_view words) { (void)words; }
   virtual void openUrl(std::string_view url) = 0;
   virtual void playSound(const AudioSource& source) = 0;
   virtual void stopSound(const AudioSource& source) = 0;

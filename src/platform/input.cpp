@@ -3,7 +3,9 @@
 
 namespace {
 constexpr std::array<std::string_view, static_cast<int>(Key::Count)> kKeyNames = {
-    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Enter", "Space"};
+    "W", "A", "S", "D", "Up", "Down", "Left", "Right", "Escape", "Enter", "Space",
+    "B", "C", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "T", "U", "V", "X", "Y", "Z",
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Backspace", "Tab"};
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
 constexpr std::array<std::string_view, static_cast<int>(PadButton::Count)> kPadNames = {"A",  "B",    "Start", "Up",
                                                                                         "Down", "Left", "Right"};
@@ -27,6 +29,53 @@ std::string_view touchPhaseName(TouchPhase phase) { return kPhaseNames[static_ca
 bool padButtonFromName(std::string_view name, PadButton& button) { return fromName(kPadNames, name, button); }
 std::string_view padButtonName(PadButton button) { return kPadNames[static_cast<size_t>(button)]; }
 
+KeyBindings::KeyBindings() : keys_{Key::W, Key::S, Key::A, Key::D, Key::P, Key::Backspace, Key::Enter} {}
+
+bool KeyBindings::bindable(Key key) {
+  switch (key) {
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+    case Key::Escape:
+    case Key::Space:
+    case Key::Count: return false;
+    default: return true;
+  }
+}
+
+bool KeyBindings::bind(KeyAction action, Key key) {
+  if (!bindable(key)) return false;
+  Key& mine = keys_[static_cast<size_t>(action)];
+  for (Key& other : keys_) {
+    if (other == key) other = mine;
+  }
+  mine = key;
+  return true;
+}
+
+bool KeyBindings::means(Key key, KeyAction action) const {
+  if (this->key(action) == key) return true;
+  switch (action) {
+    case KeyAction::Jump: return key == Key::Up;
+    case KeyAction::Roll: return key == Key::Down;
+    case KeyAction::Left: return key == Key::Left;
+    case KeyAction::Right: return key == Key::Right;
+    case KeyAction::Back: return key == Key::Escape;
+    case KeyAction::Press: return key == Key::Space;
+    case KeyAction::Pause:
+    case KeyAction::Count: return false;
+  }
+  return false;
+}
+
+bool Input::actionWentDown(KeyAction action) const {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    if (keys_[static_cast<size_t>(k)] && bindings.means(static_cast<Key>(k), action)) return true;
+  }
+  return false;
+}
+
 using Kind = InputEvent::Kind;
 
 void Input::pressKey(Key key) { queue({.kind = Kind::Key, .key = key}); }
@@ -45,7 +94,7 @@ void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport,
 void Input::queue(InputEvent event) { queue_.push_back(std::move(event)); }
 
 void Input::setAside(const InputEvent& event) {
-  bool leave = (event.kind == Kind::Key && event.key == Key::Escape) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
+  bool leave = (event.kind == Kind::Key && bindings.means(event.key, KeyAction::Back)) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
                (event.kind == Kind::Touch && event.phase == TouchPhase::Began) || (event.kind == Kind::Pointer && event.on) ||
                (event.kind == Kind::Background && event.on);
   replayStopAsked_ = replayStopAsked_ || leave;

@@ -13,7 +13,39 @@
 #include "platform/math.h"
 #include "platform/ui_layout.h"
 
-enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Count };
+// A key's value is stored in profiles (the key bindings): new keys go at the end.
+enum class Key : uint8_t {
+  W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space,
+  B, C, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, T, U, V, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Backspace, Tab,
+  Count
+};
+
+// What the keyboard's keys do. Each action is bound to one key, which the player may choose;
+// besides, the arrows jump, roll and change lane in a run and move the focus ring, Space presses,
+// and Escape is always the back key (the pause in a run), so the pause menu and its settings can
+// always be reached. Those keys keep their roles and take no binding.
+enum class KeyAction : uint8_t { Jump, Roll, Left, Right, Pause, Back, Press, Count };
+
+class KeyBindings {
+ public:
+  static constexpr int kActions = static_cast<int>(KeyAction::Count);
+  // W, S, A, D, P, Backspace and Enter.
+  KeyBindings();
+  Key key(KeyAction action) const { return keys_[static_cast<size_t>(action)]; }
+  // Binds the action to the key; the action that had the key takes this one's old key, so no key
+  // is lost. False, and nothing changes, for a key that takes no binding.
+  bool bind(KeyAction action, Key key);
+  // The arrows, Space and Escape keep their own roles.
+  static bool bindable(Key key);
+  // The key does the action: bound to it, or by its fixed role.
+  bool means(Key key, KeyAction action) const;
+  bool operator==(const KeyBindings&) const = default;
+
+ private:
+  std::array<Key, kActions> keys_;
+};
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
@@ -94,8 +126,28 @@ class Input {
   const std::string& replayFault() const { return replayFault_; }
   const std::vector<InputEvent>& queued() const { return queue_; }
 
+  // What the keys mean, set from the player's settings.
+  KeyBindings bindings;
+  // The next key event is taken as the player's choice of a key (the settings' binding row): it
+  // goes to `takeChosenKey` and does nothing else.
+  void chooseKey(bool on) { choosingKey_ = on; }
+  bool choosingKey() const { return choosingKey_; }
+  void keyChosen(Key key) {
+    choosingKey_ = false;
+    chosenKey_ = key;
+    hasChosenKey_ = true;
+  }
+  bool takeChosenKey(Key& key) {
+    if (!hasChosenKey_) return false;
+    hasChosenKey_ = false;
+    key = chosenKey_;
+    return true;
+  }
+
   // What the frame reads.
   bool keyWentDown(Key key) const { return keys_[static_cast<int>(key)]; }
+  // A key that does the action went down.
+  bool actionWentDown(KeyAction action) const;
   bool padWentDown(PadButton button) const { return pads_[static_cast<int>(button)]; }
   bool pointerWentDown() const { return pointerWentDown_; }
   bool pointerWentUp() const { return pointerWentUp_; }
@@ -136,6 +188,9 @@ class Input {
 
   std::vector<InputEvent> queue_;
   std::vector<InputEvent> fed_;
+  bool choosingKey_ = false;
+  bool hasChosenKey_ = false;
+  Key chosenKey_ = Key::W;
   bool replaying_ = false;
   bool replayStopAsked_ = false;
   std::string replayFault_;

@@ -39,6 +39,10 @@ Refusal InputDispatch::dispatch(const InputEvent& e) {
     adTakes(e);
     return {};
   }
+  if (e.kind == K::Key && rt_.input().choosingKey()) {
+    rt_.input().keyChosen(e.key);
+    return {};
+  }
   switch (rt_.input().apply(e)) {
     case Input::PointerChange::Down: pointerDown(e.position); break;
     case Input::PointerChange::Up: pointerUp(e.position); break;
@@ -57,8 +61,9 @@ void InputDispatch::adTakes(const InputEvent& e) {
   using K = InputEvent::Kind;
   AdNetwork& ads = rt_.ads();
   bool asking = ads.onScreen()->asking;
-  bool back = (e.kind == K::Key && e.key == Key::Escape) || (e.kind == K::Pad && e.pad == PadButton::B);
-  bool press = (e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A);
+  const KeyBindings& keys = rt_.input().bindings;
+  bool back = (e.kind == K::Key && keys.means(e.key, KeyAction::Back)) || (e.kind == K::Pad && e.pad == PadButton::B);
+  bool press = (e.kind == K::Key && keys.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A);
   bool left = (e.kind == K::Key && e.key == Key::Left) || (e.kind == K::Pad && e.pad == PadButton::Left);
   bool right = (e.kind == K::Key && e.key == Key::Right) || (e.kind == K::Pad && e.pad == PadButton::Right);
   if (e.kind == K::Key || e.kind == K::Pad) {
@@ -144,7 +149,9 @@ std::string InputDispatch::coverOf(const Button& button) const {
   if (!top) return "the edge of the screen";
   // What covers it is named by the outermost piece of its panel that does not hold the button too.
   const GameObject* cover = &top->gameObject();
-  for (const GameObject* up = cover->parent(); up && drawn(*up) && !holds(*up, button.gameObject()); up = up->parent()) cover = up;
+  for (const GameObject* up = cover->parent(); up && !holds(*up, button.gameObject()); up = up->parent()) {
+    if (drawn(*up)) cover = up;
+  }
   return "\"" + cover->name() + "\"";
 }
 
@@ -179,7 +186,7 @@ void InputDispatch::focusKey(const InputEvent& e) {
   for (auto [pad, d] : kPad) {
     if (e.kind == K::Pad && e.pad == pad) navigate(d);
   }
-  if ((e.kind == K::Key && (e.key == Key::Enter || e.key == Key::Space)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
+  if ((e.kind == K::Key && rt_.input().bindings.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
     confirm();
   }
 }

@@ -108,6 +108,9 @@ class Runtime final : public World {
   // How loud the sound device plays; a change reaches it at once.
   void setSoundVolume(const SoundVolume& volume);
   const SoundVolume& soundVolume() const { return volume_; }
+  // How much larger than their own size the player wants texts drawn (1, 1.25, 1.5).
+  float textScale() const { return textScale_; }
+  void setTextScale(float scale) { textScale_ = scale; }
   void quit();
   bool quitRequested() const { return quitRequested_; }
   // http and https only; anything else is refused with a warning.
@@ -171,6 +174,7 @@ class Runtime final : public World {
   Timers timers_;
   AppServices* app_ = nullptr;
   SoundVolume volume_;
+  float textScale_ = 1;
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;

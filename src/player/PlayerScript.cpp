@@ -26,7 +26,7 @@ void PlayerScript::awake() {
 void PlayerScript::start() {
   previousLane = currentLane;
   gravity = GameManager::instance->gravity;
-  speed = GameManager::instance->playerStartSpeed;
+  speed = GameManager::instance->runSpeed();
   m_Animation = gameObject().get<Animator>();
 }
 
@@ -39,10 +39,10 @@ void PlayerScript::update() {
 
 void PlayerScript::readKeyboard() {
   const Input& in = input();
-  zipla = in.keyWentDown(Key::W) || in.keyWentDown(Key::Up);
-  yuvarlan = in.keyWentDown(Key::S) || in.keyWentDown(Key::Down);
-  solagit = in.keyWentDown(Key::A) || in.keyWentDown(Key::Left);
-  sagagit = in.keyWentDown(Key::D) || in.keyWentDown(Key::Right);
+  zipla = in.actionWentDown(KeyAction::Jump);
+  yuvarlan = in.actionWentDown(KeyAction::Roll);
+  solagit = in.actionWentDown(KeyAction::Left);
+  sagagit = in.actionWentDown(KeyAction::Right);
 }
 
 void PlayerScript::dispatchKeyboard() {
@@ -61,6 +61,7 @@ void PlayerScript::run(float dt) {
   const GameManager& gm = *GameManager::instance;
   const PlayerPowerManager& power = *PlayerPowerManager::instance;
   if (m_Animation) m_Animation->setTrigger("BaslaTrigger");
+  speed = gm.runSpeed();
   myTransform->setRotation(kNoRotation);
   isGrounded = controller->isGrounded();
   if (controller->isGrounded() || power.isJetpackEnabled) baseHeight = myTransform->position().y;
@@ -78,7 +79,7 @@ void PlayerScript::run(float dt) {
   controller->move(moveDirection * dt);
 
   Vec3 p = myTransform->position();
-  float t = std::clamp(gm.playerLeftRightSpeed * dt, 0.0f, 1.0f);
+  float t = std::clamp(gm.laneGlideRate() * dt, 0.0f, 1.0f);
   p.x += (gm.lanePositions[currentLane] - p.x) * t;
   p.y = std::clamp(p.y, 0.0f, gm.jetPackHeight);
   myTransform->setPosition(p);

@@ -31,11 +31,20 @@ void SwipeControl::update() {
   }
   if (in.pointerWentDown()) {
     touchStartingPos = in.pointerPosition();
+    decided_ = false;
     return;
   }
-  if (in.pointerWentUp()) evaluateRelease();
+  if (in.pointerWentUp()) {
+    if (!decided_) evaluateRelease();
+    decided_ = false;
+  } else if (in.pointerHeld() && !decided_ && actOnMove() &&
+             glm::length(in.pointerPosition() - touchStartingPos) >= kMinSwipePixels) {
+    decided_ = true;
+    evaluateRelease();
+  }
 }
 
+// The pointer's position now decides: at its lift, or where it has moved to.
 void SwipeControl::evaluateRelease() {
   if (Game::gameState != GameState::Playing) return;
   touchEndingPos = input().pointerPosition();

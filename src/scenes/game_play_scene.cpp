@@ -20,6 +20,7 @@
 #include "scenes/runner_template.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/Announcer.h"
 #include "screens/characters/GameOverKarakterKontrol.h"
 #include "screens/characters/GenelAyarlar.h"
 #include "screens/daily/daily_screens.h"
@@ -29,6 +30,7 @@
 #include "screens/hud/hud_screen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/missions/mission_screens.h"
+#include "screens/settings/Settings.h"
 #include "screens/screen_parts.h"
 #include "track/BlockManager.h"
 #include "track/ObjectPoolingManager.h"
@@ -182,6 +184,7 @@ void buildGamePlay(World& world, const GameContent& content) {
   gm.platformCurveAmount = kPlatformCurveAmount;
   gm.onRunStart = [] { GamePlayGUI::instance->OnGameStart(); };
   gm.runScore = [] { return GamePlayGUI::instance->score; };
+  gm.assistChosen = [] { return GameSettings::current.assist; };
   PlayerPowerManager& power = manager.add<PlayerPowerManager>();
   power.use(gamePowerUps());
   AndroidScript& back = manager.add<AndroidScript>();
@@ -194,7 +197,7 @@ void buildGamePlay(World& world, const GameContent& content) {
   addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
            modelTemplates(content.characters), content);
 
-  world.create("SwipeControl").add<SwipeControl>();
+  world.create("SwipeControl").add<SwipeControl>().actOnMove = [] { return GameSettings::current.swipeOnMove; };
 
   GameObject& camera = world.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
@@ -208,4 +211,5 @@ void buildGamePlay(World& world, const GameContent& content) {
   addDailyRun(world, placedTags());
   addRunEffects(world, gamePowerUps());
   addSaveNotice(world);
+  addAnnouncer(world);
 }

@@ -16,9 +16,12 @@
 #include "track/ObjectPoolingManager.h"
 
 namespace {
-void loadMirrors() {
+// The settings that change a run (the swipe response, assist mode, the keys) come with the profile
+// too, so a replay on its recording's profile plays as it was recorded.
+void loadMirrors(Runtime& rt) {
   Game::LoadGameSettings();
   loadProfileMirrors(World::active().store());
+  loadSettings(rt);
 }
 
 void addStatics(Runtime& rt) {
@@ -42,22 +45,21 @@ void installGame(Runtime& rt, const GameContent& content) {
   // A daily run or its replay lasts while the run scene does: any other scene ends it, and a
   // change of profile (into a replay's copy, or back) loads the mirrors again.
   rt.addScene({scenes::kMenu, [&content](Runtime& r) {
-                 if (DailyRun::Leave(r)) loadMirrors();
+                 if (DailyRun::Leave(r)) loadMirrors(r);
                  buildMenuScene(r, content.characters, content.missions, content.website);
                }});
   rt.addScene({scenes::kCharacters, [&content](Runtime& r) {
-                 if (DailyRun::Leave(r)) loadMirrors();
+                 if (DailyRun::Leave(r)) loadMirrors(r);
                  buildKarakterScene(r, content.characters);
                }});
   rt.addScene({scenes::kRun, [&content](Runtime& r) {
-                 if (DailyRun::EnterRun(r)) loadMirrors();
+                 if (DailyRun::EnterRun(r)) loadMirrors(r);
                  buildGamePlay(r, content);
                }});
   addStatics(rt);
   // The mirrors start as in a fresh process, then come from the profile.
   resetProfileMirrors();
-  loadMirrors();
-  loadSettings(rt);
+  loadMirrors(rt);
   // A daily run or its replay belongs to this runtime: its random sequence and profile copy end here.
   rt.onEnd([](Runtime& r) { DailyRun::Leave(r); });
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };

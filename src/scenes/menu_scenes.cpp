@@ -20,6 +20,7 @@
 #include "scenes/runner_template.h"
 #include "scenes/track_templates.h"
 #include "screens/AndroidScript.h"
+#include "screens/Announcer.h"
 #include "screens/PanelToggle.h"
 #include "screens/ShownInsteadOf.h"
 #include "screens/characters/KarakterSecim.h"
@@ -374,6 +375,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   opening.shopPages = {&upgradePage, market.MarketPanel, &freePage};
   addMenuFeedback(world);
   addSaveNotice(world, kMenuSaveNotice);
+  addAnnouncer(world);
 }
 
 // The shop's character page: the carousel, one figure at a time, swiped or stepped with the
@@ -449,4 +451,5 @@ void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& ch
   addCarouselFeedback(world);
   // Above the footer, clear of its name and buttons.
   addSaveNotice(world, {UiRect{{0.5f, 0}, {0, 92}, {520, 28}}, UiRect{{0.5f, 0}, {0, 170}, {340, 28}}});
+  addAnnouncer(world);
 }

@@ -18,8 +18,8 @@ void togglePause() {
 
 void AndroidScript::update() {
   const Input& in = input();
-  if (in.padWentDown(PadButton::Start) && inRun()) togglePause();
-  if (!in.keyWentDown(Key::Escape) && !in.padWentDown(PadButton::B)) return;
+  if ((in.padWentDown(PadButton::Start) || in.actionWentDown(KeyAction::Pause)) && inRun()) togglePause();
+  if (!in.actionWentDown(KeyAction::Back) && !in.padWentDown(PadButton::B)) return;
   for (Button* close : closeButtons) {
     if (close->gameObject().activeInHierarchy()) {
       close->press();

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "economy/counters.h"
 #include "platform/world.h"
@@ -105,10 +107,24 @@ GameObject& addIconButton(World& world, const char* name, const char* text, cons
   return o;
 }
 
+// What an icon alone says to a screen reader: its words, kept on the button but not drawn.
+const char* spokenName(std::string_view icon) {
+  const std::pair<std::string_view, const char*> names[] = {
+      {"icon-close", "Close"}, {"icon-left", "Previous"}, {"icon-right", "Next"}, {"icon-quit", "Quit"}, {"icon-website", "Website"}};
+  for (auto [name, words] : names) {
+    if (name == icon) return words;
+  }
+  return "";
+}
+
 void addIcon(World& world, GameObject& o, const char* icon, IconAt at) {
   const UiPlace& sized = o.get<Button>()->rect;
   Label& words = *o.get<Label>();
   bool withText = !words.text().empty();
+  if (!withText) {
+    words.setText(spokenName(icon));
+    words.color.a = 0;
+  }
   std::string name = o.name();
   if (withText) words.rect = UiPlace{wordsOf(sized.sideways, at), wordsOf(sized.upright, at)};
   if (at == IconAt::Above) words.fontSize = 14;

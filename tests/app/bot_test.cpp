@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "app/bot.h"
 #include "game_fixture.h"
 #include "platform/preference_store.h"
+#include "player/PlayerScript.h"
+#include "screens/settings/Settings.h"
 #include "child_process.h"
 #include "stores/sqlite/sqlite_store.h"
 
@@ -55,12 +58,45 @@ TEST_F(SlowSoak, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   // A sanitizer build keeps freed memory in quarantine: its resident size tells nothing.
   EXPECT_LT(residentBytes() - afterFirstRun, 1 << 20) << "resident memory after the first run";
 #endif
-  // A run scene holds about 460 objects: the track, its pools, the screens and the pooled effects.
-  EXPECT_LE(r.mostObjects, 500u) << "objects at a run's start stay bounded";
+  // A run scene holds about 510 objects: the track, its pools, the screens (the settings' pages of
+  // rows among them) and the pooled effects.
+  EXPECT_LE(r.mostObjects, 540u) << "objects at a run's start stay bounded";
   EXPECT_EQ(store.getInt("Best Score"), r.bestScore);
   // Coins of a run reach the profile at its game over; a run still going at the end adds none.
   EXPECT_EQ(store.getInt("Coins"), r.coins);
   EXPECT_GT(r.runSeconds / r.runs, 20.0) << "the bot survives a while";
+}
+
+// The bot playing with a finger, under each swipe response: on lift its swipes act as the finger
+// leaves the screen, as soon as it moves they act the frame the finger has gone 20 pixels, and
+// either way it plays long runs with no error line (no swipe lost to the down-left gap).
+TEST_F(GameFixture, TheBotPlaysBySwipingUnderEitherSwipeResponse) {
+  rt.trace().setSink(nullptr);
+  for (int onMove : {0, 1}) {
+    SCOPED_TRACE(onMove ? "as soon as it moves" : "on lift");
+    store.setInt("Settings/SwipeOnMove", onMove);
+    loadSettings(rt);
+    open("MenuScene");
+    Bot bot(true);
+    int framesToAct = -1, swipeStart = -1, lane = -1;
+    for (int i = 0; i < 60 * 60 * 5; ++i) {
+      bot.beforeFrame(rt);
+      const auto& queued = rt.input().queued();
+      bool began = std::any_of(queued.begin(), queued.end(), [](const InputEvent& e) { return e.kind == InputEvent::Kind::Touch && e.phase == TouchPhase::Began; });
+      rt.step(kDt);
+      if (!PlayerScript::instance || Game::gameState != GameState::Playing) continue;
+      if (began) {
+        swipeStart = i;
+        lane = PlayerScript::instance->currentLane;
+      }
+      if (swipeStart >= 0 && framesToAct < 0 && PlayerScript::instance->currentLane != lane) framesToAct = i - swipeStart;
+    }
+    EXPECT_EQ(framesToAct, onMove ? 1 : Bot::kSwipeFrames + 1) << "frames from the finger's press to the lane change";
+    const BotReport& r = bot.report();
+    ASSERT_GE(r.runs, 1);
+    EXPECT_EQ(rt.log().errorLines(), 0);
+    EXPECT_GT(r.runSeconds / r.runs, 20.0) << "the bot survives a while";
+  }
 }
 
 namespace {

@@ -164,3 +164,50 @@ TEST_F(Screen, NothingOfAReplayOutlivesIt) {
   rt.step(1.0 / 60);
   EXPECT_EQ(pressed->log, (std::vector<std::string>{"finger"})) << "the player's finger is the primary one again";
 }
+
+// Binding a key swaps it with the action that had it, so every action keeps a key of its own; the
+// arrows, Space and Escape take no binding and keep their roles beside the bound keys.
+TEST(KeyBindings, ABoundKeySwapsAndTheFixedKeysKeepTheirRoles) {
+  struct Case {
+    KeyAction action;
+    Key key;
+    bool bound;
+    Key jump, roll;  // after the binding
+  };
+  const Case cases[] = {
+      {KeyAction::Jump, Key::J, true, Key::J, Key::S},
+      {KeyAction::Jump, Key::S, true, Key::S, Key::W},
+      {KeyAction::Roll, Key::W, true, Key::S, Key::W},
+      {KeyAction::Jump, Key::W, true, Key::W, Key::S},
+      {KeyAction::Jump, Key::Escape, false, Key::W, Key::S},
+      {KeyAction::Roll, Key::Up, false, Key::W, Key::S},
+      {KeyAction::Jump, Key::Space, false, Key::W, Key::S},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(keyName(c.key)));
+    KeyBindings keys;
+    EXPECT_EQ(keys.bind(c.action, c.key), c.bound);
+    EXPECT_EQ(keys.key(KeyAction::Jump), c.jump);
+    EXPECT_EQ(keys.key(KeyAction::Roll), c.roll);
+    for (int a = 0; a < KeyBindings::kActions; ++a) {
+      for (int b = a + 1; b < KeyBindings::kActions; ++b) EXPECT_NE(keys.key(KeyAction(a)), keys.key(KeyAction(b)));
+    }
+  }
+  KeyBindings keys;
+  keys.bind(KeyAction::Back, Key::Q);
+  EXPECT_TRUE(keys.means(Key::Escape, KeyAction::Back)) << "Escape is always the back key";
+  EXPECT_TRUE(keys.means(Key::Q, KeyAction::Back));
+  EXPECT_FALSE(keys.means(Key::Backspace, KeyAction::Back));
+  EXPECT_TRUE(keys.means(Key::Up, KeyAction::Jump));
+  EXPECT_TRUE(keys.means(Key::Space, KeyAction::Press));
+  EXPECT_TRUE(keys.means(Key::Enter, KeyAction::Press));
+}
+
+// Every key the script and a recording name reads back as itself.
+TEST(KeyBindings, EveryKeysNameReadsBack) {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    Key back;
+    ASSERT_TRUE(keyFromName(keyName(Key(k)), back)) << k;
+    EXPECT_EQ(back, Key(k));
+  }
+}

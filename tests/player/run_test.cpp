@@ -1,4 +1,5 @@
 // The run: state machine, runner movement, swipes, camera and HUD, in the real "Game Play" scene.
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -9,6 +10,7 @@
 #include "player/PlayerScript.h"
 #include "player/SwipeControl.h"
 #include "screens/hud/GamePlayGUI.h"
+#include "screens/settings/Settings.h"
 
 namespace {
 struct Run : GameFixture {
@@ -315,4 +317,62 @@ TEST_F(Run, ABetterRunRaisesTheBest) {
   EXPECT_EQ(store.getInt("Best Score"), score);
   frames(30);
   EXPECT_EQ(GamePlayGUI::instance->score, score) << "the runner stops at the game over";
+}
+
+// Assist mode: the run at 80% of the pace with a slower lane glide, its score kept as the assist
+// best and never as the best score, the game-over panel saying so.
+TEST_F(Run, AssistRunsKeepTheirScoreApartFromTheBestScore) {
+  struct Case {
+    bool assist;
+    float metresASecond, glideShare;
+  };
+  for (Case c : {Case{false, 40, 1}, Case{true, 32, 0.6f}}) {
+    SCOPED_TRACE(c.assist ? "assist" : "ordinary");
+    store.deleteAll();
+    store.setInt("Best Score", 7);
+    store.setInt("Settings/Assist", c.assist);
+    loadSettings(rt);
+    Game::gameState = GameState::None;
+    rt.loadScene("Game Play");
+    frames(2);
+    Game::LoadGameSettings();
+    startRun();
+    EXPECT_EQ(GameManager::instance->assisted, c.assist);
+    float z0 = runnerAt().z;
+    runner().RightSwiped();
+    frames(1);
+    EXPECT_NEAR(runnerAt().x, 3.0f * 8.0f * c.glideShare / 60.0f, 1e-4);
+    frames(59);
+    EXPECT_NEAR(runnerAt().z - z0, c.metresASecond, c.metresASecond / 60.0f);
+    frames(30);
+    int score = GamePlayGUI::instance->score;
+    ASSERT_GT(score, 7);
+    runnerTouches("Train");
+    frames(200);
+    EXPECT_EQ(store.getInt("Best Score"), c.assist ? 7 : score);
+    EXPECT_EQ(Game::bestScore, c.assist ? 7 : score);
+    EXPECT_EQ(store.getInt("Assist Best Score"), c.assist ? score : 0);
+    EXPECT_EQ(rt.find("GameOverAssisted") != nullptr, c.assist);
+    EXPECT_EQ(rt.find("GameOverNewBest") != nullptr, !c.assist);
+  }
+}
+
+// Assist mode turned on during a run makes it an assist run for good; the next run asks again.
+TEST_F(Run, AssistTurnedOnMidRunMarksTheRunAndTurnedOffDoesNotUnmarkIt) {
+  startRun();
+  SettingsPanel& settings = *rt.find("Settings")->get<SettingsPanel>();
+  const SwitchSetting& assist = *std::find_if(switchSettings().begin(), switchSettings().end(),
+                                              [](const SwitchSetting& s) { return s.key == "Settings/Assist"; });
+  settings.toggle(assist);
+  EXPECT_TRUE(GameManager::instance->assisted);
+  settings.toggle(assist);
+  EXPECT_TRUE(GameManager::instance->assisted);
+  EXPECT_EQ(store.getInt("Settings/Assist"), 0);
+  GameManager::instance->GameIsOver();
+  EXPECT_EQ(store.getInt("Best Score"), 0);
+  Game::gameState = GameState::None;
+  rt.loadScene("Game Play");
+  frames(2);
+  startRun();
+  EXPECT_FALSE(GameManager::instance->assisted);
 }

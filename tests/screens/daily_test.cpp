@@ -14,6 +14,7 @@
 #include "core/daily_date.h"
 #include "core/rules_version.h"
 #include "game_fixture.h"
+#include "player/PlayerScript.h"
 #include "screens/PanelToggle.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/hud/GamePlayGUI.h"
@@ -458,4 +459,26 @@ TEST(DailyDate, DatesAndTheirDays) {
                           "2026/12/23", "2026-12-23x", "", "+026-12-23"}) {
     EXPECT_FALSE(parseDate(bad, day)) << bad;
   }
+}
+
+// A replay plays with the settings of the profile it was recorded on (here the jump bound to J),
+// and the player's own come back when it ends.
+TEST_F(Daily, AReplayPlaysWithItsRecordingsSettingsAndThePlayersComeBack) {
+  std::string recording = "# A session of lanedash\n# version: " + std::to_string(kRulesVersion) +
+                          "\n# seed: 1\n# scene: Game Play\n# fps: 60\n# date: 2026-12-23\n# run: daily\n"
+                          "store Coins 100\nstore Settings/KeyJump " + std::to_string(static_cast<int>(Key::J)) +
+                          "\nviewport 1280 720\nframes 2\nclick tapToStart\nframes 20\nkey J\nframes 30\n";
+  keep(recording);
+  open("MenuScene");
+  ASSERT_EQ(rt.input().bindings.key(KeyAction::Jump), Key::W);
+  tap("WatchDailyButton");
+  bool jumped = false;
+  for (int i = 0; i < 40 && DailyRun::replaying(); ++i) {
+    frames(1);
+    jumped = jumped || (PlayerScript::instance && PlayerScript::instance->hasJumpedFromGround);
+  }
+  EXPECT_TRUE(jumped) << "J jumps in the replay";
+  untilMenu();
+  EXPECT_FALSE(DailyRun::active());
+  EXPECT_EQ(rt.input().bindings.key(KeyAction::Jump), Key::W) << "the player's keys again";
 }

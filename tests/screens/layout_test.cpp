@@ -244,7 +244,7 @@ struct Shown {
   // The start prompt's words lie over the whole screen, as its press does.
   bool drawnText(size_t i) const {
     auto* l = dynamic_cast<Label*>(all[i]);
-    return l && !l->text().empty() && !l->developerOnly && !coversScreen(rectOf(*l));
+    return l && !l->text().empty() && l->color.a > 0 && !l->developerOnly && !coversScreen(rectOf(*l));
   }
 };
 
@@ -304,9 +304,15 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     if (!coversScreen(rect) && !shown.developers(i)) {
       EXPECT_FALSE(overlap(r, layout.pageCorner())) << where << named(e) << " lies in the page's corner";
     }
-    if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty()) {
-      float text = font.textPixels(*l, layout) / dp;
+    if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty() && l->color.a > 0) {
+      float px = font.textPixels(*l, layout, s.rt.textScale());
+      float text = px / dp;
       EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->text() << ")";
+      // A larger text size grows a text only as far as its box holds it (a text whose own size
+      // already stands out of its box, a title's outline, a counter's pop, grows no further).
+      Vec2 extent = font.textExtent(l->text(), px), own = font.textExtent(l->text(), font.textPixels(*l, layout));
+      EXPECT_LE(extent.x, std::max(r.size.x, own.x) + 1) << where << "the text of " << named(e) << " (" << l->text() << ") leaves its box";
+      EXPECT_LE(extent.y, std::max(r.size.y, own.y) + 1) << where << "the text of " << named(e) << " (" << l->text() << ") leaves its box";
       if (text < least.text) {
         least.text = text;
         least.textOf = named(e) + " on " + screen;
@@ -361,13 +367,19 @@ TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
     if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
       EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
     }
-    size_t k = 0;
-    for (const Shape& shape : kShapes) {
-      for (float density : {1.0f, 2.0f, 3.0f}) {
-        Viewport v{{shape.width * density, shape.height * density}, density};
-        check(s, state.name, v, least[k].first, font, least[k].second, state.strict);
-        checkRefusal(s, UiLayout(v), least[k].first + ", " + state.name + ": ");
-        ++k;
+    // Every text size on every shape; the smallest shapes at the largest size are the hardest.
+    for (float textScale : {1.0f, 1.25f, 1.5f}) {
+      s.rt.setTextScale(textScale);
+      size_t k = 0;
+      for (const Shape& shape : kShapes) {
+        for (float density : {1.0f, 2.0f, 3.0f}) {
+          Viewport v{{shape.width * density, shape.height * density}, density};
+          char name[96];
+          std::snprintf(name, sizeof name, "%s at text %g%%", state.name, textScale * 100);
+          check(s, name, v, least[k].first, font, least[k].second, state.strict);
+          checkRefusal(s, UiLayout(v), least[k].first + ", " + name + ": ");
+          ++k;
+        }
       }
     }
   }

@@ -1,18 +1,24 @@
 // The screens around the rules: the pause menu and its counted resume, the gift panel in the
 // result's place, refusals, settings, the first-run hint, the HUD's details and the chest opening.
 #include <functional>
+#include <random>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/recorder.h"
 #include "assets/game_looks.h"
 #include "core/Game.h"
 #include "economy/OyunSonuHediye.h"
+#include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
 #include "platform/camera.h"
 #include "platform/renderer.h"
+#include "screens/Announcer.h"
 #include "screens/daily/DailyRun.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "screens/hud/MoveHint.h"
 #include "screens/menu/ActionFeedback.h"
 #include "screens/pause/Pause.h"
@@ -39,9 +45,15 @@ struct VolumeProbe final : AppServices {
   void setVolume(const SoundVolume& v) override { volume = v; }
   void buttonPressed() override { ++presses; }
   bool prefersReducedMotion() const override { return lessMotion; }
+  bool vibrates() const override { return motor; }
+  void vibrate(int milliseconds) override { pulses.push_back(milliseconds); }
+  void announce(std::string_view words) override { said.emplace_back(words); }
   SoundVolume volume{-1, -1, -1, false};
   int presses = 0;
   bool lessMotion = false;
+  bool motor = false;
+  std::vector<int> pulses;
+  std::vector<std::string> said;
 };
 }  // namespace
 
@@ -326,6 +338,148 @@ TEST_F(Polish, ReducedMotionFollowsThePlatformUntilThePlayerSetsIt) {
   GameSettings::current = GameSettings{};
 }
 
+// Key bindings come back from the profile; a tampered one (a key twice, a number that is no key,
+// a key that takes no binding) still leaves every action a key of its own and the rest as stored.
+TEST_F(Polish, KeyBindingsLoadFromTheProfileAndATamperedOneStillBindsEveryAction) {
+  store.setInt("Settings/KeyJump", static_cast<int>(Key::J));
+  store.setInt("Settings/KeyRoll", static_cast<int>(Key::J));
+  store.setInt("Settings/KeyLeft", 9999);
+  store.setInt("Settings/KeyRight", static_cast<int>(Key::Escape));
+  store.setInt("Settings/MasterVolume", 40);
+  loadSettings(rt);
+  const KeyBindings& keys = rt.input().bindings;
+  EXPECT_EQ(keys.key(KeyAction::Roll), Key::J);
+  EXPECT_EQ(keys.key(KeyAction::Jump), Key::S) << "the jump took the roll's key when the roll took J";
+  EXPECT_EQ(keys.key(KeyAction::Left), Key::A);
+  EXPECT_EQ(keys.key(KeyAction::Right), Key::D);
+  for (int a = 0; a < KeyBindings::kActions; ++a) {
+    for (int b = a + 1; b < KeyBindings::kActions; ++b) EXPECT_NE(keys.key(KeyAction(a)), keys.key(KeyAction(b)));
+  }
+  EXPECT_EQ(GameSettings::current.masterVolume, 40);
+  GameSettings::current = GameSettings{};
+}
+
+// Every setting can be reached by a finger, by the arrow keys and by the pad's D-pad, page by page,
+// and every row shows its value in words.
+TEST_F(Polish, EverySettingIsReachableByKeyboardPadAndTouchAndSaysItsValue) {
+  open("MenuScene");
+  tap("SettingsButton");
+  SettingsPanel& settings = *any("Settings")->get<SettingsPanel>();
+  ASSERT_GE(settings.pages.size(), 2u);
+  auto onPanel = [&](const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent()) {
+      if (p == settings.panel) return true;
+    }
+    return false;
+  };
+  for (size_t page = 0; page < settings.pages.size(); ++page) {
+    SCOPED_TRACE("page " + std::to_string(page + 1));
+    std::set<std::string> wanted;
+    for (Component* e : rt.uiElements()) {
+      auto* b = dynamic_cast<Button*>(e);
+      if (!b || !b->interactable || !b->gameObject().activeInHierarchy() || !onPanel(b->gameObject())) continue;
+      wanted.insert(b->gameObject().name());
+      EXPECT_EQ(rt.inputDispatch().coverOf(*b), "") << b->gameObject().name() << " under a finger";
+      const Label* words = b->gameObject().get<Label>();
+      EXPECT_TRUE(words && !words->text().empty()) << b->gameObject().name() << " says what it does or holds";
+    }
+    // A walk of the ring that tries every way from every button it meets.
+    for (bool pad : {false, true}) {
+      SCOPED_TRACE(pad ? "pad" : "keys");
+      std::set<std::string> reached;
+      const Key keys[] = {Key::Down, Key::Right, Key::Up, Key::Left};
+      const PadButton pads[] = {PadButton::Down, PadButton::Right, PadButton::Up, PadButton::Left};
+      std::mt19937 random(3);
+      for (int i = 0; i < 300; ++i) {
+        size_t way = random() % 4;
+        pad ? rt.input().pressPad(pads[way]) : rt.input().pressKey(keys[way]);
+        frames(1);
+        if (const Button* f = rt.inputDispatch().focused()) reached.insert(f->gameObject().name());
+      }
+      for (const std::string& name : wanted) EXPECT_TRUE(reached.count(name)) << name << " never took the ring";
+    }
+    tap("SettingsNextButton");
+  }
+}
+
+// The screen reader hears the words of each button the ring moves to (an icon's name where the
+// button has no words), and the run's start, its pause and its end with the score.
+TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
+  VolumeProbe reader;
+  rt.setAppServices(&reader);
+  open("MenuScene");
+  // The shop's tabs, a row the ring walks both ways alike.
+  press("ShopButton");
+  frames(1);
+  reader.said.clear();
+  rt.input().pressKey(Key::Down);
+  frames(1);
+  ASSERT_NE(rt.inputDispatch().focused(), nullptr);
+  std::string first = spokenName(*rt.inputDispatch().focused());
+  EXPECT_FALSE(first.empty());
+  rt.input().pressKey(Key::Right);
+  frames(1);
+  std::string second = spokenName(*rt.inputDispatch().focused());
+  EXPECT_EQ(reader.said, (std::vector<std::string>{first, second}));
+  rt.input().pressKey(Key::Left);
+  frames(1);
+  EXPECT_EQ(reader.said, (std::vector<std::string>{first, second, first})) << "back on the first, told again";
+
+  reader.said.clear();
+  startRun();
+  tap("pauseButton");
+  tap("playButton");
+  frames(200);
+  runnerTouches("Train");
+  frames(2);
+  int score = GamePlayGUI::instance->score;
+  std::vector<std::string> run(reader.said.begin(), reader.said.end());
+  std::erase_if(run, [](const std::string& w) { return !w.starts_with("Run started") && !w.starts_with("Paused") && !w.starts_with("Game over"); });
+  // The ring, shown since the menu's keys, takes Resume the frame after the pause: "Paused" is said
+  // again before it.
+  EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Paused. Resume", "Game over. Score " + std::to_string(score)}));
+  rt.setAppServices(nullptr);
+}
+
+// A button with only an icon is named by its icon.
+TEST_F(Polish, AnIconButtonIsSpokenByItsIconsName) {
+  open("MenuScene");
+  tap("SettingsButton");
+  for (const auto& o : rt.objects()) {
+    const Button* b = o->get<Button>();
+    if (!b || !o->activeInHierarchy()) continue;
+    EXPECT_FALSE(spokenName(*b).empty()) << o->name();
+  }
+}
+
+// The text size steps 100%, 125%, 150% and round again, stored and said in words; the drawn text
+// grows by it as far as its box holds it. A stored size that is none of these is 100%.
+TEST_F(Polish, TheTextSizeStepsAndTextsGrowWithinTheirBoxes) {
+  FrameBuilder font(gameLooks());
+  std::vector<unsigned char> atlas;
+  std::string error;
+  ASSERT_TRUE(font.loadFont(atlas, error)) << error;
+  open("MenuScene");
+  const Label& play = *any("PlayButton")->get<Label>();
+  const UiLayout& layout = rt.inputDispatch().layout();
+  const float own = font.textPixels(play, layout, rt.textScale());
+  tap("SettingsButton");
+  tap("SettingsNextButton");
+  for (int size : {125, 150, 100}) {
+    SCOPED_TRACE(size);
+    tap("TextSizeButton");
+    EXPECT_EQ(text("TextSizeButton"), std::to_string(size) + "%");
+    EXPECT_EQ(store.getInt("Settings/TextSize", 100), size);
+    EXPECT_FLOAT_EQ(rt.textScale(), static_cast<float>(size) / 100);
+    float drawn = font.textPixels(play, layout, rt.textScale());
+    EXPECT_NEAR(drawn, own * static_cast<float>(size) / 100, 0.01f) << "\"Play\" has room to grow";
+    EXPECT_LE(font.textExtent(play.text(), drawn).y, layout.place(play.rect).size.y + 0.5f);
+  }
+  store.setInt("Settings/TextSize", 130);
+  loadSettings(rt);
+  EXPECT_EQ(GameSettings::current.textSize, 100);
+}
+
 // A press that acts sounds the tap; one that a disabled button refuses is silent.
 TEST_F(Polish, APressThatActsSoundsTheTap) {
   VolumeProbe device;
@@ -366,6 +520,45 @@ TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
     EXPECT_EQ(shown("ChestGlow"), !reduced);
     EXPECT_EQ(shown("ChestSpark0"), !reduced) << "the burst";
   }
+}
+
+// Haptics follow the device until the player sets them (on where it can vibrate, off on the
+// desktop); on, a shield's break, a crash and a chest's opening each give one short pulse.
+TEST_F(Polish, HapticsPulseOnTheShieldsBreakTheCrashAndTheChest) {
+  struct Case {
+    bool motor;
+    int stored;  // -1: absent
+    bool on;
+  };
+  const Case cases[] = {{false, -1, false}, {true, -1, true}, {true, 0, false}, {false, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "motor " << c.motor << ", stored " << c.stored);
+    VolumeProbe device;
+    device.motor = c.motor;
+    rt.setAppServices(&device);
+    store.deleteAll();
+    store.setInt("ToplamOrb", 1);
+    if (c.stored >= 0) store.setInt("Settings/Haptics", c.stored);
+    loadSettings(rt);
+    OrbController::UpdateOrb();
+    startRun();
+    tap("OrbButton");
+    EXPECT_TRUE(device.pulses.empty()) << "raising the shield";
+    runnerTouches("Train");
+    frames(1);
+    EXPECT_EQ(device.pulses.size(), c.on ? 1u : 0u) << "the shield's break";
+    runnerTouches("Train");
+    frames(200);
+    EXPECT_EQ(device.pulses.size(), c.on ? 2u : 0u) << "the crash";
+    tap("GameOverGiftButton");
+    ASSERT_TRUE(rt.ads().finish());
+    frames(1);
+    tap("kapaliSandik");
+    EXPECT_EQ(device.pulses.size(), c.on ? 3u : 0u) << "the chest's opening";
+    for (int ms : device.pulses) EXPECT_LE(ms, 50) << "short";
+    rt.setAppServices(nullptr);
+  }
+  GameSettings::current = GameSettings{};
 }
 
 TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {

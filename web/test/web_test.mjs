@@ -203,6 +203,14 @@ const [padA, padDown, padLeft, padStart] = [0, 13, 14, 9];
 await padPress(padDown);
 const ring = await until('the focus ring', (s) => s.focus === 'PlayButton');
 check('a pad\'s D-pad shows the focus ring on the menu\'s Play button', !!ring, JSON.stringify((await state()).focus));
+// The live region says the focused button's words, as text.
+const announcer = () => page.evaluate(() => {
+  const region = document.getElementById('announcer');
+  return { text: region.textContent, elements: region.children.length, live: region.getAttribute('aria-live') };
+});
+const heardPlay = await announcer();
+check('a screen reader hears the focused button\'s words in a live region, as text', heardPlay.live === 'polite' &&
+      !!ring && heardPlay.text === ring.labels.PlayButton && heardPlay.elements === 0, JSON.stringify(heardPlay));
 await padPress(padA);
 const padRun = await until('the run by pad', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 await padPress(padA);
@@ -213,12 +221,20 @@ const padLane = await until('lane by pad', (s) => s.PlayerScript.currentLane ===
 await padPress(padStart);
 const padPaused = await until('paused by pad', (s) => s.timeScale === 0);
 check('in the run the D-pad changes lane and Start pauses', !!padLane && !!padPaused);
+const heardPause = await announcer();
+check('a screen reader hears the run paused, then the button the ring is on', heardPause.text === 'Paused. Resume',
+      JSON.stringify(heardPause));
 
 // A phone held upright: the canvas fills the screen at the device's pixels, the thumb plays on the
 // lower half, the picture shows the whole track, a death and a reload keep the best score, and
 // turning the phone sideways resizes the canvas and rearranges the menu.
 watch.step = 'a phone held upright';
 const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+// The phone's motor, as the Vibration API drives it.
+await phone.addInitScript(() => {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+});
 const upright = await phone.newPage();
 upright.on('pageerror', (e) => errors.push(e.message));
 const uprightCdp = await phone.newCDPSession(upright);
@@ -276,6 +292,12 @@ check('upright, the canvas shows a drawn frame', (await drawnColours(upright)) >
 
 const uprightOver = await until('game over upright', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90, upright);
 check('upright, the run ends and its best score is stored', !!uprightOver);
+const vibrations = await upright.evaluate(() => window.vibrations);
+check('a phone vibrates briefly on the crash, haptics being on by default where it can', vibrations.length >= 1 &&
+      vibrations.every((ms) => ms > 0 && ms <= 50), JSON.stringify(vibrations));
+const desktopVibrates = await page.evaluate(() => navigator.maxTouchPoints > 0);
+check('a desktop browser keeps haptics off', !desktopVibrates && (await state()).store['Settings/Haptics'] === undefined &&
+      (await state()).SettingsPanel.haptics === false, JSON.stringify((await state()).SettingsPanel));
 await upright.reload();
 const uprightAgain = await until('reloaded upright', (s) => s.scene === 'MenuScene' && s.frame > 5, 20, upright);
 check('upright, after a reload the profile keeps the best score', !!uprightOver && !!uprightAgain &&

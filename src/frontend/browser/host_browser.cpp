@@ -15,6 +15,19 @@ namespace {
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// A touch screen's browser that offers the Vibration API: a phone or a tablet, whose motor it drives.
+EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" && navigator["maxTouchPoints"] > 0 ? 1 : 0; });
+EM_JS(void, vibrateFor, (int milliseconds), {
+  if (typeof navigator["vibrate"] === "function") navigator["vibrate"](milliseconds);
+});
+// The live region's words, set as text (never markup). Emptied first, so the same words said again
+// (the ring back on a button of the same name) are read again.
+EM_JS(void, announceWords, (const char* words), {
+  var region = document.getElementById("announcer");
+  if (!region) return;
+  region.textContent = "";
+  region.textContent = UTF8ToString(words);
+});
 EM_JS(void, openInNewTab, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 // A context the browser suspended plays again.
 EM_JS(void, resumeAudio, (), {
@@ -151,6 +164,12 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 bool canQuit() { return false; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
+
+bool vibrates() { return canVibrate() != 0; }
+
+void vibrate(int milliseconds) { vibrateFor(milliseconds); }
+
+void announce(std::string_view words) { announceWords(std::string(words).c_str()); }
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 

@@ -98,6 +98,12 @@ bool canQuit() { return true; }
 // The desktops' own settings for less motion are not read: the game's setting starts off there.
 bool prefersReducedMotion() { return false; }
 
+bool vibrates() { return false; }
+
+void vibrate(int) {}
+
+void announce(std::string_view) {}
+
 // The address goes to xdg-open as one argument; no shell ever sees it.
 void openUrl(std::string_view url) {
   std::string address(url);

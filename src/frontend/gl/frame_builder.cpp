@@ -20,12 +20,14 @@ namespace {
 // ---- look
 
 constexpr float kBakedFontPixels = 40;
+constexpr float kLineHeight = 1.2f;  // of a text's size, line to line
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 1};
 constexpr Vec4 kPrimary{0.98f, 0.56f, 0.10f, 1};
 constexpr Vec4 kQuiet{0.11f, 0.13f, 0.28f, 1};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
-constexpr Vec4 kDisabled{0.45f, 0.47f, 0.52f, 0.9f};
+// Darker than every face it stands for, so a disabled button reads as one in grey too.
+constexpr Vec4 kDisabled{0.27f, 0.28f, 0.32f, 0.9f};
 constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 
 // A drawn object that moved further than this in one step was put there (a platform brought to the
@@ -357,7 +359,7 @@ Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
     widest = std::max(widest, font_->lineWidth(s, start, end, px));
     start = end + 1;
   }
-  return Vec2{widest, px * 1.2f * static_cast<float>(lines)};
+  return Vec2{widest, px * kLineHeight * static_cast<float>(lines)};
 }
 
 // The text's size, made smaller when its widest line would run out of a box `width` wide.
@@ -372,7 +374,7 @@ float FrameBuilder::fittedSize(std::string_view s, float px, float width) const 
 void FrameBuilder::text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across) {
   int lines = 1 + static_cast<int>(std::count(s.begin(), s.end(), '\n'));
   if (!s.empty() && s.back() == '\n') --lines;
-  float lineHeight = px * 1.2f;
+  float lineHeight = px * kLineHeight;
   float top = corner.y + size.y * 0.5f + lineHeight * static_cast<float>(lines) * 0.5f;
   size_t start = 0;
   for (int line = 0; line < lines; ++line) {
@@ -428,6 +430,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   Vec2 size{static_cast<float>(width), static_cast<float>(height)};
   if (layout.screen() != size) layout = UiLayout(Viewport{size, layout.viewport().density});
   uiScale_ = layout.scale();
+  textScale_ = rt.textScale();
   for (Component* element : rt.uiElements()) {
     if (!element->isActiveAndEnabled()) continue;
     const UiPlace& place = *placeOf(*element);
@@ -477,15 +480,21 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
   }
 }
 
-float FrameBuilder::textPixels(const Label& l, const UiLayout& layout) const {
-  return fittedSize(l.text(), l.fontSize * layout.scale(), layout.place(l.rect).size.x);
+float FrameBuilder::textPixels(const Label& l, const UiLayout& layout, float textScale) const {
+  Vec2 box = layout.place(l.rect).size;
+  float own = fittedSize(l.text(), l.fontSize * layout.scale(), box.x);
+  if (textScale <= 1) return own;
+  float larger = fittedSize(l.text(), l.fontSize * layout.scale() * textScale, box.x);
+  float lines = static_cast<float>(1 + std::count(l.text().begin(), l.text().end(), '\n'));
+  return std::max(own, std::min(larger, box.y / (kLineHeight * lines)));
 }
 
 // A label with a drop shadow, or with an outline round it where it asks for one.
+// A label with no colour (an icon's words for a screen reader) is not drawn.
 void FrameBuilder::label(const Label& l, const UiLayout& layout) {
-  if (l.text().empty()) return;
+  if (l.text().empty() || l.color.a <= 0) return;
   ScreenRect r = layout.place(l.rect);
-  float px = textPixels(l, layout);
+  float px = textPixels(l, layout, textScale_);
   if (l.outline > 0) {
     float w = l.outline * layout.scale();
     Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
@@ -521,7 +530,7 @@ void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sc
     auto* l = dynamic_cast<Label*>(element);
     if (!l || !l->developerOnly || !l->isActiveAndEnabled() || l->text().empty()) continue;
     ScreenRect r = layout.place(l->rect);
-    Vec2 extent = textExtent(l->text(), textPixels(*l, layout)) + Vec2{12, 8};
+    Vec2 extent = textExtent(l->text(), textPixels(*l, layout, textScale_)) + Vec2{12, 8};
     Vec2 backing = r.corner + (r.size - extent) * 0.5f;
     rect(ui_, backing, extent, kDeveloperBacking, kDeveloperBacking);
     label(*l, layout);

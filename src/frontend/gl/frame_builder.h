@@ -70,8 +70,11 @@ class FrameBuilder {
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
-  // where its widest line would run out of its box.
-  float textPixels(const Label& label, const UiLayout& layout) const;
+  // where its widest line would run out of its box; larger by the player's text scale as far as
+  // its box holds it, and never smaller than at 100%.
+  float textPixels(const Label& label, const UiLayout& layout, float textScale = 1) const;
+  // The size of a text drawn at `px` pixels: its widest line, and its lines' height.
+  Vec2 textExtent(std::string_view s, float px) const;
 
  private:
   struct Font;
@@ -85,7 +88,6 @@ class FrameBuilder {
   void band(Vec2 centre, float hole, Vec4 color);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
   void image(const Image& image, const ScreenRect& r);
-  Vec2 textExtent(std::string_view s, float px) const;
   float fittedSize(std::string_view s, float px, float width) const;
   void label(const Label& l, const UiLayout& layout);
   void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
@@ -97,6 +99,7 @@ class FrameBuilder {
   void adQuestion(const UiLayout& layout, const PointerState& pointer);
 
   std::unique_ptr<Font> font_;
+  float textScale_ = 1;  // the runtime's, as the frame is built
   std::vector<UiVertex> sky_;
   SceneView view_;
   const LookTable& looks_;

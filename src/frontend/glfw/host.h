@@ -46,6 +46,11 @@ double threadCpuSeconds();
 bool canQuit();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
+// Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
+bool vibrates();
+void vibrate(int milliseconds);
+// Words for a screen reader, where the platform has one the game can reach (the page's live region).
+void announce(std::string_view words);
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

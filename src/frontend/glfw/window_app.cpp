@@ -28,6 +28,9 @@ struct FrontEndServices final : AppServices {
 
   bool canQuit() const override { return host::canQuit(); }
   bool prefersReducedMotion() const override { return host::prefersReducedMotion(); }
+  bool vibrates() const override { return host::vibrates(); }
+  void vibrate(int milliseconds) override { host::vibrate(milliseconds); }
+  void announce(std::string_view words) override { host::announce(words); }
   void openUrl(std::string_view url) override { host::openUrl(url); }
   void playSound(const AudioSource& source) override { audio.play(source); }
   void stopSound(const AudioSource& source) override { audio.stop(source); }
@@ -87,14 +90,27 @@ struct Window::Impl final : WindowEvents {
       host::toggleFullscreen(window);
       return;
     }
+    Key k;
+    if (gameKey(key, k)) rt.input().pressKey(k);
+  }
+
+  // The keys the game knows: the letters and digits by their names, and a few others.
+  static bool gameKey(int glfwKey, Key& key) {
     static constexpr std::pair<int, Key> kKeys[] = {
-        {GLFW_KEY_W, Key::W},         {GLFW_KEY_A, Key::A},           {GLFW_KEY_S, Key::S},
-        {GLFW_KEY_D, Key::D},         {GLFW_KEY_UP, Key::Up},         {GLFW_KEY_DOWN, Key::Down},
-        {GLFW_KEY_LEFT, Key::Left},   {GLFW_KEY_RIGHT, Key::Right},   {GLFW_KEY_ESCAPE, Key::Escape},
-        {GLFW_KEY_ENTER, Key::Enter}, {GLFW_KEY_KP_ENTER, Key::Enter}, {GLFW_KEY_SPACE, Key::Space}};
-    for (auto [glfwKey, k] : kKeys) {
-      if (glfwKey == key) rt.input().pressKey(k);
+        {GLFW_KEY_UP, Key::Up},         {GLFW_KEY_DOWN, Key::Down},      {GLFW_KEY_LEFT, Key::Left},
+        {GLFW_KEY_RIGHT, Key::Right},   {GLFW_KEY_ESCAPE, Key::Escape},  {GLFW_KEY_ENTER, Key::Enter},
+        {GLFW_KEY_KP_ENTER, Key::Enter}, {GLFW_KEY_SPACE, Key::Space},   {GLFW_KEY_BACKSPACE, Key::Backspace},
+        {GLFW_KEY_TAB, Key::Tab}};
+    for (auto [g, k] : kKeys) {
+      if (g == glfwKey) {
+        key = k;
+        return true;
+      }
     }
+    bool letter = glfwKey >= GLFW_KEY_A && glfwKey <= GLFW_KEY_Z, digit = glfwKey >= GLFW_KEY_0 && glfwKey <= GLFW_KEY_9;
+    // GLFW's letter and digit keys are their characters' codes.
+    const char name[2] = {static_cast<char>(glfwKey), 0};
+    return (letter || digit) && keyFromName(name, key);
   }
 
   // ---- what the host reports

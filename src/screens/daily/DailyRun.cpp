@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "core/daily_date.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
@@ -175,6 +176,8 @@ void DailyRunScript::update() {
   finished_ = true;
   RunRecorder* r = DailyRun::recorder;
   std::string recording = r && r->recording() ? r->finish() : std::string();
+  // The day's best is what a leaderboard is sent: an assist run's score stays apart from it.
+  if (GameManager::instance->assisted) return;
   DailyRun::Finish(rt.store(), DailyRun::day(), GamePlayGUI::instance->score, recording);
 }
 

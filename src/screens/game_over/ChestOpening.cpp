@@ -39,6 +39,7 @@ void ChestOpening::update() {
 
 void ChestOpening::begin() {
   t_ = 0;
+  hapticPulse(appServices());
   lidRest_ = lid->rect;
   if (!sparks.empty()) sparkRest_ = sparks.front()->rect;
   const Reward* reward = shownReward();

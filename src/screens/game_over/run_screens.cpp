@@ -229,7 +229,13 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
-  world.find("HudDetails")->get<HudDetails>()->newBest = &newBest.gameObject();
+  // An assist run has no best to beat: its mark takes the same place.
+  Label& assisted = addLabel(world, "GameOverAssisted", "Assist mode", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  assisted.fontSize = 22;
+  assisted.gameObject().setActive(false);
+  HudDetails& details = *world.find("HudDetails")->get<HudDetails>();
+  details.newBest = &newBest.gameObject();
+  details.assistMark = &assisted.gameObject();
   panel.setActive(false);
   // Drawn after the panel's own parts, so that it lies over them.
   popup.HediyePanel = &addChest(world);

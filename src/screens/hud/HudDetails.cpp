@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Game.h"
+#include "core/GameManager.h"
 #include "economy/counters.h"
 #include "platform/time.h"
 #include "platform/timers.h"
@@ -68,7 +69,9 @@ void HudDetails::showShield(double dt) {
 }
 
 void HudDetails::showBest(double dt) {
-  int score = GamePlayGUI::instance ? GamePlayGUI::instance->score : 0;
+  // An assist run's score never meets the best score.
+  bool assisted = GameManager::instance && GameManager::instance->assisted;
+  int score = GamePlayGUI::instance && !assisted ? GamePlayGUI::instance->score : 0;
   bool passed = bestAtStart_ > 0 && score > bestAtStart_;
   if (passed && !passedBest_) bannerLeft_ = kBannerSeconds;
   passedBest_ = passed;
@@ -76,4 +79,5 @@ void HudDetails::showBest(double dt) {
   bannerLeft_ = std::max(0.0, bannerLeft_ - dt);
   bestBanner->setActive(bannerLeft_ > 0);
   newBest->setActive(score > 0 && score > bestAtStart_);
+  assistMark->setActive(assisted);
 }

@@ -36,6 +36,7 @@ class HudDetails : public Component {
   GameObject* bestMarker = nullptr;
   GameObject* bestBanner = nullptr;
   GameObject* newBest = nullptr;      // on the game-over panel
+  GameObject* assistMark = nullptr;   // on the game-over panel: the run was played in assist mode
 
  private:
   void showBar(PowerUpBar& bar);

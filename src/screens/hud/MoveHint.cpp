@@ -1,6 +1,9 @@
 // Which moves the player has made, and how the hint names the others.
 #include "screens/hud/MoveHint.h"
 
+#include <cstdio>
+#include <string_view>
+
 #include "core/Game.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
@@ -10,12 +13,13 @@
 namespace {
 constexpr Move kMoves[] = {Move::Jump, Move::Roll, Move::Left, Move::Right};
 
-// How each device makes each move, in the order of kMoves.
+// How each device makes each move, in the order of kMoves; the keyboard's name the key bound to it.
 constexpr const char* kWords[3][4] = {
     {"Swipe up to jump", "Swipe down to roll", "Swipe left to go left", "Swipe right to go right"},
-    {"[W] or [Up] to jump", "[S] or [Down] to roll", "[A] or [Left] to go left", "[D] or [Right] to go right"},
+    {"[%.*s] or [Up] to jump", "[%.*s] or [Down] to roll", "[%.*s] or [Left] to go left", "[%.*s] or [Right] to go right"},
     {"(Up) to jump", "(Down) to roll", "(Left) to go left", "(Right) to go right"},
 };
+constexpr KeyAction kActions[] = {KeyAction::Jump, KeyAction::Roll, KeyAction::Left, KeyAction::Right};
 
 bool anyKey(const Input& in) {
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
@@ -82,6 +86,13 @@ void MoveHint::show() {
   if (!shown) return;
   for (size_t i = 0; i < lines.size(); ++i) {
     lines[i]->gameObject().setActive((s.movesMade & static_cast<int>(kMoves[i])) == 0);
-    lines[i]->setText(kWords[device_][i]);
+    if (device_ != kKeyboard) {
+      lines[i]->setText(kWords[device_][i]);
+      continue;
+    }
+    char text[64];
+    std::string_view key = keyName(s.keys.key(kActions[i]));
+    std::snprintf(text, sizeof text, kWords[kKeyboard][i], static_cast<int>(key.size()), key.data());
+    lines[i]->setText(text);
   }
 }
