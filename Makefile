@@ -5,11 +5,14 @@ ASAN := build/asan
 FUZZ := build/fuzz
 WEB := build/web
 WEB_PORT ?= 8000
+# The page's daily leaderboard address (`make web SERVER=https://...`); none by default.
+SERVER ?=
+HOST ?= none
 FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
 
-.PHONY: deps build run test test-sanitize fuzz bench web web-serve web-test web-load-time clean
+.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time web-package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,11 +28,18 @@ run: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) --target lanedash -j $(JOBS)
 	$(RELEASE)/lanedash
 
+# The leaderboard server on 127.0.0.1:8787, its board in $XDG_DATA_HOME/lanedash/leaderboard.db.
+serve: deps $(RELEASE)/CMakeCache.txt
+	cmake --build $(RELEASE) --target lanedash-server -j $(JOBS)
+	$(RELEASE)/lanedash-server
+
 test: build
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 
-test-sanitize: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF
+# The sanitizer build also plays tests/recordings as the release build does, to the same state hashes.
+test-sanitize: build
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEDASH_SANITIZE=ON -DLANEDASH_BENCH=OFF \
+	  -DLANEDASH_COMPARE_BINARY=$(abspath $(RELEASE))/lanedash
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE release-only
 
@@ -52,9 +62,14 @@ fuzz: deps
 # The browser build: build/web/index.html with the JS glue inside, lanedash.wasm, the manifest and
 # icons, the offline worker sw.js, and a .gz and .br beside each file a server may send compressed.
 # Optimised for size: a fifth less to download on a phone link, and the game's frame is light.
+# SERVER=URL builds the daily leaderboard's address in (https://, or http:// on loopback; `origin`:
+# the page's own); without it the page's leaderboards are off unless a test's ?server= names
+# loopback. build/web/leaderboard.json holds it for the page's generation. HOST=NAME builds it for
+# a web portal (web/host.js names them), none by default.
 web:
 	@scripts/install-web-deps.sh
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=MinSizeRel -DLANEDASH_SERVER='$(SERVER)' \
+	  -DLANEDASH_HOST=$(HOST) -DLANEDASH_H5ADS_CLIENT=$(H5ADS_CLIENT)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 
 # Serves the build on 127.0.0.1, the precompressed copies where the browser accepts them.
@@ -62,11 +77,23 @@ web-serve: web
 	node web/test/serve.mjs $(WEB) $(WEB_PORT)
 
 # Plays the browser build in headless chromium with touch, checks the page around it and the profile
-# in local storage, then opens it in several tabs at once.
-web-test: web
+# in local storage, then opens it in several tabs at once, then on each web portal's stand-in, then
+# each portal's page under its content security policy (every test fails on a policy violation);
+# then plays recordings across the page and the native build (which it builds), and daily runs
+# against the leaderboard server it starts.
+web-test: web build
 	node web/test/web_test.mjs $(WEB)
 	node web/test/profile_test.mjs $(WEB)
 	node web/test/second_tab_test.mjs $(WEB)
+	node web/test/hosts_test.mjs $(WEB)
+	node web/test/policy_test.mjs $(WEB)
+	node web/test/replay_test.mjs $(WEB) $(RELEASE)/lanedash
+	node web/test/leaderboard_test.mjs $(WEB) $(RELEASE)/lanedash-server
+
+# A web portal's upload, build/package-HOST.zip: the page for HOST, the game, the worker where the
+# portal allows one, the icons and a README of the portal's settings.
+web-package: web
+	node web/package.mjs $(WEB) $(HOST) $(H5ADS_CLIENT)
 
 # A first visit on a slow phone link: time to the first interactive frame, bytes, the requests.
 web-load-time: web
@@ -74,6 +101,11 @@ web-load-time: web
 
 bench: build
 	scripts/bench-report.sh $(RELEASE)
+
+# The leaderboard under load on loopback, on SQLite and on PostgreSQL, each board holding a million
+# runs of the day: 50 clients for 20 s each (scripts/leaderboard-load.sh). A measurement: not a test.
+load-test: build
+	scripts/leaderboard-load.sh $(RELEASE) 1000000 50 20 4
 
 clean:
 	rm -rf build

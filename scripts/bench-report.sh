@@ -47,6 +47,8 @@ printf '%-52s %-22s %s\n' "every effect running: layout allocations per frame" "
 printf '%-52s %-22s %s\n' "game step allocations per frame, effects off / on" "$(counter BM_RenderBuild/0 step_allocs_per_frame) / $(counter BM_RenderBuild/1 step_allocs_per_frame)" "on <= off"
 snapshot_ratio=$(awk "BEGIN{printf \"%.2f\", $(counter BM_SnapshotOfProfileKeys/80000 per_key) / $(counter BM_SnapshotOfProfileKeys/10000 per_key)}")
 printf '%-52s %-22s %s\n' "snapshot cost per key, 80,000 keys / 10,000 keys" "$snapshot_ratio" "< 2 (linear)"
+printf '%-52s %-22s %s\n' "server replay of a 4-minute daily run, sim s per wall s" "$(counter BM_VerifyDailyRun sim_s_per_wall_s)" ">= 1000"
+printf '%-52s %-22s %s\n' "  runs of 4 minutes verified a second, one core" "$(counter BM_VerifyDailyRun runs_per_s)" ""
 printf '%-52s %-22s %s\n' "main-thread CPU per rendered frame, ms (Xvfb)" "$cpu" "< 1"
 printf '%-52s %s\n' "  of which, ms (gl: Mesa's software pipeline)" "$split"
 printf '%-52s %-22s %s\n' "start to first frame, headless, ms" "$(awk "BEGIN{print $start_ms/1000}")" "< 50"

@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev
   libglfw3-dev libgles-dev libegl-dev libstb-dev fonts-dejavu-core libopenal-dev
   xvfb xauth strace
+  libcpp-httplib-dev libpqxx-dev postgresql-15
   clang-14 libclang-rt-14-dev
 )
 

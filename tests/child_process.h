@@ -27,6 +27,15 @@ inline pid_t spawnLogged(const std::vector<std::string>& args, const std::string
   return pid;
 }
 
+// The start of a command line that runs a window build under a virtual X server of its own.
+// The X authority file lives in `dir`, the test's own folder: xvfb-run then makes no folder
+// of its own, whose removal can fail on a busy machine and turn the game's exit code into
+// xvfb-run's. Mesa's modules unload at exit and look like leaks to a sanitizer build.
+inline std::string underXvfb(const std::string& dir, int firstDisplay = 99) {
+  return "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(firstDisplay) + " -f " + dir +
+         "/Xauthority -s '-screen 0 1280x720x24' ";
+}
+
 inline std::string readAll(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -20,6 +20,7 @@
 #include "platform/ui.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "screens/hud/GamePlayGUI.h"
 #include "screens/menu/ShopReturn.h"
 
 // The process-wide statics as a fresh process has them.
@@ -47,7 +48,7 @@ struct GameFixture : ::testing::Test {
 
   // A fixture may run its scenes on other blocks than the shipped ones.
   explicit GameFixture(const std::string& blocksFile = {}) {
-    resetStatics();
+    resetGameStatics();
     sink = open_memstream(&traceData, &traceSize);
     rt.trace().setSink(sink);
     rt.log().setEcho(false);
@@ -68,6 +69,22 @@ struct GameFixture : ::testing::Test {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) rt.step(kDt);
+  }
+  void runUntil(GameState state, int most = 60 * 120) {
+    for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
+  }
+  // A daily run from the menu to its result, untouched into what comes, then the menu again; the
+  // score it ended with.
+  int playDaily() {
+    tap("DailyButton");
+    frames(2);
+    tap("tapToStart");
+    runUntil(GameState::GameOver);
+    int score = GamePlayGUI::instance->score;
+    runUntil(GameState::Start);
+    tap("GameOverMenuButton");
+    frames(2);
+    return score;
   }
   // An object of this name, shown or not (a closed panel's too), that is not being removed; where
   // several share the name (the pages of one shop repeat their tabs), the shown one.

@@ -14,7 +14,7 @@ void RewardedAdHandler::RequestOdulluReklam() {
   Reklamid = AndroidOdulluReklamKimligi;
   OdulluReklamim = ads().createRewarded(Reklamid, this);
   OdulluReklamim->onLoaded = [this] { yuklendimi(); };
-  OdulluReklamim->onFailedToLoad = [this](const AdError& e) { yuklenemedi(e); };
+  OdulluReklamim->onFailedToLoad = [this](const AdError& e) { failedToLoad(e); };
   OdulluReklamim->onOpening = [this] { acildi(); };
   OdulluReklamim->onFailedToShow = [this](const AdError& e) { acildimi(e); };
   OdulluReklamim->onUserEarnedReward = [this](const AdReward& r) { videoyuizlediOduluHaketti(r); };
@@ -51,7 +51,7 @@ void RewardedAdHandler::yuklendimi() {
 }
 
 // A no-fill: nothing is logged and nothing is asked again; the buttons say so.
-void RewardedAdHandler::yuklenemedi(const AdError&) { showButtons(kNoAdText); }
+void RewardedAdHandler::failedToLoad(const AdError&) { showButtons(kNoAdText); }
 
 void RewardedAdHandler::acildi() { log("Reklam Açıldı\n"); }
 

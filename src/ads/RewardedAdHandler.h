@@ -27,7 +27,7 @@ class RewardedAdHandler : public Component {
   void OdulluReklamgoster();
 
   void yuklendimi();
-  void yuklenemedi(const AdError& error);
+  void failedToLoad(const AdError& error);
   void acildi();
   void acildimi(const AdError& error);
   void videoyuizlediOduluHaketti(const AdReward& reward);

@@ -12,7 +12,9 @@ void ScriptRunRecorder::start(Runtime& rt, int day) {
   o.date = day;
   o.daily = true;
   text_.clear();
-  recorder_ = std::make_unique<Recorder>(rt, o, [this](std::string_view piece) { text_ += piece; }, ProfileKeys::DailyPrefix);
+  // The daily run's own keys and the leaderboard's player are no part of the profile a run plays on.
+  recorder_ = std::make_unique<Recorder>(rt, o, [this](std::string_view piece) { text_ += piece; },
+                                         std::vector<std::string_view>{ProfileKeys::DailyPrefix, ProfileKeys::OnlinePrefix});
   // Taps land where they did only on a screen of the same size.
   InputEvent screen{.kind = InputEvent::Kind::Viewport, .screen = rt.inputDispatch().layout().viewport()};
   text_ += scriptLine(screen) + "\n";

@@ -16,10 +16,12 @@
 #include "app/recorder.h"
 #include "assets/game_looks.h"
 #include "core/daily_date.h"
+#include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/runtime.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "screens/leaderboard/Leaderboard.h"
 #include "stores/sqlite/sqlite_store.h"
 
 namespace {
@@ -214,6 +216,10 @@ int main(int argc, char** argv) {
   DailyRun::today = o.date;
   DailyRun::recorder = &dailyRecorder;
   if (o.daily) DailyRun::Begin(runtime);
+  // No server, no network: without one the game never opens a connection.
+  Leaderboard::server = o.server;
+  std::unique_ptr<HttpTransport> network = o.server.empty() ? nullptr : host::httpTransport(runtime.http());
+  runtime.http().setTransport(network.get());
   if (!runtime.hasScene(o.scene)) {
     std::fprintf(stderr, "lanedash: unknown scene \"%s\" (MenuScene, KarakterScene, \"Game Play\")\n", o.scene.c_str());
     return 2;
@@ -235,6 +241,7 @@ int main(int argc, char** argv) {
   runtime.trace().setSink(nullptr);
   bool recorded = recording.finish(o.record);
   DailyRun::recorder = nullptr;
+  runtime.http().setTransport(nullptr);
   bool traced = trace.close(o.trace, traceError);
   return rc == 0 && !(traced && recorded && saved) ? 2 : rc;
 }

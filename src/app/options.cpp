@@ -34,6 +34,7 @@ const char* usageText() {
          "  --record FILE       write the session as a script that --headless --script replays\n"
          "  --date YYYY-MM-DD   the day of the daily run (default: today, UTC)\n"
          "  --run daily         the run scene (--scene \"Game Play\") hosts the daily run\n"
+         "  --server URL        the daily leaderboard's server, http:// or https:// (default: none, leaderboards off)\n"
          "  --verbose           print the debug log lines on standard error (the trace has them all)\n"
          "  --help              this text\n";
 }
@@ -113,6 +114,9 @@ std::string setOption(Options& o, std::string_view arg, std::string_view value) 
     o.screenshotsAt.emplace_back(static_cast<int>(n), std::string(value.substr(colon + 1)));
   } else if (arg == "--date") {
     if (!parseDate(value, o.date)) return "--date takes a day from 2000-01-01 to 9999-12-31 as YYYY-MM-DD, not " + shown;
+  } else if (arg == "--server") {
+    if (!value.starts_with("http://") && !value.starts_with("https://")) return "--server takes an http:// or https:// address, not " + shown;
+    o.server = value;
   } else if (arg == "--run") {
     if (value != "daily" && value != "ordinary") return "--run takes daily or ordinary, not " + shown;
     o.daily = value == "daily";
@@ -156,7 +160,7 @@ OptionsResult parseOptions(int argc, char** argv) {
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
                       arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
                       arg == "--record" || arg == "--clock-hz" || arg == "--date" || arg == "--run" ||
-                      arg == "--window-size";
+                      arg == "--window-size" || arg == "--server";
     if (!takesValue) return usageError("unknown option " + std::string(arg));
     if (i + 1 >= argc) return usageError(std::string(arg) + " needs a value");
     std::string wrong = setOption(o, arg, argv[++i]);

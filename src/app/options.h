@@ -8,6 +8,11 @@
 
 #include "platform/ads.h"
 
+// The leaderboard's address a build is made with (cmake -DLANEDASH_SERVER=URL); none by default.
+#ifndef LANEDASH_SERVER
+#define LANEDASH_SERVER ""
+#endif
+
 // Fixed steps from 1/1000 s to 1/10 s, the longest frame the window and the browser let through.
 inline constexpr int kMinFps = 10;
 inline constexpr int kMaxFps = 1000;
@@ -29,6 +34,7 @@ struct Options {
   bool verbose = false;    // debug log lines on standard error too
   AdSettings ads;          // how the simulated ad network answers
   std::string record;      // write the session's input here as a script
+  std::string server = LANEDASH_SERVER;  // the daily leaderboard's address (empty: leaderboards are off)
   int clockHz = 0;         // window: a clock of exactly this many frames a second (0: real time)
   int date = -1;           // the day of the daily run, days since 1970-01-01 (-1: today, UTC)
   bool daily = false;      // the first scene, the run scene, hosts the daily run

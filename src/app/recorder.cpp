@@ -27,7 +27,7 @@ const char* adsName(AdSettings::Fill fill) {
 }
 }  // namespace
 
-Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write, std::string_view leaveOut)
+Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string_view)> write, std::vector<std::string_view> leaveOut)
     : rt_(rt), write_(std::move(write)), before_(rt.inputListener()), first_(rt.time().frameCount), written_(first_) {
   std::string header = "# A session of lanedash: lanedash --headless --script FILE plays it again.\n";
   header += "# version: " + std::to_string(kRulesVersion) + "\n";
@@ -37,7 +37,8 @@ Recorder::Recorder(Runtime& rt, const Options& o, std::function<void(std::string
   header += "# date: " + dateText(o.date) + "\n";
   if (o.daily) header += "# run: daily\n";
   for (const auto& [key, value] : rt_.store().values()) {
-    if (leaveOut.empty() || !std::string_view(key).starts_with(leaveOut)) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
+    bool left = std::any_of(leaveOut.begin(), leaveOut.end(), [&key = key](std::string_view prefix) { return key.starts_with(prefix); });
+    if (!left) header += "store " + scriptWord(key) + " " + std::to_string(value) + "\n";
   }
   // A setting that follows the platform's preference, unstored, is played with anywhere else.
   for (const auto& [key, value] : GameSettings::current.platformChosen(rt_.store())) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/options.h"
 
@@ -18,8 +19,9 @@ class Recorder {
   // Writes the header and starts listening to the runtime's input phase (beside any listener there
   // already, which has it back afterwards); `write` takes each piece of text as it is made. The
   // recording starts at the frame it is made in: a session's before the first frame, a run's as
-  // its scene is built. Profile keys beginning with `leaveOut`, when given, stay out of the header.
-  Recorder(Runtime& rt, const Options& started, std::function<void(std::string_view)> write, std::string_view leaveOut = {});
+  // its scene is built. Profile keys beginning with one of `leaveOut` stay out of the header.
+  Recorder(Runtime& rt, const Options& started, std::function<void(std::string_view)> write,
+           std::vector<std::string_view> leaveOut = {});
   ~Recorder();
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;

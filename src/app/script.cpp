@@ -219,6 +219,12 @@ struct LineParser {
       c.name = wordText(w[1]);
       return true;
     }
+    if (cmd == "text") {
+      c.kind = K::Text;
+      if (!arity(1, 1)) return false;
+      c.name = wordText(w[1]);
+      return true;
+    }
     if (cmd == "tap") {
       c.kind = K::Tap;
       return arity(2, 2) && coord(1, c.coords[0]) && coord(2, c.coords[1]);
@@ -377,6 +383,7 @@ bool eventOf(const ScriptCommand& c, InputEvent& e) {
     case K::Pad: e.kind = E::Pad; e.pad = c.pad; return true;
     case K::Background: e.kind = E::Background; return true;
     case K::Viewport: e.kind = E::Viewport; e.screen = c.screen; return true;
+    case K::Text: e.kind = E::Text; e.name = c.name; return true;
     default: return false;
   }
 }
@@ -408,6 +415,7 @@ std::string scriptLine(const InputEvent& e) {
     case K::Background: return e.on ? "background on" : "background off";
     case K::Pad: return "pad " + std::string(padButtonName(e.pad));
     case K::Viewport: return viewportLine(e.screen);
+    case K::Text: return "text " + scriptWord(e.name);
   }
   return {};
 }

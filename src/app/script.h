@@ -13,7 +13,7 @@
 #include "platform/input.h"
 
 struct ScriptCommand {
-  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Tap, Click, Ad, AdWatched, Pad, Background, Viewport, Expect, Dump };
+  enum class Kind { Frames, Seconds, Key, Swipe, Touch, Pointer, Tap, Click, Ad, AdWatched, Pad, Background, Viewport, Text, Expect, Dump };
   Kind kind = Kind::Frames;
   int line = 0;
   int count = 0;               // frames, swipe frames, touch id

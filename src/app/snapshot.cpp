@@ -12,6 +12,7 @@
 #include "platform/input_text.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
+#include "platform/state_hash.h"
 #include "platform/ui.h"
 
 namespace {
@@ -88,6 +89,7 @@ Json build(Runtime& rt) {
   const InputDispatch& input = rt.inputDispatch();
   s["focus"] = input.ringShown() && input.focused() ? Json(input.focused()->gameObject().name()) : Json();
   s["tags"] = tags;
+  s["hash"] = hashText(stateHash(rt));
   return s;
 }
 

@@ -7,21 +7,28 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/daily_recording.h"
+#include "app/page_server.h"
 #include "app/recorder.h"
 #include "app/snapshot.h"
+#include "app/web_host.h"
 #include "assets/game_looks.h"
 #include "core/daily_date.h"
+#include "frontend/glfw/host.h"
 #include "frontend/glfw/window_app.h"
 #include "platform/game_object.h"
 #include "platform/runtime.h"
+#include "stores/host_save/host_save_store.h"
+#include "stores/local_storage/local_storage_store.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
+#include "screens/leaderboard/Leaderboard.h"
 #include "stores/local_storage/local_storage_store.h"
 
 namespace {
@@ -32,9 +39,12 @@ struct WebGame {
   std::unique_ptr<Window> window;
   std::unique_ptr<Recorder> recorder;
   std::unique_ptr<ScriptRunRecorder> dailyRecorder;
+  std::unique_ptr<HttpTransport> network;
+  std::string server;
   std::string recording;
   bool verbose = false;
   bool developerOverlay = false;
+  bool hosted = false;  // a web portal hosts the page
   double previous = 0;
   std::string state;
 };
@@ -46,6 +56,21 @@ void frame() {
   double seconds = now - game->previous;
   game->previous = now;
   game->window->frame(seconds);
+  if (game->hosted) webhost::afterFrame(*game->runtime);
+}
+
+void warn(const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); }
+
+// The portal's own save where it keeps one, else the page's local storage. A portal's save that
+// grows too large leaves out the kept daily recording first.
+std::unique_ptr<PreferenceStore> openStore() {
+  std::string saved;
+  HostSaveLimits limits;
+  if (!webhost::keepsSaves(saved, limits.most)) return openLocalStorageStore(warn);
+  limits.mayGo = [](std::string_view key) {
+    return key.substr(0, DailyKeys::ReplayPrefix.size()) == DailyKeys::ReplayPrefix || key == DailyKeys::ReplayBytes;
+  };
+  return openHostSaveStore(saved, std::move(limits), warn);
 }
 
 // The page shows the reason and a Retry button instead of a blank canvas.
@@ -57,7 +82,7 @@ EM_JS(void, reportStartFailure, (const char* reason), {
 WebGame* loading = nullptr;
 void start() {
   WebGame* web = loading;
-  web->store = openLocalStorageStore([](const std::string& w) { std::fprintf(stderr, "[warning] %s\n", w.c_str()); });
+  web->store = openStore();
   Options started;
   started.seed = static_cast<uint64_t>(emscripten_get_now());
   started.date = utcDay(std::time(nullptr));
@@ -66,6 +91,12 @@ void start() {
   web->dailyRecorder = std::make_unique<ScriptRunRecorder>(started);
   DailyRun::today = started.date;
   DailyRun::recorder = web->dailyRecorder.get();
+  // Without a server the page never fetches anything of the leaderboard's.
+  Leaderboard::server = web->server;
+  if (!web->server.empty()) {
+    web->network = host::httpTransport(web->runtime->http());
+    web->runtime->http().setTransport(web->network.get());
+  }
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
   // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
@@ -75,6 +106,8 @@ void start() {
     reportStartFailure("WebGL 2 did not start on this canvas");
     return;
   }
+  web->hosted = webhost::present();
+  if (web->hosted) webhost::attach(*web->runtime, *web->window);
   // With the window's services attached, so that the settings see the browser's preferences.
   installGame(*web->runtime, web->content);
   // A developer's page ("?debug") records the session, for its overlay to offer as a download.
@@ -99,12 +132,27 @@ void stop() {
 }
 
 // The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
-// --verbose; anything else is ignored.
+// --verbose, "?server=URL" as --server URL and its own origin as --origin; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == wanted) return true;
   }
   return false;
+}
+
+std::optional<std::string_view> argumentValue(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] == name) return argv[i + 1];
+  }
+  return std::nullopt;
+}
+
+// The leaderboard's address, as the build allows it (app/page_server.h); a refusal is one console line.
+std::string serverOf(int argc, char** argv) {
+  PageServer chosen = pageServer(LANEDASH_SERVER, argumentValue(argc, argv, "--origin").value_or(""), argumentValue(argc, argv, "--server"),
+                                 LANEDASH_SERVER_HOSTS);
+  if (!chosen.warning.empty()) std::fprintf(stderr, "[warning] %s\n", chosen.warning.c_str());
+  return chosen.address;
 }
 }  // namespace
 
@@ -146,6 +194,7 @@ int main(int argc, char** argv) {
   loading = new WebGame;
   loading->verbose = hasArgument(argc, argv, "--verbose");
   loading->developerOverlay = hasArgument(argc, argv, "--debug");
+  loading->server = serverOf(argc, argv);
   std::string error;
   if (!loadGameContent({}, loading->content, error)) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());

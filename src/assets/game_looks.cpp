@@ -66,18 +66,19 @@ LookTable build() {
   t.sprites = {
       {"panel", Vec4{0.07f, 0.09f, 0.17f, 1}, S::Rounded},       {"shade", Vec4{0.02f, 0.02f, 0.06f, 0.62f}},
       {"panel-edge", Vec4{0.55f, 0.62f, 1.0f, 0.35f}, S::Rounded}, {"panel-band", Vec4{0.12f, 0.15f, 0.3f, 1}, S::Rounded},
-      {"level", Vec4{0.98f, 0.78f, 0.2f, 1}, S::Round},          {"chest-open", Vec4{0.72f, 0.45f, 0.18f, 1}},
+      {"level", Vec4{0.98f, 0.78f, 0.2f, 1}, S::Round},
       {"coin-icon", Vec4{1.0f, 0.80f, 0.15f, 1}, S::Coin},       {"diamond-icon", Vec4{0.35f, 0.85f, 1.0f, 1}, S::Diamond},
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}, S::Round},       {"lock", Vec4{1, 1, 1, 1}, S::Rounded},
       // Drawn in their images' own colours.
       {"score-icon", Vec4{1, 1, 1, 1}, S::Star},                 {"level-empty", Vec4{1, 1, 1, 1}, S::Round},
       {"bar-back", Vec4{1, 1, 1, 1}, S::Rounded},                {"bar-fill", Vec4{1, 1, 1, 1}, S::Rounded},
       {"shield-mark", Vec4{1, 1, 1, 1}, S::Round},               {"shield-burst", Vec4{1, 1, 1, 1}, S::Soft},
-      {"chest-part", Vec4{1, 1, 1, 1}},                          {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
-      {"chest-lid", Vec4{1, 1, 1, 1}, S::Rounded},               {"chest-lock", Vec4{1, 1, 1, 1}, S::Rounded},
-      {"chest-keyhole", Vec4{1, 1, 1, 1}, S::Round},
+      {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
       {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},          {"badge", Vec4{0.86f, 0.16f, 0.22f, 1}, S::Rounded},
       {"counter-strip", Vec4{0.05f, 0.06f, 0.14f, 0.9f}, S::Rounded},
+      {"chest", Vec4{1, 1, 1, 1}, S::Chest},
+      // Under the run's words: dark enough that white on it reads on the brightest sky.
+      {"hud-backing", Vec4{0.03f, 0.04f, 0.1f, 0.78f}, S::Rounded},
   };
   for (SpriteLook& icon : iconLooks()) t.sprites.push_back(std::move(icon));
   t.skies = {

@@ -1,8 +1,9 @@
 // The profile's schema. Every key the game keeps is one of the fixed keys below, a priced
 // character's own (its name), or a key under one of the prefixes below, whose owners keep their
-// keys in their own tables (the missions, the daily run, the settings). Each fixed key and prefix
-// is written once, in its list: its constant and its place in kFixed or kReservedPrefixes both
-// come from there, so none can be left out of what a character's name is checked against.
+// keys in their own tables (the missions, the daily run, the settings, the leaderboard's player).
+// Each fixed key and prefix is written once, in its list: its constant and its place in kFixed or
+// kReservedPrefixes both come from there, so none can be left out of what a character's name is
+// checked against.
 #pragma once
 
 #include <string_view>
@@ -20,7 +21,8 @@
 #define LANEDASH_KEY_PREFIXES(PREFIX)      \
   PREFIX(MissionsPrefix, "Missions/")      \
   PREFIX(DailyPrefix, "Daily/")            \
-  PREFIX(SettingsPrefix, "Settings/")
+  PREFIX(SettingsPrefix, "Settings/")      \
+  PREFIX(OnlinePrefix, "Online/")
 
 namespace ProfileKeys {
 #define LANEDASH_KEY_CONSTANT(name, key) inline constexpr std::string_view name = key;

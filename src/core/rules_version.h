@@ -4,4 +4,4 @@
 // version is refused rather than replayed into a run that never happened.
 #pragma once
 
-inline constexpr int kRulesVersion = 2;
+inline constexpr int kRulesVersion = 3;

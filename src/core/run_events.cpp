@@ -6,6 +6,9 @@
 namespace {
 Handle<Component> gListener;
 RunEvents::Listener gHeard = nullptr;
+// FNV-1a, one byte an event.
+constexpr uint64_t kDigestStart = 0xcbf29ce484222325ULL;
+uint64_t gDigest = kDigestStart;
 }  // namespace
 
 void RunEvents::listen(Component& listener, Listener heard) {
@@ -20,6 +23,11 @@ void RunEvents::stopListening(const Component& listener) {
 }
 
 void RunEvents::tell(RunEvent event) {
+  gDigest = (gDigest ^ static_cast<uint8_t>(event)) * 0x100000001b3ULL;
   if (!gHeard) return;
   if (Component* listener = gListener.get()) gHeard(event, *listener);
 }
+
+uint64_t RunEvents::digest() { return gDigest; }
+
+void RunEvents::restartDigest() { gDigest = kDigestStart; }

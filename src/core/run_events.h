@@ -1,5 +1,6 @@
-// What happens in a run, told as it happens to one listener (the missions count from it). Telling
-// costs a branch when nobody listens, and never allocates.
+// What happens in a run, told as it happens to one listener (the missions count from it) and folded
+// into a digest of the run's events for the state hash. Telling costs a branch when nobody listens
+// and a multiply, and never allocates.
 #pragma once
 
 #include <cstdint>
@@ -17,4 +18,7 @@ void listen(Component& listener, Listener heard);
 // the one that came after it.
 void stopListening(const Component& listener);
 void tell(RunEvent event);
+// The digest of the events told since the last restart (a run scene's creation).
+uint64_t digest();
+void restartDigest();
 }  // namespace RunEvents

@@ -22,6 +22,13 @@ std::shared_ptr<Ad> AdNetwork::createInterstitial(std::string unitId, const Comp
 
 void AdNetwork::load(Ad& ad) {
   trace_.event("ad", {{"unit", ad.unitId()}, {"format", formatName(ad.format())}, {"what", "request"}});
+  if (host_) {
+    ad.id_ = ++lastId_;
+    std::erase_if(hosted_, [](const std::weak_ptr<Ad>& a) { return a.expired(); });
+    hosted_.push_back(ad.weak_from_this());
+    host_->load(ad.id_, ad.format());
+    return;
+  }
   bool filled = settings_.fill != AdSettings::Fill::NoFill;
   post(ad, filled ? Event::Loaded : Event::FailedToLoad, now_ + settings_.latency);
 }
@@ -29,6 +36,10 @@ void AdNetwork::load(Ad& ad) {
 void AdNetwork::show(Ad& ad) {
   if (!ad.loaded_) return;
   ad.loaded_ = false;  // an ad is shown once
+  if (host_ && ad.id_) {
+    host_->show(ad.id_, ad.format());
+    return;
+  }
   if (showing_ || settings_.fill == AdSettings::Fill::FailToShow) {
     post(ad, Event::FailedToShow, now_);
     return;
@@ -92,6 +103,18 @@ bool AdNetwork::close() {
   std::shared_ptr<Ad> ad = std::move(showing_);
   deliver(*ad, Event::Closed);
   return true;
+}
+
+// A show the service refused or could not start used nothing up: the ad may be asked for again.
+void AdNetwork::answer(int id, AdHost::Answer what) {
+  for (auto it = hosted_.begin(); it != hosted_.end(); ++it) {
+    std::shared_ptr<Ad> ad = it->lock();
+    if (!ad || ad->id_ != id) continue;
+    if (what == Event::FailedToLoad || what == Event::Closed) hosted_.erase(it);
+    if (what == Event::FailedToShow) ad->loaded_ = true;
+    post(*ad, what, now_);
+    return;
+  }
 }
 
 void AdNetwork::forget(const Component& owner) {

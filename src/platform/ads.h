@@ -3,7 +3,8 @@
 // On desktop and in the browser it is a simulated network serving house ads: an overlay with a
 // countdown and a close button. Watched to the end, a rewarded ad gives its reward before it
 // closes; closed early, it gives none, and the player is asked first. The countdown runs on the
-// real time the player watches, whatever the game's steps make of it.
+// real time the player watches, whatever the game's steps make of it. Where the platform has an ad
+// service of its own (a web portal's), the network asks that service instead and hears its answers.
 #pragma once
 
 #include <functional>
@@ -38,6 +39,16 @@ struct AdSettings {
 
 class AdNetwork;
 
+// An ad service outside the game that shows its ads itself: the network hands it each load and
+// show by the ad's id, and it answers through AdNetwork::answer.
+class AdHost {
+ public:
+  enum class Answer { Loaded, FailedToLoad, Opening, FailedToShow, Reward, Closed };
+  virtual ~AdHost() = default;
+  virtual void load(int id, AdFormat format) = 0;
+  virtual void show(int id, AdFormat format) = 0;
+};
+
 // One ad object. Its events are plain subscriptions; the game subscribes once after creation.
 class Ad : public std::enable_shared_from_this<Ad> {
  public:
@@ -67,6 +78,7 @@ class Ad : public std::enable_shared_from_this<Ad> {
   std::string unitId_;
   const Component* owner_;  // its events stop when this component ends
   bool loaded_ = false;
+  int id_ = 0;  // how an outside ad service names it
 };
 
 // The ad on screen, as the overlay draws it.
@@ -107,10 +119,14 @@ class AdNetwork {
   void keepWatching();
   // Drops every event bound for this component: it has ended.
   void forget(const Component& owner);
+  // From now on ads come from `host` (null: the simulated network again). Its answers reach the
+  // game with the next update, on the frame thread; an answer for an ad that has gone is dropped.
+  void useHost(AdHost* host) { host_ = host; }
+  void answer(int id, AdHost::Answer what);
 
  private:
   friend class Ad;
-  enum class Event { Loaded, FailedToLoad, Opening, FailedToShow, Reward, Closed };
+  using Event = AdHost::Answer;
   struct Pending {
     std::shared_ptr<Ad> ad;
     Event event;
@@ -126,5 +142,9 @@ class AdNetwork {
   double now_ = 0;
   std::vector<Pending> pending_;
   std::shared_ptr<Ad> showing_;
+  AdHost* host_ = nullptr;
+  int lastId_ = 0;
+  // The ads the outside service knows, until it has answered for the last time.
+  std::vector<std::weak_ptr<Ad>> hosted_;
   AdOnScreen screen_{AdFormat::Rewarded, {}, 0, false, false};
 };

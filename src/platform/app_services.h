@@ -12,6 +12,8 @@ class AppServices {
   virtual ~AppServices() = default;
   // A browser tab cannot close itself.
   virtual bool canQuit() const { return true; }
+  // Some web portals keep their players inside: no link out of the game.
+  virtual bool canOpenLinks() const { return true; }
   // The platform asks apps for less motion (a browser's prefers-reduced-motion): the game's own
   // setting follows it until the player sets one.
   virtual bool prefersReducedMotion() const { return false; }

@@ -34,5 +34,9 @@ class Camera final : public Component {
   }
   // Added to the eye where the frame is drawn from, never to the transform: a shake is seen, not played.
   Vec3 shake{0, 0, 0};
+  // Seen, not played, too: where the frame is drawn from moves by `pullBack` and looks `pullTilt`
+  // degrees further down (the pull-back after a crash).
+  Vec3 pullBack{0, 0, 0};
+  float pullTilt = 0;
   Placement previous;
 };

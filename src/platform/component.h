@@ -105,6 +105,9 @@ class Component {
   virtual const char* className() const = 0;
   virtual std::span<const Operation> operations() const { return {}; }
   virtual void snapshot(FieldWriter&) const {}
+  // What the state hash (state_hash.h) takes of it: its snapshot, less what tells how the run is
+  // watched or what came before it rather than what happens in it.
+  virtual void hashFields(FieldWriter& out) const { snapshot(out); }
 
   // Lifecycle, in the order the runtime calls it.
   virtual void awake() {}                  // creation; every component of a batch before any start

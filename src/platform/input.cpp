@@ -71,9 +71,14 @@ bool KeyBindings::means(Key key, KeyAction action) const {
 
 bool Input::actionWentDown(KeyAction action) const {
   for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    if (keys_[static_cast<size_t>(k)] && bindings.means(static_cast<Key>(k), action)) return true;
+    if (keys_[static_cast<size_t>(k)] && means(static_cast<Key>(k), action)) return true;
   }
   return false;
+}
+
+bool Input::means(Key key, KeyAction action) const {
+  bool typesText = key == Key::Space || (KeyBindings::bindable(key) && key != Key::Enter && key != Key::Tab);
+  return !(textEntry_ && typesText) && bindings.means(key, action);
 }
 
 using Kind = InputEvent::Kind;
@@ -90,11 +95,12 @@ void Input::pressButton(std::string_view name) { queue({.kind = Kind::Press, .na
 void Input::setBackground(bool inBackground) { queue({.kind = Kind::Background, .on = inBackground}); }
 void Input::pressPad(PadButton button) { queue({.kind = Kind::Pad, .pad = button}); }
 void Input::setViewport(const Viewport& screen) { queue({.kind = Kind::Viewport, .screen = screen}); }
+void Input::type(std::string_view text) { queue({.kind = Kind::Text, .name = std::string(text)}); }
 
 void Input::queue(InputEvent event) { queue_.push_back(std::move(event)); }
 
 void Input::setAside(const InputEvent& event) {
-  bool leave = (event.kind == Kind::Key && bindings.means(event.key, KeyAction::Back)) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
+  bool leave = (event.kind == Kind::Key && means(event.key, KeyAction::Back)) || (event.kind == Kind::Pad && event.pad == PadButton::B) ||
                (event.kind == Kind::Touch && event.phase == TouchPhase::Began) || (event.kind == Kind::Pointer && event.on) ||
                (event.kind == Kind::Background && event.on);
   replayStopAsked_ = replayStopAsked_ || leave;
@@ -138,15 +144,27 @@ void Input::liftFingers() {
 Input::PointerChange Input::apply(const InputEvent& e) {
   using K = Kind;
   switch (e.kind) {
-    case K::Key: keys_[static_cast<int>(e.key)] = true; break;
-    case K::Pad: pads_[static_cast<int>(e.pad)] = true; break;
-    case K::Touch: return applyTouch(e.id, e.phase, e.position);
-    case K::Pointer: return movePointer(e.on, e.position);
+    case K::Key:
+      keys_[static_cast<int>(e.key)] = true;
+      if (e.key == Key::Backspace) typed_ += '\b';
+      lastDevice_ = InputDevice::Keyboard;
+      break;
+    case K::Pad:
+      pads_[static_cast<int>(e.pad)] = true;
+      lastDevice_ = InputDevice::Pad;
+      break;
+    case K::Touch:
+      lastDevice_ = InputDevice::Touch;
+      return applyTouch(e.id, e.phase, e.position);
+    case K::Pointer:
+      lastDevice_ = InputDevice::Touch;
+      return movePointer(e.on, e.position);
     case K::Background:
       inBackground_ = e.on;
       backgroundThisFrame_ = backgroundThisFrame_ || e.on;
       break;
     case K::Viewport: newScreen(e.screen); break;
+    case K::Text: typed_ += e.name; break;
     case K::Press:
     case K::Ad:
     case K::AdWatched: break;
@@ -206,6 +224,7 @@ void Input::endFrame() {
   turned_ = false;
   pointerWentDown_ = false;
   pointerWentUp_ = false;
+  typed_.clear();
   int kept = 0;
   for (int i = 0; i < touchCount_; ++i) {
     Touch t = touches_[i];

@@ -66,6 +66,10 @@ std::string_view touchPhaseName(TouchPhase phase);
 bool padButtonFromName(std::string_view name, PadButton& button);
 std::string_view padButtonName(PadButton button);
 
+// What the player last played with: keys, fingers (the mouse too) or a gamepad. Keys until a
+// finger or a pad is seen.
+enum class InputDevice : uint8_t { Keyboard, Touch, Pad };
+
 struct InputEvent {
   enum class Kind : uint8_t {
     Key,         // `key` went down
@@ -77,6 +81,7 @@ struct InputEvent {
     Background,  // the app went to the background (`on`) or came back
     Pad,         // `pad` went down
     Viewport,    // the screen is now `screen`
+    Text,        // the player typed `name` (UTF-8), into whatever takes text
   };
   Kind kind = Kind::Key;
   Key key = Key::W;
@@ -108,6 +113,7 @@ class Input {
   void setBackground(bool inBackground);
   void pressPad(PadButton button);
   void setViewport(const Viewport& screen);
+  void type(std::string_view text);
   void queue(InputEvent event);
 
   // While a replay plays, the input phase carries out only its events (`feed`) and sets aside what
@@ -148,6 +154,9 @@ class Input {
   bool keyWentDown(Key key) const { return keys_[static_cast<int>(key)]; }
   // A key that does the action went down.
   bool actionWentDown(KeyAction action) const;
+  // The key does the action; while a field takes text, a key that types (a letter, a digit, Space,
+  // Backspace) does only that.
+  bool means(Key key, KeyAction action) const;
   bool padWentDown(PadButton button) const { return pads_[static_cast<int>(button)]; }
   bool pointerWentDown() const { return pointerWentDown_; }
   bool pointerWentUp() const { return pointerWentUp_; }
@@ -159,6 +168,16 @@ class Input {
   // turn, nor a new size of the same arrangement).
   bool turned() const { return turned_; }
   std::span<const Touch> touches() const { return {touches_.data(), static_cast<size_t>(touchCount_)}; }
+  // What was typed this frame, in order, each Backspace among it as '\b'.
+  const std::string& typed() const { return typed_; }
+
+  // A field takes typed text (a name being entered): Space is then a character, not a press of the
+  // focus ring's button, and a front end without a keyboard of its own shows one.
+  void setTextEntry(bool on) { textEntry_ = on; }
+  bool textEntry() const { return textEntry_; }
+
+  // Kept across scenes, so a run names its moves for the device the menu was played with.
+  InputDevice lastDevice() const { return lastDevice_; }
 
   // For the input phase. How an event moved the primary pointer.
   enum class PointerChange : uint8_t { None, Down, Up };
@@ -207,6 +226,9 @@ class Input {
   bool upright_ = false;
   bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
+  std::string typed_;
+  bool textEntry_ = false;
+  InputDevice lastDevice_ = InputDevice::Keyboard;
   int primaryTouch_ = -1;
   std::array<Touch, kMaxTouches> touches_{};
   int touchCount_ = 0;

@@ -61,7 +61,7 @@ void InputDispatch::adTakes(const InputEvent& e) {
   using K = InputEvent::Kind;
   AdNetwork& ads = rt_.ads();
   bool asking = ads.onScreen()->asking;
-  const KeyBindings& keys = rt_.input().bindings;
+  const Input& keys = rt_.input();
   bool back = (e.kind == K::Key && keys.means(e.key, KeyAction::Back)) || (e.kind == K::Pad && e.pad == PadButton::B);
   bool press = (e.kind == K::Key && keys.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A);
   bool left = (e.kind == K::Key && e.key == Key::Left) || (e.kind == K::Pad && e.pad == PadButton::Left);
@@ -186,7 +186,7 @@ void InputDispatch::focusKey(const InputEvent& e) {
   for (auto [pad, d] : kPad) {
     if (e.kind == K::Pad && e.pad == pad) navigate(d);
   }
-  if ((e.kind == K::Key && rt_.input().bindings.means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
+  if ((e.kind == K::Key && rt_.input().means(e.key, KeyAction::Press)) || (e.kind == K::Pad && e.pad == PadButton::A)) {
     confirm();
   }
 }

@@ -75,6 +75,7 @@ enum class SpriteShape {
   Star,
   Triangle,  // pointing right
   Ring,      // a disc with a round hole in its middle
+  Chest,     // a chest seen from the front and above, its lid hinged at the back (Image::hinge)
 };
 
 // One shape of a drawn icon, in the icon's unit box (y up): its middle, its size, a turn about its

@@ -14,6 +14,8 @@ class Random {
   // A float in [0, 1], both bounds included.
   float value();
   uint32_t next();
+  // Where the sequence stands: two generators with the same give the same numbers from here on.
+  uint64_t state() const { return state_ ^ (inc_ * 0x9e3779b97f4a7c15ULL); }
 
  private:
   uint64_t state_ = 0;

@@ -392,14 +392,15 @@ void Runtime::runLateUpdates() {
 //  5. Timers and routines due by the frame's scaled time.
 //  6. Ad events that the network has made due by the unscaled time; the end of the shown ad's
 //     countdown, on the real time watched, is queued for the next frame's input phase.
-//  7. Late updates: lateUpdate().
-//  8. Removals: what was destroyed during the frame goes, onDestroy() first.
-//  9. Scene switch: a load asked for during the frame ends the old scene and builds the new one.
+//  7. Network: the answers to requests that came since the last frame (platform/http.h).
+//  8. Late updates: lateUpdate().
+//  9. Removals: what was destroyed during the frame goes, onDestroy() first.
+// 10. Scene switch: a load asked for during the frame ends the old scene and builds the new one.
 // Then the focus ring settles on what is on screen, and the trace reports the watched values.
 // Creation: awake() runs when the batch that made the component closes. A scene build or a
 // template copy is a batch and closes when it returns; anything else made during a phase closes
 // with that phase (during the first frames, with the start() that made it), and what was made
-// between frames closes as the next frame begins. A component made in phases 2 to 9 starts in
+// between frames closes as the next frame begins. A component made in phases 2 to 10 starts in
 // the next frame; one made in phase 1 starts in the same pass. The per-frame loops visit only what
 // was there when they began.
 void Runtime::step(double realDelta, double watchedSeconds) {
@@ -423,6 +424,8 @@ void Runtime::step(double realDelta, double watchedSeconds) {
     InputEvent ended{.kind = InputEvent::Kind::AdWatched};
     input_.replaying() ? input_.feed(std::move(ended)) : input_.queue(std::move(ended));
   }
+  flushCreation();
+  http_.deliver();
   flushCreation();
   runLateUpdates();
   flushCreation();

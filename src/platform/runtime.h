@@ -12,6 +12,7 @@
 
 #include "platform/ads.h"
 #include "platform/app_services.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/input_dispatch.h"
 #include "platform/log.h"
@@ -101,6 +102,7 @@ class Runtime final : public World {
   Physics& physics() { return physics_; }
   AdNetwork& ads() { return ads_; }
   Timers& timers() { return timers_; }
+  Http& http() { return http_; }
   void setAppServices(AppServices* services) {
     app_ = services;
     if (app_) app_->setVolume(volume_);
@@ -172,6 +174,7 @@ class Runtime final : public World {
   std::function<void(const InputEvent&, const Refusal&)> refusalListener_;
   Physics physics_;
   Timers timers_;
+  Http http_;
   AppServices* app_ = nullptr;
   SoundVolume volume_;
   float textScale_ = 1;

@@ -18,7 +18,7 @@ void unregisterUi(Component& element) {
 void Label::setText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text.data(), text.size());
-  if (awoken()) runtime().trace().event("label", {{"name", gameObject().name()}, {"text", text_}});
+  if (awoken() && traced) runtime().trace().event("label", {{"name", gameObject().name()}, {"text", text_}});
 }
 
 void Button::bind(Component& target, std::string_view operation) {

@@ -55,6 +55,9 @@ class Label final : public Component {
   float across = 0.5f;
   // Meant for developers (an ad's course, say): drawn only while the developer overlay is on.
   bool developerOnly = false;
+  // A text for the eye alone, following what the game already holds (a score counting up): the
+  // trace leaves its changes out.
+  bool traced = true;
   // A title's treatment: drawn inside a dark outline this many reference pixels wide, over a
   // deeper drop shadow.
   float outline = 0;
@@ -126,4 +129,6 @@ class Image final : public Component {
   bool passThrough = false;
   // The share of its width drawn, from its left edge: a bar's fill.
   float fill = 1;
+  // A hinged picture (the chest): how far its lid stands open, 0 shut, 1 thrown back.
+  float hinge = 0;
 };

@@ -10,13 +10,14 @@
 #include "core/Game.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/portable_math.h"
 #include "player/PlayerScript.h"
 
 float angleFromLeft(Vec2 d) {
   float lengths = glm::length(d);
   if (lengths < 1e-15f) return 0;
   float cosine = std::clamp(glm::dot(d, Vec2{-1, 0}) / lengths, -1.0f, 1.0f);
-  return std::acos(cosine) * 57.29578f;
+  return portable::acos(cosine) * 57.29578f;
 }
 
 void SwipeControl::update() {

@@ -5,11 +5,13 @@
 #include "assets/sound_recipes.h"
 #include "core/GameManager.h"
 #include "core/GameStart.h"
+#include "core/RunHash.h"
 #include "core/SoundFxManager.h"
 #include "core/names.h"
 #include "economy/counters.h"
 #include "effects/RunEffects.h"
 #include "platform/camera.h"
+#include "platform/portable_math.h"
 #include "platform/world.h"
 #include "player/CameraFollowScript.h"
 #include "player/PlayerPowerManager.h"
@@ -27,6 +29,9 @@
 #include "screens/game_over/GameOverPopupScript.h"
 #include "screens/game_over/run_screens.h"
 #include "screens/hud/GamePlayGUI.h"
+#include "economy/ShowAdForOrb.h"
+#include "screens/hud/RunCover.h"
+#include "screens/pause/PauseMenu.h"
 #include "screens/hud/hud_screen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/missions/mission_screens.h"
@@ -55,20 +60,28 @@ constexpr float kCameraHorizontalSpeed = 2;
 // screen widens its view to keep them.
 constexpr float kCameraNarrowestAspect = 0.8f;
 
-// The HUD: the totals along the top (right of the page's corner), the buttons in the bottom
-// corners where the thumbs are; the pause button top right sideways and under the left thumb
-// upright.
-const UiPlace kScorePlace{UiRect{{1, 1}, {-90, -24}, {160, 36}}, UiRect{{1, 1}, {-80, -24}, {140, 36}}};
-// Right of the coin's icon.
-const UiPlace kCoinPlace{UiRect{{0, 1}, {150, -24}, {120, 36}}, UiRect{{0, 1}, {140, -24}, {100, 36}}};
+// The HUD: the totals along the top (right of the page's corner), each number beside its icon on
+// a backing; the buttons in the bottom corners where the thumbs are; the pause button top right
+// sideways and under the left thumb upright.
+const UiPlace kScorePlace{UiRect{{1, 1}, {-83, -26}, {150, 36}}, UiRect{{1, 1}, {-68, -26}, {120, 36}}};
+const UiPlace kCoinPlace{UiRect{{0, 1}, {124, -26}, {120, 36}}, UiRect{{0, 1}, {119, -26}, {110, 36}}};
 const UiPlace kMenuButtonPlace{UiRect{{0, 0}, {80, 36}, {140, 48}}};
 const UiPlace kPauseButtonPlace{UiRect{{1, 1}, {-36, -76}, {56, 56}}, UiRect{{0, 0}, {40, 40}, {56, 56}}};
 const UiPlace kGiftButtonPlace{UiRect{{1, 0}, {-80, 36}, {140, 48}}, UiRect{{1, 0}, {-76, 36}, {132, 48}}};
-const UiPlace kBestPlace{UiRect{{0.5f, 1}, {0, -24}, {240, 28}}, UiRect{{0.5f, 1}, {0, -58}, {220, 26}}};
-// The prompt's words stand above the track, clear of the runner and the coins.
-const UiPlace kTapToStartText{UiRect{{0.5f, 0.76f}, {0, 0}, {360, 40}}, UiRect{{0.5f, 0.7f}, {0, 0}, {320, 40}}};
+const UiPlace kBestPlace{UiRect{{0.5f, 1}, {0, -26}, {200, 32}}, UiRect{{0.5f, 1}, {0, -62}, {200, 30}}};
+// The prompt's words stand in the sky under the hint, clear of the runner and the track.
+const UiPlace kTapToStartText{UiRect{{0.5f, 1}, {0, -126}, {330, 28}}, UiRect{{0.5f, 1}, {0, -210}, {330, 40}}};
 
 // ---- assembly
+
+// The panels, the pause menu and the chest take the run's overlays off the screen while they are up.
+void addRunCover(World& world) {
+  RunCover& cover = world.create("RunCover").add<RunCover>();
+  cover.overlays = world.find("RunOverlays");
+  const GameOverPopupScript& popup = *world.find("GameOverPopup")->get<GameOverPopupScript>();
+  cover.covers = {world.find("ShowAdForOrb")->get<ShowAdForOrb>()->AdsPanel, popup.gameOverPanel, popup.HediyePanel,
+                  world.find("PauseMenu")->get<PauseMenu>()->overlay};
+}
 
 // What a daily run's snapshot lists as placed on the track.
 std::vector<const char*> placedTags() {
@@ -99,12 +112,16 @@ GamePlayGUI& addHud(World& world) {
   GameObject& hud = world.create("GamePlayGUI");
   GamePlayGUI& gui = hud.add<GamePlayGUI>();
   GameObject& inRun = world.create("OyunPanel");
-  gui.scoreText = &addLabel(world, "scoreText", "0", kScorePlace, &inRun);
-  gui.coinText = &addLabel(world, "coinText", "0", kCoinPlace, &inRun);
-  gui.scoreText->fontSize = gui.coinText->fontSize = 26;
+  gui.scoreText = &addHudNumber(world, "scoreText", "ScoreIcon", "score-icon", kScorePlace, inRun);
+  gui.coinText = &addHudNumber(world, "coinText", "CoinIcon", "coin-icon", kCoinPlace, inRun);
+  gui.scoreText->setText("0");
+  gui.coinText->setText("0");
+  // Over the run, under the panels: what covers the run takes these off the screen.
+  GameObject& overlays = world.create("RunOverlays");
 
   GameObject& tap = addButton(world, "tapToStart", "Tap to start", kWholeScreen);
-  tap.get<Label>()->fontSize = 30;
+  tap.get<Label>()->fontSize = 24;
+  tap.get<Label>()->outline = 1;
   tap.get<Button>()->bind(tap.add<GameStart>(), "OyunuBaslat");
   tap.get<Label>()->rect = kTapToStartText;
   gui.tapToStart = &tap;
@@ -121,11 +138,12 @@ GamePlayGUI& addHud(World& world) {
   for (GameObject* control : {&tap, &menu, gui.pauseButton, gui.HediyeReklamButton}) control->get<Button>()->focusable = false;
 
   GameObject& best = world.create("HighScore");
+  addHudBacking(world, "HighScoreBacking", kBestPlace, best);
   Label& bestText = best.add<Label>("", kBestPlace);
   bestText.fontSize = 16;
   best.add<HighScore>().highScoreText = &bestText;
-  addHudDetails(world, inRun, gamePowerUps());
-  addMoveHint(world);
+  addHudDetails(world, inRun, overlays, gamePowerUps());
+  addMoveHint(world, overlays, *tap.get<Label>());
   return gui;
 }
 
@@ -194,14 +212,14 @@ void buildGamePlay(World& world, const GameContent& content) {
 
   addSpawn(world, manager.add<GenelAyarlar>(), "SpawnNoktasi", kSpawnPoint, runnerTemplates(content.characters), content);
   // The game-over screen's figure stands beside the panel's display position, off the track.
-  addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnNoktasi", kGameOverFigure,
+  addSpawn(world, manager.add<GameOverKarakterKontrol>(), "GameOverSpawnPoint", kGameOverFigure,
            modelTemplates(content.characters), content);
 
   world.create("SwipeControl").add<SwipeControl>().actOnMove = [] { return GameSettings::current.swipeOnMove; };
 
   GameObject& camera = world.create(objects::kMainCamera);
   camera.transform().setLocalPosition(kCameraStart);
-  camera.transform().setLocalRotation(glm::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
+  camera.transform().setLocalRotation(portable::angleAxis(glm::radians(kCameraPitchDegrees), Vec3{1, 0, 0}));
   Camera& view = camera.add<Camera>();
   view.main = true;
   view.narrowestAspect = kCameraNarrowestAspect;
@@ -210,6 +228,9 @@ void buildGamePlay(World& world, const GameContent& content) {
   back.closeButtons = addRunScreens(world, addHud(world), content.missions, gamePowerUps());
   addDailyRun(world, placedTags());
   addRunEffects(world, gamePowerUps());
+  addRunCover(world);
   addSaveNotice(world);
   addAnnouncer(world);
+  // Last of the scene's components, so that the hash it traces is of the frame's finished state.
+  world.create("RunHash").add<RunHash>();
 }

@@ -11,6 +11,8 @@
 #include "scenes/game_play_scene.h"
 #include "scenes/menu_scenes.h"
 #include "screens/daily/DailyRun.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/menu/ShopReturn.h"
 #include "screens/settings/Settings.h"
 #include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
@@ -41,6 +43,15 @@ void addStatics(Runtime& rt) {
 }
 }  // namespace
 
+void resetGameStatics() {
+  Game::gameState = GameState::None;
+  Game::bestScore = 0;
+  resetProfileMirrors();
+  ShopReturn::requested = ShopReturn::kNone;
+  Leaderboard::reset();
+  Leaderboard::server.clear();
+}
+
 void installGame(Runtime& rt, const GameContent& content) {
   // A daily run or its replay lasts while the run scene does: any other scene ends it, and a
   // change of profile (into a replay's copy, or back) loads the mirrors again.
@@ -50,7 +61,7 @@ void installGame(Runtime& rt, const GameContent& content) {
                }});
   rt.addScene({scenes::kCharacters, [&content](Runtime& r) {
                  if (DailyRun::Leave(r)) loadMirrors(r);
-                 buildKarakterScene(r, content.characters);
+                 buildCharacterScene(r, content.characters);
                }});
   rt.addScene({scenes::kRun, [&content](Runtime& r) {
                  if (DailyRun::EnterRun(r)) loadMirrors(r);

@@ -8,3 +8,5 @@ struct GameContent;
 // counter, level and the best score from the profile, so no write is ever computed from an
 // unloaded mirror. `content` must outlive the runtime.
 void installGame(Runtime& runtime, const GameContent& content);
+// The process-wide values as a fresh process has them, for a process that plays one game after another.
+void resetGameStatics();

@@ -14,6 +14,7 @@
 #include "economy/counters.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/ui.h"
 #include "platform/world.h"
@@ -25,6 +26,7 @@
 #include "screens/ShownInsteadOf.h"
 #include "screens/characters/KarakterSecim.h"
 #include "screens/daily/daily_screens.h"
+#include "screens/leaderboard/leaderboard_screen.h"
 #include "screens/menu/CameraDrift.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/menu/MenuOpening.h"
@@ -63,7 +65,7 @@ void addStreet(World& world, const std::vector<CharacterDefinition>& characters)
   if (characters.empty()) return;
   int chosen = std::clamp(world.store().getInt(ProfileKeys::SecilenKarakter), 0, static_cast<int>(characters.size()) - 1);
   GameObject& figure = makeStageFigure(world, characters[static_cast<size_t>(chosen)]);
-  figure.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+  figure.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
 }
 
 // The character page's camera: the figure stands between the shop's top frame and its footer, in
@@ -133,7 +135,7 @@ std::vector<GameObject*> addModels(World& world, const std::vector<CharacterDefi
   for (size_t i = 0; i < characters.size(); ++i) {
     GameObject& m = makeCharacterModel(world, characters[i], static_cast<int>(i));
     if (parent) m.setParent(parent);
-    m.transform().setLocalRotation(glm::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
+    m.transform().setLocalRotation(portable::angleAxis(glm::radians(200.0f), Vec3{0, 1, 0}));
     m.setActive(false);
     models.push_back(&m);
   }
@@ -293,6 +295,10 @@ GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>&
 const UiPlace kLogo{UiRect{{0.5f, 1}, {-150, -86}, {400, 64}}, UiRect{{0.5f, 1}, {0, -160}, {300, 64}}};
 const UiPlace kPlay{centred(-150, 4, 270, 76), UiRect{{0.5f, 0}, {0, 206}, {270, 84}}};
 const UiPlace kWatch{centred(-150, -66, 190, 48), UiRect{{0.5f, 0}, {0, 128}, {190, 48}}};
+// With a leaderboard, Watch best and the board's star share Watch best's row, centred under Play.
+const UiPlace kWatchBesideBoard{centred(-178, -66, 190, 48), UiRect{{0.5f, 0}, {-28, 128}, {190, 48}}};
+const UiPlace kBoard{centred(-51, -66, 48, 48), UiRect{{0.5f, 0}, {99, 128}, {48, 48}}};
+const UiPlace kBoardAlone{centred(-150, -66, 48, 48), UiRect{{0.5f, 0}, {0, 128}, {48, 48}}};
 // Clear of the bottom row: sideways on the right above it, upright between it and Watch best.
 const UiPlace kMenuSaveNotice{UiRect{{1, 0}, {-196, 92}, {372, 28}}, UiRect{{0.5f, 0}, {0, 90}, {340, 26}}};
 const UiPlace kMissionsBest{centred(0, -130, 600, 28), centred(0, -250, 324, 28)};
@@ -319,7 +325,9 @@ Button& quiet(GameObject& o) {
 }  // namespace
 
 void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
-                    const std::string& website) {
+                    const std::string& configuredWebsite) {
+  // Where the app may send no one out of it (a web portal), there is no Website button.
+  const std::string& website = !world.appServices() || world.appServices()->canOpenLinks() ? configuredWebsite : std::string();
   addStreet(world, characters);
   GameObject& menu = world.create("MainMenu");
   MainMenuScreen& screen = menu.add<MainMenuScreen>();
@@ -354,7 +362,8 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   quiet(addIconButton(world, "ShopButton", "Shop", "icon-shop", upgrades, "Open", secondary(0), &controls, IconAt::Above));
   std::vector<Button*>& closers = back.closeButtons;
   GameObject& missionsPanel = addMissionsPanel(world, missions, missionsToggle, closers);
-  addDailyButtons(world, controls, missionsPanel, secondary(1), kWatch, kMissionsBest);
+  LeaderboardScreens board = addLeaderboardHolders(world);
+  addDailyButtons(world, controls, missionsPanel, {secondary(1), kWatch, kWatchBesideBoard, kBoard, kBoardAlone, kMissionsBest}, board);
   GameObject& missionsButton =
       addIconButton(world, "MissionsButton", "Missions", "icon-missions", missionsToggle, "Open", secondary(2), &controls, IconAt::Above);
   quiet(missionsButton);
@@ -362,10 +371,12 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   GameObject& upgradePage = addUpgradePage(world, tabs, upgrades, closers);
   addMarketPages(world, market, tabs, closers);
   GameObject& freePage = addFreePage(world, tabs, free, closers);
-  closers.push_back(&addSettingsPanel(world, &controls, secondary(3), IconAt::Above));
+  closers.push_back(&addSettingsPanel(world, &controls, secondary(3), IconAt::Above, board.names));
   quiet(*world.find("SettingsButton"));
-  for (GameObject* panel : {&missionsPanel, &upgradePage, market.MarketPanel, market.IkinciMarketPanel, &freePage,
-                            closers.back()->gameObject().parent()}) {
+  GameObject& settingsPanel = *closers.back()->gameObject().parent();
+  std::vector<GameObject*> boardPanels = addLeaderboardPanels(world, board, closers);
+  for (GameObject* panel : {&missionsPanel, &upgradePage, market.MarketPanel, market.IkinciMarketPanel, &freePage, &settingsPanel,
+                            boardPanels[0], boardPanels[1]}) {
     cover.panels.push_back(panel);
     one.add(*panel);
   }
@@ -373,6 +384,7 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   addCounters(world);
   MenuOpening& opening = menu.add<MenuOpening>();
   opening.shopPages = {&upgradePage, market.MarketPanel, &freePage};
+  opening.leaderboard = board.board;
   addMenuFeedback(world);
   addSaveNotice(world, kMenuSaveNotice);
   addAnnouncer(world);
@@ -381,16 +393,16 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
 // The shop's character page: the carousel, one figure at a time, swiped or stepped with the
 // arrows; a locked one stands as a silhouette with its price on Buy, an unlocked one has Select.
 // Its other tabs lead back to the menu's shop, its close button to the menu.
-void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters) {
+void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& characters) {
   addCharacterCamera(world);
-  GameObject& scene = world.create("KarakterMenu");
+  GameObject& scene = world.create("CharacterMenu");
   MainMenuScreen& screen = scene.add<MainMenuScreen>();
   AndroidScript& back = scene.add<AndroidScript>();
   ShopReturn& away = scene.add<ShopReturn>();
   KarakterSecim& carousel = scene.add<KarakterSecim>();
-  GameObject& stage = world.create("KarakterStage");
+  GameObject& stage = world.create("CharacterStage");
   carousel.Karakterler = addModels(world, characters, &stage);
-  GameObject& podium = world.create("KarakterPodium", &stage);
+  GameObject& podium = world.create("CharacterPodium", &stage);
   podium.add<MeshRenderer>(meshes::kStage, Vec3{2.4f, 1, 2.4f}, kStageSide).sharedMaterial = &world.material("World");
   addCounters(world);
   // The shop's frame: its top band and tabs above the figure, its buttons below it.

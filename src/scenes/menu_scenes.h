@@ -12,4 +12,4 @@ class World;
 // `website` is the Website button's address; empty, the menu has no such button.
 void buildMenuScene(World& world, const std::vector<CharacterDefinition>& characters, const std::vector<MissionDefinition>& missions,
                     const std::string& website);
-void buildKarakterScene(World& world, const std::vector<CharacterDefinition>& characters);
+void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& characters);

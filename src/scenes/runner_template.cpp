@@ -5,6 +5,7 @@
 #include "core/names.h"
 #include "economy/KarakterBilgileri.h"
 #include "platform/animator.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "player/PlayerCollisionDetector.h"
@@ -36,22 +37,22 @@ MeshRenderer& look(World& world, GameObject& o, MeshId mesh, Vec3 size, Vec4 col
 // What flies the runner during the jetpack flight: the plane's parts the flight's scripts turn and
 // switch, which are not drawn, and the jetpack on the flying runner's back with its two flames.
 GameObject& addPlane(World& world, GameObject& runner) {
-  GameObject& ucak = hiddenChild(world, runner, "Ucak");
-  world.create("ucak", &ucak).add<ucak_rotation>();
-  Plane& plane = ucak.add<Plane>();
-  plane.prop = &world.create("prop", &ucak);
-  plane.propBlured = &world.create("propBlured", &ucak);
-  GameObject& pack = world.create("Jetpack", &ucak);
+  GameObject& planeObject = hiddenChild(world, runner, "Ucak");
+  world.create("ucak", &planeObject).add<ucak_rotation>();
+  Plane& plane = planeObject.add<Plane>();
+  plane.prop = &world.create("prop", &planeObject);
+  plane.propBlured = &world.create("propBlured", &planeObject);
+  GameObject& pack = world.create("Jetpack", &planeObject);
   // On the back of the flying pose, which lies along the run tilted nose up.
   pack.transform().setLocalPosition(Vec3{0, 1.85f, 0.7f});
-  pack.transform().setLocalRotation(glm::angleAxis(1.25f, Vec3{1, 0, 0}));
+  pack.transform().setLocalRotation(portable::angleAxis(1.25f, Vec3{1, 0, 0}));
   look(world, pack, meshes::kJetpack, Vec3{1.1f, 1.1f, 1.1f}, kJetpackBlue, Vec3{0, 0, 0});
   for (float x : {-0.22f, 0.22f}) {
     GameObject& flame = world.create("Flame", &pack);
     flame.transform().setLocalPosition(Vec3{x, -0.5f, 0});
     look(world, flame, meshes::kFlame, Vec3{0.9f, 1.2f, 0.9f}, Vec4{1, 1, 1, 0.9f}, Vec3{0, 0, 0}).pattern = kGlowPattern;
   }
-  return ucak;
+  return planeObject;
 }
 
 // The figure: shirt in the character's colour; trousers, cap and backpack in its accent.

@@ -7,6 +7,7 @@
 #include "assets/mesh_kit.h"
 #include "core/names.h"
 #include "platform/physics.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/world.h"
 #include "track/BlockScript.h"
@@ -120,7 +121,7 @@ void addBuildings(World& world, GameObject& platform, LookRandom& pick, float si
     float length = std::min(kit.length, kPlatformLength - z);
     GameObject& b = world.create("Building", &platform);
     b.transform().setLocalPosition(Vec3{side * (kStreetFront + kit.width / 2), 0, z + length / 2});
-    if (side > 0) b.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
+    if (side > 0) b.transform().setLocalRotation(portable::angleAxis(3.1415927f, Vec3{0, 1, 0}));
     look(world, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0});
     z += length + pick.range(1, 4);
   }
@@ -132,7 +133,7 @@ void addStreet(World& world, GameObject& platform) {
     for (float z = 10; z < kPlatformLength; z += 20) {
       GameObject& lamp = world.create("Lamp", &platform);
       lamp.transform().setLocalPosition(Vec3{side * 8, 0, z});
-      if (side < 0) lamp.transform().setLocalRotation(glm::angleAxis(3.1415927f, Vec3{0, 1, 0}));
+      if (side < 0) lamp.transform().setLocalRotation(portable::angleAxis(3.1415927f, Vec3{0, 1, 0}));
       look(world, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
     }
     for (float z = 0; z < kPlatformLength; z += 20) {

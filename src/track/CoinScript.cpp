@@ -2,6 +2,7 @@
 #include "track/CoinScript.h"
 
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 
 namespace {
@@ -12,7 +13,7 @@ Quat turnFor(double deltaTime) {
   if (deltaTime != cachedDelta) {
     cachedDelta = deltaTime;
     float degrees = CoinScript::kDegreesPerSecond * static_cast<float>(deltaTime);
-    turn = glm::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
+    turn = portable::angleAxis(glm::radians(degrees), Vec3{0, 1, 0});
   }
   return turn;
 }

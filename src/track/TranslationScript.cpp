@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
 
@@ -25,7 +26,7 @@ void TranslationScript::fixedUpdate() {
     direction = -direction;
   }
   Vec3 p = myTransform->localPosition();
-  p.x = initialPoint.x + radius * std::cos(angle);
-  p.y = initialPoint.y + radius * std::sin(angle);
+  p.x = initialPoint.x + radius * portable::cos(angle);
+  p.y = initialPoint.y + radius * portable::sin(angle);
   myTransform->setLocalPosition(p);
 }

@@ -6,16 +6,17 @@
 #include "core/GameManager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/portable_math.h"
 #include "platform/renderer.h"
 #include "platform/time.h"
 
 namespace {
 Quat turnedLocally(Quat q, Vec3 degrees) {
-  return q * Quat(glm::radians(degrees));
+  return q * portable::fromEuler(glm::radians(degrees));
 }
 
 void logRotation(Log& log, Quat q) {
-  Vec3 e = glm::degrees(glm::eulerAngles(q));
+  Vec3 e = glm::degrees(portable::eulerAngles(q));
   char line[96];
   std::snprintf(line, sizeof line, "(%.1f, %.1f, %.1f)", static_cast<double>(e.x), static_cast<double>(e.y),
                 static_cast<double>(e.z));

@@ -1,5 +1,6 @@
 // The ad network and the ad handlers: event sequences, log texts, rewards, the interstitial's
 // request cycle and retry delay, and the orb button, offer and market.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -457,8 +458,8 @@ TEST_F(Orbs, PauseHidesTheOrbButtonAndResumeShowsItOnlyIfNoOrbWasUsed) {
 TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
   struct Case {
     const char* button;
-    int coins, elmas;
-    int wantCoins, wantElmas, wantOrbs;
+    int coins, diamonds;
+    int wantCoins, wantDiamonds, wantOrbs;
   };
   const Case cases[] = {
       {"OrbGoldButton", 500, 0, 0, 0, 1},   {"OrbGoldButton", 499, 9, 499, 9, 0},
@@ -466,7 +467,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
   };
   for (const Case& c : cases) {
     store.setInt("Coins", c.coins);
-    store.setInt("Elmas", c.elmas);
+    store.setInt("Elmas", c.diamonds);
     store.setInt("ToplamOrb", 0);
     open("MenuScene");
     press("ShopButton");
@@ -479,7 +480,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
     if (std::string(c.button) == "OrbDiamondButton") press("ToDiamondsButton");
     press(c.button);
     EXPECT_EQ(store.getInt("Coins"), c.wantCoins) << c.button << " " << c.coins;
-    EXPECT_EQ(store.getInt("Elmas"), c.wantElmas) << c.button << " " << c.elmas;
+    EXPECT_EQ(store.getInt("Elmas"), c.wantDiamonds) << c.button << " " << c.diamonds;
     EXPECT_EQ(store.getInt("ToplamOrb"), c.wantOrbs) << c.button;
     EXPECT_EQ(OrbController::toplamOrb, c.wantOrbs);
     press("MarketCloseButton");
@@ -590,4 +591,65 @@ TEST_F(Freeze, TheRunMovesOnlyWhileNeitherThePauseNorTheOrbOfferIsOpen) {
     ++orders;
   } while (std::next_permutation(order.begin(), order.end()));
   EXPECT_EQ(orders, 120);
+}
+
+namespace {
+// An outside ad service that keeps what it was asked, for the test to answer.
+struct RecordingHost final : AdHost {
+  std::vector<std::pair<char, int>> asked;  // 'l' load or 's' show, and the ad's id
+  void load(int id, AdFormat) override { asked.push_back({'l', id}); }
+  void show(int id, AdFormat) override { asked.push_back({'s', id}); }
+  int last(char what) const {
+    for (auto it = asked.rbegin(); it != asked.rend(); ++it) {
+      if (it->first == what) return it->second;
+    }
+    return 0;
+  }
+};
+}  // namespace
+
+TEST_F(Ads, AnOutsideServiceFeedsTheHandlersOwnEventsLogAndReward) {
+  RecordingHost host;
+  rt.ads().useHost(&host);
+  store.setInt("Coins", 0);
+  ToplamAltin::UpdateCoins();
+  odullureklam& h = handler<odullureklam>();
+  frames(1);
+  ASSERT_EQ(host.asked.size(), 1u);
+  int id = host.last('l');
+  h.OdulluReklamgoster();
+  EXPECT_EQ(host.last('s'), 0) << "not loaded: nothing is asked";
+  rt.ads().answer(id, AdHost::Answer::Loaded);
+  frames(1);
+  h.OdulluReklamgoster();
+  EXPECT_EQ(host.last('s'), id);
+  EXPECT_EQ(rt.ads().onScreen(), nullptr) << "the service draws its own ad";
+  for (AdHost::Answer a : {AdHost::Answer::Opening, AdHost::Answer::Reward, AdHost::Answer::Closed}) rt.ads().answer(id, a);
+  frames(1);
+  EXPECT_EQ(h.logkaydim->text(), std::string(kLoaded) + kOpened + kReward + kClosed);
+  EXPECT_EQ(store.getInt("Coins"), 500);
+  EXPECT_NE(host.last('l'), id) << "a closed ad is followed by the next";
+  rt.ads().useHost(nullptr);
+}
+
+TEST_F(Ads, AShowTheServiceRefusedLeavesTheAdLoadedAndLateAnswersAreDropped) {
+  RecordingHost host;
+  rt.ads().useHost(&host);
+  gecisreklami& inter = handler<gecisreklami>();
+  frames(1);
+  int id = host.last('l');
+  rt.ads().answer(id, AdHost::Answer::Loaded);
+  frames(1);
+  inter.GameOver();
+  rt.ads().answer(id, AdHost::Answer::FailedToShow);
+  frames(1);
+  inter.GameOver();
+  EXPECT_EQ(std::count(host.asked.begin(), host.asked.end(), std::make_pair('s', id)), 2) << "refused, still loaded";
+  rt.ads().answer(id + 100, AdHost::Answer::Loaded);
+  rt.destroy(inter.gameObject());
+  frames(1);
+  rt.ads().answer(id, AdHost::Answer::Closed);
+  frames(1);
+  EXPECT_EQ(count("\"what\":\"closed\""), 0u) << "its handler has gone";
+  rt.ads().useHost(nullptr);
 }

@@ -397,8 +397,7 @@ TEST(Driver, HostileInputsAndUnwritableOutputsStopWithAMessage) {
        "the trace /dev/full was not all written: No space left on device", nullptr},
       // Its own display number to start the search from: the window test starts an X server too.
       {"a screenshot into a missing folder",
-       "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + std::to_string(100 + getpid() % 400) + " -s '-screen 0 640x360x24' " +
-           bin + " --frames 3 --profile " + dir +
+       underXvfb(dir, 100 + getpid() % 400) + bin + " --frames 3 --profile " + dir +
            "/w.db --screenshot " + dir + "/no/such/folder/shot.png",
        2, "cannot write the screenshot " + dir + "/no/such/folder/shot.png", nullptr},
       {"control bytes in a button name", h + "--script " + dir + "/escape.txt", 2, "unknown button \"\\x1b[31mX\"", nullptr},

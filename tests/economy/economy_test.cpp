@@ -97,7 +97,7 @@ TEST_F(Menu, APausedClockHoldsThePriceButNotThePurchase) {
 }
 
 TEST(StartupLoad, EveryMirrorIsLoadedBeforeAnySceneRuns) {
-  resetStatics();
+  resetGameStatics();
   MemoryStore store;
   store.setInt("Coins", 300);
   store.setInt("Elmas", 7);

@@ -54,7 +54,7 @@ TEST_F(MissionRun, EachKindCountsItsOwnEventsOfARun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.done);
-    resetStatics();
+    resetGameStatics();
     store.deleteAll();
     store.setInt("ToplamOrb", 1);
     OrbController::UpdateOrb();
@@ -136,7 +136,7 @@ TEST_F(MissionRun, ProgressIsWrittenAtTheRunsEndAndSurvivesARestart) {
   // A new process on the same profile: the menu shows what was kept.
   MemoryStore copy;
   for (const auto& [k, v] : store.values()) copy.setInt(k, v);
-  resetStatics();
+  resetGameStatics();
   Runtime again(copy, 1);
   GameContent same = content;
   installGame(again, same);

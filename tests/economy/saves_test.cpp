@@ -86,7 +86,8 @@ TEST_F(Saves, EveryChangeOfSeveralKeysIsOneSave) {
                 mission(MissionKind::Runs, 9)});
        },
        [](Saves& s) { s.runnerTouches("Coin"); }, {{"Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Done"}}},
-      // The run's coins are banked on their own, the key of one total.
+      // The run's coins are banked on their own, the key of one total; the first run's end also ends
+      // the controls hint.
       {"the run's end: the best score, a mission paid and the progress of another",
        [](Saves& s) {
          s.run({mission(MissionKind::Runs, 1), mission(MissionKind::Jumps, 9), mission(MissionKind::Rolls, 9),
@@ -94,14 +95,15 @@ TEST_F(Saves, EveryChangeOfSeveralKeysIsOneSave) {
          s.jump();
        },
        [](Saves& s) { s.runnerTouches("Train"); },
-       {{"Best Score", "Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Done", "Missions/Progress2"}, {"Coins"}}},
+       {{"Best Score", "Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Done", "Missions/Progress2"}, {"Coins"},
+        {"Settings/MovesMade"}}},
       {"the daily best and its recording", nullptr,
        [](Saves& s) { DailyRun::Finish(s.store, kFirstDay + 9, 120, "frames 10\n"); },
        {{"Daily/Day", "Daily/Best", "Daily/ReplayBytes", "Daily/Replay/0", "Daily/Replay/1", "Daily/Replay/2"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetStatics();
+    resetGameStatics();
     store.onSave = nullptr;
     store.deleteAll();
     if (c.ready) c.ready(*this);

@@ -11,6 +11,7 @@
 
 #include "app/daily_recording.h"
 #include "app/script.h"
+#include "core/RunHash.h"
 #include "core/daily_date.h"
 #include "core/rules_version.h"
 #include "game_fixture.h"
@@ -33,21 +34,6 @@ struct Daily : GameFixture {
       rt.openScene("MenuScene");
     }
     DailyRun::recorder = nullptr;
-  }
-  void runUntil(GameState state, int most = 60 * 120) {
-    for (int i = 0; i < most && Game::gameState != state; ++i) frames(1);
-  }
-  // A daily run from the menu to its result; the score it ended with.
-  int playDaily() {
-    tap("DailyButton");
-    frames(2);
-    tap("tapToStart");
-    runUntil(GameState::GameOver);
-    int score = GamePlayGUI::instance->score;
-    runUntil(GameState::Start);
-    tap("GameOverMenuButton");
-    frames(2);
-    return score;
   }
   // The recording kept as the day's best.
   void keep(const std::string& recording) {
@@ -151,6 +137,44 @@ TEST_F(Daily, TheKeptBestReplaysToTheSameScoreOnACopyOfTheProfile) {
   EXPECT_EQ(&rt.store(), &store);
   EXPECT_EQ(store.values(), before);
   EXPECT_EQ(ToplamAltin::coins, store.getInt("Coins"));
+}
+
+// However long the session before it lasted, a daily run's recording played headless from its start
+// is the same run step for step: the same state hash at its end, on the screen it was played on.
+TEST_F(Daily, ARecordingReplaysToTheRunsOwnHashWhateverCameBeforeIt) {
+  // Menu frames that leave the fixed steps at each phase they can take before the run.
+  for (int before : {1, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(before);
+    DailyRun::today = kDay + before;
+    open("MenuScene");
+    rt.input().setViewport(Viewport{{720, 1280}, 2});
+    frames(before);
+    tap("DailyButton");
+    frames(2);
+    tap("tapToStart");
+    for (Key key : {Key::W, Key::A, Key::S, Key::D, Key::D, Key::W}) {
+      frames(47);
+      rt.input().pressKey(key);
+    }
+    runUntil(GameState::GameOver);
+    frames(1);
+    std::string endHash = rt.find("RunHash")->get<RunHash>()->endHash();
+    ASSERT_EQ(endHash.size(), 16u);
+    runUntil(GameState::Start);
+    tap("GameOverMenuButton");
+    frames(2);
+    std::string kept = DailyRun::keptRecording(store);
+
+    std::string path = ::testing::TempDir() + "lanedash_hash_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << kept;
+    std::string cmd = std::string(LANEDASH_BINARY) + " --headless --script " + path + " --trace - | grep '\"end\":true'";
+    FILE* p = popen(cmd.c_str(), "r");
+    char line[512] = {};
+    ASSERT_TRUE(std::fgets(line, sizeof line, p));
+    pclose(p);
+    std::remove(path.c_str());
+    EXPECT_NE(std::string(line).find("\"hash\":\"" + endHash + "\""), std::string::npos) << line;
+  }
 }
 
 TEST_F(Daily, TheBackKeyOrATapLeavesAReplayAndThePlayersInputDoesNotReachIt) {

@@ -8,12 +8,15 @@
 
 #include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
+#include "frontend/glfw/host.h"
 #include "game_fixture.h"
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
 #include "player/PlayerPowerManager.h"
 #include "screens/daily/DailyRun.h"
+#include "screens/leaderboard/Leaderboard.h"
 #include "screens/menu/ActionFeedback.h"
+#include "server/server_fixture.h"
 
 namespace {
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
@@ -22,7 +25,7 @@ constexpr float kSlack = 0.01f;
 
 struct Shots : GameFixture {
   // A daily run lasts until another scene opens; the next shots are of ordinary runs.
-  ~Shots() override {
+  void leave() {
     if (DailyRun::active()) open("MenuScene");
   }
   void TestBody() override {}
@@ -43,6 +46,45 @@ struct Shots : GameFixture {
     runnerTouches("Train");
     frames(200);
   }
+  // Leaderboards on, through the desktop's HTTP client, to `url`.
+  void connect(const std::string& url) {
+    Leaderboard::server = url;
+    network = host::httpTransport(rt.http());
+    rt.http().setTransport(network.get());
+  }
+  ~Shots() override {
+    leave();
+    rt.http().setTransport(nullptr);
+  }
+  // The board full: today's top ten and the player 30th, every name as wide as a name can be, on a
+  // server of this test process's own.
+  void fullBoard() {
+    static leaderboard_test::TempFolder folder;
+    static std::unique_ptr<leaderboard_test::ServerProcess> server;
+    if (!server) {
+      std::string at = (folder.path / "board.db").string();
+      std::unique_ptr<LeaderboardStore> board = openLeaderboardStore(at);
+      for (int n = 1; n <= 40; ++n) {
+        char id[40];
+        std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
+        std::string player = n == 30 ? Leaderboard::playerId(store) : std::string(id);
+        board->submit(leaderboard_test::today(), player, "WWWWWWWWWWWWWWWW", 1000000 - n, "");
+      }
+      server = std::make_unique<leaderboard_test::ServerProcess>(at);
+    }
+    connect(server->url());
+    DailyRun::today = leaderboard_test::today();
+    open("MenuScene");
+    tap("LeaderboardButton");
+    for (int i = 0; i < 5000 && Leaderboard::state() != Leaderboard::State::Shown; ++i) {
+      frames(1);
+      usleep(1000);
+    }
+    frames(1);
+    EXPECT_EQ(Leaderboard::top().size(), 10u);
+    EXPECT_EQ(Leaderboard::ownRank(), 30);
+  }
+  std::unique_ptr<HttpTransport> network;
   // The disk is full: the line that says so comes up.
   void saveFails() {
     store.onSave = [](std::span<const PreferenceStore::Write>) { return std::string("the disk is full"); };
@@ -141,6 +183,33 @@ const State kStates[] = {
        s.frames(200);
      }},
     {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }, true},
+    {"menu with the leaderboard", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+     }, true},
+    {"menu with the leaderboard and a run to watch", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       DailyRun::Finish(s.store, DailyRun::today, 98765, "frames 1\n");
+       s.open("MenuScene");
+     }, true},
+    {"menu, leaderboard offline", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("LeaderboardButton");
+     }, true},
+    {"menu, leaderboard", [](Shots& s) { s.fullBoard(); }, true},
+    {"menu, the name asked for", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("DailyButton");
+       s.rt.input().type("WWWWWWWWWWWWWWWW");
+       s.frames(1);
+     }, true},
+    {"menu, settings with the leaderboard's name", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("SettingsButton");
+     }, true},
     {"shop, characters, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }, true},
     {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
     {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},
@@ -431,6 +500,75 @@ TEST(Layout, TheRunShowsTheThreeLanesAndTheRunnerOnEveryShape) {
       Vec2 ndc{clip.x / clip.w, clip.y / clip.w};
       EXPECT_LE(std::abs(ndc.x), 1) << shape.width << "x" << shape.height << " at " << at.x << "," << at.y;
       EXPECT_LE(std::abs(ndc.y), 1) << shape.width << "x" << shape.height << " at " << at.x << "," << at.y;
+    }
+  }
+}
+
+namespace {
+// Where a world point is drawn on a screen `size` pixels wide and high (y up), bent as the vertex
+// shader bends the world.
+Vec2 drawnAt(const SceneView& view, Vec3 w, Vec2 size) {
+  float dz = std::max(w.z - view.eye.z, 0.0f);
+  Vec4 clip = view.viewProj * Vec4{w.x + view.bend.x * dz * dz, w.y + view.bend.y * dz * dz, w.z, 1};
+  Vec2 ndc = Vec2(clip) / clip.w;
+  return (ndc * 0.5f + 0.5f) * size;
+}
+
+ScreenRect boxAround(const std::vector<Vec2>& points) {
+  Vec2 low = points.front(), high = points.front();
+  for (Vec2 p : points) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  return ScreenRect{low, high - low};
+}
+
+// The runner standing or at the top of a jump, and the track ahead as far as the fog lets it be
+// seen, with the trains that stand on it.
+ScreenRect runnerBox(const SceneView& view, Vec3 runner, Vec2 size) {
+  std::vector<Vec2> points;
+  for (float x : {-0.8f, 0.8f}) {
+    for (float y : {0.0f, 3.2f}) {
+      for (float z : {-0.5f, 0.5f}) points.push_back(drawnAt(view, runner + Vec3{x, y, z}, size));
+    }
+  }
+  return boxAround(points);
+}
+ScreenRect trackBox(const SceneView& view, Vec3 runner, Vec2 size) {
+  constexpr float kTrackEdge = 4.5f, kTrainTop = 4;
+  std::vector<Vec2> points;
+  for (float ahead = 1; runner.z + ahead - view.eye.z < view.fogRange.y; ahead += 1) {
+    for (float x : {-kTrackEdge, kTrackEdge}) {
+      for (float y : {0.0f, kTrainTop}) points.push_back(drawnAt(view, Vec3{x, y, runner.z + ahead}, size));
+    }
+  }
+  return boxAround(points);
+}
+}  // namespace
+
+// The first run's words (the start prompt, the hint) stand in the sky: clear of the runner and of
+// the track ahead, on every shape, before the start and while the run has begun.
+TEST(Layout, TheFirstRunsWordsStandInTheSkyClearOfTheRunnerAndTheTrack) {
+  for (bool started : {false, true}) {
+    Shots s;
+    started ? s.run() : s.open("Game Play");
+    FrameBuilder builder(gameLooks());
+    Vec3 runner = PlayerScript::instance->transform().position();
+    GameObject& hint = *s.any("MoveHintPanel");
+    ASSERT_TRUE(hint.activeInHierarchy()) << "the hint is up in the first run";
+    for (const Shape& shape : kShapes) {
+      Vec2 size{shape.width, shape.height};
+      builder.build(s.rt, static_cast<int>(size.x), static_cast<int>(size.y), PointerState{});
+      UiLayout layout(Viewport{size, 1});
+      ScreenRect runnerAt = runnerBox(builder.view(), runner, size), trackAt = trackBox(builder.view(), runner, size);
+      std::vector<std::pair<const char*, ScreenRect>> words = {{"the hint", layout.place(hint.get<Image>()->rect)}};
+      if (!started) words.emplace_back("the start prompt", layout.place(s.any("tapToStart")->get<Label>()->rect));
+      for (const auto& [what, at] : words) {
+        std::string where = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + ", " + what;
+        EXPECT_FALSE(overlap(at, runnerAt)) << where << " lies on the runner";
+        EXPECT_FALSE(overlap(at, trackAt)) << where << " lies on the track, whose top is at " << trackAt.corner.y + trackAt.size.y
+                                          << " px; the words' bottom is at " << at.corner.y;
+      }
     }
   }
 }

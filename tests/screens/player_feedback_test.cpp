@@ -519,6 +519,7 @@ TEST_F(Polish, ReducedMotionSwitchesTheEffectsOff) {
     EXPECT_EQ(shown("HediyeFlyer"), !reduced) << "the reward's flight";
     EXPECT_EQ(shown("ChestGlow"), !reduced);
     EXPECT_EQ(shown("ChestSpark0"), !reduced) << "the burst";
+    EXPECT_EQ(any("acikSandik")->get<Image>()->hinge == 1, reduced) << "with reduced motion the chest simply stands open";
   }
 }
 
@@ -572,6 +573,7 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   std::string goldBefore = text("HediyeAltinText"), diamondsBefore = text("HediyeElmasText");
   tap("kapaliSandik");
   ASSERT_TRUE(shown("HediyeFlyer"));
+  const Image& chest = *any("acikSandik")->get<Image>();
   const std::string reward = text("HediyeFlyer");
   bool gold = reward.find("gold") != std::string::npos;
   const char* counter = gold ? "HediyeAltinText" : "HediyeElmasText";
@@ -581,6 +583,8 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   auto spark = [&](int i) { return any(("ChestSpark" + std::to_string(i)).c_str())->get<Image>()->rect.sideways.offset; };
   Vec2 sparkFrom[] = {spark(0), spark(5)};
   frames(15);
+  EXPECT_GT(chest.hinge, 0) << "the lid swings back";
+  EXPECT_LT(chest.hinge, 1);
   EXPECT_GT(glm::distance(spark(0), spark(5)), glm::distance(sparkFrom[0], sparkFrom[1]) + 50) << "sparks thrown apart";
   frames(15);
   EXPECT_GT(any("HediyeFlyer")->get<Label>()->rect.sideways.offset.y, start.y) << "rising out of the chest";
@@ -588,6 +592,7 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
   EXPECT_EQ(words.color.a, 0) << "the words wait for their flying copy";
   frames(50);
   EXPECT_FALSE(shown("HediyeFlyer")) << "arrived";
+  EXPECT_EQ(chest.hinge, 1) << "the lid thrown back";
   EXPECT_EQ(words.color.a, 1);
   EXPECT_FALSE(shown("ChestSpark0")) << "the burst is over";
   frames(60);
@@ -597,18 +602,20 @@ TEST_F(Polish, TheChestsRewardFliesToItsCounterWhichThenCountsUp) {
 
 TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
   startRun();
-  MoveHint& hint = *any("MoveHint")->get<MoveHint>();
   ASSERT_TRUE(shown("MoveHintPanel"));
-  EXPECT_EQ(text("MoveHintLine1"), "Swipe up to jump") << "a tap started the run";
+  EXPECT_EQ(text("MoveHintLine1"), "[W] or [Up] jump") << "key caps until a finger is seen";
+  rt.input().tap(Vec2{5, 5});
+  frames(1);
+  EXPECT_EQ(text("MoveHintLine1"), "Swipe up: jump") << "a finger on the screen";
   struct Move {
     Key key;
     const char* line;
     const char* words;
   };
-  const Move moves[] = {{Key::W, "MoveHintLine1", "[W] or [Up] to jump"},
-                        {Key::Left, "MoveHintLine3", "[A] or [Left] to go left"},
-                        {Key::S, "MoveHintLine2", "[S] or [Down] to roll"},
-                        {Key::D, "MoveHintLine4", "[D] or [Right] to go right"}};
+  const Move moves[] = {{Key::W, "MoveHintLine1", "[W] or [Up] jump"},
+                        {Key::Left, "MoveHintLine3", "[A] or [Left] left"},
+                        {Key::S, "MoveHintLine2", "[S] or [Down] roll"},
+                        {Key::D, "MoveHintLine4", "[D] or [Right] right"}};
   int made = 0;
   for (const Move& m : moves) {
     SCOPED_TRACE(m.words);
@@ -624,7 +631,6 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
   }
   EXPECT_FALSE(shown("MoveHintPanel"));
   EXPECT_EQ(store.getInt("Settings/MovesMade"), kAllMoves);
-  (void)hint;
 
   // Kept in the profile: a new run shows no hint; the setting brings it back from the start.
   startRun();
@@ -637,8 +643,44 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
   EXPECT_TRUE(shown("MoveHintPanel"));
   rt.input().pressPad(PadButton::Up);
   frames(60);
-  EXPECT_EQ(text("MoveHintLine2"), "(Down) to roll") << "a gamepad's words";
+  EXPECT_EQ(text("MoveHintLine2"), "(Down) roll") << "a gamepad's words";
   EXPECT_FALSE(shown("MoveHintLine1"));
+}
+
+// The start prompt speaks the last device's words; the hints end with the first run, whatever was
+// learned; while the pause menu, a panel or an ad is up, the run's overlays are off the screen.
+TEST_F(Polish, TheFirstRunTeachesInTheDevicesWordsAndEndsWithTheRun) {
+  open("Game Play");
+  EXPECT_EQ(text("tapToStart"), "Press Space to start");
+  rt.input().pressPad(PadButton::Left);
+  frames(1);
+  EXPECT_EQ(text("tapToStart"), "Press (A) to start");
+  rt.input().tap(Vec2{5, 5});
+  frames(30);
+  EXPECT_FALSE(shown("tapToStart")) << "the tap started the run";
+  ASSERT_TRUE(shown("MoveHintPanel"));
+  tap("pauseButton");
+  EXPECT_FALSE(shown("MoveHintPanel")) << "under the pause menu";
+  tap("playButton");
+  frames(200);
+  EXPECT_TRUE(shown("MoveHintPanel")) << "the run goes on";
+  store.setInt("ToplamOrb", 0);
+  OrbController::UpdateOrb();
+  tap("OrbButton");
+  EXPECT_FALSE(shown("MoveHintPanel")) << "under the orb offer";
+  tap("AdButton");
+  frames(40);
+  ASSERT_NE(rt.ads().onScreen(), nullptr);
+  EXPECT_FALSE(shown("MoveHintPanel")) << "under the ad";
+  rt.ads().close();
+  tap("CloseAdsPanelButton");
+  EXPECT_TRUE(shown("MoveHintPanel"));
+  runnerTouches("Train");
+  frames(1);
+  EXPECT_FALSE(shown("MoveHintPanel"));
+  EXPECT_EQ(store.getInt("Settings/MovesMade"), kAllMoves) << "no move was made, and the hints are over";
+  startRun();
+  EXPECT_FALSE(shown("MoveHintPanel"));
 }
 
 TEST_F(Polish, TheHudShowsPowerUpTimeTheShieldAndTheBest) {

@@ -77,6 +77,8 @@ TEST(CharacterContent, BadFilesNameTheEntryAndField) {
        "c.json: characters[0]: field \"name\" \"Missions/Next\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "Settings/Mute", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"Settings/Mute\" begins as the game's own profile keys do; choose another name"},
+      {(a + R"(, {"name": "Online/Name/0", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
+       "c.json: characters[1]: field \"name\" \"Online/Name/0\" begins as the game's own profile keys do; choose another name"},
       {(a + R"(, {"name": "A", "price": 5, "body": [1,1,1], "accent": [0,0,0]}]})"),
        "c.json: characters[1]: field \"name\" \"A\" is already the name of another character"},
       {(a + R"(, {"name": "B", "price": -5, "body": [1,1,1], "accent": [0,0,0]}]})"),
@@ -155,6 +157,21 @@ TEST_F(Screens, TheWebsiteButtonIsTheContents) {
       EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
     }
   }
+}
+
+// A web portal that keeps its players in: no Website button, whatever the content gives.
+TEST_F(Screens, NoWebsiteButtonWhereTheAppMayOpenNoLinks) {
+  struct Enclosed final : AppServices {
+    bool canOpenLinks() const override { return false; }
+    void openUrl(std::string_view) override {}
+    void playSound(const AudioSource&) override {}
+    void stopSound(const AudioSource&) override {}
+  } enclosed;
+  rt.setAppServices(&enclosed);
+  content.website = "https://example.org/lanedash";
+  open("MenuScene");
+  EXPECT_EQ(any("LinkButton"), nullptr);
+  rt.setAppServices(nullptr);
 }
 
 TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
@@ -453,7 +470,7 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
   std::map<std::string, int> seen;
   constexpr int kOpenings = 1000000;
   for (int i = 0; i < kOpenings; ++i) {
-    int gold = store.getInt("Coins"), elmas = store.getInt("Elmas");
+    int gold = store.getInt("Coins"), diamonds = store.getInt("Elmas");
     chest.SandikAc();
     int shown = 0;
     for (GameObject* p : pictures) {
@@ -462,11 +479,11 @@ TEST_F(SlowScreens, TheChestGivesOneRewardAtTheOddsOfItsTwoDraws) {
       p->setActive(false);
     }
     ASSERT_EQ(shown, 1);
-    int dGold = store.getInt("Coins") - gold, dElmas = store.getInt("Elmas") - elmas;
-    ASSERT_TRUE((dGold > 0) != (dElmas > 0));
+    int dGold = store.getInt("Coins") - gold, dDiamonds = store.getInt("Elmas") - diamonds;
+    ASSERT_TRUE((dGold > 0) != (dDiamonds > 0));
     // Totals far from the 32-bit limit, so every opening adds its full amount.
     if (store.getInt("Coins") > 1000000000) store.setInt("Coins", 0);
-    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dElmas) + " diamonds"];
+    ++seen[dGold ? std::to_string(dGold) + " gold" : std::to_string(dDiamonds) + " diamonds"];
   }
   const std::pair<const char*, int> twelveHundredths[] = {
       {"100 gold", 242}, {"2 diamonds", 198}, {"150 gold", 110}, {"250 gold", 100}, {"3 diamonds", 100},

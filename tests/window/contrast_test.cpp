@@ -1,11 +1,13 @@
 // The run in greyscale, as a player who tells colours apart poorly or sees little sees it: every
-// obstacle kind, the coins and the runner differ in brightness from the track bed around them.
+// obstacle kind, the coins and the runner differ in brightness from the track bed around them;
+// and every text of the HUD and the pause panel reads against what the window draws behind it.
 // The window draws the run; the same script played in this process says where each thing stands,
 // and the frame builder's camera and bend say where that is on the screen.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -13,11 +15,13 @@
 #include <map>
 #include <string>
 
+#include "child_process.h"
 #include "app/headless_driver.h"
 #include "app/script.h"
 #include "assets/game_looks.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
+#include "platform/ui_layout.h"
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
@@ -103,7 +107,7 @@ TEST_F(SlowContrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
   std::ofstream(dir + "run.txt") << kScript;
   std::string shots;
   for (int f : kShots) shots += " --screenshot-at " + std::to_string(f) + ":" + dir + std::to_string(f) + ".png";
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
                     " --script " + dir + "run.txt --blocks " + LANEDASH_TESTS_DIR + "/fixtures/blocks_each_kind.json --profile " +
                     dir + "p.db" + shots + " > " + dir + "window.log 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -154,6 +158,132 @@ TEST_F(SlowContrast, EveryObstacleCoinAndTheRunnerStandOutFromTheTrackInGrey) {
     EXPECT_GE(contrast(thing, ground), 1.6f) << k.object << " at " << s.distance << " ahead in shot " << s.shot << ": grey "
                                              << thing << " against the bed's " << ground;
     std::printf("%-15s grey %.2f, bed %.2f: contrast %.2f\n", k.object, thing, ground, contrast(thing, ground));
+  }
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A colour's relative luminance, as contrast ratios between a text and its background are measured.
+float luminance(Vec3 srgb) {
+  auto lin = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * lin(srgb.r) + 0.7152f * lin(srgb.g) + 0.0722f * lin(srgb.b);
+}
+
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<float> lum;  // rows from the top
+  explicit Shot(const std::string& path) {
+    unsigned char* rgb = stbi_load(path.c_str(), &width, &height, nullptr, 3);
+    if (!rgb) return;
+    lum.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < lum.size(); ++i) lum[i] = luminance(Vec3{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]} / 255.0f);
+    stbi_image_free(rgb);
+  }
+  // What lies behind a text in its box: most of a box is background, so its middle value.
+  float behind(const ScreenRect& r) const {
+    std::vector<float> in;
+    for (int y = static_cast<int>(r.corner.y); y < static_cast<int>(r.corner.y + r.size.y); ++y) {
+      for (int x = static_cast<int>(r.corner.x); x < static_cast<int>(r.corner.x + r.size.x); ++x) {
+        if (x >= 0 && y >= 0 && x < width && y < height) in.push_back(lum[static_cast<size_t>(height - 1 - y) * width + x]);
+      }
+    }
+    if (in.empty()) return -1;
+    std::nth_element(in.begin(), in.begin() + static_cast<long>(in.size() / 2), in.end());
+    return in[in.size() / 2];
+  }
+};
+
+struct ShownText {
+  std::string name, text;
+  ScreenRect at;
+  float lum;
+};
+
+// Every text on the screen at this moment, where the window draws it.
+std::vector<ShownText> shownTexts(Runtime& rt) {
+  UiLayout layout(Viewport{{kWidth, kHeight}, 1});
+  std::vector<ShownText> out;
+  for (Component* e : rt.uiElements()) {
+    auto* l = dynamic_cast<Label*>(e);
+    if (!l || !l->isActiveAndEnabled() || l->developerOnly || l->text().empty() || l->color.a < 1 || coversScreen(l->rect.on(false))) continue;
+    out.push_back({l->gameObject().name(), l->text(), layout.place(l->rect), luminance(Vec3(l->color))});
+  }
+  return out;
+}
+
+struct SlowHudContrast : GameFixture {
+  SlowHudContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_open.json") {}
+};
+}  // namespace
+
+// The HUD's texts and the pause panel's reach 4.5:1 against what is behind them: before the start
+// on the sky, in the run between the city's walls, high in a jetpack flight, and paused.
+TEST_F(SlowHudContrast, EveryHudAndPanelTextReadsAgainstTheSkyTheCityAndTheFlight) {
+  // On open blocks under this seed the runner, keeping to its lane, picks up a jetpack 40 s in; at
+  // 20 steps a second the window draws it sooner.
+  constexpr int kFps = 20;
+  constexpr double kStep = 1.0 / kFps;
+  const std::string head = "# scene: Game Play\n# seed: 7\nframes 20\nclick GameStart.OyunuBaslat\n";
+  rt.random().reseed(7);
+  rt.openScene("Game Play");
+  Script script;
+  std::string error;
+  ASSERT_TRUE(parseScript("hud.txt", head + "frames 3000\n", script, error)) << error;
+  int frame = 0, flight = 0;
+  ASSERT_EQ(runScript(rt, script, kFps, [&] {
+              rt.step(kStep);
+              ++frame;
+              if (PlayerScript::instance->isJetPackActive && !flight) flight = frame + 30;
+              return !flight;
+            }),
+            0);
+  ASSERT_GT(flight, 0) << "no jetpack in the first 150 s";
+  const int pausedAt = flight + 10;
+  const std::string full = head + "frames " + std::to_string(pausedAt - 21) + "\nclick Pause.OyunuDuraklat\nframes 20\n";
+  struct Moment {
+    const char* what;
+    int frame;
+  };
+  const Moment moments[] = {{"the sky before the start", 10}, {"the city", 150}, {"the jetpack flight", flight}, {"the pause menu", pausedAt + 10}};
+
+  std::string dir = ::testing::TempDir() + "lanedash_hud_contrast_" + std::to_string(getpid()) + "/";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "hud.txt") << full;
+  std::string shots;
+  for (const Moment& m : moments) shots += " --screenshot-at " + std::to_string(m.frame) + ":" + dir + std::to_string(m.frame) + ".png";
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
+                    " --window-size 1280x720 --fps " + std::to_string(kFps) + " --script " + dir + "hud.txt --blocks " + LANEDASH_TESTS_DIR + "/fixtures/blocks_open.json --profile " +
+                    dir + "p.db" + shots + " > " + dir + "window.log 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+  // The same session here says which texts are up at each shot and where.
+  resetStatics();
+  rt.random().reseed(7);
+  rt.openScene("Game Play");
+  ASSERT_TRUE(parseScript("hud.txt", full, script, error)) << error;
+  std::map<int, std::vector<ShownText>> texts;
+  frame = 0;
+  ASSERT_EQ(runScript(rt, script, kFps, [&] {
+              rt.step(kStep);
+              ++frame;
+              for (const Moment& m : moments) {
+                if (frame == m.frame + 1) texts[m.frame] = shownTexts(rt);
+              }
+              if (frame == flight + 1) {
+                EXPECT_TRUE(PlayerScript::instance->isJetPackActive) << "the flight's shot is of the flight";
+              }
+              return true;
+            }),
+            0);
+  for (const Moment& m : moments) {
+    Shot shot(dir + std::to_string(m.frame) + ".png");
+    ASSERT_EQ(shot.width, kWidth) << m.what;
+    ASSERT_FALSE(texts[m.frame].empty()) << m.what;
+    for (const ShownText& t : texts[m.frame]) {
+      float back = shot.behind(t.at), ratio = contrast(t.lum, back);
+      EXPECT_GE(ratio, 4.5f) << m.what << ": \"" << t.name << "\" (" << t.text << ") at " << ratio << ":1";
+      std::printf("%-26s %-26s %5.1f:1\n", m.what, t.name.c_str(), ratio);
+    }
   }
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "app/script.h"
 #include "stores/sqlite/sqlite_store.h"
 
@@ -170,7 +171,7 @@ TEST(SlowFlash, NoEffectFlashesMoreThanThreeTimesASecondOverAQuarterOfTheScreen)
     std::string shots;
     for (int f = s.from; f <= s.to; ++f) shots += " --screenshot-at " + std::to_string(f) + ":" + dir + std::to_string(f) + ".png";
     std::string blocks = s.blocks ? std::string(" --blocks ") + LANEDASH_TESTS_DIR + "/fixtures/" + s.blocks : std::string();
-    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+    std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
                       " --window-size 640x360 --clock-hz 60 --script " + dir + "run.txt" + blocks + " --profile " + dir + "p.db --trace " + dir +
                       "trace.jsonl" + shots + " > " + dir + "window.log 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;

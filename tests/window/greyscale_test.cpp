@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "app/headless_driver.h"
 #include "app/script.h"
 #include "economy/profile_mirrors.h"
@@ -117,7 +118,7 @@ Look lookOf(const std::string& dir, const char* scene, const std::string& body, 
     for (const auto& [key, value] : script.store) opened.store->setInt(key, value);
     EXPECT_TRUE(opened.store->flush());
   }
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) +
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY +
                     " --script " + dir + "run.txt --profile " + dir + "p.db --screenshot-at " + std::to_string(lastFrame - 1) + ":" + shot +
                     " > " + dir + "window.log 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;

@@ -44,8 +44,6 @@ std::string freshDir(const char* what) {
   return dir;
 }
 
-// Mesa's modules unload at exit and look like leaks to a sanitizer build.
-const std::string kUnderXvfb = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' ";
 
 bool white(float r, float g, float b) { return r > 0.9f && g > 0.9f && b > 0.9f; }
 bool trainRed(float r, float g, float b) { return r > 0.45f && r > 2.2f * g && r > 2.2f * b; }
@@ -61,9 +59,8 @@ TEST(SlowWindow, AScriptedSessionDrawsEveryScreen) {
   std::string dir = ::testing::TempDir() + "lanedash_window_" + std::to_string(getpid()) + "/";
   std::filesystem::create_directories(dir);
   std::string tests = LANEDASH_TESTS_DIR;
-  // Mesa's modules unload at exit and look like leaks to a sanitizer build.
   // Drawn at a quarter of 1280x720's pixels, which a software rasteriser fills four times as fast.
-  std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(LANEDASH_BINARY) + " --window-size 640x360 --script " + tests +
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY + " --window-size 640x360 --script " + tests +
                     "/window/session.txt --blocks " + tests + "/fixtures/blocks_middle_free.json --profile " + dir +
                     "window_profile.db --screenshot-at 10:" + dir + "w_menu.png --screenshot-at 50:" + dir +
                     "w_chars.png --screenshot-at 715:" + dir + "w_run.png --screenshot-at 1130:" + dir +
@@ -107,7 +104,7 @@ TEST(SlowWindow, AScriptedSessionDrawsEveryScreen) {
 TEST(SlowWindow, ItsLoopStepsTheGameAsHeadlessDoes) {
   std::string dir = freshDir("rates");
   std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, script = tests + "/window/rates.txt";
-  std::string cmd = kUnderXvfb + bin + " --window-size 640x360 --script " + script + " --clock-hz 144 --profile " + dir +
+  std::string cmd = underXvfb(dir) + bin + " --window-size 640x360 --script " + script + " --clock-hz 144 --profile " + dir +
                     "window.db --trace " + dir + "window.jsonl > " + dir + "window.log 2>&1 && " + bin +
                     " --headless --script " + script + " --trace " + dir + "headless.jsonl";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -124,7 +121,7 @@ TEST(SlowWindow, ARecordedSessionReplaysHeadlessWithTheSameTrace) {
   std::string dir = freshDir("record");
   std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, profile = dir + "profile.db";
   std::ofstream(dir + "gold.txt") << "click ShopButton\nframes 1\nclick FreeRewardsButton\nframes 40\nclick GoldAdButton\nframes 1\nad finish\nframes 1\n";
-  std::string cmd = bin + " --headless --profile " + profile + " --script " + dir + "gold.txt && " + kUnderXvfb + bin +
+  std::string cmd = bin + " --headless --profile " + profile + " --script " + dir + "gold.txt && " + underXvfb(dir) + bin +
                     " --script " + tests + "/window/recorded_session.txt --profile " + profile + " --record " + dir +
                     "session.txt --trace " + dir + "live.jsonl > " + dir + "window.log 2>&1 && " + bin +
                     " --headless --script " + dir + "session.txt --trace " + dir + "replay.jsonl";

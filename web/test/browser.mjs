@@ -1,15 +1,36 @@
 // The build served on localhost and Debian's chromium, headless, with software WebGL 2; and what the
 // browser checks share: their count, waits for the game's state, and a finger.
+import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { serve } from './serve.mjs';
 
 export const pageUrl = (server) => `http://127.0.0.1:${server.address().port}/index.html`;
 
-export async function launch(args = []) {
-  return chromium.launch({
+// Every page of every context turns a content security policy violation into a page error, which
+// each test's "no page errors" check reports: every test plays the page under its policy.
+export async function launch(args = [], { policyErrors = true } = {}) {
+  const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...args],
   });
+  if (!policyErrors) return browser;
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    await context.addInitScript(() => document.addEventListener('securitypolicyviolation', (e) => {
+      throw new Error(`content security policy: ${e.effectiveDirective} refused ${e.blockedURI || 'inline code'} at ${e.sourceFile}:${e.lineNumber}`);
+    }));
+    return context;
+  };
+  return browser;
+}
+
+// Every request for a portal's script, at its published address, gets the local stand-in of it
+// (web/test/hosts/): what all stand-ins share, then the portal's own.
+export async function serveStandIn(context, name, address) {
+  const hosts = new URL('hosts/', import.meta.url);
+  const body = ['record.js', `${name}.js`].map((file) => readFileSync(new URL(file, hosts), 'utf8')).join('');
+  await context.route((u) => u.href.startsWith(address), (route) => route.fulfill({ contentType: 'text/javascript', body }));
 }
 
 export async function openBuild(dir) {
@@ -77,6 +98,37 @@ export async function until(page, what, test, seconds = 20) {
     }
     await page.waitForTimeout(100).catch(() => {});
   }
+}
+
+// The value of `test(arg)` in the page once it is truthy, or false after `seconds`. Polled from
+// here: the browser's own polling evaluates the test from a string, which the page's policy refuses.
+export async function waitFor(page, test, arg = null, seconds = 20) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await page.evaluate(test, arg).catch(() => false);
+    if (value || Date.now() > end || page.isClosed()) return value || false;
+    await page.waitForTimeout(50).catch(() => {});
+  }
+}
+
+// The pages of `context` note, in window.firstFrameAt, the time of the first animation frame at
+// which the game has drawn a frame (of the menu, with `menu`), in ms from the navigation's start.
+export function markFirstFrame(context, menu = false) {
+  return context.addInitScript((inMenu) => {
+    const look = () => {
+      try {
+        const s = window.lanedash && window.lanedash.state();
+        if (s && s.frame >= 1 && (!inMenu || s.scene === 'MenuScene')) {
+          window.firstFrameAt = performance.now();
+          return;
+        }
+      } catch {
+        // still starting
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }, menu);
 }
 
 // Until `frames` more of the game's frames have passed, however slowly they come.

@@ -2,7 +2,7 @@
 // interactive frame, the bytes on the wire and the order of the requests, with the files sent as
 // brotli and then as gzip. `node web/test/load_time.mjs [build/web] [runs]` (`make web-load-time`).
 import { cpus, loadavg } from 'node:os';
-import { openBuild } from './browser.mjs';
+import { markFirstFrame, openBuild, waitFor } from './browser.mjs';
 
 const dir = process.argv[2] || 'build/web';
 const runs = Number(process.argv[3] || 3);
@@ -20,6 +20,7 @@ const { server, browser, url } = await openBuild(dir);
 // each request with its times (ms from the page's request) and its bytes on the wire.
 async function visit(acceptEncoding) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await markFirstFrame(context, true);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
@@ -41,14 +42,7 @@ async function visit(acceptEncoding) {
   }));
   cdp.on('Network.loadingFinished', (e) => Object.assign(requests.get(e.requestId) || {}, { done: e.timestamp, bytes: e.encodedDataLength }));
   await page.goto(url, { waitUntil: 'commit' });
-  const frameMs = await page.waitForFunction(() => {
-    try {
-      const s = window.lanedash.state();
-      return s && s.scene === 'MenuScene' && s.frame >= 1 ? performance.now() : 0;
-    } catch {
-      return 0;
-    }
-  }, null, { polling: 'raf', timeout: 60000 }).then((h) => h.jsonValue(), () => null);
+  const frameMs = (await waitFor(page, () => window.firstFrameAt, null, 60)) || null;
   // What comes after the first frame (the worker and what it keeps) counts too: wait for 2 s of quiet.
   for (let quiet = 0, seen = -1; quiet < 20 && frameMs; ) {
     await page.waitForTimeout(100);

@@ -47,16 +47,10 @@ async function contextWith(items, options = {}) {
 }
 // When the first frame came, in ms from the navigation's start.
 async function firstFrameMs(context) {
+  await shared.markFirstFrame(context);
   const page = await context.newPage();
   await page.goto(url, { waitUntil: 'commit' });
-  const ms = await page.waitForFunction(() => {
-    try {
-      const s = window.lanedash.state();
-      return s && s.frame >= 1 ? performance.now() : 0;
-    } catch {
-      return 0;
-    }
-  }, null, { polling: 'raf', timeout: 60000 }).then((h) => h.jsonValue(), () => null);
+  const ms = (await shared.waitFor(page, () => window.firstFrameAt, null, 60)) || null;
   await page.close();
   return ms;
 }

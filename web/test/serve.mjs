@@ -1,6 +1,7 @@
 // A static server for the browser build on localhost: `node web/test/serve.mjs [dir] [port]`. It
 // sends a file's .br or .gz copy when the browser accepts that encoding, with the original's type,
-// and lets the browser revalidate everything: the file names carry no hash.
+// and lets the browser revalidate everything: the file names carry no hash. A page goes with the
+// build's content security policy as a header, as the README's deploy section asks of a host.
 import { createServer } from 'node:http';
 import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
@@ -58,6 +59,10 @@ export function serve(dir, port, intercept = () => false) {
       'ETag': etag,
     };
     if (sent.encoding) headers['Content-Encoding'] = sent.encoding;
+    if (extname(file) === '.html') {
+      const policy = await readFile(join(dir, 'content-security-policy.txt'), 'utf8').catch(() => null);
+      if (policy) headers['Content-Security-Policy'] = policy.trim();
+    }
     for (const [name, value] of Object.entries(headers)) res.setHeader(name, value);
     if (req.headers['if-none-match'] === etag) return res.writeHead(304).end();
     res.setHeader('Content-Length', sent.body.length);

@@ -356,8 +356,8 @@ const box = await button.boundingBox();
 check('a fullscreen button of a finger\'s 48 CSS pixels in the top left corner', !!box && box.width === 48 && box.height === 48 &&
       box.x === 0 && box.y === 0, JSON.stringify(box));
 await button.click();
-const fullscreen = (on) => page.waitForFunction((on) => !!document.fullscreenElement === on &&
-  document.getElementById('fullscreen').hidden === on, on, { timeout: 20000 }).then(() => true, () => false);
+const fullscreen = (on) => shared.waitFor(page, (o) => !!document.fullscreenElement === o &&
+  document.getElementById('fullscreen').hidden === o, on);
 const full = await fullscreen(true);
 await page.evaluate(() => document.exitFullscreen());
 const back = await fullscreen(false);
@@ -423,8 +423,7 @@ const slowPage = await slow.newPage();
 // Half the .wasm, then the rest once the bar has shown a share of it (or 60 s have passed).
 wasmParts.held = true;
 await slowPage.goto(url);
-const between = await slowPage.waitForFunction(() => window.barValues.some((v) => v > 0 && v < 100), null, { timeout: 60000 })
-  .then(() => true, () => false);
+const between = await shared.waitFor(slowPage, () => window.barValues.some((v) => v > 0 && v < 100), null, 60);
 const halfway = await slowPage.evaluate(() => window.barValues);
 wasmParts.held = false;
 wasmParts.waiting.splice(0).forEach((rest) => rest());

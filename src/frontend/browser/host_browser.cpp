@@ -15,6 +15,8 @@ namespace {
 EM_JS(int, reducedMotionPreferred, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
+// The page's host bridge (web/host.js) says whether its portal forbids links out of the game.
+EM_JS(int, linksForbidden, (), { return window["lanedashHost"] && window["lanedashHost"]["forbidsLinks"] ? 1 : 0; });
 // A touch screen's browser that offers the Vibration API: a phone or a tablet, whose motor it drives.
 EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" && navigator["maxTouchPoints"] > 0 ? 1 : 0; });
 EM_JS(void, vibrateFor, (int milliseconds), {
@@ -41,7 +43,37 @@ EM_JS(double, safeInset, (int edge), {
   var s = getComputedStyle(probe);
   return parseFloat([s.paddingLeft, s.paddingRight, s.paddingBottom, s.paddingTop][edge]) || 0;
 });
+// The page's hidden text field: focused while the game takes text, so that a phone shows its
+// keyboard. What is typed into it (and a character deleted) goes to the game at once, in its
+// order among the keys GLFW reports; the field itself stays a single space, so that a phone's
+// Backspace always has something to delete.
+EM_JS(void, showTextField, (int on), {
+  var field = document.getElementById("text-field");
+  if (!field && !on) return;
+  if (!field) {
+    field = document.createElement("input");
+    field.id = "text-field";
+    field.type = "text";
+    field.setAttribute("autocomplete", "off");
+    field.setAttribute("autocapitalize", "off");
+    field.setAttribute("aria-label", "Display name");
+    field.spellcheck = false;
+    field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0";
+    field.value = " ";
+    field.addEventListener("input", function(e) {
+      if (e["inputType"] === "deleteContentBackward") ccall("lanedash_erased", null, [], []);
+      else if (e["data"]) ccall("lanedash_typed", null, ["string"], [e["data"]]);
+      field.value = " ";
+    });
+    document.body.appendChild(field);
+  }
+  if (on && document.activeElement !== field) field.focus();
+  if (!on && document.activeElement === field) field.blur();
+});
 // clang-format on
+
+// Where the text field's input goes.
+WindowEvents* typing = nullptr;
 
 // Past this many pixels per CSS pixel a phone's picture grows no sharper to the eye, only slower.
 constexpr double kMaxPixelRatio = 3;
@@ -87,7 +119,11 @@ void touch(WindowEvents& events, int type, const EmscriptenTouchEvent& e) {
                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? TouchPhase::Moved
                      : type == EMSCRIPTEN_EVENT_TOUCHEND  ? TouchPhase::Ended
                                                           : TouchPhase::Canceled;
-  if (phase == TouchPhase::Ended) gesture(events);
+  if (phase == TouchPhase::Ended) {
+    gesture(events);
+    // A phone shows its keyboard for a field focused within a touch.
+    if (events.takesText()) showTextField(1);
+  }
   for (int i = 0; i < e.numTouches; ++i) {
     const EmscriptenTouchPoint& t = e.touches[i];
     if (t.isChanged) events.finger(static_cast<int>(t.identifier), phase, fromCanvas(events, t.targetX, t.targetY));
@@ -107,6 +143,14 @@ void mouse(WindowEvents& events, int type, const EmscriptenMouseEvent& e) {
 }
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void lanedash_typed(const char* text) {
+  if (typing) typing->typed(text);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void lanedash_erased() {
+  if (typing) typing->erased();
+}
+
 namespace host {
 void windowHints() {}
 
@@ -115,6 +159,7 @@ void windowHints() {}
 // reclaiming the GPU) stops the drawing; the game runs on, and the restored context gets every GL
 // object made anew.
 void listen(GLFWwindow*, WindowEvents& events) {
+  typing = &events;
   fitCanvas(events);
   auto onTouch = [](int type, const EmscriptenTouchEvent* e, void* self) -> EM_BOOL {
     touch(*static_cast<WindowEvents*>(self), type, *e);
@@ -150,7 +195,10 @@ void listen(GLFWwindow*, WindowEvents& events) {
   });
 }
 
-void beforeFrame(GLFWwindow*, WindowEvents& events) { fitCanvas(events); }
+void beforeFrame(GLFWwindow*, WindowEvents& events) {
+  fitCanvas(events);
+  showTextField(events.takesText());
+}
 
 // The page's own button goes full screen: a browser grants it to a click, not to a key.
 void toggleFullscreen(GLFWwindow*) {}
@@ -162,6 +210,8 @@ double threadCpuSeconds() { return emscripten_get_now() / 1000.0; }
 
 // A browser tab cannot close itself.
 bool canQuit() { return false; }
+
+bool canOpenLinks() { return linksForbidden() == 0; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
 

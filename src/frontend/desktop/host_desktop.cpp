@@ -38,6 +38,26 @@ void reportSize(GLFWwindow* w, int width, int height) {
 int windowed[4] = {0, 0, 1280, 720};
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+std::string utf8Of(unsigned int c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xc0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xe0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  } else {
+    s += static_cast<char>(0xf0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3f));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    s += static_cast<char>(0x80 | (c & 0x3f));
+  }
+  return s;
+}
 }  // namespace
 
 namespace host {
@@ -63,6 +83,7 @@ void listen(GLFWwindow* window, WindowEvents& events) {
     if (button == GLFW_MOUSE_BUTTON_LEFT) eventsOf(w).mouseButton(action == GLFW_PRESS);
   });
   glfwSetCursorPosCallback(window, [](GLFWwindow* w, double x, double y) { eventsOf(w).mouseMoved(toScreen(w, x, y)); });
+  glfwSetCharCallback(window, [](GLFWwindow* w, unsigned int c) { eventsOf(w).typed(utf8Of(c)); });
 }
 
 void beforeFrame(GLFWwindow*, WindowEvents&) {}
@@ -94,6 +115,8 @@ double threadCpuSeconds() {
 }
 
 bool canQuit() { return true; }
+
+bool canOpenLinks() { return true; }
 
 // The desktops' own settings for less motion are not read: the game's setting starts off there.
 bool prefersReducedMotion() { return false; }

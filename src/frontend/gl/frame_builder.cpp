@@ -121,6 +121,10 @@ void FrameBuilder::image(const Image& image, const ScreenRect& r) {
     }
     return;
   }
+  if (look && look->shape == SpriteShape::Chest) {
+    chest(r, c, image.hinge);
+    return;
+  }
   Vec2 size{r.size.x * std::clamp(image.fill, 0.0f, 1.0f), r.size.y};
   if (size.x > 0) shape(look ? look->shape : SpriteShape::Box, r.corner, size, c, c);
 }
@@ -183,8 +187,8 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   const Camera* camera = rt.mainCamera();
   if (!camera) return;
   Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
-  Vec3 eye = at.position + camera->shake;
-  Quat turn = at.rotation;
+  Vec3 eye = at.position + camera->shake + camera->pullBack;
+  Quat turn = at.rotation * glm::angleAxis(glm::radians(camera->pullTilt), Vec3{1, 0, 0});
   Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
@@ -248,6 +252,12 @@ void FrameBuilder::rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4
   for (int i : {0, 1, 2, 0, 2, 3}) out.push_back(v[i]);
 }
 
+// Any four corners, in order round the quad, in one colour.
+void FrameBuilder::quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec4 color) {
+  Vec2 white = font_->white;
+  for (Vec2 p : {a, b, c, a, c, d}) ui_.push_back(UiVertex{p, white, color});
+}
+
 // An image's outline within its box, coloured from `bottom` to `top`, turned `turn` degrees about
 // its middle; a ring keeps `hole` of its width open.
 void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, float turn, float hole) {
@@ -255,6 +265,7 @@ void FrameBuilder::shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom,
   outline_.clear();
   switch (shape) {
     case SpriteShape::Box:
+    case SpriteShape::Chest:  // drawn whole by chest(); as a shape, its box
       if (turn == 0) {
         rect(ui_, corner, size, bottom, top);
         return;
@@ -416,7 +427,8 @@ Vec4 faceOf(const Button& b) {
 
 void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer) {
   bool hover = r.contains(pointer.position);
-  Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.2f : face;
+  // Hovered, a little lighter: white on it still reads at 4.5:1.
+  Vec4 c = !enabled ? kDisabled : hover && pointer.down ? face * 0.75f : hover ? face * 1.08f : face;
   c.a = face.a;
   Vec4 shadow{face.r * 0.35f, face.g * 0.35f, face.b * 0.35f, 0.9f};
   shape(SpriteShape::Rounded, r.corner + Vec2{0, -4}, r.size, shadow, shadow);
@@ -542,13 +554,20 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   const AdOnScreen* ad = rt.ads().onScreen();
   if (!ad) return;
   Vec2 whole = layout.screen();
-  Vec4 backdrop{0.05f, 0.05f, 0.1f, 0.96f};
-  rect(ui_, Vec2{0, 0}, whole, backdrop, backdrop);
+  adTrailer(layout, rt.time().unscaledTime);
+  // The words on dark bands across the top and the bottom of the trailer.
+  Vec4 band{0.03f, 0.04f, 0.1f, 0.82f};
   float scale = layout.scale();
+  // The top band: the slogan, the logo over it, and upright above them room for the close button,
+  // which sideways stands beside the logo.
+  float topBand = layout.upright() ? 150 : 96;
+  rect(ui_, Vec2{0, whole.y - topBand * scale}, Vec2{whole.x, topBand * scale}, band, band);
+  rect(ui_, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, band, band);
   bool rewarded = ad->format == AdFormat::Rewarded;
-  text("lanedash", Vec2{0, whole.y * 0.15f}, whole, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
+  Vec2 top{0, whole.y - topBand * scale};
+  text("lanedash", top + Vec2{0, 32 * scale}, Vec2{whole.x, 56 * scale}, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
   constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
-  text(slogan, Vec2{0, 0}, whole, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
+  text(slogan, top, Vec2{whole.x, 36 * scale}, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
   if (ad->asking) {
     adQuestion(layout, pointer);
     return;
@@ -559,7 +578,7 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   } else {
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
-  text(line, Vec2{0, -whole.y * 0.2f}, whole, fittedSize(line, 18 * scale, whole.x), Vec4{0.8f, 0.85f, 1, 1});
+  text(line, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, fittedSize(line, 18 * scale, whole.x), Vec4{0.85f, 0.9f, 1, 1});
   ScreenRect close = layout.adCloseButton();
   button(kButton, true, close, pointer);
   text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});

@@ -97,6 +97,11 @@ class FrameBuilder {
   void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
   void adQuestion(const UiLayout& layout, const PointerState& pointer);
+  // The house ad's moving picture, `clock` seconds in, and the chest, its lid `hinge` open
+  // (drawn_pictures.cpp).
+  void adTrailer(const UiLayout& layout, double clock);
+  void chest(const ScreenRect& r, Vec4 color, float hinge);
+  void quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec4 color);
 
   std::unique_ptr<Font> font_;
   float textScale_ = 1;  // the runtime's, as the frame is built

@@ -2,6 +2,7 @@
 // desktop/host_desktop.cpp and browser/host_browser.cpp each define these for their platform.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "platform/input.h"
@@ -9,6 +10,8 @@
 #include "platform/ui_layout.h"
 
 struct GLFWwindow;
+class Http;
+class HttpTransport;
 
 // The window's side of what a host reports: the mouse, fingers, a hidden page, a lost context.
 class WindowEvents {
@@ -27,6 +30,11 @@ class WindowEvents {
   // The game may sound from now on: at once on the desktop; in a browser, which keeps a page
   // silent until a gesture, at each touch, click or key (the first opens the sound device).
   virtual void soundAllowed() = 0;
+  // Text typed into the field that takes it; a deleted character is Backspace.
+  virtual void typed(std::string_view text) = 0;
+  virtual void erased() = 0;
+  // A field takes text now: a host with no keyboard of its own (a phone's page) shows one.
+  virtual bool takesText() const = 0;
 };
 
 namespace host {
@@ -44,6 +52,8 @@ void afterFrame();
 // The CPU time this thread has used, where the platform can tell it (else the wall clock).
 double threadCpuSeconds();
 bool canQuit();
+// Whether the game may send the player out of it (a web portal may forbid any link away).
+bool canOpenLinks();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
 // Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
@@ -54,4 +64,7 @@ void announce(std::string_view words);
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();
+// The platform's way to the network, answering into `http`: the desktop's HTTP client on a thread
+// of its own, the page's fetch. It must go before `http` does.
+std::unique_ptr<HttpTransport> httpTransport(Http& http);
 }  // namespace host

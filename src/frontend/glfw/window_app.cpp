@@ -27,6 +27,7 @@ struct FrontEndServices final : AppServices {
   std::string pressClip;
 
   bool canQuit() const override { return host::canQuit(); }
+  bool canOpenLinks() const override { return host::canOpenLinks(); }
   bool prefersReducedMotion() const override { return host::prefersReducedMotion(); }
   bool vibrates() const override { return host::vibrates(); }
   void vibrate(int milliseconds) override { host::vibrate(milliseconds); }
@@ -71,6 +72,9 @@ struct Window::Impl final : WindowEvents {
   // A frame has begun (its events polled, its time counted) and is still to be drawn.
   bool inFrame = false;
   bool closed = false;
+  // The platform holds the game; it let the page sound; the page is hidden.
+  bool held = false, soundOn = true, pageHidden = false;
+  int lastFinger = 0;
   // Statistics of the last second.
   double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
   int statsFrames = 0, drawCalls = 0;
@@ -81,6 +85,12 @@ struct Window::Impl final : WindowEvents {
   static Impl& of(GLFWwindow* w) { return static_cast<Impl&>(*static_cast<WindowEvents*>(glfwGetWindowUserPointer(w))); }
 
   void key(int key, int action, int mods) {
+    if (held) return;
+    // A held Backspace takes one character after another, as a held key does in any text field.
+    if (key == GLFW_KEY_BACKSPACE && action != GLFW_RELEASE) {
+      rt.input().pressKey(Key::Backspace);
+      return;
+    }
     if (action != GLFW_PRESS) return;
     if (key == GLFW_KEY_F3) {
       options.developerOverlay = !options.developerOverlay;
@@ -126,17 +136,22 @@ struct Window::Impl final : WindowEvents {
   void mouseAt(Vec2 at) override { pointer.position = at; }
 
   void mouseMoved(Vec2 at) override {
+    if (held) return;
     pointer.position = at;
     if (pointer.down) rt.input().touch(0, TouchPhase::Moved, pointer.position);
   }
 
   // The mouse held down is the first finger.
   void mouseButton(bool down) override {
+    if (held) return;
+    lastFinger = 0;
     pointer.down = down;
     rt.input().touch(0, pointer.down ? TouchPhase::Began : TouchPhase::Ended, pointer.position);
   }
 
   void finger(int id, TouchPhase phase, Vec2 at) override {
+    if (held) return;
+    lastFinger = id;
     pointer.position = at;
     pointer.down = phase == TouchPhase::Began || phase == TouchPhase::Moved;
     rt.input().touch(id, phase, at);
@@ -145,9 +160,26 @@ struct Window::Impl final : WindowEvents {
   // The sound goes at once; the next frame pauses the run. A hidden page may be closed or killed
   // without another word, so what is still unsaved gets its try now.
   void hidden(bool hidden) override {
-    services.audio.mute(hidden);
-    rt.input().setBackground(hidden);
+    pageHidden = hidden;
+    muteIfQuiet();
+    rt.input().setBackground(hidden || held);
     if (hidden) rt.store().flush();
+  }
+
+  void muteIfQuiet() { services.audio.mute(pageHidden || held || !soundOn); }
+
+  // A finger held down when the hold began lifts there: the game would wait for it otherwise.
+  void hold(bool on) {
+    if (on == held) return;
+    if (on && pointer.down) finger(lastFinger, TouchPhase::Canceled, pointer.position);
+    held = on;
+    muteIfQuiet();
+    rt.input().setBackground(on || pageHidden);
+  }
+
+  void allowSound(bool allowed) {
+    soundOn = allowed;
+    muteIfQuiet();
   }
 
   void contextLost() override { lostContext = true; }
@@ -160,6 +192,12 @@ struct Window::Impl final : WindowEvents {
   }
 
   void soundAllowed() override { services.audio.open(); }
+  // Text reaches the game only while a field takes it: keys played with stay keys.
+  void typed(std::string_view text) override {
+    if (rt.input().textEntry()) rt.input().type(text);
+  }
+  void erased() override { rt.input().pressKey(Key::Backspace); }
+  bool takesText() const override { return rt.input().textEntry(); }
 
   bool open() {
     glfwSetErrorCallback(onError);
@@ -206,10 +244,10 @@ struct Window::Impl final : WindowEvents {
     host::beforeFrame(window, *this);
     PadReading reading;
     readGamepad(reading);
-    pad.read(reading, rt.input());
+    if (!held) pad.read(reading, rt.input());
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
-    clock.advance(seconds);
+    clock.advance(held ? 0 : seconds);
     inFrame = true;
     return true;
   }
@@ -317,4 +355,6 @@ bool Window::frame(double seconds) { return impl_->frame(seconds); }
 bool Window::step() { return impl_->step(); }
 void Window::finish() { impl_->finish(); }
 bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
+void Window::hold(bool held) { impl_->hold(held); }
+void Window::allowSound(bool allowed) { impl_->allowSound(allowed); }
 void Window::run() { impl_->run(); }

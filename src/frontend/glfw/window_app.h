@@ -46,6 +46,12 @@ class Window {
   void run();
   // True once a requested screenshot could not be written (the message is on standard error).
   bool screenshotFailed() const;
+  // The platform holds the game (its own ad is on screen, or it paused the app): the frames go on
+  // drawing, but the game does not step, no time passes for it, it is silent and it hears none of
+  // the player's input; a run finds itself in the background when it steps again.
+  void hold(bool held);
+  // The platform's own sound switch: off, the game is silent whatever its settings say.
+  void allowSound(bool allowed);
 
  private:
   struct Impl;

@@ -11,6 +11,8 @@
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 #include "screens/hud/GamePlayGUI.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/leaderboard/NameEntry.h"
 #include "screens/menu/ActionFeedback.h"
 
 int DailyRun::today = kFirstDay;
@@ -76,6 +78,9 @@ bool DailyRun::failureNews() { return std::exchange(failureNews_, false); }
 bool DailyRun::EnterRun(Runtime& rt) {
   if (!active_) return false;
   rt.random().reseed(dailySeed(day_));
+  // The fixed steps start afresh with the run, as they do when its recording plays from the start
+  // of a session: else the phase the session before it left would move every contact by a frame.
+  rt.time().fixedAccumulator = 0;
   if (!replaying_ || copy_) return false;
   player_ = &rt.store();
   copy_ = std::make_unique<MemoryStore>();
@@ -179,6 +184,7 @@ void DailyRunScript::update() {
   // The day's best is what a leaderboard is sent: an assist run's score stays apart from it.
   if (GameManager::instance->assisted) return;
   DailyRun::Finish(rt.store(), DailyRun::day(), GamePlayGUI::instance->score, recording);
+  Leaderboard::runEnded();
 }
 
 // The replay's events of this frame, or its end: the recording played out, the player left, or one
@@ -224,13 +230,20 @@ void DailyRunScript::snapshot(FieldWriter& out) const {
   out.field("placed", placed());
 }
 
+void DailyRunScript::hashFields(FieldWriter& out) const {
+  out.field("active", DailyRun::active());
+  out.field("date", DailyRun::active() ? dateText(DailyRun::day()) : std::string());
+}
+
 // ---- the menu
+
+// With no daily run kept there is nothing to watch: no button, rather than a grey one that cannot
+// say why.
+bool DailyMenu::watchShown(const PreferenceStore& store) { return store.getInt(DailyKeys::ReplayBytes) != 0; }
 
 void DailyMenu::start() {
   refusal_ = DailyRun::unplayable(runtime().store());
-  // With no daily run kept there is nothing to watch: no button, rather than a grey one that
-  // cannot say why.
-  bool kept = runtime().store().getInt(DailyKeys::ReplayBytes) != 0;
+  bool kept = watchShown(runtime().store());
   watchButton->gameObject().setActive(kept);
   watchButton->interactable = kept && !refusal_.says;
   if (refusal_.says) runtime().log().debug("the kept daily run cannot be played back: " + refusal_.why);
@@ -238,6 +251,11 @@ void DailyMenu::start() {
 }
 
 void DailyMenu::PlayDaily() {
+  if (nameEntry && Leaderboard::asksForName(profile())) return nameEntry->ask([this] { play(); });
+  play();
+}
+
+void DailyMenu::play() {
   DailyRun::Begin(runtime());
   runtime().loadScene("Game Play");
   runtime().setTimeScale(1);

@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 
 class ActionFeedback;
+class NameEntry;
 class PreferenceStore;
 class Runtime;
 
@@ -129,6 +130,8 @@ class DailyRunScript : public Component {
  public:
   COMPONENT(DailyRunScript)
   void snapshot(FieldWriter& out) const override;
+  // A run hashes alike recorded, played from its script or watched as a replay.
+  void hashFields(FieldWriter& out) const override;
   void awake() override;
   void update() override;
   void onDestroy() override;
@@ -165,10 +168,16 @@ class DailyMenu : public Component {
   void WatchBest();
   // Why Watch best cannot play now, null when it can (or when no run is kept).
   const char* refusal() const { return refusal_.says; }
+  // Watch best shows: a daily run is kept.
+  static bool watchShown(const PreferenceStore& store);
 
   Button* watchButton = nullptr;
   ActionFeedback* feedback = nullptr;
+  // Asks for the leaderboard's name before the first daily run, when there is a leaderboard.
+  NameEntry* nameEntry = nullptr;
 
  private:
+  void play();
+
   ReplayRefusal refusal_;
 };

@@ -8,6 +8,9 @@
 #include "platform/preference_store.h"
 #include "platform/world.h"
 #include "screens/daily/DailyRun.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/leaderboard/LeaderboardPanel.h"
+#include "screens/leaderboard/leaderboard_screen.h"
 #include "screens/screen_parts.h"
 
 namespace {
@@ -25,17 +28,31 @@ std::string keptText(const PreferenceStore& store) {
   if (!DailyRun::kept(store, day, score)) return "No daily run yet";
   return "Best daily run " + dateText(day) + ": " + std::to_string(score);
 }
+
+// The leaderboard's star: the day's board, beside Watch best.
+void addBoardButton(World& world, GameObject& controls, LeaderboardPanel& board, const UiPlace& at) {
+  GameObject& open = addButton(world, "LeaderboardButton", "", board, "Open", at, &controls);
+  open.get<Button>()->face = ButtonFace::Quiet;
+  UiPlace icon = at;
+  icon.sideways.size = icon.upright.size = Vec2{26, 26};
+  addPicture(world, "LeaderboardIcon", "score-icon", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
+}
 }  // namespace
 
-GameObject& addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, const UiPlace& daily, const UiPlace& watch,
-                            const UiPlace& best) {
+GameObject& addDailyButtons(World& world, GameObject& controls, GameObject& missionsPanel, const DailyPlaces& at,
+                            const LeaderboardScreens& board) {
   DailyMenu& menu = world.create("DailyMenu").add<DailyMenu>();
-  GameObject& button = addIconButton(world, "DailyButton", "Daily", "icon-daily", menu, "PlayDaily", daily, &controls, IconAt::Above);
+  menu.nameEntry = board.names;
+  GameObject& button = addIconButton(world, "DailyButton", "Daily", "icon-daily", menu, "PlayDaily", at.daily, &controls, IconAt::Above);
   button.get<Button>()->face = ButtonFace::Quiet;
-  GameObject& watchButton = addIconButton(world, "WatchDailyButton", "Watch best", "icon-watch", menu, "WatchBest", watch, &controls);
+  // The star stands beside Watch best, or alone in its place while there is nothing to watch.
+  bool paired = Leaderboard::on() && DailyMenu::watchShown(world.store());
+  GameObject& watchButton =
+      addIconButton(world, "WatchDailyButton", "Watch best", "icon-watch", menu, "WatchBest", paired ? at.watchBesideBoard : at.watch, &controls);
   watchButton.get<Button>()->face = ButtonFace::Quiet;
   menu.watchButton = watchButton.get<Button>();
-  addLabel(world, "DailyBestText", keptText(world.store()).c_str(), best, &missionsPanel).fontSize = 16;
+  if (Leaderboard::on()) addBoardButton(world, controls, *board.board, paired ? at.board : at.boardAlone);
+  addLabel(world, "DailyBestText", keptText(world.store()).c_str(), at.best, &missionsPanel).fontSize = 16;
   addBadge(world, "DailyBadge", badgeText(world.store()).c_str(), button);
   return button;
 }

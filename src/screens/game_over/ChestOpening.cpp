@@ -6,11 +6,11 @@
 
 #include "economy/counters.h"
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 #include "screens/settings/Settings.h"
 
 namespace {
-constexpr float kLidLift = 28;  // layout units
 constexpr float kRise = 60;
 constexpr float kGlowFrom = 90, kGlowTo = 240;
 constexpr float kGlowAlpha = 0.3f;  // at its brightest, fading as it grows
@@ -40,14 +40,13 @@ void ChestOpening::update() {
 void ChestOpening::begin() {
   t_ = 0;
   hapticPulse(appServices());
-  lidRest_ = lid->rect;
   if (!sparks.empty()) sparkRest_ = sparks.front()->rect;
   const Reward* reward = shownReward();
   bool still = GameSettings::current.reducedMotion || !reward;
   if (still) {
     if (reward) reward->picture->get<Label>()->color.a = 1;
     t_ = kFlightEnd + 1;
-    lid->rect.moveFrom(lidRest_, Vec2{0, kLidLift});
+    chest->hinge = 1;
     return;
   }
   flyer->setText(reward->picture->get<Label>()->text());
@@ -75,7 +74,7 @@ const ChestOpening::Reward* ChestOpening::shownReward() const {
 }
 
 void ChestOpening::animate() {
-  lid->rect.moveFrom(lidRest_, Vec2{0, kLidLift * easeOut(share(t_, 0, kLidSeconds))});
+  chest->hinge = easeOut(share(t_, 0, kLidSeconds));
   float g = share(t_, 0, kRiseEnd);
   glow->rect.sideways.size = glow->rect.upright.size = Vec2{1, 1} * (kGlowFrom + (kGlowTo - kGlowFrom) * g);
   glow->color.a = kGlowAlpha * (1 - g);
@@ -103,7 +102,7 @@ void ChestOpening::burst() {
   for (size_t i = 0; i < sparks.size(); ++i) {
     Image& spark = *sparks[i];
     float angle = kTurn * (static_cast<float>(i) + 0.5f) / static_cast<float>(sparks.size());
-    spark.rect.moveFrom(sparkRest_, Vec2{std::cos(angle), std::sin(angle)} * reach);
+    spark.rect.moveFrom(sparkRest_, Vec2{portable::cos(angle), portable::sin(angle)} * reach);
     spark.rect.sideways.size = spark.rect.upright.size = Vec2{1, 1} * (kSparkSize * (1 - 0.6f * k));
     spark.color.a = 1 - k;
     spark.gameObject().setActive(k < 1);

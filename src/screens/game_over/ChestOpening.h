@@ -1,4 +1,4 @@
-// The gift chest opening: its lid lifts with a glow and a burst of sparks, and the reward rises out
+// The gift chest opening: its lid swings back on its hinge with a glow and a burst of sparks, and the reward rises out
 // of it and flies into its counter, which then counts up to the new total. With reduced motion the chest simply stands open and the counter shows the reward.
 #pragma once
 
@@ -25,7 +25,7 @@ class ChestOpening : public Component {
   void update() override;
 
   GameObject* openChest = nullptr;  // shown from the opening on
-  Image* lid = nullptr;
+  Image* chest = nullptr;  // the opened chest, whose hinge opens
   Image* glow = nullptr;
   std::vector<Image*> sparks;  // thrown out of the chest as it opens
   Label* flyer = nullptr;  // the reward on its way
@@ -41,7 +41,6 @@ class ChestOpening : public Component {
   const Reward* shownReward() const;
 
   double t_ = -1;  // seconds since the opening; < 0 before it
-  UiPlace lidRest_;
   UiPlace sparkRest_;
   UiPlace flyerFrom_;
   CountUp gold_;

@@ -12,9 +12,11 @@
 #include "screens/PanelToggle.h"
 #include "screens/game_over/ChestOpening.h"
 #include "screens/game_over/GameOverPopupScript.h"
+#include "screens/game_over/GameOverPullBack.h"
 #include "screens/game_over/GiftPanelSwap.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/hud/HudDetails.h"
+#include "screens/hud/hud_screen.h"
 #include "screens/menu/MainMenuScreen.h"
 #include "screens/missions/mission_screens.h"
 #include "screens/pause/Pause.h"
@@ -79,66 +81,35 @@ Button& addOrb(World& world) {
   return *close.get<Button>();
 }
 
-constexpr Vec4 kChestWood{0.62f, 0.36f, 0.14f, 1};
-constexpr Vec4 kChestLid{0.48f, 0.26f, 0.1f, 1};
-constexpr Vec4 kChestGold{0.98f, 0.8f, 0.25f, 1};
-const UiPlace kChestBody{centred(0, -5, 110, 56), centred(0, 25, 120, 60)};
-const UiPlace kChestLidPlace{centred(0, 33, 120, 22), centred(0, 65, 130, 24)};
-
-constexpr Vec4 kChestIron{0.16f, 0.1f, 0.06f, 1};
-
-// A picture of the chest, drawn beneath the button or picture it belongs to.
-void chestPart(World& world, const char* name, UiPlace place, Vec4 color, GameObject& parent, const char* sprite = "chest-part") {
-  addPicture(world, name, sprite, place, parent).color = color;
-}
-
-// The gold straps down the chest's front at its left and right, over the body of the place given.
-void chestStraps(World& world, const char* name, UiPlace body, GameObject& parent) {
-  for (float side : {-1.0f, 1.0f}) {
-    UiPlace strap = body;
-    for (UiRect* r : {&strap.sideways, &strap.upright}) {
-      r->offset.x += side * (r->size.x * 0.5f - 14);
-      r->size.x = 8;
-    }
-    chestPart(world, (std::string(name) + (side < 0 ? "Left" : "Right")).c_str(), strap, kChestGold, parent);
-  }
-}
+// The chest, drawn whole by the front end: its body, and its lid on the back hinge above it.
+const UiPlace kChestPlace{centred(0, 14, 140, 100), centred(0, 46, 150, 110)};
 
 // The closed chest: a tap on it opens it.
 GameObject& addClosedChest(World& world, OyunSonuHediye& chest, GameObject& panel) {
   GameObject& closed = addButton(world, "kapaliSandik", "Tap to open", chest, "SandikAc", {centred(0, 0, 180, 120), centred(0, 30, 200, 130)}, &panel);
   closed.get<Button>()->plain = true;
-  closed.get<Label>()->rect = UiPlace{centred(0, -47, 180, 24), centred(0, -20, 200, 24)};
+  closed.get<Label>()->rect = UiPlace{centred(0, -50, 180, 24), centred(0, -24, 200, 24)};
   closed.get<Label>()->fontSize = 18;
-  chestPart(world, "ClosedChestBody", kChestBody, kChestWood, closed);
-  chestPart(world, "ClosedChestLid", kChestLidPlace, kChestLid, closed, "chest-lid");
-  chestStraps(world, "ClosedChestStrap", kChestBody, closed);
-  chestPart(world, "ClosedChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, closed);
-  chestPart(world, "ClosedChestLock", {centred(0, 16, 18, 22), centred(0, 45, 20, 24)}, kChestGold, closed, "chest-lock");
-  chestPart(world, "ClosedChestKeyhole", {centred(0, 14, 6, 8), centred(0, 43, 6, 8)}, kChestIron, closed, "chest-keyhole");
+  addPicture(world, "ClosedChest", "chest", kChestPlace, closed);
   return closed;
 }
 
-// The opened chest with its lid above it, its glow and the reward on its way out of it.
+// The opened chest, its lid swinging back, its glow and the reward on its way out of it.
 GameObject& addOpenChest(World& world, ChestOpening& opening, GameObject& panel) {
-  GameObject& open = addImage(world, "acikSandik", "chest-open", kChestBody, &panel);
-  chestPart(world, "OpenChestInside", {centred(0, 18, 104, 8), centred(0, 50, 112, 8)}, Vec4{0.2f, 0.1f, 0.04f, 1}, open);
-  chestStraps(world, "OpenChestStrap", kChestBody, open);
-  chestPart(world, "OpenChestBand", {centred(0, 0, 110, 8), centred(0, 30, 120, 8)}, kChestGold, open);
-  opening.lid = &addPicture(world, "OpenChestLid", "chest-lid", kChestLidPlace, open);
-  opening.lid->color = kChestLid;
-  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 5, 90, 90), centred(0, 35, 100, 100)}, open);
+  GameObject& open = addImage(world, "acikSandik", "chest", kChestPlace, &panel);
+  opening.chest = open.get<Image>();
+  opening.glow = &addPicture(world, "ChestGlow", "chest-glow", UiPlace{centred(0, 15, 90, 90), centred(0, 45, 100, 100)}, open);
   opening.glow->color = Vec4{1, 0.85f, 0.3f, 0};
   opening.glow->gameObject().setActive(false);
   for (int i = 0; i < ChestOpening::kSparks; ++i) {
     Image& spark = addPicture(world, ("ChestSpark" + std::to_string(i)).c_str(), "chest-glow",
                               UiPlace{centred(0, 20, 16, 16), centred(0, 50, 16, 16)}, open);
-    spark.color = kChestGold;
+    spark.color = Vec4{0.98f, 0.8f, 0.25f, 1};
     spark.gameObject().setActive(false);
     opening.sparks.push_back(&spark);
   }
   opening.flyer = &addLabel(world, "HediyeFlyer", "", {centred(0, -5, 160, 28), centred(0, 25, 160, 28)}, &open);
-  opening.flyer->color = kChestGold;
+  opening.flyer->color = Vec4{0.98f, 0.8f, 0.25f, 1};
   opening.flyer->fontSize = 20;
   opening.flyer->gameObject().setActive(false);
   opening.openChest = &open;
@@ -157,11 +128,13 @@ Label& addGiftCounter(World& world, const char* name, const char* sprite, Vec2 s
 
 // The chest panel: a closed chest to tap, the opened chest and the nine reward pictures.
 GameObject& addChest(World& world) {
-  GameObject& panel = addImage(world, "HediyePanel", "panel", kCentrePanel);
+  Panel gift = addPanel(world, "HediyePanel", "HediyeText", "Your gift", kCentrePanel);
+  // Sideways the totals the reward flies into stand in the band, either side of the title.
+  gift.title.rect.sideways.size.x = 200;
+  GameObject& panel = gift.root;
   OyunSonuHediye& chest = panel.add<OyunSonuHediye>();
   ChestOpening& opening = panel.add<ChestOpening>();
   chest.sandikSesi = &world.create("sandikSesi", &panel).add<AudioSource>("chest", false);
-  addLabel(world, "HediyeText", "Your gift", {centred(0, 110, 200, 32), centred(0, 165, 200, 32)}, &panel).fontSize = 24;
   opening.goldText = &addGiftCounter(world, "HediyeAltinText", "coin-icon", {-185, 110}, {-65, 125}, panel);
   opening.diamondText = &addGiftCounter(world, "HediyeElmasText", "diamond-icon", {210, 110}, {95, 125}, panel);
   chest.kapaliSandik = &addClosedChest(world, chest, panel);
@@ -198,7 +171,36 @@ GameObject& addChest(World& world) {
   return panel;
 }
 
-// The game-over panel with its gift chest; returns the chest panel.
+// A title and its value on the game-over panel, a row of its totals.
+Label& addTotal(World& world, const char* name, const char* title, UiPlace titlePlace, UiPlace valuePlace, GameObject& panel) {
+  Label& words = addLabel(world, (std::string(name) + "Title").c_str(), title, titlePlace, &panel);
+  words.fontSize = 20;
+  words.across = 1;
+  Label& value = addLabel(world, (std::string(name) + "Text").c_str(), "", valuePlace, &panel);
+  value.fontSize = 24;
+  value.across = 0;
+  return value;
+}
+
+// The score counting up in the sky while the camera pulls back, on a backing of the HUD's.
+void addPullBack(World& world, GameObject& holder, GameObject& panel, Label& bestText) {
+  GameOverPullBack& pull = holder.add<GameOverPullBack>();
+  const UiPlace place{UiRect{{0.5f, 1}, {0, -160}, {260, 64}}, UiRect{{0.5f, 1}, {0, -250}, {240, 64}}};
+  pull.count = &world.create("GameOverCount");
+  addHudBacking(world, "GameOverCountBacking", place, *pull.count);
+  addPicture(world, "GameOverCountIcon", "score-icon", {UiRect{{0.5f, 1}, {-100, -160}, {34, 34}}, UiRect{{0.5f, 1}, {-90, -250}, {34, 34}}},
+             *pull.count);
+  pull.countText = &addLabel(world, "GameOverCountText", "", place, pull.count);
+  pull.countText->fontSize = 46;
+  pull.countText->traced = false;
+  pull.count->setActive(false);
+  pull.bestText = &bestText;
+  pull.panel = &panel;
+}
+
+// The game-over panel with its gift chest; returns the chest panel. Sideways the totals stand in a
+// row under the title, the missions across under them and the buttons along the bottom, Run again
+// under the right thumb; upright the rows go down the panel, Run again the lowest.
 GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vector<MissionDefinition>& missions,
                         std::span<const PowerUp> powerUps) {
   GameObject& holder = world.create("GameOverPopup");
@@ -206,25 +208,28 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   popup.oyunPanel = world.find("OyunPanel");
   popup.gizliPanelGameOver = &addImage(world, "gizliPanelGameOver", "shade", kWholeScreen);
   popup.gizliPanelGameOver->setActive(false);
-  // Sideways the totals take the left of the panel and its right is kept for a few short lines;
-  // upright the lines go between the totals and the buttons.
-  GameObject& panel = addImage(world, "gameOverPanel", "panel", UiPlace{centred(0, 0, 600, 280), centred(0, 0, 344, 480)});
+  Panel over = addPanel(world, "gameOverPanel", "GameOverTitle", "Game over", UiPlace{centred(0, 0, 600, 344), centred(0, -21, 344, 530)});
+  GameObject& panel = over.root;
   popup.gameOverPanel = &panel;
-  addLabel(world, "GameOverTitle", "Game over", {centred(0, 104, 260, 40), centred(0, 184, 320, 42)}, &panel).fontSize = 34;
-  addLabel(world, "GameOverScoreTitle", "Score", {centred(-200, 62, 120, 28), centred(-80, 146, 140, 28)}, &panel);
-  popup.scoreText = &addLabel(world, "GameOverScoreText", "", {centred(-80, 62, 120, 28), centred(80, 146, 140, 28)}, &panel);
-  addLabel(world, "GameOverCoinTitle", "Coins", {centred(-200, 30, 120, 28), centred(-80, 112, 140, 28)}, &panel);
-  popup.coinText = &addLabel(world, "GameOverCoinText", "", {centred(-80, 30, 120, 28), centred(80, 112, 140, 28)}, &panel);
-  addButton(world, "RestartButton", "Run again", popup, "RestartGame", {centred(0, -26, 220, 56), centred(0, -10, 260, 56)}, &panel);
-  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-190, -100, 150, 52), centred(-84, -164, 152, 52)}, &panel);
-  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
-            {centred(190, -100, 150, 52), centred(84, -164, 152, 52)}, &panel);
-  GameObject& giftButton = addButton(world, "GameOverGiftButton", "Gift ad", gift, "OdulluReklamgoster",
-                                     {centred(0, -100, 150, 52), centred(0, -84, 260, 52)}, &panel);
+  // Sideways "New best!" stands in the band beside the title.
+  over.title.rect.sideways.size.x = 260;
+  // Sideways each title beside its value, the three in a row; upright a row each.
+  auto titleAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX, 96, 90, 28), centred(-80, uprightY, 140, 30)}; };
+  auto valueAt = [](float sidewaysX, float uprightY) { return UiPlace{centred(sidewaysX + 92, 96, 90, 28), centred(70, uprightY, 140, 30)}; };
+  popup.scoreText = &addTotal(world, "GameOverScore", "Score", titleAt(-240, 142), valueAt(-240, 142), panel);
+  Label& best = addTotal(world, "GameOverBest", "Best", titleAt(-50, 112), valueAt(-50, 112), panel);
+  best.traced = false;
+  popup.coinText = &addTotal(world, "GameOverCoin", "Coins", titleAt(140, 82), valueAt(140, 82), panel);
+  GameObject& giftButton = addIconButton(world, "GameOverGiftButton", "Gift ad", "icon-watch", gift, "OdulluReklamgoster",
+                                         {centred(72, -138, 130, 56), centred(0, -124, 300, 52)}, &panel);
   gift.buttons.push_back(giftButton.get<Button>());
+  addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -184, 148, 52)}, &panel);
+  addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
+            {centred(-72, -138, 130, 56), centred(78, -184, 148, 52)}, &panel);
+  addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
+                {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
   addMissionTracker(world, missions, powerUps, panel);
-  // Beside the title sideways, above it upright: the first thing read.
-  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(210, 144, 140, 28), centred(0, 172, 200, 26)}, &panel);
   newBest.fontSize = 22;
   newBest.outline = 1;
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
@@ -237,6 +242,7 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   details.newBest = &newBest.gameObject();
   details.assistMark = &assisted.gameObject();
   panel.setActive(false);
+  addPullBack(world, holder, panel, best);
   // Drawn after the panel's own parts, so that it lies over them.
   popup.HediyePanel = &addChest(world);
   GiftPanelSwap& swap = holder.add<GiftPanelSwap>();

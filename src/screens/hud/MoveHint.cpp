@@ -8,54 +8,34 @@
 #include "platform/input.h"
 #include "platform/preference_store.h"
 #include "player/PlayerScript.h"
+#include "screens/daily/DailyRun.h"
 #include "screens/settings/Settings.h"
 
 namespace {
 constexpr Move kMoves[] = {Move::Jump, Move::Roll, Move::Left, Move::Right};
 
-// How each device makes each move, in the order of kMoves; the keyboard's name the key bound to it.
+// How each device makes each move, in the order of kMoves, and starts the run; by InputDevice. The
+// keyboard's words name the key bound to the move.
 constexpr const char* kWords[3][4] = {
-    {"Swipe up to jump", "Swipe down to roll", "Swipe left to go left", "Swipe right to go right"},
-    {"[%.*s] or [Up] to jump", "[%.*s] or [Down] to roll", "[%.*s] or [Left] to go left", "[%.*s] or [Right] to go right"},
-    {"(Up) to jump", "(Down) to roll", "(Left) to go left", "(Right) to go right"},
+    {"[%.*s] or [Up] jump", "[%.*s] or [Down] roll", "[%.*s] or [Left] left", "[%.*s] or [Right] right"},
+    {"Swipe up: jump", "Swipe down: roll", "Swipe left", "Swipe right"},
+    {"(Up) jump", "(Down) roll", "(Left) left", "(Right) right"},
 };
+constexpr const char* kStartWords[3] = {"Press Space to start", "Tap to start", "Press (A) to start"};
 constexpr KeyAction kActions[] = {KeyAction::Jump, KeyAction::Roll, KeyAction::Left, KeyAction::Right};
-
-bool anyKey(const Input& in) {
-  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-    if (in.keyWentDown(static_cast<Key>(k))) return true;
-  }
-  return false;
-}
-bool anyPad(const Input& in) {
-  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
-    if (in.padWentDown(static_cast<PadButton>(b))) return true;
-  }
-  return false;
-}
 }  // namespace
 
 void MoveHint::snapshot(FieldWriter& out) const {
   out.field("shown", panel->activeSelf());
   out.field("movesMade", GameSettings::current.movesMade);
-  out.field("device", device_ == kTouch ? "touch" : device_ == kKeyboard ? "keyboard" : "pad");
+  InputDevice d = input().lastDevice();
+  out.field("device", d == InputDevice::Touch ? "touch" : d == InputDevice::Keyboard ? "keyboard" : "pad");
 }
 
 void MoveHint::lateUpdate() {
-  noticeDevice();
   noticeMoves();
+  endWithTheRun();
   show();
-}
-
-void MoveHint::noticeDevice() {
-  const Input& in = input();
-  if (anyPad(in)) {
-    device_ = kPad;
-  } else if (anyKey(in)) {
-    device_ = kKeyboard;
-  } else if (in.pointerWentDown()) {
-    device_ = kTouch;
-  }
 }
 
 // A move counts when the runner makes it in a run: a jump from the ground (not a jetpack's lift),
@@ -78,21 +58,33 @@ void MoveHint::noticeMoves() {
   s.save(profile());
 }
 
+// The first run teaches what it can: the next one shows no hint, whatever was learned.
+void MoveHint::endWithTheRun() {
+  if (Game::gameState != GameState::GameOver || runEnded_) return;
+  runEnded_ = true;
+  GameSettings& s = GameSettings::current;
+  if (!s.hintShown()) return;
+  s.movesMade = kAllMoves;
+  s.save(profile());
+}
+
 void MoveHint::show() {
+  auto device = static_cast<size_t>(input().lastDevice());
+  if (prompt->gameObject().activeInHierarchy()) prompt->setText(kStartWords[device]);
   const GameSettings& s = GameSettings::current;
-  if (Game::gameState == GameState::GameOver) runEnded_ = true;
-  bool shown = s.hintShown() && !runEnded_;
+  // A daily run's banner stands where the hint would.
+  bool shown = s.hintShown() && !runEnded_ && !DailyRun::active();
   panel->setActive(shown);
   if (!shown) return;
   for (size_t i = 0; i < lines.size(); ++i) {
     lines[i]->gameObject().setActive((s.movesMade & static_cast<int>(kMoves[i])) == 0);
-    if (device_ != kKeyboard) {
-      lines[i]->setText(kWords[device_][i]);
+    if (device != static_cast<size_t>(InputDevice::Keyboard)) {
+      lines[i]->setText(kWords[device][i]);
       continue;
     }
     char text[64];
     std::string_view key = keyName(s.keys.key(kActions[i]));
-    std::snprintf(text, sizeof text, kWords[kKeyboard][i], static_cast<int>(key.size()), key.data());
+    std::snprintf(text, sizeof text, kWords[device][i], static_cast<int>(key.size()), key.data());
     lines[i]->setText(text);
   }
 }

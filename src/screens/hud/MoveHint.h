@@ -1,7 +1,8 @@
-// The first-run hint: until the player has made each move once (jump, roll, left, right), the run
-// shows how to make the ones still to come, in the words of the device last used: swipes on a
-// touch screen, key caps on a keyboard, pad buttons on a gamepad. The moves made are kept in the
-// profile; the settings can turn the hint off or show it again.
+// The first-run hint: until the player has made each move once (jump, roll, left, right), and at
+// most until the first run ends, the run shows how to make the ones still to come, in the words of
+// the device last used: key caps until a finger or a pad is seen, swipes on a touch screen, pad
+// buttons on a gamepad. The start prompt speaks the same device's words. The moves made are kept
+// in the profile; the settings can turn the hint off or show it again.
 #pragma once
 
 #include <array>
@@ -10,8 +11,6 @@
 
 class MoveHint : public Component {
  public:
-  enum Device { kTouch, kKeyboard, kPad };
-
   COMPONENT(MoveHint)
   void snapshot(FieldWriter& out) const override;
   void lateUpdate() override;
@@ -19,13 +18,14 @@ class MoveHint : public Component {
   GameObject* panel = nullptr;
   // One line per move, in the order jump, roll, left, right.
   std::array<Label*, 4> lines{};
+  // The start prompt's words.
+  Label* prompt = nullptr;
 
  private:
-  void noticeDevice();
   void noticeMoves();
+  void endWithTheRun();
   void show();
 
-  Device device_ = kTouch;
   bool runEnded_ = false;
   bool wasJumping_ = false;
   bool wasRolling_ = false;

@@ -2,9 +2,9 @@
 #include "screens/menu/ActionFeedback.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/portable_math.h"
 #include "platform/time.h"
 #include "platform/ui_layout.h"
 #include "screens/settings/Settings.h"
@@ -92,7 +92,7 @@ void ActionFeedback::update() {
   // ends exactly there.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  moveBy(Vec2{kShakeWidth * fade * std::sin(t * static_cast<float>(kShakeRate)), 0});
+  moveBy(Vec2{kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate)), 0});
 }
 
 void ActionFeedback::stopShake() {

@@ -1,6 +1,6 @@
 // How the menu opens: at normal time, however the scene before left the time scale (a run left
-// frozen behind its orb offer), and with the page of its shop open that the character screen's
-// tabs asked for.
+// frozen behind its orb offer), with the page of its shop open that the character screen's tabs
+// asked for, and with the leaderboard shown after a daily run.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include "screens/menu/ShopReturn.h"
 
 class GameObject;
+class LeaderboardPanel;
 
 class MenuOpening : public Component {
  public:
@@ -16,4 +17,6 @@ class MenuOpening : public Component {
   void start() override;
 
   std::array<GameObject*, ShopReturn::kPages> shopPages{};
+  // Shown when the menu opens after a daily run, with leaderboards on.
+  LeaderboardPanel* leaderboard = nullptr;
 };

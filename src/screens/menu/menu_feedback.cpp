@@ -59,7 +59,7 @@ void addMenuFeedback(World& world) {
 
 void addCarouselFeedback(World& world) {
   ActionFeedback& feedback = addFeedback(world);
-  ShopManager& shop = *named(world, "KarakterMenu").get<ShopManager>();
+  ShopManager& shop = *named(world, "CharacterMenu").get<ShopManager>();
   feedback.guard(*shop.buyButton, [&shop, &world] {
     const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];
     return e.isLocked && world.store().getInt(ProfileKeys::Coins) < e.price ? kNotEnoughGold : nullptr;

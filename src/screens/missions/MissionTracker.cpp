@@ -1,6 +1,8 @@
 // Run events to mission progress, the run's message and the game-over lines.
 #include "screens/missions/MissionTracker.h"
 
+#include <string>
+
 #include <algorithm>
 
 #include "core/Game.h"
@@ -10,6 +12,7 @@
 
 void showMission(const Missions& missions, int slot, MissionLine& line) {
   line.text->setText(missions.line(slot));
+  line.pay->setText("+" + std::to_string(missions.goal(slot).reward));
   line.done->fill = static_cast<float>(missions.progress(slot)) / static_cast<float>(std::max(1, missions.goal(slot).goal));
 }
 

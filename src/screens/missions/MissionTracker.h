@@ -13,6 +13,7 @@
 struct MissionLine {
   Label* text = nullptr;
   Image* done = nullptr;
+  Label* pay = nullptr;  // what the goal pays, at the line's right
 };
 // Shows the goal in `slot` of `missions` on `line`.
 void showMission(const Missions& missions, int slot, MissionLine& line);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/world.h"
+#include "screens/leaderboard/Leaderboard.h"
+#include "screens/leaderboard/NameEntry.h"
 #include "screens/screen_parts.h"
 #include "screens/settings/Settings.h"
 
@@ -54,20 +56,21 @@ Label* volumeRow(World& world, const Panel& panel, GameObject& page, SettingsPan
 
 // A row of one button: its name ("<name>Title", "<name>Button"), its title and the button that
 // shows the value in words and changes it.
-Label* buttonRow(World& world, const Panel& panel, GameObject& page, SettingsPanel& settings, const char* rowName, const char* title,
+Label* buttonRow(World& world, const Panel& panel, GameObject& page, Component& target, const char* rowName, const char* title,
                  const char* operation, RowAt at) {
   std::string name = rowName;
   float x = at.dx - kColumnStep;
   rowTitle(addLabel(world, (name + "Title").c_str(), title, inPanel(panel, {x + 85, at.y}, {-85, at.u}, {150, 40}, {140, 40}), &page));
-  GameObject& button = addButton(world, (name + "Button").c_str(), "", settings, operation,
+  GameObject& button = addButton(world, (name + "Button").c_str(), "", target, operation,
                                  inPanel(panel, {x + 240, at.y}, {85, at.u}, {130, 48}, {150, 48}), &page);
   return button.get<Label>();
 }
 }  // namespace
 
-Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, IconAt iconAt) {
+Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, IconAt iconAt, NameEntry* names) {
   std::span<const VolumeSetting> volumes = volumeSettings();
   std::span<const SwitchSetting> switches = switchSettings();
+  const bool withName = names && Leaderboard::on();
 
   GameObject& holder = world.create("Settings");
   SettingsPanel& settings = holder.add<SettingsPanel>();
@@ -98,6 +101,10 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, I
   for (const KeySetting& k : keySettings()) {
     GameObject& page = pageOf();
     settings.keyTexts.push_back(buttonRow(world, panel, page, settings, k.name, k.title, k.choose, rowAt(row++ % kPageRows)));
+  }
+  if (withName) {
+    GameObject& page = pageOf();
+    names->settingsName = buttonRow(world, panel, page, *names, "SettingsName", "Leaderboard", "Open", rowAt(row++ % kPageRows));
   }
   settings.previousPage = addIconButton(world, "SettingsPreviousButton", "", "icon-left", settings, "PreviousPage",
                                         inPanel(panel, {-40, kStepsY}, {-40, kUprightStepsY}, {64, 48}, {64, 52}), &panel.root)

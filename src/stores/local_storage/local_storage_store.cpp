@@ -94,6 +94,15 @@ EM_JS(void, readProfileItems, (ReadItem read, void* store), {
     _free(v);
   }
 });
+// 0 where the browser lets the page have no storage at all (a private window, a portal's frame
+// with its storage blocked): even reading it throws.
+EM_JS(int, storageReachable, (), {
+  try {
+    return localStorage.length >= 0 ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
 EM_JS(int, profileClear, (), {
   try {
     var keys = [];
@@ -174,6 +183,10 @@ EM_JS(void, requestProfileLock, (Callback start, Callback stop), {
 class LocalStorageStore final : public PreferenceStore {
  public:
   explicit LocalStorageStore(std::function<void(const std::string&)> warn) : warn_(std::move(warn)) {
+    if (!storageReachable()) {
+      warn_("profile: the browser lets this site keep no data; progress lasts until the page closes");
+      return;
+    }
     if (!profileRollBack()) warn_("profile: a batch of writes cut short could not be undone; it is tried again at the next write");
     readProfileItems(&LocalStorageStore::read, this);
     if (skipped_.empty()) return;

@@ -1,0 +1,169 @@
+// The page and the daily leaderboard, against a real lanedash-server the test starts on loopback.
+// Without ?server=, or with one the build does not list, the page asks nothing of anyone, even on
+// the Leaderboard panel. With the test's server (loopback is on the list): the first
+// daily run asks for a name (typed on the keyboard), the run is sent and ranked, and the menu opens
+// on the board; then, offline, a better run waits on the board's "Offline" line, and once the page
+// is back online it is sent and ranked, the server holding the score its own replay reached.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { openBuild } from './browser.mjs';
+import { Checks, PageDriver } from './page_driver.mjs';
+
+const dir = process.argv[2] || 'build/web';
+const serverBinary = process.argv[3] || 'build/release/lanedash-server';
+setTimeout(() => {
+  console.log('FAIL the test did not finish within 6 minutes');
+  process.exit(1);
+}, 360000).unref();
+const checks = new Checks();
+const check = (...args) => checks.check(...args);
+const work = mkdtempSync(join(tmpdir(), 'lanedash-board-'));
+
+// The server on a free port of loopback; its first line names the port.
+const server = spawn(serverBinary, ['--port', '0', '--db', join(work, 'board.db')], { stdio: ['ignore', 'pipe', 'inherit'] });
+const serverUrl = await new Promise((resolve, reject) => {
+  server.stdout.on('data', (d) => {
+    const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
+    if (m) resolve(`http://127.0.0.1:${m[1]}`);
+  });
+  server.on('exit', () => reject(new Error('the server did not start')));
+});
+process.on('exit', () => server.kill('SIGTERM'));
+
+const { server: pages, browser, url } = await openBuild(dir);
+const oneLine = (text) => text.replace(/\n/g, ' ');
+const today = new Date().toISOString().slice(0, 10);
+// The player's id, as the page keeps it in four profile values.
+function playerOf(store) {
+  const hex = [0, 1, 2, 3].map((i) => (store[`Online/Player/${i}`] >>> 0).toString(16).padStart(8, '0')).join('');
+  return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
+}
+async function standing(player) {
+  const r = await fetch(`${serverUrl}/v1/daily/${today}/players/${player}`);
+  return r.status === 200 ? r.json() : null;
+}
+
+// The lane whose first obstacle lies nearest (`nearest`) or farthest along the day's track.
+function laneOf(placed, nearest) {
+  const first = [Infinity, Infinity, Infinity];
+  for (const item of placed.split('; ')) {
+    const [tag, x, z] = item.split(' ');
+    if (!['Train', 'SmallBarigade', 'LargeBarigade'].includes(tag)) continue;
+    const lane = +x < -1 ? 0 : +x > 1 ? 2 : 1;
+    first[lane] = Math.min(first[lane], +z);
+  }
+  const pick = nearest ? Math.min(...first) : Math.max(...first);
+  return first.indexOf(pick);
+}
+// A daily run from the menu: to `lane` (or its plan) at the start, then into whatever comes; back
+// to the menu. Its score.
+async function dailyRun(game, plan) {
+  await game.tapButton('DailyButton');
+  const ready = await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start' && s.DailyRunScript.active);
+  if (!ready) return -1;
+  const lane = plan(ready.DailyRunScript.placed);
+  await game.tapButton('tapToStart');
+  await game.until('playing', (s) => s.Game.gameState === 'Playing', 5);
+  if (lane !== 1) await game.swipe(640, 500, lane === 0 ? 440 : 840, 500);
+  const over = await game.until('game over', (s) => s.Game.gameState === 'GameOver', 120);
+  await game.until('the result', (s) => s.Game.gameState === 'Start', 20);
+  await game.tapButton('GameOverMenuButton');
+  return over ? over.GamePlayGUI.score : -1;
+}
+
+// No server named, or one named by a link that is not on the build's list: not one request goes
+// anywhere but the page's own files, whatever the player does, and a named one gets one console line.
+for (const [what, query, warned] of [['without ?server=', '', false],
+                                     ['with ?server=https://elsewhere.example', '?server=https%3A%2F%2Felsewhere.example', true]]) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const outside = [], lines = [];
+  const pageOrigin = new URL(url).origin;
+  context.on('request', (r) => {
+    const to = new URL(r.url());
+    if (to.origin !== pageOrigin || to.pathname.startsWith('/v1/')) outside.push(r.url());
+  });
+  const game = new PageDriver(context, url + query);
+  await game.open();
+  game.page.on('console', (m) => { if (m.text().includes('?server=')) lines.push(m.text()); });
+  await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
+  await dailyRun(game, () => 1);
+  await game.until('the menu again', (s) => s.scene === 'MenuScene');
+  await game.tapButton('LeaderboardButton');
+  const off = await game.until('the board', (s) => s.LeaderboardPanel.shown);
+  check(`${what} the board says "Leaderboards are off" and no request leaves the page's own files`,
+        !!off && off.LeaderboardPanel.status === 'Leaderboards are off' && outside.length === 0, `${off && off.LeaderboardPanel.status}; ${outside}`);
+  check(`${what} the page says so in ${warned ? 'one console line' : 'no console line'}`, lines.length === (warned ? 1 : 0), lines.join('; '));
+  check(`no page errors ${what}`, game.errors.length === 0, game.errors.join('; '));
+  await context.close();
+}
+
+const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+const game = new PageDriver(context, `${url}?server=${encodeURIComponent(serverUrl)}`);
+await game.open();
+await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
+
+// The first daily run: the name first.
+await game.tapButton('DailyButton');
+const asking = await game.until('the name asked for', (s) => s.NameEntry.shown);
+check('the first daily run asks for a display name', !!asking && asking.scene === 'MenuScene');
+// What is typed goes to the page's text field, focused as the panel shows.
+await game.page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-field', null, { timeout: 5000 });
+await game.page.keyboard.type('Aylax!');
+await game.page.keyboard.press('Backspace');
+await game.page.keyboard.type(' K');
+const typed = await game.until('the name typed', (s) => s.NameEntry.text === 'Ayla K', 5);
+check('the keyboard types into it, a character no name holds is left out and Backspace takes one back', !!typed,
+      JSON.stringify((await game.state()).NameEntry));
+await game.tapButton('NameKeepButton');
+const ready = await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
+const plan = ready ? { worse: laneOf(ready.DailyRunScript.placed, true), better: laneOf(ready.DailyRunScript.placed, false) } : {};
+await game.tapButton('tapToStart');
+await game.until('playing', (s) => s.Game.gameState === 'Playing', 5);
+if (plan.worse !== 1) await game.swipe(640, 500, plan.worse === 0 ? 440 : 840, 500);
+const over = await game.until('game over', (s) => s.Game.gameState === 'GameOver', 120);
+const firstScore = over ? over.GamePlayGUI.score : -1;
+await game.until('the result', (s) => s.Game.gameState === 'Start', 20);
+await game.tapButton('GameOverMenuButton');
+const ranked = await game.until('ranked', (s) => s.scene === 'MenuScene' && s.LeaderboardPanel.shown && s.LeaderboardPanel.state === 'shown' &&
+                                                  s.LeaderboardPanel.rank === 1, 30);
+check(`after the daily run the menu opens on the board: "Ayla K" first with ${firstScore}, verified`,
+      !!ranked && ranked.labels.LeaderboardTop0Name === 'Ayla K' && ranked.labels.LeaderboardTop0Score === String(firstScore) &&
+      ranked.labels.LeaderboardTopVerified === 'Verified' && oneLine(ranked.LeaderboardPanel.status) === 'You are number 1 today',
+      ranked ? JSON.stringify({ status: ranked.LeaderboardPanel.status, name: ranked.labels.LeaderboardTop0Name }) : 'not ranked');
+const player = ranked ? playerOf(ranked.store) : '';
+const kept = await standing(player);
+check('the server holds the score its own replay of the recording reached', !!kept && kept.score === firstScore && kept.name === 'Ayla K',
+      JSON.stringify(kept));
+await game.tapButton('LeaderboardCloseButton');
+
+// Offline: a better run waits, and goes once the page is back online.
+await context.setOffline(true);
+let better = -1;
+for (const lane of [plan.better, 0, 2, 1]) {
+  const score = await dailyRun(game, () => lane);
+  await game.until('the menu', (s) => s.scene === 'MenuScene');
+  if (score > firstScore) {
+    better = score;
+    break;
+  }
+  await game.tapButton('LeaderboardCloseButton');
+}
+const waiting = await game.until('the board offline', (s) => s.LeaderboardPanel.shown && s.LeaderboardPanel.state === 'offline', 20);
+check(`offline, the better run (${better}) waits: "Offline: your best will be sent when you are back online"`,
+      better > firstScore && !!waiting && oneLine(waiting.LeaderboardPanel.status) === 'Offline: your best will be sent when you are back online',
+      waiting ? waiting.LeaderboardPanel.status : 'no board');
+await context.setOffline(false);
+const sent = await game.until('sent once online', (s) => s.LeaderboardPanel.state === 'shown' && s.labels.LeaderboardTop0Score === String(better), 60);
+check('back online, the better run is sent and ranked first', !!sent && sent.LeaderboardPanel.rank === 1,
+      sent ? sent.LeaderboardPanel.status : JSON.stringify((await game.state()).LeaderboardPanel));
+const improved = await standing(player);
+check('the server keeps the better run', !!improved && improved.score === better, JSON.stringify(improved));
+check('no page errors', game.errors.length === 0, game.errors.join('; '));
+
+await browser.close();
+pages.close();
+server.kill('SIGTERM');
+rmSync(work, { recursive: true, force: true });
+process.exit(checks.finish());
