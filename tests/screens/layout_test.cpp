@@ -161,10 +161,10 @@ const State kStates[] = {
        s.rt.ads().askToClose();
      }},
     {"run, before the start", [](Shots& s) { s.open("Game Play"); }},
-    {"run, orb offer before the start", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.open("Game Play"); s.tap("OrbButton"); }},
+    {"run, orb offer before the start", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.open("Game Play"); s.tap("OrbButton"); }, true},
     {"run", [](Shots& s) { s.run(); }},
     {"run, paused", [](Shots& s) { s.run(); s.tap("pauseButton"); }},
-    {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }},
+    {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }, true},
     {"run, ad on screen", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); s.tap("AdButton"); s.frames(40); }},
     {"menu, settings", [](Shots& s) { s.open("MenuScene"); s.tap("SettingsButton"); }, true},
     {"run, paused, settings", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("SettingsButton"); }},

@@ -759,7 +759,8 @@ TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
 TEST_F(Polish, EveryPanelClosesFromOnePlace) {
   std::vector<UiPlace> places;
   open("MenuScene");
-  for (const char* close : {"UpgradeCloseButton", "MarketCloseButton", "FreeRewardsCloseButton", "MissionsCloseButton", "SettingsCloseButton"}) {
+  for (const char* close : {"UpgradeCloseButton", "MarketCloseButton", "FreeRewardsCloseButton", "MissionsCloseButton", "SettingsCloseButton",
+                            "LeaderboardCloseButton"}) {
     places.push_back(any(close)->get<Button>()->rect);
   }
   open("Game Play");
