@@ -46,8 +46,8 @@ const hosts = [
 
 // The shop's Free page open on the menu, where the gold ad's button is.
 async function openFree(page, cdp) {
-  const s = await shared.state(page);
-  if (s.buttons.GoldAdButton && s.buttons.GoldAdButton.active) return;
+  const s = await shared.until(page, 'the menu', (t) => t.scene === 'MenuScene' && t.frame > 10);
+  if (!s || (s.buttons.GoldAdButton && s.buttons.GoldAdButton.active)) return;
   await shared.tapButton(page, cdp, 'ShopButton');
   await shared.framesPass(page, 2);
   await shared.tapButton(page, cdp, 'FreeRewardsButton');
