@@ -60,6 +60,9 @@ GameObject& addDailyButtons(World& world, GameObject& controls, GameObject& miss
 void addDailyRun(World& world, std::vector<const char*> placedTags) {
   DailyRunScript& daily = world.create("DailyRun").add<DailyRunScript>();
   daily.placedTags = std::move(placedTags);
-  daily.banner = &addLabel(world, "DailyBanner", "", kBanner);
+  // On the HUD's dark backing, so it reads on the brightest sky; a finger passes through it.
+  GameObject& plate = addImage(world, "DailyBanner", "hud-backing", kBanner);
+  plate.get<Image>()->passThrough = true;
+  daily.banner = &plate.add<Label>("", kBanner);
   daily.banner->fontSize = 16;
 }
