@@ -23,7 +23,8 @@ constexpr float kBakedFontPixels = 40;
 constexpr float kLineHeight = 1.2f;  // of a text's size, line to line
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 1};
-constexpr Vec4 kPrimary{0.98f, 0.56f, 0.10f, 1};
+// A deep orange: white on it reads at 5.3:1, and at 4.7:1 on its lighter hovered face.
+constexpr Vec4 kPrimary{0.74f, 0.26f, 0.02f, 1};
 constexpr Vec4 kQuiet{0.11f, 0.13f, 0.28f, 1};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
 // Darker than every face it stands for, so a disabled button reads as one in grey too.

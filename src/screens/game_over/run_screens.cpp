@@ -230,8 +230,9 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -184, 148, 52)}, &panel);
   addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
             {centred(-72, -138, 130, 56), centred(78, -184, 148, 52)}, &panel);
-  addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
-                {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
+  GameObject& again = addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
+                                    {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
+  again.get<Button>()->face = ButtonFace::Primary;
   addMissionTracker(world, missions, powerUps, panel);
   Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(210, 144, 140, 28), centred(0, 172, 200, 26)}, &panel);
   newBest.fontSize = 22;
