@@ -12,7 +12,7 @@ FUZZ_SECONDS ?= 120
 # The fuzz build compiles what these link and nothing else (no window, no game executable).
 FUZZ_TARGETS := fuzz_blocks fuzz_characters fuzz_missions fuzz_script fuzz_recording fuzz_profile
 
-.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time web-package clean
+.PHONY: deps build run serve load-test test test-sanitize fuzz bench web web-serve web-test web-load-time web-package web-frame-bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -99,8 +99,16 @@ web-package: web
 web-load-time: web
 	node web/test/load_time.mjs $(WEB)
 
+# The page played by its autopilot beside a trivial WebGL 2 page, upright on a phone and on a full-HD
+# screen, in one browser session; BEFORE=COMMIT plays that commit's page too (scripts/build-commit.sh).
+web-frame-bench: web
+	node web/test/frame_bench.mjs $(if $(BEFORE),"$(BEFORE) ($$(git rev-parse --short $(BEFORE)))=$$(scripts/build-commit.sh $(BEFORE) web)") \
+	  "this tree ($$(git describe --always --dirty))=$(WEB)"
+
+# BEFORE=COMMIT also builds that commit's game (scripts/build-commit.sh) and compares the window's GL
+# time of the two, measured in turn.
 bench: build
-	scripts/bench-report.sh $(RELEASE)
+	scripts/bench-report.sh $(RELEASE) $(if $(BEFORE),"$$(scripts/build-commit.sh $(BEFORE) release)/lanedash")
 
 # The leaderboard under load on loopback, on SQLite and on PostgreSQL, each board holding a million
 # runs of the day: 50 clients for 20 s each (scripts/leaderboard-load.sh). A measurement: not a test.

@@ -102,6 +102,8 @@ void BM_RenderBuild(benchmark::State& state) {
     return;
   }
   int64_t frame = startScriptedRun(rt);
+  // A window has drawn the warm-up: the platforms' meshes were built as they were laid.
+  builder.build(rt, 1280, 720, PointerState{});
   bool effects = state.range(0) != 0;
   uint64_t allocations = 0, stepAllocations = 0;
   int64_t measured = 0;
@@ -118,7 +120,7 @@ void BM_RenderBuild(benchmark::State& state) {
     builder.build(rt, 1280, 720, PointerState{});
     allocations += heapAllocations() - before;
     instances = 0;
-    drawCalls = 2;  // the sky and the UI
+    drawCalls = 2 + builder.groups().size();  // the sky, the UI and each group's mesh
     for (MeshId m = 0; m < meshes::kCount; ++m) {
       instances += builder.instances(m).size();
       drawCalls += builder.instances(m).empty() ? 0 : 1;

@@ -150,7 +150,9 @@ int play(Runtime& runtime, const Options& o, const Script& script) {
   // A script in the window runs on a clock of its own, so its shots and its trace are repeatable.
   bool scripted = !o.script.empty();
   WindowOptions w{o.frames, o.screenshot, o.screenshotsAt, o.stats, false, o.fps, o.clockHz > 0 ? o.clockHz : scripted ? o.fps : 0,
-                  o.windowWidth, o.windowHeight};
+                  o.windowWidth, o.windowHeight, nullptr};
+  Bot bot;
+  if (o.bot) w.beforeStep = [&bot, &runtime] { bot.beforeFrame(runtime); };
   // The window first, so the first scene's sounds reach its sound device.
   Window window(runtime, gameLooks(), w);
   if (!window.open()) return 2;
@@ -203,6 +205,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lanedash: %s\n", error.c_str());
     return 2;
   }
+  // Headless runs the same wherever it runs: only the window reads the system's language.
+  content.language = {o.lang, o.headless ? std::string() : host::systemLanguage()};
   std::string profile = profilePath(o);
   std::unique_ptr<PreferenceStore> store = openStore(profile);
   if (!store) return 2;

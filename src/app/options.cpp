@@ -9,6 +9,7 @@
 
 #include "app/script.h"
 #include "core/daily_date.h"
+#include "core/wording.h"
 
 const char* usageText() {
   return "usage: lanedash [options]\n"
@@ -18,9 +19,11 @@ const char* usageText() {
          "                      $XDG_DATA_HOME/lanedash/profile.db otherwise)\n"
          "  --scene NAME        first scene (default \"MenuScene\")\n"
          "  --script FILE       headless script, - for standard input\n"
-         "  --bot               headless: the autopilot plays for --frames frames (default an hour)\n"
+         "  --bot               the autopilot plays (headless: for --frames frames, default an hour)\n"
          "  --trace FILE        JSON-lines trace, - for standard output\n"
          "  --blocks FILE       block layouts to use in place of the built-in ones\n"
+         "  --lang CODE         the language shown unless the player chose one in Settings\n"
+         "                      (en, tr, es, pt-BR, de, fr, it, id)\n"
          "  --fps N             frames per second of the fixed step, 10 to 1000 (default 60)\n"
          "  --ads MODE          simulated ads: fill (default), nofill, or fail (loads, fails to show)\n"
          "  --ad-latency S      seconds from an ad request to its answer (default 0.5)\n"
@@ -94,6 +97,9 @@ std::string setOption(Options& o, std::string_view arg, std::string_view value) 
     o.trace = value;
   } else if (arg == "--blocks") {
     o.blocks = value;
+  } else if (arg == "--lang") {
+    if (languageOf(value) < 0) return "--lang takes a language code (" + languageCodes() + "), not " + shown;
+    o.lang = value;
   } else if (arg == "--record") {
     o.record = value;
   } else if (arg == "--ads") {
@@ -158,7 +164,7 @@ OptionsResult parseOptions(int argc, char** argv) {
     }
     bool takesValue = arg == "--seed" || arg == "--profile" || arg == "--scene" || arg == "--script" ||
                       arg == "--trace" || arg == "--fps" || arg == "--frames" || arg == "--screenshot" ||
-                      arg == "--blocks" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
+                      arg == "--blocks" || arg == "--lang" || arg == "--ads" || arg == "--ad-latency" || arg == "--screenshot-at" ||
                       arg == "--record" || arg == "--clock-hz" || arg == "--date" || arg == "--run" ||
                       arg == "--window-size" || arg == "--server";
     if (!takesValue) return usageError("unknown option " + std::string(arg));

@@ -13,19 +13,20 @@
 #define LANEDASH_SERVER ""
 #endif
 
-// Fixed steps from 1/1000 s to 1/10 s, the longest frame the window and the browser let through.
+// Fixed steps from 1/1000 s to 1/10 s.
 inline constexpr int kMinFps = 10;
 inline constexpr int kMaxFps = 1000;
 
 struct Options {
   bool headless = false;
-  bool bot = false;         // headless: the autopilot plays for --frames frames
+  bool bot = false;         // the autopilot plays (headless: for --frames frames)
   uint64_t seed = 1;
   std::string profile;  // empty: in memory when headless, the default file otherwise
   std::string scene = "MenuScene";
   std::string script;   // empty: no script; "-": standard input
   std::string trace;    // empty: none; "-": standard output
   std::string blocks;   // a block layout file in place of the built-in one
+  std::string lang;     // the language the command line tells, a code of kLanguages
   int fps = 60;
   int frames = -1;      // quit after this many frames (-1: window until closed; bot: one hour)
   std::string screenshot;  // window: write the last frame here as PNG

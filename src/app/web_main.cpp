@@ -1,6 +1,6 @@
 // lanedash in the browser: the same game and window front end, the profile in local storage, the
-// frame loop driven by the browser, a read-only state hook for tests, and the session's recording
-// for the developer overlay to download.
+// frame loop driven by the browser, read-only state hooks for tests, the session's recording for
+// the developer overlay to download, and the autopilot for the frame benchmark.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/bot.h"
 #include "app/daily_recording.h"
 #include "app/page_server.h"
 #include "app/recorder.h"
@@ -42,8 +43,10 @@ struct WebGame {
   std::unique_ptr<HttpTransport> network;
   std::string server;
   std::string recording;
+  Bot bot;
   bool verbose = false;
   bool developerOverlay = false;
+  bool autopilot = false;
   bool hosted = false;  // a web portal hosts the page
   double previous = 0;
   std::string state;
@@ -99,6 +102,7 @@ void start() {
   }
   WindowOptions options;
   options.developerOverlay = web->developerOverlay;
+  if (web->autopilot) options.beforeStep = [web] { web->bot.beforeFrame(*web->runtime); };
   // The canvas keeps the size the page gave it with its context: a new size costs a new drawing buffer.
   emscripten_get_canvas_element_size("#canvas", &options.width, &options.height);
   web->window = std::make_unique<Window>(*web->runtime, gameLooks(), options);
@@ -131,8 +135,9 @@ void stop() {
   game->runtime->setSoundVolume(silent);
 }
 
-// The page passes "?debug" (the developer overlay) and "?verbose" (debug log lines) as --debug and
-// --verbose, "?server=URL" as --server URL and its own origin as --origin; anything else is ignored.
+// The page passes "?debug" (the developer overlay), "?verbose" (debug log lines) and "?bot" (the
+// autopilot plays) as --debug, --verbose and --bot, "?server=URL" as --server URL and its own origin
+// as --origin; anything else is ignored.
 bool hasArgument(int argc, char** argv, std::string_view wanted) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == wanted) return true;
@@ -183,6 +188,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_button(const char* name) {
   return game->state.c_str();
 }
 
+// The share of the canvas's width and height the scene is drawn at now, for the frame benchmark.
+extern "C" EMSCRIPTEN_KEEPALIVE double lanedash_render_scale() { return game ? game->window->renderScale() : 1; }
+
 // The session so far as a headless script, for the developer overlay's download.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lanedash_recording() {
   if (!game || !game->recorder) return "";
@@ -194,6 +202,7 @@ int main(int argc, char** argv) {
   loading = new WebGame;
   loading->verbose = hasArgument(argc, argv, "--verbose");
   loading->developerOverlay = hasArgument(argc, argv, "--debug");
+  loading->autopilot = hasArgument(argc, argv, "--bot");
   loading->server = serverOf(argc, argv);
   std::string error;
   if (!loadGameContent({}, loading->content, error)) {
@@ -201,6 +210,8 @@ int main(int argc, char** argv) {
     reportStartFailure("its content did not load");
     return 2;
   }
+  // The page's ?lang= is what its host tells; a code the game does not speak gives way to the browser's.
+  loading->content.language = {std::string(argumentValue(argc, argv, "--lang").value_or("")), host::systemLanguage()};
   whenProfileIsFree(start, stop);
   return 0;
 }

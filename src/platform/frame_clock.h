@@ -1,13 +1,15 @@
 // The window's clock: the time between drawn frames (real time, or a fixed clock's) turned into
 // whole game steps of one length, and where the drawn frame falls between the last two steps. A
-// stall counts at most a tenth of a second towards the steps; the rest goes with the next step as
+// frame counts at most a quarter of a second towards the steps; the rest goes with the next step as
 // real time.
 #pragma once
 
 class FrameClock {
  public:
-  // A stall (a dragged window, a breakpoint) must not move the runner through an obstacle in one step.
-  static constexpr double kMostFrameSeconds = 0.1;
+  // A step costs a tenth of a millisecond, so a slow device's frames (200 ms, say) run all the steps
+  // their time asks and the game keeps real time; only a longer stall (a hidden tab, a breakpoint)
+  // is cut, so that nothing moves the runner far in one frame.
+  static constexpr double kMostFrameSeconds = 0.25;
 
   explicit FrameClock(int stepsPerSecond) : stepSeconds_(1.0 / stepsPerSecond) {}
   // A frame `seconds` after the one before.

@@ -10,7 +10,9 @@ void RenderScale::frame(double seconds, bool judged) {
     return;
   }
   sum_ += seconds;
-  if (++frames_ < kWindow) return;
+  ++frames_;
+  // With room for the rounding of a sum of frame times: 30 frames of 1/60 s make a window.
+  if (sum_ < kWindowSeconds - 1e-9) return;
   double mean = sum_ / frames_;
   sum_ = 0;
   frames_ = 0;

@@ -6,10 +6,13 @@
 class RenderScale {
  public:
   static constexpr float kLowest = 0.5f, kStep = 0.1f;
-  // Frames judged together, and how late their mean may be before the scale drops.
-  static constexpr int kWindow = 30;
+  // Frames are judged together once they span this long, so that the scale answers within a second
+  // at any frame rate (30 frames at 5 a second took 6 s); and how late their mean may be before the
+  // scale drops.
+  static constexpr double kWindowSeconds = 0.5;
   static constexpr double kLate = 1.2, kOnTime = 1.05;
-  // Windows on time before a rise; each rise that proves too much doubles it, up to kMostPatience.
+  // Windows on time before a rise (two seconds); each rise that proves too much doubles it, up to
+  // kMostPatience.
   static constexpr int kPatience = 4, kMostPatience = 64;
 
   explicit RenderScale(double frameSeconds = 1.0 / 60) : frameSeconds_(frameSeconds) {}

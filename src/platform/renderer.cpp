@@ -1,9 +1,15 @@
-// Shared material parameters.
+// Shared material parameters, the runtime's list of mesh renderers and the groups' serials.
 #include "platform/renderer.h"
 
 #include <algorithm>
 
 #include "platform/runtime.h"
+
+namespace {
+uint64_t groupsMade = 0;
+}  // namespace
+
+MeshGroup::MeshGroup() : serial_(++groupsMade) {}
 
 void MeshRenderer::awake() { runtime().meshRenderers().push_back(this); }
 void MeshRenderer::onDestroy() { std::erase(runtime().meshRenderers(), this); }

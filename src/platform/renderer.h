@@ -1,7 +1,9 @@
 // What the window draws of an object: a mesh of the game's look table, its colour, a visible flag,
-// and a shared material whose named vector parameters reach every object drawn with it.
+// a shared material whose named vector parameters reach every object drawn with it, and the groups
+// of still meshes the front end may draw as one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +34,22 @@ struct Placement {
   int frame = -1;  // the runtime's frame count when it was kept
 };
 
+// The frame of mesh renderers that never move, turn or change in it (a stretch of track's bed,
+// ground and buildings): the front end may draw them as one mesh in this object's frame, built when
+// it first draws them and again only when which of them show changes. A renderer joins by naming
+// its group; an opaque, plain, unposed look is all a group's mesh carries.
+class MeshGroup final : public Component {
+ public:
+  MeshGroup();
+  const char* className() const override { return "MeshGroup"; }
+  // Unique in the process: a group made where an old one stood is never taken for it.
+  uint64_t serial() const { return serial_; }
+  Placement previous;
+
+ private:
+  uint64_t serial_;
+};
+
 class MeshRenderer final : public Component {
  public:
   MeshRenderer(MeshId mesh, Vec3 size, Vec4 color, Vec3 offset = {0, 0, 0})
@@ -51,5 +69,6 @@ class MeshRenderer final : public Component {
   int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
   bool visible = true;
   Material* sharedMaterial = nullptr;
+  MeshGroup* group = nullptr;  // still in this group's frame, and drawn as part of its mesh
   Placement previous;
 };

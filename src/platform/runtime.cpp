@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
 #include "platform/renderer.h"
+#include "platform/ui.h"
 
 namespace {
 Runtime* gActive = nullptr;
@@ -443,6 +444,21 @@ void Runtime::quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
   trace_.event("quit", {});
+}
+
+void Runtime::setWording(Wording wording) {
+  wording_ = std::move(wording);
+  for (Component* e : uiElements_) {
+    if (auto* label = dynamic_cast<Label*>(e)) label->reword();
+  }
+}
+
+void Runtime::word(std::string_view text, std::string& shown) const {
+  if (wording_) {
+    wording_(text, shown);
+  } else {
+    shown.assign(text.data(), text.size());
+  }
 }
 
 void Runtime::openUrl(std::string_view url) {

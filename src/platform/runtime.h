@@ -107,6 +107,12 @@ class Runtime final : public World {
     app_ = services;
     if (app_) app_->setVolume(volume_);
   }
+  // How a text reaches the player: the game's own words (the ones the trace and the snapshot
+  // read) turned into the words shown, in the player's language. Unset, they are shown as they are.
+  using Wording = std::function<void(std::string_view text, std::string& shown)>;
+  // A new wording reaches the labels already made at once.
+  void setWording(Wording wording);
+  void word(std::string_view text, std::string& shown) const;
   // How loud the sound device plays; a change reaches it at once.
   void setSoundVolume(const SoundVolume& volume);
   const SoundVolume& soundVolume() const { return volume_; }
@@ -176,6 +182,7 @@ class Runtime final : public World {
   Timers timers_;
   Http http_;
   AppServices* app_ = nullptr;
+  Wording wording_;
   SoundVolume volume_;
   float textScale_ = 1;
   bool quitRequested_ = false;

@@ -15,10 +15,19 @@ void unregisterUi(Component& element) {
   element.runtime().inputDispatch().forget(element);
 }
 
+void Label::awake() {
+  registerUi(*this);
+  runtime().word(text_, shown_);
+}
+
+void Label::reword() { runtime().word(text_, shown_); }
+
 void Label::setText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text.data(), text.size());
-  if (awoken() && traced) runtime().trace().event("label", {{"name", gameObject().name()}, {"text", text_}});
+  if (!awoken()) return;
+  runtime().word(text_, shown_);
+  if (traced) runtime().trace().event("label", {{"name", gameObject().name()}, {"text", text_}});
 }
 
 void Button::bind(Component& target, std::string_view operation) {

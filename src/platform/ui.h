@@ -42,11 +42,15 @@ class Label final : public Component {
  public:
   explicit Label(std::string text = {}, UiPlace rect = {}) : rect(rect), text_(std::move(text)) {}
   COMPONENT(Label)
-  void awake() override { registerUi(*this); }
+  void awake() override;
   void onDestroy() override { unregisterUi(*this); }
   const std::string& text() const { return text_; }
+  // The text as the player reads it, in the chosen language.
+  const std::string& shown() const { return awoken() ? shown_ : text_; }
   // The trace reports a change of the text.
   void setText(std::string_view text);
+  // The runtime's wording changed: the shown text follows.
+  void reword();
 
   UiPlace rect;
   float fontSize = 20;
@@ -67,6 +71,7 @@ class Label final : public Component {
 
  private:
   std::string text_;
+  std::string shown_;
 };
 
 class Button;

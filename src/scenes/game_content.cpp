@@ -39,5 +39,5 @@ bool loadGameContent(const std::string& blocksFile, GameContent& out, std::strin
   return parseBlockContent(name, text, out.blocks, error) && checkPassable(name, out.blocks, error) &&
          parseCharacters("content/characters.json", builtInCharactersJson(), out.characters, error) &&
          parseMissions("content/missions.json", builtInMissionsJson(), out.missions, error) &&
-         parseLinks("content/links.json", builtInLinksJson(), out.website, error);
+         parseLinks("content/links.json", builtInLinksJson(), out.website, error) && loadStringTables(out.strings, error);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/wording.h"
 #include "economy/mission_content.h"
 #include "screens/characters/character_content.h"
 #include "track/block_content.h"
@@ -14,6 +15,8 @@ struct GameContent {
   std::vector<CharacterDefinition> characters;
   std::vector<MissionDefinition> missions;
   std::string website;  // the menu's Website button opens it; empty: no such button
+  std::vector<StringTable> strings;  // in the order of kLanguages, English first
+  LanguageHints language;
 };
 
 // Loads the built-in content; `blocksFile`, when set, replaces the built-in blocks (a designer

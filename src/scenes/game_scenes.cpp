@@ -71,6 +71,7 @@ void installGame(Runtime& rt, const GameContent& content) {
   // The mirrors start as in a fresh process, then come from the profile.
   resetProfileMirrors();
   loadMirrors(rt);
+  showChosenLanguage(rt, content.strings, content.language);
   // A daily run or its replay belongs to this runtime: its random sequence and profile copy end here.
   rt.onEnd([](Runtime& r) { DailyRun::Leave(r); });
   MagnetObject::magnetOn = [] { return PlayerPowerManager::instance && PlayerPowerManager::instance->isMagnetEnabled; };

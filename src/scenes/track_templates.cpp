@@ -114,7 +114,7 @@ constexpr float kStreetFront = 13;  // where the buildings' fronts stand, either
 
 // A row of buildings down one side, each kit, height and colour drawn from the platform's seed;
 // the right-hand row is turned to face the track.
-void addBuildings(World& world, GameObject& platform, LookRandom& pick, float side) {
+void addBuildings(World& world, GameObject& platform, MeshGroup& still, LookRandom& pick, float side) {
   for (float z = pick.range(0, 4); z < kPlatformLength - 10;) {
     const Kit& kit = kKits[pick.below(4)];
     Vec4 facade = kFacades[pick.below(6)] * Vec4{Vec3{pick.range(0.9f, 1.05f)}, 1};
@@ -122,39 +122,41 @@ void addBuildings(World& world, GameObject& platform, LookRandom& pick, float si
     GameObject& b = world.create("Building", &platform);
     b.transform().setLocalPosition(Vec3{side * (kStreetFront + kit.width / 2), 0, z + length / 2});
     if (side > 0) b.transform().setLocalRotation(portable::angleAxis(3.1415927f, Vec3{0, 1, 0}));
-    look(world, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0});
+    look(world, b, kit.mesh, Vec3{1, pick.range(0.8f, 1.3f), length / kit.length}, facade, Vec3{0, 0, 0}).group = &still;
     z += length + pick.range(1, 4);
   }
 }
 
 // Lamps on the pavements, a fence along each side of the bed, two signals by the track.
-void addStreet(World& world, GameObject& platform) {
+void addStreet(World& world, GameObject& platform, MeshGroup& still) {
   for (float side : {-1.0f, 1.0f}) {
     for (float z = 10; z < kPlatformLength; z += 20) {
       GameObject& lamp = world.create("Lamp", &platform);
       lamp.transform().setLocalPosition(Vec3{side * 8, 0, z});
       if (side < 0) lamp.transform().setLocalRotation(portable::angleAxis(3.1415927f, Vec3{0, 1, 0}));
-      look(world, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0});
+      look(world, lamp, meshes::kLamp, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
     }
     for (float z = 0; z < kPlatformLength; z += 20) {
       GameObject& fence = world.create("Fence", &platform);
       fence.transform().setLocalPosition(Vec3{side * 6.45f, 0, z});
-      look(world, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0});
+      look(world, fence, meshes::kFence, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
     }
     GameObject& signal = world.create("Signal", &platform);
     signal.transform().setLocalPosition(Vec3{side * 5.9f, 0, side < 0 ? 40.0f : 120.0f});
-    look(world, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0});
+    look(world, signal, meshes::kSignal, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
   }
 }
 
-void addScenery(World& world, GameObject& platform, uint32_t seed) {
+// The scenery that stands still on the platform is drawn as one mesh of the platform's group; the
+// fan and the swinging sign move.
+void addScenery(World& world, GameObject& platform, MeshGroup& still, uint32_t seed) {
   GameObject& ground = world.create("Ground", &platform);
-  look(world, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0});
+  look(world, ground, meshes::kGround, kModel, kGround, Vec3{0, 0, 0}).group = &still;
   GameObject& skyline = world.create("Skyline", &platform);
-  look(world, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0});
+  look(world, skyline, meshes::kSkyline, kModel, kSkyline, Vec3{0, 0, 0}).group = &still;
   LookRandom pick(seed);
-  for (float side : {-1.0f, 1.0f}) addBuildings(world, platform, pick, side);
-  addStreet(world, platform);
+  for (float side : {-1.0f, 1.0f}) addBuildings(world, platform, still, pick, side);
+  addStreet(world, platform, still);
   GameObject& fan = world.create("Fan", &platform);
   fan.transform().setLocalPosition(Vec3{-10, 12, 90});
   look(world, fan, meshes::kBox, Vec3{0.4f, 6, 0.4f}, kRail, Vec3{0, 0, 0});
@@ -174,19 +176,21 @@ void addScenery(World& world, GameObject& platform, uint32_t seed) {
 GameObject& makePlatform(World& world, uint32_t seed) {
   GameObject& p = world.create("Platform");
   p.add<BoxCollider>(Vec3{kPlatformWidth, 1, kPlatformLength}, Vec3{0, -0.5f, kPlatformLength / 2}, false);
-  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
+  MeshGroup& still = p.add<MeshGroup>();
+  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
   world.create("Spwan Point", &p).transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   GameObject& destroyPoint = world.create("DestroyPoint", &p);
   destroyPoint.transform().setLocalPosition(Vec3{0, 0, kPlatformLength});
   destroyPoint.add<DestroyPointOnPlatform>();
-  addScenery(world, p, seed);
+  addScenery(world, p, still, seed);
   return p;
 }
 
 GameObject& makeStreet(World& world, uint32_t seed) {
   GameObject& p = world.create("Street");
-  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0});
-  addScenery(world, p, seed);
+  MeshGroup& still = p.add<MeshGroup>();
+  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
+  addScenery(world, p, still, seed);
   // Its sign swings one way, drawing nothing from the game's random numbers: the runs after the
   // menu meet the track they would have met without it.
   for (GameObject* part : p.children()) {

@@ -132,7 +132,7 @@ void addIcon(World& world, GameObject& o, const char* icon, IconAt at) {
 }
 
 Label& addBadge(World& world, const char* name, const char* text, GameObject& button) {
-  auto corner = [](const UiRect& b) { return UiRect{b.anchor, b.offset + b.size * 0.5f - Vec2{20, 9}, {40, 20}}; };
+  auto corner = [](const UiRect& b) { return UiRect{b.anchor, b.offset + b.size * 0.5f - Vec2{23, 9}, {46, 20}}; };
   const UiPlace& at = button.get<Button>()->rect;
   Image& plate = addPicture(world, name, "badge", {corner(at.sideways), corner(at.upright)}, button);
   Label& words = plate.gameObject().add<Label>(text, plate.rect);

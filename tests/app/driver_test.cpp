@@ -199,6 +199,11 @@ TEST(Driver, ExitCodes) {
       {"--headless --script - --scene MenuScene", "# scene: Game Play\nframes 1\nexpect scene == MenuScene\n", 0, ""},
       {"--headless --script -", "# fps: 5\nframes 1\n", 2, "<stdin>:1: --fps takes a whole number from 10 to 1000, not 5"},
       {"--headless --script -", "store Coins 42\nframes 1\nexpect ToplamAltin.coins == 42\n", 0, ""},
+      // The language the command line tells, unless the player chose one; the snapshot keeps the game's words.
+      {"--headless --script -", "frames 1\nexpect Language.shown == en\n", 0, ""},
+      {"--headless --script - --lang de-AT", "frames 1\nexpect Language.shown == de\nexpect labels.PlayButton == Play\n", 0, ""},
+      {"--headless --script - --lang pt", "store Settings/Language 2\nframes 1\nexpect Language.shown == tr\n", 0, ""},
+      {"--headless --script - --lang xx", "", 2, "--lang takes a language code (en, tr, es, pt-BR, de, fr, it, id), not xx"},
       // A recording names the version of the game that made it; a script without one is written by hand.
       {"--headless --script -", "# version: " + std::to_string(kRulesVersion) + "\nframes 1\n", 0, ""},
       {"--headless --script -", "# seed: 3\n# version: 0\nframes 1\n", 2, "lanedash: <stdin>:2: recorded by an older version of the game"},

@@ -1,12 +1,13 @@
 // The scene's render scale from the lateness of a run's frames.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/render_scale.h"
 
 namespace {
-// Whole windows of frames of one length.
+// Frames of one length for a number of whole windows.
 struct Stretch {
   double seconds;
   int windows;
@@ -16,7 +17,8 @@ struct Stretch {
 float after(const std::vector<Stretch>& stretches) {
   RenderScale scale(1.0 / 60);
   for (const Stretch& s : stretches) {
-    for (int i = 0; i < s.windows * RenderScale::kWindow; ++i) scale.frame(s.seconds, s.judged);
+    int frames = static_cast<int>(std::lround(s.windows * RenderScale::kWindowSeconds / s.seconds));
+    for (int i = 0; i < frames; ++i) scale.frame(s.seconds, s.judged);
   }
   return scale.scale();
 }
@@ -43,4 +45,16 @@ TEST(RenderScale, LateFramesLowerItAndALongStretchOnTimeRaisesIt) {
       {"and break a stretch on time", {{kLate, 1}, {kOnTime, 2}, {kOnTime, 1, false}, {kOnTime, 2}}, 0.9f},
   };
   for (const Case& c : cases) EXPECT_NEAR(after(c.stretches), c.scale, 1e-4) << c.what;
+}
+
+// A window is half a second of frames, however few: at five frames a second the scale drops within
+// a second, and two seconds on time raise it again.
+TEST(RenderScale, ItAnswersWithinASecondAtAnyFrameRate) {
+  RenderScale scale(1.0 / 60);
+  double t = 0;
+  for (; scale.scale() == 1.0f && t < 10; t += 0.2) scale.frame(0.2, true);
+  EXPECT_LE(t, 1.0) << "seconds of frames at 5 a second before the first drop";
+  EXPECT_NEAR(scale.scale(), 0.9f, 1e-4);
+  for (int i = 0; i < 120; ++i) scale.frame(1.0 / 60, true);
+  EXPECT_NEAR(scale.scale(), 1.0f, 1e-4) << "two seconds on time";
 }

@@ -1,6 +1,6 @@
-// Every fixed step the driver accepts (10 to 1000 frames a second, the longest being the longest
-// frame the window lets through) plays as at 60: the runner runs 40 units a second, walks up a ramp
-// onto the roofs and drops off them, and a jump, a roll in the air and a jetpack flight all land.
+// Every fixed step the driver accepts (10 to 1000 frames a second) plays as at 60: the runner runs
+// 40 units a second, walks up a ramp onto the roofs and drops off them, and a jump, a roll in the
+// air and a jetpack flight all land.
 #include "game_fixture.h"
 #include "player/PlayerPowerManager.h"
 

@@ -1,12 +1,16 @@
-// Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3: each shown
-// button at least 48 dp each way and 8 dp from the next, each text at least 12 dp, nothing over
+// Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3 and in every
+// language: each shown button at least 48 dp each way and 8 dp from the next, each text at least
+// 12 dp and inside its box, every word a player reads from the string tables, nothing over
 // something else unless it sits on a panel drawn over it (on the strict screens, an opaque panel
 // covering where the two meet), everything inside the safe area and out of the corner the page's
 // own button takes; a refusal's message beside the button it refers to, not over it.
+#include <cctype>
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "assets/game_looks.h"
+#include "core/wording.h"
 #include "frontend/gl/frame_builder.h"
 #include "frontend/glfw/host.h"
 #include "game_fixture.h"
@@ -19,6 +23,8 @@
 #include "server/server_fixture.h"
 
 namespace {
+// A player's name as wide as a name can be: the player's own words, in no string table.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
 constexpr float kMinButtonDp = 48, kMinGapDp = 8, kMinTextDp = 12;
 // Room for the rounding of a placement.
 constexpr float kSlack = 0.01f;
@@ -61,6 +67,8 @@ struct Shots : GameFixture {
   void fullBoard() {
     static leaderboard_test::TempFolder folder;
     static std::unique_ptr<leaderboard_test::ServerProcess> server;
+    static int ownId[4];
+    auto ownIdKey = [](int i) { return std::string(OnlineKeys::PlayerPrefix) + std::to_string(i); };
     if (!server) {
       std::string at = (folder.path / "board.db").string();
       std::unique_ptr<LeaderboardStore> board = openLeaderboardStore(at);
@@ -68,10 +76,13 @@ struct Shots : GameFixture {
         char id[40];
         std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
         std::string player = n == 30 ? Leaderboard::playerId(store) : std::string(id);
-        board->submit(leaderboard_test::today(), player, "WWWWWWWWWWWWWWWW", 1000000 - n, "");
+        board->submit(leaderboard_test::today(), player, kWidestName, 1000000 - n, "");
       }
+      for (int i = 0; i < 4; ++i) ownId[i] = store.getInt(ownIdKey(i));
       server = std::make_unique<leaderboard_test::ServerProcess>(at);
     }
+    // The 30th is this fixture's player too: the id the board was filled with is carried over.
+    for (int i = 0; i < 4; ++i) store.setInt(ownIdKey(i), ownId[i]);
     connect(server->url());
     DailyRun::today = leaderboard_test::today();
     open("MenuScene");
@@ -202,7 +213,7 @@ const State kStates[] = {
        s.connect("http://127.0.0.1:9");
        s.open("MenuScene");
        s.tap("DailyButton");
-       s.rt.input().type("WWWWWWWWWWWWWWWW");
+       s.rt.input().type(kWidestName);
        s.frames(1);
      }, true},
     {"menu, settings with the leaderboard's name", [](Shots& s) {
@@ -376,12 +387,12 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty() && l->color.a > 0) {
       float px = font.textPixels(*l, layout, s.rt.textScale());
       float text = px / dp;
-      EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->text() << ")";
+      EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->shown() << ")";
       // A larger text size grows a text only as far as its box holds it (a text whose own size
       // already stands out of its box, a title's outline, a counter's pop, grows no further).
-      Vec2 extent = font.textExtent(l->text(), px), own = font.textExtent(l->text(), font.textPixels(*l, layout));
-      EXPECT_LE(extent.x, std::max(r.size.x, own.x) + 1) << where << "the text of " << named(e) << " (" << l->text() << ") leaves its box";
-      EXPECT_LE(extent.y, std::max(r.size.y, own.y) + 1) << where << "the text of " << named(e) << " (" << l->text() << ") leaves its box";
+      Vec2 extent = font.textExtent(l->shown(), px), own = font.textExtent(l->shown(), font.textPixels(*l, layout));
+      EXPECT_LE(extent.x, std::max(r.size.x, own.x) + 1) << where << "the text of " << named(e) << " (" << l->shown() << ") leaves its box";
+      EXPECT_LE(extent.y, std::max(r.size.y, own.y) + 1) << where << "the text of " << named(e) << " (" << l->shown() << ") leaves its box";
       if (text < least.text) {
         least.text = text;
         least.textOf = named(e) + " on " + screen;
@@ -415,6 +426,23 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     }
   }
 }
+// Every text a player reads on the screen is one of the string tables', so it has words in every
+// language: all but numbers, marks (the pause button's), the game's name, the characters' and the
+// players' names and developers' logs.
+void expectEveryWordInTheTables(Shots& s, const char* screen) {
+  Wording english(s.content.strings[0], s.content.strings[0]);
+  std::set<std::string> names = {"lanedash", "LANEDASH", "II", kWidestName, std::string(kWidestName) + "_"};
+  for (const CharacterDefinition& c : s.content.characters) names.insert(c.name);
+  for (Component* e : s.rt.uiElements()) {
+    auto* l = dynamic_cast<const Label*>(e);
+    if (!l || !l->isActiveAndEnabled() || l->developerOnly) continue;
+    const std::string& text = l->text();
+    bool words = std::count_if(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) >= 2;
+    if (words && !names.count(text)) {
+      EXPECT_TRUE(english.knows(text)) << screen << ": " << named(*l) << " (" << text << ") is in no string table";
+    }
+  }
+}
 }  // namespace
 
 TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
@@ -430,24 +458,28 @@ TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
       least.emplace_back(name, Smallest{});
     }
   }
-  for (const State& state : kStates) {
-    Shots s;
-    state.reach(s);
-    if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
-      EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
-    }
-    // Every text size on every shape; the smallest shapes at the largest size are the hardest.
-    for (float textScale : {1.0f, 1.25f, 1.5f}) {
-      s.rt.setTextScale(textScale);
-      size_t k = 0;
-      for (const Shape& shape : kShapes) {
-        for (float density : {1.0f, 2.0f, 3.0f}) {
-          Viewport v{{shape.width * density, shape.height * density}, density};
-          char name[96];
-          std::snprintf(name, sizeof name, "%s at text %g%%", state.name, textScale * 100);
-          check(s, name, v, least[k].first, font, least[k].second, state.strict);
-          checkRefusal(s, UiLayout(v), least[k].first + ", " + name + ": ");
-          ++k;
+  for (size_t language = 0; language < kLanguages.size(); ++language) {
+    for (const State& state : kStates) {
+      Shots s;
+      showLanguage(s.rt, s.content.strings, language);
+      state.reach(s);
+      if (std::string_view(state.name).find("ad on screen") != std::string_view::npos) {
+        EXPECT_NE(s.rt.ads().onScreen(), nullptr) << state.name;
+      }
+      if (language == 0) expectEveryWordInTheTables(s, state.name);
+      // Every text size on every shape; the smallest shapes at the largest size are the hardest.
+      for (float textScale : {1.0f, 1.25f, 1.5f}) {
+        s.rt.setTextScale(textScale);
+        size_t k = 0;
+        for (const Shape& shape : kShapes) {
+          for (float density : {1.0f, 2.0f, 3.0f}) {
+            Viewport v{{shape.width * density, shape.height * density}, density};
+            char name[128];
+            std::snprintf(name, sizeof name, "%s in %s at text %g%%", state.name, kLanguages[language].code, textScale * 100);
+            check(s, name, v, least[k].first, font, least[k].second, state.strict);
+            checkRefusal(s, UiLayout(v), least[k].first + ", " + name + ": ");
+            ++k;
+          }
         }
       }
     }

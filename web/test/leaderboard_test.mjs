@@ -1,8 +1,8 @@
 // The page and the daily leaderboard, against a real lanedash-server the test starts on loopback.
 // Without ?server=, or with one the build does not list, the page asks nothing of anyone, even on
 // the Leaderboard panel. With the test's server (loopback is on the list): the first
-// daily run asks for a name (typed on the keyboard), the run is sent and ranked, and the menu opens
-// on the board; then, offline, a better run waits on the board's "Offline" line, and once the page
+// daily run asks for a name (typed on the keyboard), the run (played without a key) is sent and
+// ranked, and the menu opens on the board; then, offline, a better run (played by keys) waits on the board's "Offline" line, and once the page
 // is back online it is sent and ranked, the server holding the score its own replay reached.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -45,28 +45,45 @@ async function standing(player) {
   return r.status === 200 ? r.json() : null;
 }
 
-// The lane whose first obstacle lies nearest (`nearest`) or farthest along the day's track.
-function laneOf(placed, nearest) {
-  const first = [Infinity, Infinity, Infinity];
+// What stands in each lane's way ahead of `z`: the nearest obstacle's distance and tag.
+function ahead(placed, z) {
+  const next = [0, 1, 2].map(() => ({ distance: Infinity, tag: '' }));
   for (const item of placed.split('; ')) {
-    const [tag, x, z] = item.split(' ');
-    if (!['Train', 'SmallBarigade', 'LargeBarigade'].includes(tag)) continue;
+    const [tag, x, at] = item.split(' ');
+    if (!['Train', 'SmallBarigade', 'LargeBarigade'].includes(tag) || +at < z) continue;
     const lane = +x < -1 ? 0 : +x > 1 ? 2 : 1;
-    first[lane] = Math.min(first[lane], +z);
+    if (+at - z < next[lane].distance) next[lane] = { distance: +at - z, tag };
   }
-  const pick = nearest ? Math.min(...first) : Math.max(...first);
-  return first.indexOf(pick);
+  return next;
 }
-// A daily run from the menu: to `lane` (or its plan) at the start, then into whatever comes; back
-// to the menu. Its score.
-async function dailyRun(game, plan) {
+// Plays by keys until the run ends: whenever an obstacle comes within two seconds' run in the
+// runner's lane, a step toward the lane whose next obstacle is farthest, or over or under it when
+// none is. It passes the first obstacle of the lane it starts in, so it outruns a run without a key.
+async function dodge(game) {
+  for (;;) {
+    const s = await game.state();
+    if (s.Game.gameState !== 'Playing') return;
+    const { z, currentLane: lane, speed } = s.PlayerScript;
+    const next = ahead(s.DailyRunScript.placed, z);
+    if (next[lane].distance < 2 * speed) {
+      const best = next.indexOf(next.reduce((a, b) => (b.distance > a.distance ? b : a)));
+      const key = next[best].distance > next[lane].distance ? (best < lane ? 'ArrowLeft' : 'ArrowRight')
+                : next[lane].tag === 'LargeBarigade' ? 'ArrowDown' : 'ArrowUp';
+      await game.page.keyboard.press(key);
+      await game.page.waitForTimeout(250);
+    }
+    await game.page.waitForTimeout(30);
+  }
+}
+// A daily run from the menu, played by `play` (by default no key at all, so the runner meets the
+// first obstacle of the middle lane whatever the day's track); back to the menu. Its score.
+async function dailyRun(game, play = async () => {}) {
   await game.tapButton('DailyButton');
   const ready = await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start' && s.DailyRunScript.active);
   if (!ready) return -1;
-  const lane = plan(ready.DailyRunScript.placed);
   await game.tapButton('tapToStart');
   await game.until('playing', (s) => s.Game.gameState === 'Playing', 5);
-  if (lane !== 1) await game.swipe(640, 500, lane === 0 ? 440 : 840, 500);
+  await play(game);
   const over = await game.until('game over', (s) => s.Game.gameState === 'GameOver', 120);
   await game.until('the result', (s) => s.Game.gameState === 'Start', 20);
   await game.tapButton('GameOverMenuButton');
@@ -88,7 +105,7 @@ for (const [what, query, warned] of [['without ?server=', '', false],
   await game.open();
   game.page.on('console', (m) => { if (m.text().includes('?server=')) lines.push(m.text()); });
   await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
-  await dailyRun(game, () => 1);
+  await dailyRun(game);
   const menu = await game.until('the menu again', (s) => s.scene === 'MenuScene' && s.frame > 10);
   await game.page.waitForTimeout(500);
   check(`${what} the menu has no leaderboard button, and no request leaves the page's own files`,
@@ -108,8 +125,10 @@ await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
 await game.tapButton('DailyButton');
 const asking = await game.until('the name asked for', (s) => s.NameEntry.shown);
 check('the first daily run asks for a display name', !!asking && asking.scene === 'MenuScene');
-// What is typed goes to the page's text field, focused as the panel shows.
-await game.page.waitForFunction(() => document.activeElement && document.activeElement.id === 'text-field', null, { timeout: 5000 });
+// What is typed goes to the page's text field, focused as the panel shows. (Polled from here:
+// the browser's own wait would build its test from a string, which the page's policy refuses.)
+const focused = () => game.page.evaluate(() => !!document.activeElement && document.activeElement.id === 'text-field');
+for (let tries = 0; tries < 50 && !(await focused()); tries++) await game.page.waitForTimeout(100);
 await game.page.keyboard.type('Aylax!');
 await game.page.keyboard.press('Backspace');
 await game.page.keyboard.type(' K');
@@ -117,11 +136,9 @@ const typed = await game.until('the name typed', (s) => s.NameEntry.text === 'Ay
 check('the keyboard types into it, a character no name holds is left out and Backspace takes one back', !!typed,
       JSON.stringify((await game.state()).NameEntry));
 await game.tapButton('NameKeepButton');
-const ready = await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
-const plan = ready ? { worse: laneOf(ready.DailyRunScript.placed, true), better: laneOf(ready.DailyRunScript.placed, false) } : {};
+await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
 await game.tapButton('tapToStart');
 await game.until('playing', (s) => s.Game.gameState === 'Playing', 5);
-if (plan.worse !== 1) await game.swipe(640, 500, plan.worse === 0 ? 440 : 840, 500);
 const over = await game.until('game over', (s) => s.Game.gameState === 'GameOver', 120);
 const firstScore = over ? over.GamePlayGUI.score : -1;
 await game.until('the result', (s) => s.Game.gameState === 'Start', 20);
@@ -141,14 +158,11 @@ await game.tapButton('LeaderboardCloseButton');
 // Offline: a better run waits, and goes once the page is back online.
 await context.setOffline(true);
 let better = -1;
-for (const lane of [plan.better, 0, 2, 1]) {
-  const score = await dailyRun(game, () => lane);
+for (let tries = 0; tries < 3 && better < 0; tries++) {
+  const score = await dailyRun(game, dodge);
   await game.until('the menu', (s) => s.scene === 'MenuScene');
-  if (score > firstScore) {
-    better = score;
-    break;
-  }
-  await game.tapButton('LeaderboardCloseButton');
+  if (score > firstScore) better = score;
+  else await game.tapButton('LeaderboardCloseButton');
 }
 const waiting = await game.until('the board offline', (s) => s.LeaderboardPanel.shown && s.LeaderboardPanel.state === 'offline', 20);
 check(`offline, the better run (${better}) waits: "Offline: your best will be sent when you are back online"`,

@@ -253,10 +253,12 @@ const uprightReady = await until('the upright run', (s) => s.scene === 'Game Pla
 await tap(195, 700, upright, uprightCdp);
 const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 20, upright);
 check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
-await framesPass(5, upright);
+// The swipe goes in at once: the run keeps real time, so on a loaded machine a wait here costs the
+// runner its whole warm-up and it meets the first obstacle in the centre lane before the swipe lands.
 await swipe(250, 760, 110, 760, upright, uprightCdp);
-const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0, 20, upright);
-check('upright, a swipe on the lower half changes lane', !!uprightLane, JSON.stringify((await state(upright)).PlayerScript));
+const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0 || s.Game.gameState !== 'Playing',
+                                20, upright);
+check('upright, a swipe on the lower half changes lane', uprightLane?.PlayerScript.currentLane === 0, JSON.stringify((await state(upright)).PlayerScript));
 
 // Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
 // lighter ground beyond both of its edges (pavement or grass, the fences and lamps on it aside)
@@ -486,6 +488,23 @@ check('?debug offers the session as a script: its header and the finger on Play'
       /^frames \d+\n?$/.test(recorded.trim().split('\n').pop()), recorded.slice(0, 600));
 check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
 await debugging.close();
+
+// The language: the browser's, unless the page's ?lang= names one the game speaks.
+watch.step = 'the language';
+{
+  const shown = [];
+  for (const query of ['', '?lang=tr', '?lang=zz']) {
+    const german = await browser.newContext({ viewport, locale: 'de-DE' });
+    const p = await german.newPage();
+    p.on('pageerror', (e) => errors.push(e.message));
+    await p.goto(url + query);
+    const s = await shared.until(p, `the menu at ${query || 'no query'}`, (v) => v.scene === 'MenuScene' && v.frame > 2);
+    shown.push(s && s.Language ? s.Language.shown : null);
+    await german.close();
+  }
+  check('the browser\'s language, ?lang=tr over it, and a code the game lacks giving way to it',
+        JSON.stringify(shown) === JSON.stringify(['de', 'tr', 'de']), JSON.stringify(shown));
+}
 
 // Watch best in the page, on a kept recording whose every frame has input that would spend the gold
 // and switch the settings in the menu (fingers on the upgrade panel's buttons, the settings by

@@ -17,6 +17,12 @@ EM_JS(int, reducedMotionPreferred, (), {
 });
 // The page's host bridge (web/host.js) says whether its portal forbids links out of the game.
 EM_JS(int, linksForbidden, (), { return window["lanedashHost"] && window["lanedashHost"]["forbidsLinks"] ? 1 : 0; });
+
+// The browser's first language, into `out` (a language code is short; a longer one is cut).
+EM_JS(void, browserLanguage, (char* out, int size), {
+  var code = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  stringToUTF8(code, out, size);
+});
 // A touch screen's browser that offers the Vibration API: a phone or a tablet, whose motor it drives.
 EM_JS(int, canVibrate, (), { return typeof navigator["vibrate"] === "function" && navigator["maxTouchPoints"] > 0 ? 1 : 0; });
 EM_JS(void, vibrateFor, (int milliseconds), {
@@ -214,6 +220,11 @@ bool canQuit() { return false; }
 bool canOpenLinks() { return linksForbidden() == 0; }
 
 bool prefersReducedMotion() { return reducedMotionPreferred() != 0; }
+std::string systemLanguage() {
+  char code[64] = {};
+  browserLanguage(code, sizeof code);
+  return code;
+}
 
 bool vibrates() { return canVibrate() != 0; }
 

@@ -4,6 +4,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -61,7 +62,12 @@ std::string utf8Of(unsigned int c) {
 }  // namespace
 
 namespace host {
+// Mesa's software pipeline takes a block of memory for the vertices of each draw and gives it
+// back; by default glibc returns such a block to the kernel (its trim and sliding mmap thresholds),
+// and taking the pages again cost more than the draws themselves. Freed memory is kept instead.
 void windowHints() {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
 }
@@ -121,6 +127,16 @@ bool canOpenLinks() { return true; }
 // The desktops' own settings for less motion are not read: the game's setting starts off there.
 bool prefersReducedMotion() { return false; }
 
+// The locale's variables in the order POSIX gives them weight; "C" and "POSIX" name no language.
+std::string systemLanguage() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) continue;
+    std::string_view v(value);
+    return v == "C" || v == "POSIX" || v.starts_with("C.") ? std::string() : std::string(v);
+  }
+  return {};
+}
 bool vibrates() { return false; }
 
 void vibrate(int) {}

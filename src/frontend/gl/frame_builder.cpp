@@ -34,6 +34,7 @@ constexpr Vec4 kDeveloperBacking{0, 0, 0, 0.7f};
 // A drawn object that moved further than this in one step was put there (a platform brought to the
 // front, a pooled train taken out again), not carried: it is drawn where it is, never on the way.
 constexpr float kLongestStep = 10;
+constexpr float kNearClip = 0.3f;
 constexpr Vec4 kFocusRing{1.0f, 0.85f, 0.2f, 1};
 
 constexpr int kRoundPoints = 32;
@@ -55,6 +56,24 @@ Placement placementOf(const Transform& t, int frame) {
   p.frame = frame;
   return p;
 }
+
+// An object's frame, and a renderer's model in it: its mesh's centre moved to `offset` and its unit
+// frame stretched to `size`.
+Mat4 frameOf(const Placement& at) {
+  return glm::scale(glm::translate(Mat4(1), at.position) * glm::mat4_cast(at.rotation), at.scale);
+}
+Mat4 modelOf(const MeshRenderer& r, const Placement& at) {
+  Mat4 m = glm::translate(Mat4(1), at.position + at.rotation * (at.scale * r.offset)) * glm::mat4_cast(at.rotation);
+  return glm::scale(m, at.scale * r.size);
+}
+
+// What a group's mesh can carry of a renderer: its look in its colour, opaque and plain.
+bool inGroup(const MeshRenderer& r, const MeshLook& look) {
+  return r.group && !look.posed && r.color.a >= 1 && r.pattern == 0;
+}
+
+// A vertex's paint with the renderer's colour taken in, as the vertex shader takes in an instance's.
+Vec4 bakedPaint(Vec4 paint, Vec4 color) { return Vec4(Vec3(paint) * glm::mix(Vec3(1), Vec3(color), paint.a), 0); }
 
 // Where to draw an object `blend` of the way from its last placement to its present one.
 Placement blended(const Placement& previous, const Placement& now, float blend) {
@@ -80,18 +99,30 @@ unsigned nextCodepoint(std::string_view s, size_t& i) {
   return code;
 }
 
+bool hasGlyph(unsigned code) { return (code >= 32 && code < 127) || (code >= 160 && code < 384); }
 }  // namespace
 
-// Glyphs 32..126 and 160..383 (Latin-1 and Latin Extended-A, which hold the Turkish letters).
+bool FrameBuilder::canDraw(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\n') {
+      ++i;
+    } else if (unsigned code = nextCodepoint(text, i); !hasGlyph(code) || (code == '?' && text[i - 1] != '?')) {
+      // A broken sequence reads as '?' too.
+      return false;
+    }
+  }
+  return true;
+}
+
+// Glyphs 32..126 and 160..383 (hasGlyph).
 struct FrameBuilder::Font {
   stbtt_packedchar ascii[95];
   stbtt_packedchar latin[224];
   Vec2 white{0, 0};
 
   const stbtt_packedchar& glyph(unsigned code) const {
-    if (code >= 32 && code < 127) return ascii[code - 32];
-    if (code >= 160 && code < 384) return latin[code - 160];
-    return ascii['?' - 32];
+    if (!hasGlyph(code)) return ascii['?' - 32];
+    return code < 127 ? ascii[code - 32] : latin[code - 160];
   }
 
   float lineWidth(std::string_view text, size_t from, size_t to, float px) const {
@@ -108,6 +139,8 @@ FrameBuilder::FrameBuilder(const LookTable& looks)
   parts_.reserve(64);
   outline_.reserve(std::max(kRoundPoints, 4 * (kCornerPoints + 1)));
   for (auto& list : instances_) list.reserve(1024);
+  tallies_.reserve(16);
+  groupDraws_.reserve(16);
 }
 
 // A sprite the look table lacks is drawn as a box in the image's own colour, after the table's warning.
@@ -160,17 +193,22 @@ bool FrameBuilder::loadFont(std::vector<unsigned char>& atlas, std::string& erro
 void keepPlacements(Runtime& rt) {
   int frame = rt.time().frameCount;
   for (MeshRenderer* r : rt.meshRenderers()) {
-    if (r->visible && r->isActiveAndEnabled()) r->previous = placementOf(r->transform(), frame);
+    if (!r->visible || !r->isActiveAndEnabled()) continue;
+    if (!r->group) {
+      r->previous = placementOf(r->transform(), frame);
+    } else if (r->group->previous.frame != frame) {
+      r->group->previous = placementOf(r->group->transform(), frame);
+    }
   }
   if (Camera* c = rt.mainCamera()) c->previous = placementOf(c->transform(), frame);
 }
 
 void FrameBuilder::build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float blend,
-                         float sceneScale) {
+                         const FrameReport& report) {
   blend_ = std::clamp(blend, 0.0f, 1.0f);
   look(rt, width, height);
   collect(rt);
-  buildUi(rt, width, height, pointer, developerOverlay, sceneScale);
+  buildUi(rt, width, height, pointer, developerOverlay, report);
 }
 
 // ---- scene
@@ -190,12 +228,13 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
   Placement at = blended(camera->previous, placementOf(camera->transform(), rt.time().frameCount), blend_);
   Vec3 eye = at.position + camera->shake + camera->pullBack;
   Quat turn = at.rotation * glm::angleAxis(glm::radians(camera->pullTilt), Vec3{1, 0, 0});
-  Mat4 view = glm::lookAt(eye, eye + turn * Vec3{0, 0, 1}, turn * Vec3{0, 1, 0});
+  forward_ = turn * Vec3{0, 0, 1};
+  Mat4 view = glm::lookAt(eye, eye + forward_, turn * Vec3{0, 1, 0});
   // The world's x grows to the right on screen: mirror the right-handed view.
   view = glm::scale(Mat4(1), Vec3{-1, 1, 1}) * view;
   float aspect = static_cast<float>(width) / static_cast<float>(std::max(height, 1));
   view_.visible = true;
-  view_.viewProj = glm::perspective(glm::radians(camera->verticalFieldOfView(aspect)), aspect, 0.3f, camera->farClip) * view;
+  view_.viewProj = glm::perspective(glm::radians(camera->verticalFieldOfView(aspect)), aspect, kNearClip, camera->farClip) * view;
   view_.eye = eye;
   view_.bend = rt.material("World").vector("_QOffset");
   view_.fog = sky->bottom;
@@ -204,6 +243,8 @@ void FrameBuilder::look(Runtime& rt, int width, int height) {
 
 void FrameBuilder::collect(Runtime& rt) {
   for (auto& list : instances_) list.clear();
+  tallies_.clear();
+  groupDraws_.clear();
   if (!view_.visible) return;
   // Poses too are drawn the blend's share of a step behind the game.
   float behind = 1 - blend_;
@@ -214,13 +255,15 @@ void FrameBuilder::collect(Runtime& rt) {
     if (!r->visible || !r->isActiveAndEnabled()) continue;
     const MeshLook* look = looks_.mesh(r->mesh);
     if (!look) continue;
+    if (inGroup(*r, *look)) {
+      tally(*r);
+      continue;
+    }
     Placement at = blended(r->previous, placementOf(r->transform(), frame), blend_);
-    // Past the fog's end all is fog colour: an object whose origin lies there is not drawn.
+    // Past the fog's end all is fog colour (the fog counts distance, which is never less than the
+    // way along z): an object whose origin lies there is not drawn.
     if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
-    Vec3 position = at.position, scale = at.scale;
-    Quat rotation = at.rotation;
-    Mat4 m = glm::translate(Mat4(1), position + rotation * (scale * r->offset)) * glm::mat4_cast(rotation);
-    Mat4 model = glm::scale(m, scale * r->size);
+    Mat4 model = modelOf(*r, at);
     if (!look->posed) {
       instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
       continue;
@@ -229,6 +272,131 @@ void FrameBuilder::collect(Runtime& rt) {
     float stateTime = a ? std::max(0.0f, a->stateTime() - poseLag) : 0;
     pose(*r, *look, model, PoseInput{stateTime, clock, r->color, r->accent});
   }
+  drawGroups(rt);
+}
+
+namespace {
+// A renderer's share of its group's signature: a sum that a renderer taken out and another put in
+// changes.
+uint64_t signatureOf(const MeshRenderer& r) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&r)) * 0x9E3779B97F4A7C15ull; }
+}  // namespace
+
+void FrameBuilder::tally(const MeshRenderer& r) {
+  auto t = std::find_if(tallies_.begin(), tallies_.end(), [&](const Tally& x) { return x.group == r.group; });
+  if (t == tallies_.end()) t = tallies_.insert(tallies_.end(), Tally{r.group, 0, 0});
+  ++t->members;
+  t->signature += signatureOf(r);
+}
+
+// Each group shown gets its mesh, built anew when which of its renderers show has changed; the
+// meshes of groups no longer shown are let go. Each is drawn from its first slice in view to its
+// last.
+void FrameBuilder::drawGroups(Runtime& rt) {
+  auto shown = [&](const std::unique_ptr<GroupMesh>& m) {
+    return std::any_of(tallies_.begin(), tallies_.end(), [&](const Tally& t) { return t.group->serial() == m->serial; });
+  };
+  groupMeshes_.erase(std::remove_if(groupMeshes_.begin(), groupMeshes_.end(), [&](const auto& m) { return !shown(m); }),
+                     groupMeshes_.end());
+  int frame = rt.time().frameCount;
+  for (const Tally& t : tallies_) {
+    auto found = std::find_if(groupMeshes_.begin(), groupMeshes_.end(), [&](const auto& m) { return m->serial == t.group->serial(); });
+    if (found == groupMeshes_.end()) found = groupMeshes_.insert(groupMeshes_.end(), std::make_unique<GroupMesh>());
+    GroupMesh& mesh = **found;
+    if (mesh.serial != t.group->serial() || mesh.members != t.members || mesh.signature != t.signature) buildGroup(mesh, t, rt);
+    Mat4 model = frameOf(blended(t.group->previous, placementOf(t.group->transform(), frame), blend_));
+    const MeshSlice *first = nullptr, *last = nullptr;
+    for (const MeshSlice& slice : mesh.slices) {
+      if (!inView(slice, model)) continue;
+      if (!first) first = &slice;
+      last = &slice;
+    }
+    if (first) groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex});
+  }
+}
+
+namespace {
+// The bounds of the triangles from `first` on, `count` indices.
+MeshSlice sliceOf(const GroupMesh& mesh, uint32_t first, uint32_t count) {
+  MeshSlice slice{first, count};
+  slice.low = slice.high = mesh.vertices[mesh.indices[first]].position;
+  for (uint32_t i = first; i < first + count; ++i) {
+    slice.low = glm::min(slice.low, mesh.vertices[mesh.indices[i]].position);
+    slice.high = glm::max(slice.high, mesh.vertices[mesh.indices[i]].position);
+  }
+  return slice;
+}
+
+// The triangles (three indices each) sorted, in their order otherwise, into slices of
+// FrameBuilder::kSliceLength along z by where their middles lie; empty slices are left out.
+void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
+  float low = 1e30f, high = -1e30f;
+  for (const MeshVertex& v : mesh.vertices) {
+    low = std::min(low, v.position.z);
+    high = std::max(high, v.position.z);
+  }
+  size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / FrameBuilder::kSliceLength)));
+  auto sliceAt = [&](size_t triangle) {
+    float z = 0;
+    for (size_t k = 0; k < 3; ++k) z += mesh.vertices[triangles[3 * triangle + k]].position.z;
+    return std::min(count - 1, static_cast<size_t>((z / 3 - low) / FrameBuilder::kSliceLength));
+  };
+  std::vector<uint32_t> starts(count + 1, 0);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) ++starts[sliceAt(tri) + 1];
+  for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
+  mesh.indices.assign(triangles.size(), 0);
+  std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+  for (size_t tri = 0; tri < triangles.size() / 3; ++tri) {
+    uint32_t at = 3 * next[sliceAt(tri)]++;
+    for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
+  }
+  mesh.slices.clear();
+  for (size_t k = 0; k < count; ++k) {
+    if (starts[k] != starts[k + 1]) mesh.slices.push_back(sliceOf(mesh, 3 * starts[k], 3 * (starts[k + 1] - starts[k])));
+  }
+}
+}  // namespace
+
+// The group's renderers, each in its place in the group's frame and its colour, their triangles
+// cut into slices along z.
+void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) const {
+  int frame = rt.time().frameCount;
+  Placement at = placementOf(t.group->transform(), frame);
+  Mat4 toGroup = glm::scale(Mat4(1), 1.0f / at.scale) * glm::mat4_cast(glm::conjugate(at.rotation)) * glm::translate(Mat4(1), -at.position);
+  mesh.vertices.clear();
+  std::vector<uint32_t> triangles;
+  for (const MeshRenderer* r : rt.meshRenderers()) {
+    if (r->group != t.group || !r->visible || !r->isActiveAndEnabled()) continue;
+    const MeshLook* look = looks_.mesh(r->mesh);
+    if (!look || !inGroup(*r, *look)) continue;
+    Mat4 local = toGroup * modelOf(*r, placementOf(r->transform(), frame));
+    glm::mat3 turn(local);
+    auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (const MeshVertex& v : look->data.vertices) {
+      mesh.vertices.push_back({Vec3(local * Vec4(v.position, 1)), turn * v.normal, bakedPaint(v.paint, r->color)});
+    }
+    for (uint16_t i : look->data.indices) triangles.push_back(base + i);
+  }
+  cutIntoSlices(mesh, triangles);
+  mesh.serial = t.group->serial();
+  mesh.members = t.members;
+  mesh.signature = t.signature;
+  ++mesh.version;
+}
+
+// A slice is out of view when it lies past the fog's end (the fog counts distance, never less than
+// the way along z), or wholly behind the camera's near plane where nothing bends.
+bool FrameBuilder::inView(const MeshSlice& slice, const Mat4& model) const {
+  float nearest = 1e30f, farthest = -1e30f;
+  bool behind = true;
+  for (int c = 0; c < 8; ++c) {
+    Vec3 corner{c & 1 ? slice.high.x : slice.low.x, c & 2 ? slice.high.y : slice.low.y, c & 4 ? slice.high.z : slice.low.z};
+    Vec3 w(model * Vec4(corner, 1));
+    nearest = std::min(nearest, w.z);
+    farthest = std::max(farthest, w.z);
+    behind = behind && glm::dot(w - view_.eye, forward_) < kNearClip;
+  }
+  if (nearest - view_.eye.z > view_.fogRange.y) return false;
+  return !(behind && farthest <= view_.eye.z);
 }
 
 // A posed mesh's parts, in its frame (feet at the origin, a height of 1), from the pose of its
@@ -362,7 +530,6 @@ void FrameBuilder::fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft
   }
 }
 
-// The width of the widest line and the height of the lines, at `px`.
 Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   float widest = 0;
   int lines = 0;
@@ -374,11 +541,15 @@ Vec2 FrameBuilder::textExtent(std::string_view s, float px) const {
   return Vec2{widest, px * kLineHeight * static_cast<float>(lines)};
 }
 
-// The text's size, made smaller when its widest line would run out of a box `width` wide.
-float FrameBuilder::fittedSize(std::string_view s, float px, float width) const {
+// The text's size, made smaller when its widest line would run out of the box's width, or its
+// lines out of its height.
+float FrameBuilder::fittedSize(std::string_view s, float px, Vec2 box) const {
   constexpr float kMargin = 0.92f;
-  float widest = textExtent(s, px).x;
-  return widest > width * kMargin ? px * width * kMargin / widest : px;
+  Vec2 extent = textExtent(s, px);
+  float k = 1;
+  if (extent.x > box.x * kMargin) k = box.x * kMargin / extent.x;
+  if (extent.y > box.y) k = std::min(k, box.y / extent.y);
+  return px * k;
 }
 
 // Text centred in its box from top to bottom and `across` of the way from its left to its right,
@@ -436,7 +607,8 @@ void FrameBuilder::button(Vec4 face, bool enabled, const ScreenRect& r, const Po
   shape(SpriteShape::Rounded, r.corner, r.size, c * 0.85f, c);
 }
 
-void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale) {
+void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay,
+                           const FrameReport& report) {
   ui_.clear();
   // The input phase's layout, so what is drawn is what a finger reaches.
   UiLayout layout = rt.inputDispatch().layout();
@@ -459,7 +631,7 @@ void FrameBuilder::buildUi(Runtime& rt, int width, int height, const PointerStat
   }
   adOverlay(rt, layout, pointer);
   focusRing(rt, layout);
-  if (developerOverlay) developerLabels(rt, layout, sceneScale);
+  if (developerOverlay) developerLabels(rt, layout, report);
 }
 
 // Around the button that keys and pads press: the ad's close while an ad is on screen.
@@ -495,17 +667,17 @@ void FrameBuilder::focusRing(Runtime& rt, const UiLayout& layout) {
 
 float FrameBuilder::textPixels(const Label& l, const UiLayout& layout, float textScale) const {
   Vec2 box = layout.place(l.rect).size;
-  float own = fittedSize(l.text(), l.fontSize * layout.scale(), box.x);
+  const std::string& shown = l.shown();
+  float own = fittedSize(shown, l.fontSize * layout.scale(), box);
   if (textScale <= 1) return own;
-  float larger = fittedSize(l.text(), l.fontSize * layout.scale() * textScale, box.x);
-  float lines = static_cast<float>(1 + std::count(l.text().begin(), l.text().end(), '\n'));
-  return std::max(own, std::min(larger, box.y / (kLineHeight * lines)));
+  return std::max(own, fittedSize(shown, l.fontSize * layout.scale() * textScale, box));
 }
 
 // A label with a drop shadow, or with an outline round it where it asks for one.
 // A label with no colour (an icon's words for a screen reader) is not drawn.
 void FrameBuilder::label(const Label& l, const UiLayout& layout) {
-  if (l.text().empty() || l.color.a <= 0) return;
+  const std::string& shown = l.shown();
+  if (shown.empty() || l.color.a <= 0) return;
   ScreenRect r = layout.place(l.rect);
   float px = textPixels(l, layout, textScale_);
   if (l.outline > 0) {
@@ -514,25 +686,26 @@ void FrameBuilder::label(const Label& l, const UiLayout& layout) {
     Vec4 side{l.color.r * 0.55f, l.color.g * 0.4f, l.color.b * 0.3f, l.color.a};
     float deep = l.depth * layout.scale();
     for (float d = deep; d > 0; d -= std::max(1.0f, 0.5f * layout.scale())) {
-      for (Vec2 o : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}}) text(l.text(), r.corner + Vec2{0, -d} + o * w, r.size, px, edge, l.across);
-      text(l.text(), r.corner + Vec2{0, -d}, r.size, px, side, l.across);
+      for (Vec2 o : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}}) text(shown, r.corner + Vec2{0, -d} + o * w, r.size, px, edge, l.across);
+      text(shown, r.corner + Vec2{0, -d}, r.size, px, side, l.across);
     }
-    text(l.text(), r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
+    text(shown, r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
     for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
-      text(l.text(), r.corner + d * w, r.size, px, edge, l.across);
+      text(shown, r.corner + d * w, r.size, px, edge, l.across);
     }
   } else {
-    text(l.text(), r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
+    text(shown, r.corner + Vec2{2, -2}, r.size, px, Vec4{0, 0, 0, 0.55f * l.color.a}, l.across);
   }
-  text(l.text(), r.corner, r.size, px, l.color, l.across);
+  text(shown, r.corner, r.size, px, l.color, l.across);
 }
 
 // Over everything, the ad included: each developer label on a dark backing just around its text,
-// and along the bottom the scene's render scale.
-void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale) {
-  char line[64];
-  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f", 100.0 * sceneScale, static_cast<double>(layout.screen().x),
-                static_cast<double>(layout.screen().y));
+// and along the bottom the scene's render scale, the frames' times and what each sent.
+void FrameBuilder::developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report) {
+  char line[128];
+  std::snprintf(line, sizeof line, "render scale %.0f%% of %.0fx%.0f\nframes %.1f ms, p95 %.1f ms; %.1f KB sent a frame",
+                100.0 * report.renderScale, static_cast<double>(layout.screen().x), static_cast<double>(layout.screen().y),
+                static_cast<double>(report.medianMs), static_cast<double>(report.p95Ms), static_cast<double>(report.uploadKb));
   ScreenRect safe = layout.safeArea();
   float px = 12 * layout.scale();
   Vec2 extent = textExtent(line, px) + Vec2{12, 8};
@@ -566,11 +739,12 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   rect(ui_, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, band, band);
   bool rewarded = ad->format == AdFormat::Rewarded;
   Vec2 top{0, whole.y - topBand * scale};
-  text("lanedash", top + Vec2{0, 32 * scale}, Vec2{whole.x, 56 * scale}, fittedSize("lanedash", 48 * scale, whole.x), Vec4{0.98f, 0.78f, 0.2f, 1});
-  constexpr std::string_view slogan = "Run. Jump. Roll. Collect.";
-  text(slogan, top, Vec2{whole.x, 36 * scale}, fittedSize(slogan, 20 * scale, whole.x), Vec4{1, 1, 1, 1});
+  const Vec2 logoBox{whole.x, 56 * scale}, sloganBox{whole.x, 36 * scale};
+  text("lanedash", top + Vec2{0, 32 * scale}, logoBox, fittedSize("lanedash", 48 * scale, logoBox), Vec4{0.98f, 0.78f, 0.2f, 1});
+  const std::string& slogan = worded(rt, "Run. Jump. Roll. Collect.");
+  text(slogan, top, sloganBox, fittedSize(slogan, 20 * scale, sloganBox), Vec4{1, 1, 1, 1});
   if (ad->asking) {
-    adQuestion(layout, pointer);
+    adQuestion(rt, layout, pointer);
     return;
   }
   char line[64];
@@ -579,26 +753,36 @@ void FrameBuilder::adOverlay(Runtime& rt, const UiLayout& layout, const PointerS
   } else {
     std::snprintf(line, sizeof line, "%s", rewarded ? "Reward earned - close the ad" : "Close the ad");
   }
-  text(line, Vec2{0, 0}, Vec2{whole.x, 44 * scale}, fittedSize(line, 18 * scale, whole.x), Vec4{0.85f, 0.9f, 1, 1});
+  const std::string& shown = worded(rt, line);
+  const Vec2 lineBox{whole.x, 44 * scale};
+  text(shown, Vec2{0, 0}, lineBox, fittedSize(shown, 18 * scale, lineBox), Vec4{0.85f, 0.9f, 1, 1});
   ScreenRect close = layout.adCloseButton();
   button(kButton, true, close, pointer);
-  text("Close", close.corner, close.size, 18 * scale, Vec4{1, 1, 1, 1});
+  const std::string& closeText = worded(rt, "Close");
+  text(closeText, close.corner, close.size, fittedSize(closeText, 18 * scale, close.size), Vec4{1, 1, 1, 1});
+}
+
+// The runtime's words for a text the frame draws itself, in the player's language.
+const std::string& FrameBuilder::worded(const Runtime& rt, std::string_view s) {
+  rt.word(s, worded_);
+  return worded_;
 }
 
 // Over the paused ad, in place of its countdown: whether to lose the reward, with its two answers.
-void FrameBuilder::adQuestion(const UiLayout& layout, const PointerState& pointer) {
+void FrameBuilder::adQuestion(const Runtime& rt, const UiLayout& layout, const PointerState& pointer) {
   float scale = layout.scale();
   Vec4 shade{0, 0, 0, 0.55f};
   rect(ui_, Vec2{0, 0}, layout.screen(), shade, shade);
   ScreenRect box = layout.adQuestion();
   Vec4 panel{0.14f, 0.12f, 0.26f, 1};
   rect(ui_, box.corner, box.size, panel, panel);
-  constexpr std::string_view question = "Close the ad and lose the reward?";
   Vec2 top{box.corner.x, box.corner.y + box.size.y * 0.55f};
   Vec2 band{box.size.x, box.size.y * 0.45f};
-  text(question, top, band, fittedSize(question, 18 * scale, box.size.x - 16 * scale), Vec4{1, 1, 1, 1});
+  const std::string& question = worded(rt, "Close the ad and lose the reward?");
+  text(question, top, band, fittedSize(question, 18 * scale, band - Vec2{16 * scale, 0}), Vec4{1, 1, 1, 1});
   for (auto [answer, place] : {std::pair{"Close anyway", layout.adCloseAnyway()}, std::pair{"Keep watching", layout.adKeepWatching()}}) {
     button(kButton, true, place, pointer);
-    text(answer, place.corner, place.size, fittedSize(answer, 18 * scale, place.size.x - 8 * scale), Vec4{1, 1, 1, 1});
+    const std::string& shown = worded(rt, answer);
+    text(shown, place.corner, place.size, fittedSize(shown, 18 * scale, place.size - Vec2{8 * scale, 0}), Vec4{1, 1, 1, 1});
   }
 }

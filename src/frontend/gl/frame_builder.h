@@ -1,8 +1,10 @@
-// What one frame shows, worked out on the CPU without any GPU call: the sky, one instance list per
-// mesh, the camera, and the UI's triangles, each look taken from the game's look table. The GL
-// renderer only uploads and draws these.
+// What one frame shows, worked out on the CPU without any GPU call: the sky, the meshes of the
+// groups of still renderers (built once) and the stretch of each inside the fog, one instance list
+// per mesh for everything else, the camera, and the UI's triangles, each look taken from the game's
+// look table. The GL renderer only uploads and draws these.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 
 class Runtime;
 class Label;
+class MeshGroup;
 class LookTable;
 class UiLayout;
 class Image;
@@ -37,6 +40,41 @@ struct UiVertex {
   Vec4 color;
 };
 
+// A run of a group's mesh along its z: the triangles whose middles lie in it, and their bounds.
+struct MeshSlice {
+  uint32_t firstIndex = 0, indexCount = 0;
+  Vec3 low{0, 0, 0}, high{0, 0, 0};
+};
+
+// The still renderers of one MeshGroup as one mesh in the group's frame, each renderer's colour in
+// its vertices' paint, the triangles in slices from near to far along z.
+struct GroupMesh {
+  uint64_t serial = 0;  // the group's
+  int version = 0;      // one more at each build
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<MeshSlice> slices;
+  // How many renderers it was built from, and a sum over which: a change of either builds it anew.
+  size_t members = 0;
+  uint64_t signature = 0;
+};
+
+// A group's mesh as this frame draws it: where it stands, and its slices from the first to the
+// last inside the view, past none beyond the fog.
+struct GroupDraw {
+  const GroupMesh* mesh;
+  Mat4 model;
+  uint32_t firstIndex, indexCount;
+};
+
+// What the developer overlay tells of the frames: the share of the screen's size the scene is
+// drawn at, the time between the last frames (median and 95th percentile) and what each sent.
+struct FrameReport {
+  float renderScale = 1;
+  float medianMs = 0, p95Ms = 0;
+  float uploadKb = 0;  // a frame, on average
+};
+
 struct SceneView {
   bool visible = false;  // false without a camera
   Mat4 viewProj{1};
@@ -49,6 +87,8 @@ struct SceneView {
 class FrameBuilder {
  public:
   static constexpr int kAtlasSize = 1024;
+  // A group's mesh is cut into slices this long along its z, the least a frame sends or leaves.
+  static constexpr float kSliceLength = 20;
 
   explicit FrameBuilder(const LookTable& looks);
   ~FrameBuilder();
@@ -58,45 +98,62 @@ class FrameBuilder {
   // Bakes the font into a one-channel atlas of kAtlasSize² texels; false with a message when the
   // font cannot be read or its glyphs do not fit.
   bool loadFont(std::vector<unsigned char>& atlas, std::string& error);
-  // The developer overlay adds the labels meant for developers, on a dark backing. Drawn objects
-  // and the camera stand `blend` of the way from where keepPlacements() found them to where they
-  // are now: 0 draws the step before the last, 1 the last.
-  // The overlay also names `sceneScale`, the share of the screen's size the scene is drawn at.
+  // The developer overlay adds the labels meant for developers, on a dark backing, and `report`.
+  // Drawn objects and the camera stand `blend` of the way from where keepPlacements() found them to
+  // where they are now: 0 draws the step before the last, 1 the last.
   void build(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay = false, float blend = 1,
-             float sceneScale = 1);
+             const FrameReport& report = {});
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
   const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  const std::vector<GroupDraw>& groups() const { return groupDraws_; }
+  // The mesh of every group still shown, those outside this frame's view included.
+  const std::vector<std::unique_ptr<GroupMesh>>& groupMeshes() const { return groupMeshes_; }
   const std::vector<UiVertex>& ui() const { return ui_; }
   // The size a label's text is drawn at, in pixels: its font size on this layout, made smaller
-  // where its widest line would run out of its box; larger by the player's text scale as far as
-  // its box holds it, and never smaller than at 100%.
+  // where its widest line or its lines together would run out of its box; larger by the player's
+  // text scale as far as its box holds it, and never smaller than at 100%.
   float textPixels(const Label& label, const UiLayout& layout, float textScale = 1) const;
+  // Whether the font's atlas holds every character of the UTF-8 text (line breaks apart): it holds
+  // 32..126 and 160..383 (Latin-1 and Latin Extended-A, every letter of the game's languages), and
+  // draws any other as "?".
+  static bool canDraw(std::string_view text);
   // The size of a text drawn at `px` pixels: its widest line, and its lines' height.
   Vec2 textExtent(std::string_view s, float px) const;
 
  private:
   struct Font;
+  // A group's renderers shown this frame, counted as GroupMesh counts them.
+  struct Tally {
+    MeshGroup* group;
+    size_t members;
+    uint64_t signature;
+  };
   void collect(Runtime& rt);
+  void tally(const MeshRenderer& r);
+  void drawGroups(Runtime& rt);
+  void buildGroup(GroupMesh& mesh, const Tally& tally, Runtime& rt) const;
+  bool inView(const MeshSlice& slice, const Mat4& model) const;
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
   void look(Runtime& rt, int width, int height);
-  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, float sceneScale);
+  void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, const FrameReport& report);
   void rect(std::vector<UiVertex>& out, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top) const;
   void shape(SpriteShape shape, Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, float turn = 0, float hole = 0);
   void roundedOutline(Vec2 corner, Vec2 size, float r);
   void band(Vec2 centre, float hole, Vec4 color);
   void fill(Vec2 corner, Vec2 size, Vec4 bottom, Vec4 top, bool soft);
   void image(const Image& image, const ScreenRect& r);
-  float fittedSize(std::string_view s, float px, float width) const;
+  float fittedSize(std::string_view s, float px, Vec2 box) const;
   void label(const Label& l, const UiLayout& layout);
-  void developerLabels(Runtime& rt, const UiLayout& layout, float sceneScale);
+  void developerLabels(Runtime& rt, const UiLayout& layout, const FrameReport& report);
   void focusRing(Runtime& rt, const UiLayout& layout);
   void text(std::string_view s, Vec2 corner, Vec2 size, float px, Vec4 color, float across = 0.5f);
   void glyphs(std::string_view s, size_t from, size_t to, Vec2 pen, float px, Vec4 color);
   void button(Vec4 face, bool enabled, const ScreenRect& r, const PointerState& pointer);
   void adOverlay(Runtime& rt, const UiLayout& layout, const PointerState& pointer);
-  void adQuestion(const UiLayout& layout, const PointerState& pointer);
+  void adQuestion(const Runtime& rt, const UiLayout& layout, const PointerState& pointer);
+  const std::string& worded(const Runtime& rt, std::string_view s);
   // The house ad's moving picture, `clock` seconds in, and the chest, its lid `hinge` open
   // (drawn_pictures.cpp).
   void adTrailer(const UiLayout& layout, double clock);
@@ -109,11 +166,16 @@ class FrameBuilder {
   SceneView view_;
   const LookTable& looks_;
   std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<Tally> tallies_;
+  std::vector<std::unique_ptr<GroupMesh>> groupMeshes_;
+  std::vector<GroupDraw> groupDraws_;
+  Vec3 forward_{0, 0, 1};  // the camera's
   std::vector<PosedPart> parts_;
   std::vector<UiVertex> ui_;
   std::vector<Vec2> outline_;  // the points of the shape being drawn, reused
   float uiScale_ = 1;          // pixels per layout unit of the UI being built
   float blend_ = 1;
+  std::string worded_;  // a drawn text in the player's words, its room kept from frame to frame
 };
 
 // Keeps where every drawn object and the camera stand, before the game steps on.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/input.h"
@@ -38,7 +39,8 @@ class WindowEvents {
 };
 
 namespace host {
-// Window hints beyond the OpenGL ES 3 context both platforms ask for.
+// Window hints beyond the OpenGL ES 3 context both platforms ask for, and what the platform's GL
+// needs before there is a context.
 void windowHints();
 // Starts reporting the pointer, fingers and page events of `window` to `events`; the window's user
 // pointer is `events`. The first size is reported before it returns.
@@ -56,6 +58,9 @@ bool canQuit();
 bool canOpenLinks();
 // Whether the platform asks apps for less motion (a browser's prefers-reduced-motion).
 bool prefersReducedMotion();
+// The browser's or the system's language, as a code such as "de-DE" or "tr_TR.UTF-8"; empty when
+// it tells none.
+std::string systemLanguage();
 // Whether the device can vibrate (a phone or tablet whose browser offers it), and a vibration.
 bool vibrates();
 void vibrate(int milliseconds);

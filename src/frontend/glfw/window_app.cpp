@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -42,6 +43,42 @@ struct FrontEndServices final : AppServices {
   void setVolume(const SoundVolume& volume) override { audio.setVolume(volume); }
 };
 
+// The last frames' times and the bytes each sent, for the developer overlay.
+class RecentFrames {
+ public:
+  void add(double seconds, int uploadBytes) {
+    seconds_[next_] = static_cast<float>(seconds);
+    bytes_[next_] = uploadBytes;
+    next_ = (next_ + 1) % kFrames;
+    count_ = std::min(count_ + 1, kFrames);
+  }
+  FrameReport report(float renderScale) const {
+    FrameReport r;
+    r.renderScale = renderScale;
+    if (count_ == 0) return r;
+    // An insertion sort: a few frames, and the least code in the page.
+    std::array<float, kFrames> sorted{};
+    for (int i = 0; i < count_; ++i) {
+      int j = i;
+      for (; j > 0 && sorted[static_cast<size_t>(j - 1)] > seconds_[static_cast<size_t>(i)]; --j) sorted[static_cast<size_t>(j)] = sorted[static_cast<size_t>(j - 1)];
+      sorted[static_cast<size_t>(j)] = seconds_[static_cast<size_t>(i)];
+    }
+    auto at = [&](float share) { return 1000 * sorted[static_cast<size_t>(std::min(count_ - 1, static_cast<int>(share * static_cast<float>(count_))))]; };
+    r.medianMs = at(0.5f);
+    r.p95Ms = at(0.95f);
+    long long sum = 0;
+    for (int i = 0; i < count_; ++i) sum += bytes_[static_cast<size_t>(i)];
+    r.uploadKb = static_cast<float>(sum) / static_cast<float>(count_) / 1024;
+    return r;
+  }
+
+ private:
+  static constexpr int kFrames = 120;
+  std::array<float, kFrames> seconds_{};
+  std::array<int, kFrames> bytes_{};
+  int count_ = 0, next_ = 0;
+};
+
 void onError(int code, const char* message) { std::fprintf(stderr, "glfw error %d: %s\n", code, message); }
 
 bool saveScreenshot(const std::string& path, int width, int height) {
@@ -67,6 +104,8 @@ struct Window::Impl final : WindowEvents {
   PointerState pointer;
   PadPresses pad;
   RenderScale renderScale;
+  RecentFrames recent;
+  double frameSeconds = 0;  // of the frame begun
   int width = 1280, height = 720, frameCount = 0;
   FrameClock clock;
   // A frame has begun (its events polled, its time counted) and is still to be drawn.
@@ -77,7 +116,8 @@ struct Window::Impl final : WindowEvents {
   int lastFinger = 0;
   // Statistics of the last second.
   double statsStart = 0, cpuSeconds = 0, gameSeconds = 0, buildSeconds = 0;
-  int statsFrames = 0, drawCalls = 0;
+  int statsFrames = 0;
+  FrameStats sent;  // summed over the second
 
   Impl(Runtime& runtime, const LookTable& table, WindowOptions o)
       : rt(runtime), looks(table), options(std::move(o)), clock(options.fps) {}
@@ -209,7 +249,8 @@ struct Window::Impl final : WindowEvents {
     host::windowHints();
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    // In a browser the page has made this context already (web/index.html), as these ask for it.
+    // In a browser the page has made this context already (web/index.html), as these ask for it
+    // (on a screen of two or more pixels to a CSS pixel without multisampling).
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
     glfwWindowHint(GLFW_SAMPLES, 4);
     window = glfwCreateWindow(options.width, options.height, "lanedash", nullptr, nullptr);
@@ -248,6 +289,7 @@ struct Window::Impl final : WindowEvents {
     closed = closed || glfwWindowShouldClose(window);
     if (closed) return false;
     clock.advance(held ? 0 : seconds);
+    frameSeconds = seconds;
     inFrame = true;
     return true;
   }
@@ -259,6 +301,7 @@ struct Window::Impl final : WindowEvents {
   }
 
   void runStep() {
+    if (options.beforeStep) options.beforeStep();
     double start = host::threadCpuSeconds();
     keepPlacements(rt);
     double real = clock.takeStep();
@@ -274,12 +317,17 @@ struct Window::Impl final : WindowEvents {
     double start = host::threadCpuSeconds();
     FrameStats stats;
     if (!lostContext) {
-      renderer->layout(rt, width, height, pointer, options.developerOverlay, clock.blend(), renderScale.scale());
+      FrameReport report = options.developerOverlay ? recent.report(renderScale.scale()) : FrameReport{};
+      renderer->layout(rt, width, height, pointer, options.developerOverlay, clock.blend(), report);
       buildSeconds += host::threadCpuSeconds() - start;
       stats = renderer->draw(width, height, renderScale.scale());
     }
     cpuSeconds += host::threadCpuSeconds() - start;
-    drawCalls += stats.drawCalls;
+    sent.drawCalls += stats.drawCalls;
+    sent.triangles += stats.triangles;
+    sent.uploads += stats.uploads;
+    sent.uploadBytes += stats.uploadBytes;
+    recent.add(frameSeconds, stats.uploadBytes);
     ++statsFrames;
     for (const auto& [at, path] : options.screenshotsAt) {
       if (at == frameCount && !saveScreenshot(path, width, height)) screenshotFailed = true;
@@ -321,12 +369,16 @@ struct Window::Impl final : WindowEvents {
     if (!options.stats || now - statsStart < 1.0) return;
     double frames = std::max(statsFrames, 1);
     // CPU time of this thread: a software rasteriser's own threads (the GPU's work) are not in it.
-    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
-                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), drawCalls / frames, 1000.0 * (cpuSeconds + gameSeconds) / frames,
-                1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames, 1000.0 * (cpuSeconds - buildSeconds) / frames);
+    std::printf("fps %.1f  render scale %.2f  draw calls %.1f  triangles %.0f  uploaded %.2f KB in %.1f writes  "
+                "cpu %.3f ms/frame (game %.3f, layout %.3f, gl %.3f)\n",
+                statsFrames / (now - statsStart), static_cast<double>(renderScale.scale()), sent.drawCalls / frames,
+                sent.triangles / frames, sent.uploadBytes / frames / 1024, sent.uploads / frames,
+                1000.0 * (cpuSeconds + gameSeconds) / frames, 1000.0 * gameSeconds / frames, 1000.0 * buildSeconds / frames,
+                1000.0 * (cpuSeconds - buildSeconds) / frames);
     std::fflush(stdout);
     statsStart = now;
-    statsFrames = drawCalls = 0;
+    statsFrames = 0;
+    sent = FrameStats{};
     cpuSeconds = gameSeconds = buildSeconds = 0;
   }
 
@@ -355,6 +407,7 @@ bool Window::frame(double seconds) { return impl_->frame(seconds); }
 bool Window::step() { return impl_->step(); }
 void Window::finish() { impl_->finish(); }
 bool Window::screenshotFailed() const { return impl_->screenshotFailed; }
+float Window::renderScale() const { return impl_->renderScale.scale(); }
 void Window::hold(bool held) { impl_->hold(held); }
 void Window::allowSound(bool allowed) { impl_->allowSound(allowed); }
 void Window::run() { impl_->run(); }

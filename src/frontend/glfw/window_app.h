@@ -4,6 +4,7 @@
 // blended between the last two steps. F3 shows and hides the developer overlay.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct WindowOptions {
   int fps = 60;             // game steps a second
   int clockHz = 0;          // a clock of exactly this many frames a second in place of real time
   int width = 1280, height = 720;  // the window's size at the start, in screen units
+  std::function<void()> beforeStep;  // called before each game step: an autopilot's input
 };
 
 class Window {
@@ -33,9 +35,9 @@ class Window {
 
   // False with a message on standard error when no window could be opened.
   bool open();
-  // One drawn frame `seconds` after the last (at most a tenth of a second counts, so that a stall
-  // cannot carry the runner through an obstacle): the game steps the whole steps that time holds,
-  // then the frame is drawn. False once the window was closed.
+  // One drawn frame `seconds` after the last (at most a quarter of a second counts: FrameClock): the
+  // game steps the whole steps that time holds, then the frame is drawn. False once the window was
+  // closed.
   bool frame(double seconds);
   // One game step, for a script: the frames the clock passes on the way are drawn. False once
   // the window was closed.
@@ -46,6 +48,8 @@ class Window {
   void run();
   // True once a requested screenshot could not be written (the message is on standard error).
   bool screenshotFailed() const;
+  // The share of the screen's width and height the scene is drawn at now.
+  float renderScale() const;
   // The platform holds the game (its own ad is on screen, or it paused the app): the frames go on
   // drawing, but the game does not step, no time passes for it, it is silent and it hears none of
   // the player's input; a run finds itself in the background when it steps again.

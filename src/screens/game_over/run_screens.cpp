@@ -71,7 +71,7 @@ Button& addOrb(World& world) {
   offer.showAd = [] { odullureklamOrb::instance->OdulluReklamgoster(); };
   offer.applyFreeze = &Pause::applyFreeze;
   addPicture(world, "AdsPanelOrb", "orb-icon", inPanel(panel, {0, 40}, {0, 54}, {44, 44}, {48, 48}), panel.root);
-  addLabel(world, "AdsPanelText", "Watch an ad for one orb?", inPanel(panel, {0, 0}, {0, 0}, {440, 30}, {310, 30}), &panel.root);
+  addLabel(world, "AdsPanelText", "Watch an ad for one?", inPanel(panel, {0, 0}, {0, 0}, {440, 30}, {310, 30}), &panel.root);
   GameObject& watch = addIconButton(world, "AdButton", "Watch", "icon-watch", offer, "ShowAdsOrb", inPanel(panel, {0, -56}, {0, -70}, {220, 56}, {240, 60}),
                                     &panel.root);
   watch.get<Button>()->face = ButtonFace::Primary;

@@ -79,7 +79,7 @@ GameObject& addBoard(World& world, LeaderboardPanel& board, std::vector<Button*>
 GameObject& addNames(World& world, NameEntry& names, std::vector<Button*>& closers) {
   Panel panel = addPanel(world, "NamePanel", "NameTitle", "Your name", {centred(0, -24, 500, 260), centred(0, -22, 344, 340)});
   names.panel = &panel.root;
-  addLabel(world, "NameAbout", "Shown with your scores on the leaderboard", inPanel(panel, {0, 70}, {0, 110}, {460, 24}, {320, 40}), &panel.root)
+  addLabel(world, "NameAbout", "Your name on the leaderboard", inPanel(panel, {0, 70}, {0, 110}, {460, 24}, {320, 40}), &panel.root)
       .fontSize = 16;
   names.field = addButton(world, "NameField", "_", names, "Type", inPanel(panel, {0, 24}, {0, 50}, {300, 48}, {300, 48}), &panel.root).get<Label>();
   names.hint = &addLabel(world, "NameHint", "", inPanel(panel, {0, -18}, {0, 0}, {460, 22}, {330, 36}), &panel.root);

@@ -9,6 +9,7 @@
 
 #include "core/Game.h"
 #include "core/GameManager.h"
+#include "core/wording.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/preference_store.h"
@@ -135,8 +136,8 @@ void choose(Component& panel) {
 template <size_t... V, size_t... S, size_t... C, size_t... K>
 constexpr auto operationsOf(std::index_sequence<V...>, std::index_sequence<S...>, std::index_sequence<C...>, std::index_sequence<K...>) {
   using Self = SettingsPanel;
-  return std::array<Operation, 4 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(C) + sizeof...(K)>{
-      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close), LANEDASH_OPERATION(NextPage), LANEDASH_OPERATION(PreviousPage),
+  return std::array<Operation, 5 + 2 * sizeof...(V) + sizeof...(S) + sizeof...(C) + sizeof...(K)>{
+      LANEDASH_OPERATION(Open), LANEDASH_OPERATION(Close), LANEDASH_OPERATION(NextPage), LANEDASH_OPERATION(PreviousPage), LANEDASH_OPERATION(NextLanguage),
       Operation{kVolumes[V].down, &stepDown<V>}..., Operation{kVolumes[V].up, &stepUp<V>}...,
       Operation{kSwitches[S].toggle, &flip<S>}..., Operation{kChoices[C].next, &nextChoice<C>}...,
       Operation{kKeys[K].choose, &choose<K>}...};
@@ -277,6 +278,11 @@ void SettingsPanel::toggle(const SwitchSetting& setting) {
   changed();
 }
 
+void SettingsPanel::NextLanguage() {
+  chooseNextLanguage(runtime());
+  show();
+}
+
 void SettingsPanel::changed() {
   GameSettings::current.save(profile());
   setSoundVolume(GameSettings::current.volume());
@@ -294,4 +300,5 @@ void SettingsPanel::show() {
   for (size_t i = 0; i < switchTexts.size(); ++i) showFlag(switchTexts[i], kSwitches[i], s.*kSwitches[i].on);
   for (size_t i = 0; i < choiceTexts.size(); ++i) showPercent(choiceTexts[i], s.*kChoices[i].value);
   for (size_t i = 0; i < keyTexts.size(); ++i) keyTexts[i]->setText(choosing_ == &kKeys[i] ? "Press a key" : keyName(s.keys.key(kKeys[i].action)));
+  if (languageText) languageText->setText(languageName(shownLanguage()));
 }

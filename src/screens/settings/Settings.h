@@ -142,6 +142,7 @@ class SettingsPanel : public Component {
   void PreviousPage() { turnTo(page_ - 1); }
   void stepVolume(const VolumeSetting& setting, int direction);
   void toggle(const SwitchSetting& setting);
+  void NextLanguage();
   void stepChoice(const ChoiceSetting& setting);
   // The row's button asks for a key; the next key pressed is bound to its action (one that takes
   // no binding, Escape say, leaves the binding as it was).
@@ -157,6 +158,7 @@ class SettingsPanel : public Component {
   std::vector<Label*> switchTexts;
   std::vector<Label*> choiceTexts;
   std::vector<Label*> keyTexts;
+  Label* languageText = nullptr;
 
  private:
   void changed();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/wording.h"
 #include "platform/world.h"
 #include "screens/leaderboard/Leaderboard.h"
 #include "screens/leaderboard/NameEntry.h"
@@ -106,6 +107,11 @@ Button& addSettingsPanel(World& world, GameObject* openParent, UiPlace openAt, I
     GameObject& page = pageOf();
     names->settingsName = buttonRow(world, panel, page, *names, "SettingsName", "Leaderboard", "Open", rowAt(row++ % kPageRows));
   }
+  // The language, last; made showing it, so that opening the screen changes no label.
+  GameObject& languagePage = pageOf();
+  settings.languageText = buttonRow(world, panel, languagePage, settings, "Language", "Language", "NextLanguage", rowAt(row++ % kPageRows));
+  settings.languageText->setText(languageName(shownLanguage()));
+
   settings.previousPage = addIconButton(world, "SettingsPreviousButton", "", "icon-left", settings, "PreviousPage",
                                         inPanel(panel, {-40, kStepsY}, {-40, kUprightStepsY}, {64, 48}, {64, 52}), &panel.root)
                               .get<Button>();
