@@ -260,28 +260,12 @@ GameObject& addFreePage(World& world, const ShopTabs& tabs, PanelToggle& toggle,
   return page.root;
 }
 
-// The active missions, how many goals were done, and the kept daily best: a panel of the menu.
+// The active missions, each with what it pays, and the kept daily best: a panel of the menu.
 GameObject& addMissionsPanel(World& world, const std::vector<MissionDefinition>& missions, PanelToggle& toggle,
                              std::vector<Button*>& closers) {
   Panel panel = addPanel(world, "MissionsPanel", "MenuMissionTitle", "Missions");
   toggle.panel = &panel.root;
-  // Each goal's line, and on its right what it pays.
-  const UiPlace box = inPanel(panel, {-50, 30}, {-34, 50}, {520, 150}, {256, 240});
-  addMissionLines(world, missions, "MenuMission", box, panel.root);
-  Missions goals(missions, world.store());
-  for (int slot = 0; slot < Missions::kActive; ++slot) {
-    auto line = [slot](const UiRect& b, float x, float w) {
-      float height = b.size.y / Missions::kActive;
-      return UiRect{b.anchor, {x, b.offset.y + b.size.y * 0.5f - height * (0.5f + static_cast<float>(slot))}, {w, 28}};
-    };
-    std::string name = "MenuMissionReward" + std::to_string(slot + 1);
-    Label& pays = addLabel(world, name.c_str(), ("+" + std::to_string(goals.goal(slot).reward)).c_str(),
-                           {line(box.sideways, 268, 64), line(box.upright, 134, 56)}, &panel.root);
-    pays.fontSize = 18;
-    pays.across = 0;
-    pays.color = Vec4{1.0f, 0.84f, 0.3f, 1};
-    addImage(world, (name + "Icon").c_str(), "coin-icon", {line(box.sideways, 224, 20), line(box.upright, 96, 18)}, &panel.root);
-  }
+  addMissionLines(world, missions, "MenuMission", inPanel(panel, {0, 30}, {0, 50}, {600, 150}, {320, 240}), panel.root);
   closers.push_back(&addCloseButton(world, panel, "MissionsCloseButton", toggle, "Close"));
   panel.root.setActive(false);
   return panel.root;
