@@ -411,11 +411,12 @@ void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& c
   int selected = world.store().getInt(ProfileKeys::SecilenKarakter);
   if (selected >= 0 && selected < static_cast<int>(characters.size())) carousel.aktifKarakterIndex = selected;
   carousel.characters = shopElements(characters);
-  const UiPlace bottom{UiRect{{0.5f, 0}, {0, 40}, {680, 72}}, UiRect{{0.5f, 0}, {0, 78}, {344, 148}}};
+  // Upright the name stands above Buy with room between them for a refusal's message.
+  const UiPlace bottom{UiRect{{0.5f, 0}, {0, 40}, {680, 72}}, UiRect{{0.5f, 0}, {0, 94}, {344, 180}}};
   addImage(world, "ShopFooterEdge", "panel-edge", {UiRect{bottom.sideways.anchor, bottom.sideways.offset, bottom.sideways.size + Vec2{6, 6}},
                                                     UiRect{bottom.upright.anchor, bottom.upright.offset, bottom.upright.size + Vec2{6, 6}}});
   GameObject& footer = addImage(world, "ShopFooter", "panel", bottom);
-  carousel.KarakterAd = &addLabel(world, "KarakterAd", "", {UiRect{{0.5f, 0}, {-170, 40}, {260, 40}}, UiRect{{0.5f, 0}, {0, 124}, {300, 36}}}, &footer);
+  carousel.KarakterAd = &addLabel(world, "KarakterAd", "", {UiRect{{0.5f, 0}, {-170, 40}, {260, 40}}, UiRect{{0.5f, 0}, {0, 156}, {300, 36}}}, &footer);
   carousel.KarakterAd->fontSize = 26;
   carousel.AltinText = world.find("toplamAltinText")->get<Label>();
   ShopManager& shop = scene.add<ShopManager>();
@@ -446,6 +447,6 @@ void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& c
   shop.buyButton = &buyButton;
   addCarouselFeedback(world);
   // Above the footer, clear of its name and buttons.
-  addSaveNotice(world, {UiRect{{0.5f, 0}, {0, 92}, {520, 28}}, UiRect{{0.5f, 0}, {0, 170}, {340, 28}}});
+  addSaveNotice(world, {UiRect{{0.5f, 0}, {0, 92}, {520, 28}}, UiRect{{0.5f, 0}, {0, 202}, {340, 28}}});
   addAnnouncer(world);
 }
