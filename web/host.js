@@ -46,7 +46,7 @@ window.lanedashHost = (function () {
 
   var bridge = {
     name: name,
-    language: navigator.language || 'en',
+    language: null,                   // the language the portal tells, once it has started
     forbidsLinks: !!hosts[name].noLinks,
     forbidsOrientationLock: !!hosts[name].noOrientationLock,
     worker: !!hosts[name].worker,
@@ -61,7 +61,7 @@ window.lanedashHost = (function () {
       });
       var there = hosts[name].global && window[hosts[name].global];
       return Promise.race([(there ? Promise.resolve() : script(hosts[name])).then(adapter.init), late]).then(function () {
-        bridge.language = adapter.language() || bridge.language;
+        bridge.language = adapter.language() || null;
         if (adapter.saves) {
           bridge.saveLimit = adapter.saves.limit;
           return adapter.saves.load().then(function (text) { bridge.saved = text || null; });
@@ -69,7 +69,7 @@ window.lanedashHost = (function () {
       }).then(function () {
         if (adapter.onPause) adapter.onPause(function (on) { paused = on; held(); });
         if (adapter.onSound) adapter.onSound(function (on) { soundOn = on; sound(); });
-        console.log('lanedash: hosted by ' + name + ', language ' + bridge.language);
+        console.log('lanedash: hosted by ' + name + ', language ' + (bridge.language || 'not told'));
         up = true;
         bridge.loading(share);
       }, function (error) {

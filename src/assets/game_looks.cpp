@@ -71,6 +71,7 @@ LookTable build() {
       {"orb-icon", Vec4{0.55f, 0.75f, 1.0f, 1}, S::Round},       {"lock", Vec4{1, 1, 1, 1}, S::Rounded},
       // Drawn in their images' own colours.
       {"score-icon", Vec4{1, 1, 1, 1}, S::Star},                 {"level-empty", Vec4{1, 1, 1, 1}, S::Round},
+      {"icon-leaderboard", Vec4{1, 1, 1, 1}, S::Star},
       {"bar-back", Vec4{1, 1, 1, 1}, S::Rounded},                {"bar-fill", Vec4{1, 1, 1, 1}, S::Rounded},
       {"shield-mark", Vec4{1, 1, 1, 1}, S::Round},               {"shield-burst", Vec4{1, 1, 1, 1}, S::Soft},
       {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},

@@ -3,9 +3,11 @@
 
 #include <cctype>
 
+#include "core/GameManager.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/input_dispatch.h"
+#include "platform/runtime.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 #include "screens/hud/GamePlayGUI.h"
@@ -13,6 +15,8 @@
 
 namespace {
 constexpr std::string_view kIconPrefix = "icon-";
+// Between the run's news and the button's name.
+constexpr std::string_view kJoin = ". ";
 
 std::string iconName(const GameObject& button) {
   for (const GameObject* child : button.children()) {
@@ -25,19 +29,28 @@ std::string iconName(const GameObject& button) {
   }
   return {};
 }
+
+// The button's words as its label holds them, lines and all: the text the tables know.
+std::string nameOf(const Button& button) {
+  const Label* words = button.gameObject().get<Label>();
+  return words && !words->text().empty() ? words->text() : iconName(button.gameObject());
+}
+
+// A reader speaks one line.
+void flatten(std::string& text) {
+  for (char& c : text) c = c == '\n' ? ' ' : c;
+}
 }  // namespace
 
 std::string spokenName(const Button& button) {
-  const Label* words = button.gameObject().get<Label>();
-  if (words && !words->text().empty()) {
-    std::string text = words->text();
-    for (char& c : text) c = c == '\n' ? ' ' : c;
-    return text;
-  }
-  return iconName(button.gameObject());
+  std::string name = nameOf(button);
+  flatten(name);
+  return name;
 }
 
 void Announcer::snapshot(FieldWriter& out) const { out.field("said", said_); }
+
+void Announcer::awake() { state_ = Game::gameState; }
 
 void Announcer::lateUpdate() {
   sayRun();
@@ -50,16 +63,15 @@ void Announcer::sayFocus() {
   if (focused == focused_) return;
   focused_ = focused;
   if (!focused) return;
-  std::string name = spokenName(*focused);
-  say(runWords_.empty() ? name : runWords_ + ". " + name);
+  say(runWords_, nameOf(*focused));
   runWords_.clear();
   runWordsLeft_ = 0;
 }
 
 void Announcer::sayOfRun(std::string words) {
-  runWords_ = words;
+  runWords_ = std::move(words);
   runWordsLeft_ = kRunWordsFrames;
-  say(std::move(words));
+  say(runWords_, {});
 }
 
 void Announcer::sayRun() {
@@ -68,15 +80,30 @@ void Announcer::sayRun() {
   if (state == GameState::Playing && state_ == GameState::Start) sayOfRun("Run started");
   if (paused && !paused_) sayOfRun("Paused");
   if (state == GameState::GameOver && state_ != GameState::GameOver) {
-    sayOfRun("Game over. Score " + std::to_string(GamePlayGUI::instance ? GamePlayGUI::instance->score : 0));
+    bool assisted = GameManager::instance && GameManager::instance->assisted;
+    std::string score = std::to_string(GamePlayGUI::instance ? GamePlayGUI::instance->score : 0);
+    sayOfRun((assisted ? "Game over. Assisted run. Score " : "Game over. Score ") + score);
   }
   state_ = state;
   paused_ = paused;
 }
 
-void Announcer::say(std::string words) {
-  said_ = std::move(words);
-  if (AppServices* platform = appServices()) platform->announce(said_);
+void Announcer::say(std::string_view news, std::string_view name) {
+  said_.clear();
+  std::string shown, worded;
+  for (std::string_view part : {news, name}) {
+    if (part.empty()) continue;
+    if (!said_.empty()) {
+      said_ += kJoin;
+      shown += kJoin;
+    }
+    said_ += part;
+    runtime().word(part, worded);
+    shown += worded;
+  }
+  flatten(said_);
+  flatten(shown);
+  if (AppServices* platform = appServices()) platform->announce(shown);
 }
 
 void addAnnouncer(World& world) { world.create("Announcer").add<Announcer>(); }

@@ -17,6 +17,7 @@
 #include "platform/app_services.h"
 #include "platform/ui_layout.h"
 #include "player/PlayerPowerManager.h"
+#include "screens/Announcer.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/leaderboard/Leaderboard.h"
 #include "screens/menu/ActionFeedback.h"
@@ -426,9 +427,9 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     }
   }
 }
-// Every text a player reads on the screen is one of the string tables', so it has words in every
-// language: all but numbers, marks (the pause button's), the game's name, the characters' and the
-// players' names and developers' logs.
+// Every text a player reads on the screen, and every button's name a screen reader says, is one of
+// the string tables', so it has words in every language: all but numbers, marks (the pause
+// button's), the game's name, the characters' and the players' names and developers' logs.
 void expectEveryWordInTheTables(Shots& s, const char* screen) {
   Wording english(s.content.strings[0], s.content.strings[0]);
   std::set<std::string> names = {"lanedash", "LANEDASH", "II", kWidestName, std::string(kWidestName) + "_"};
@@ -441,6 +442,13 @@ void expectEveryWordInTheTables(Shots& s, const char* screen) {
     if (words && !names.count(text)) {
       EXPECT_TRUE(english.knows(text)) << screen << ": " << named(*l) << " (" << text << ") is in no string table";
     }
+  }
+  for (Component* e : s.rt.uiElements()) {
+    auto* b = dynamic_cast<const Button*>(e);
+    const Label* words = b ? b->gameObject().get<Label>() : nullptr;
+    if (!b || !b->isActiveAndEnabled() || !b->focusable || (words && !words->text().empty())) continue;
+    EXPECT_TRUE(english.knows(spokenName(*b))) << screen << ": the reader's name of " << named(*b) << " (" << spokenName(*b)
+                                               << ") is in no string table";
   }
 }
 }  // namespace

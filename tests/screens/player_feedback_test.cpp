@@ -9,6 +9,7 @@
 #include "app/recorder.h"
 #include "assets/game_looks.h"
 #include "core/Game.h"
+#include "core/wording.h"
 #include "economy/OyunSonuHediye.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
@@ -35,6 +36,20 @@ struct Polish : GameFixture {
   }
   float runnerZ() { return PlayerScript::instance->transform().position().z; }
   ActionFeedback& feedback() { return *any("ActionFeedback")->get<ActionFeedback>(); }
+  // The reader's last words as the snapshot keeps them.
+  std::string said() {
+    struct Reader : FieldWriter {
+      std::string said;
+      void field(const char* name, std::string_view value) override {
+        if (std::string_view(name) == "said") said = value;
+      }
+      void field(const char*, int) override {}
+      void field(const char*, bool) override {}
+      void field(const char*, float) override {}
+    } reader;
+    any("Announcer")->get<Announcer>()->snapshot(reader);
+    return reader.said;
+  }
 };
 
 // A sound device that keeps the last volume it was given.
@@ -438,6 +453,47 @@ TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
   // The ring, shown since the menu's keys, takes Resume the frame after the pause: "Paused" is said
   // again before it.
   EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Paused. Resume", "Game over. Score " + std::to_string(score)}));
+  rt.setAppServices(nullptr);
+}
+
+// The reader speaks the player's language: the focused button's words and the run's news from the
+// string tables, an assist run's end saying so as its panel does; the snapshot keeps the game's own
+// words.
+TEST_F(Polish, TheScreenReaderSpeaksThePlayersLanguage) {
+  VolumeProbe reader;
+  rt.setAppServices(&reader);
+  for (size_t language = 0; language < kLanguages.size(); ++language) {
+    SCOPED_TRACE(kLanguages[language].code);
+    const StringTable& table = content.strings[language];
+    auto words = [&](const char* key) { return *table.find(key); };
+    showLanguage(rt, content.strings, language);
+    for (bool assist : {false, true}) {
+      SCOPED_TRACE(assist ? "assist" : "ordinary");
+      store.setInt("Settings/Assist", assist);
+      loadSettings(rt);
+      reader.said.clear();
+      open("MenuScene");
+      // The ring comes with the first key and stays on for the next menu.
+      if (!rt.inputDispatch().focused()) rt.input().pressKey(Key::Down);
+      frames(1);
+      ASSERT_EQ(rt.inputDispatch().focused()->gameObject().name(), "PlayButton");
+      startRun();
+      tap("pauseButton");
+      tap("playButton");
+      frames(200);
+      runnerTouches("Train");
+      frames(2);
+      std::string over = words(assist ? "reader.game_over_assisted" : "reader.game_over");
+      over.replace(over.find("{score}"), 7, std::to_string(GamePlayGUI::instance->score));
+      const std::string paused = words("pause.title");
+      EXPECT_EQ(reader.said, (std::vector<std::string>{words("menu.play"), words("reader.run_started"), paused,
+                                                       paused + ". " + words("pause.resume"), over}));
+      EXPECT_EQ(said(), (assist ? "Game over. Assisted run. Score " : "Game over. Score ") + std::to_string(GamePlayGUI::instance->score));
+      frames(200);
+      EXPECT_EQ(shown("GameOverAssisted"), assist);
+      EXPECT_EQ(any("GameOverAssisted")->get<Label>()->shown(), words("game_over.assisted"));
+    }
+  }
   rt.setAppServices(nullptr);
 }
 

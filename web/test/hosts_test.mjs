@@ -4,7 +4,8 @@
 // rewarded ad holding the game (paused, silent, deaf to taps) and crediting only once viewed; a
 // failed and a slow ad leaving the button working and saying so; interstitials at the game-over
 // panel, spaced; the portal's pause and sound switch obeyed within a frame; saves within limits and
-// read back after a reload; the language taken from the portal. Then a page built for a portal,
+// read back after a reload; the language the portal tells shown over the browser's, and the
+// player's stored choice over both. Then a page built for a portal,
 // a portal whose script cannot load, an unknown portal, a page without storage, and an error
 // message that looks like HTML.
 import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -27,21 +28,22 @@ const errors = [];
 
 // Each portal: its script's address, the calls that report loading, the first frame and readiness,
 // its gameplay calls (none where its interface has none), how it is asked for each kind of ad, what
-// it can tell of an ad's start, its pause and sound switch, its save and its language.
+// it can tell of an ad's start, its pause and sound switch, its save, the language it tells (none
+// where its interface has no word for it) and the one the game shows in a French browser.
 const hosts = [
   { name: 'playables', script: 'https://www.youtube.com/game_api/v1', loading: ['game.firstFrameReady', 'game.gameReady'],
     rewarded: (c) => c.call === 'ads.requestRewardedAd', interstitial: (c) => c.call === 'ads.requestInterstitialAd',
-    reportsStart: false, pause: true, sound: true, saves: 3 * 1024 * 1024, language: 'de', score: 'engagement.sendScore' },
+    reportsStart: false, pause: true, sound: true, saves: 3 * 1024 * 1024, language: 'de', shown: 'de', score: 'engagement.sendScore' },
   { name: 'crazygames', script: 'https://sdk.crazygames.com/crazygames-sdk-v3.js', loading: ['init', 'game.loadingStart', 'game.loadingStop'],
     gameplay: ['game.gameplayStart', 'game.gameplayStop'],
     rewarded: (c) => c.call === 'ad.requestAd' && c.args[0] === 'rewarded', interstitial: (c) => c.call === 'ad.requestAd' && c.args[0] === 'midgame',
-    reportsStart: true, sound: true, saves: 1024 * 1024, language: 'de' },
+    reportsStart: true, sound: true, saves: 1024 * 1024, language: 'de', shown: 'de' },
   { name: 'poki', script: 'https://game-cdn.poki.com/scripts/v2/poki-sdk.js', loading: ['init', 'gameLoadingFinished'],
     gameplay: ['gameplayStart', 'gameplayStop'], rewarded: (c) => c.call === 'rewardedBreak', interstitial: (c) => c.call === 'commercialBreak',
-    reportsStart: true, language: 'en-US' },
+    reportsStart: true, language: null, shown: 'fr' },
   { name: 'h5ads', script: 'https://pagead2.googlesyndication.com/pagead/js/adsbygoogle.js', loading: ['adConfig'],
     rewarded: (c) => c.call === 'showAdFn', interstitial: (c) => c.call === 'adBreak' && c.args[0].type === 'next',
-    reportsStart: true, language: 'en-US' },
+    reportsStart: true, language: null, shown: 'fr' },
 ];
 
 // The shop's Free page open on the menu, where the gold ad's button is.
@@ -65,9 +67,10 @@ async function goldAdReady(page, cdp, seconds = 30) {
 }
 
 // A context whose every request for the portal's script gets its stand-in, and whose pages count
-// the sound device's master level (the first gain node of each audio context).
+// the sound device's master level (the first gain node of each audio context); its browser speaks
+// French.
 async function portalContext(host, setup = {}) {
-  const context = await browser.newContext({ viewport });
+  const context = await browser.newContext({ viewport, locale: 'fr-FR' });
   await shared.serveStandIn(context, host.name, host.script);
   await context.addInitScript((s) => {
     window.standInSetup = s;
@@ -121,8 +124,9 @@ async function portal(host) {
   await shared.framesPass(page, 5);
   const reported = (await calls()).filter((c) => host.loading.includes(c.call)).map((c) => c.call);
   check(`${name}: loading, first frame and ready reported once, in order`, !!menu && reported.join() === host.loading.join(), reported.join());
-  check(`${name}: the language is the portal's`, await page.evaluate((l) => window.lanedashHost.language === l, host.language) &&
-        lines.some((l) => l.includes(`hosted by ${name}, language ${host.language}`)), lines.join(' | '));
+  check(`${name}: the language is the portal's, else the browser's`, menu && menu.Language.shown === host.shown &&
+        await page.evaluate((l) => window.lanedashHost.language === l, host.language) &&
+        lines.some((l) => l.includes(`hosted by ${name}, language ${host.language || 'not told'}`)), lines.join(' | '));
 
   await openFree(page, cdp);
   await tapButton('GoldAdButton');
@@ -262,8 +266,21 @@ async function leanSave(host) {
   await context.close();
 }
 
+// The player's choice in the settings, kept in the portal's save, over the language the portal
+// tells.
+async function storedLanguage(host) {
+  const context = await portalContext(host, { saved: JSON.stringify({ 'Settings/Language': 3 }) });
+  const { page } = await open(context, `?host=${host.name}`);
+  watch.step = `${host.name}: a stored language`;
+  const menu = await shared.until(page, 'the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
+  check(`${host.name}: the player's stored language over the portal's`, !!menu && menu.Language.shown === 'es',
+        menu && JSON.stringify(menu.Language));
+  await context.close();
+}
+
 for (const host of hosts) await portal(host);
 await leanSave(hosts[0]);
+await storedLanguage(hosts[0]);
 
 // A page built for a portal (make web HOST=playables) plays on it with no ?host=, the portal's
 // script first in its head, before any of the game's.

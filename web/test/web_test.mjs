@@ -489,10 +489,12 @@ check('?debug offers the session as a script: its header and the finger on Play'
 check('without ?debug there is no recording button', await page.locator('#recording').isHidden());
 await debugging.close();
 
-// The language: the browser's, unless the page's ?lang= names one the game speaks.
+// The language: the browser's, unless the page's ?lang= names one the game speaks. The screen reader
+// hears the shown language's words (the focused button's, the pause's) from its string table.
 watch.step = 'the language';
 {
   const shown = [];
+  const heard = [];
   for (const query of ['', '?lang=tr', '?lang=zz']) {
     const german = await browser.newContext({ viewport, locale: 'de-DE' });
     const p = await german.newPage();
@@ -500,10 +502,27 @@ watch.step = 'the language';
     await p.goto(url + query);
     const s = await shared.until(p, `the menu at ${query || 'no query'}`, (v) => v.scene === 'MenuScene' && v.frame > 2);
     shown.push(s && s.Language ? s.Language.shown : null);
+    if (query === '?lang=tr') {
+      await p.keyboard.press('ArrowDown');
+      await shared.until(p, 'the ring on Play', (v) => v.focus === 'PlayButton');
+      heard.push(await p.evaluate(() => document.getElementById('announcer').textContent));
+      await p.keyboard.press('Enter');
+      await shared.until(p, 'the run', (v) => v.scene === 'Game Play' && v.Game.gameState === 'Start');
+      await p.keyboard.press('Space');
+      await shared.until(p, 'playing', (v) => v.Game.gameState === 'Playing');
+      await p.keyboard.press('Escape');
+      await shared.until(p, 'paused', (v) => v.timeScale === 0);
+      await shared.framesPass(p, 3);
+      heard.push(await p.evaluate(() => document.getElementById('announcer').textContent));
+    }
     await german.close();
   }
   check('the browser\'s language, ?lang=tr over it, and a code the game lacks giving way to it',
         JSON.stringify(shown) === JSON.stringify(['de', 'tr', 'de']), JSON.stringify(shown));
+  const turkish = JSON.parse(readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../content/strings/tr.json'), 'utf8'));
+  const wanted = [turkish['menu.play'], `${turkish['pause.title']}. ${turkish['pause.resume']}`];
+  check('the screen reader hears the chosen language: the focused button, then the pause and the ring\'s button',
+        JSON.stringify(heard) === JSON.stringify(wanted), JSON.stringify(heard));
 }
 
 // Watch best in the page, on a kept recording whose every frame has input that would spend the gold

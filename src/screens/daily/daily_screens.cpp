@@ -35,7 +35,7 @@ void addBoardButton(World& world, GameObject& controls, LeaderboardPanel& board,
   open.get<Button>()->face = ButtonFace::Quiet;
   UiPlace icon = at;
   icon.sideways.size = icon.upright.size = Vec2{26, 26};
-  addPicture(world, "LeaderboardIcon", "score-icon", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
+  addPicture(world, "LeaderboardIcon", "icon-leaderboard", icon, open).color = Vec4{1.0f, 0.80f, 0.15f, 1};
 }
 }  // namespace
 

@@ -240,7 +240,7 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   newBest.color = Vec4{1.0f, 0.80f, 0.15f, 1};
   newBest.gameObject().setActive(false);
   // An assist run has no best to beat: its mark takes the same place.
-  Label& assisted = addLabel(world, "GameOverAssisted", "Assist mode", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
+  Label& assisted = addLabel(world, "GameOverAssisted", "Assisted run", {centred(215, 104, 140, 30), centred(0, 222, 200, 28)}, &panel);
   assisted.fontSize = 22;
   assisted.gameObject().setActive(false);
   HudDetails& details = *world.find("HudDetails")->get<HudDetails>();
