@@ -225,12 +225,13 @@ TEST_F(Run, SwipeSectors) {
   }
 }
 
-TEST_F(Run, APressAndReleaseInOneFrameGiveNothing) {
+// A whole flick between two updates (a slow frame) is judged from where the finger went down.
+TEST_F(Run, APressAndReleaseInOneFrameSwipeFromWhereTheFingerWentDown) {
   startRun();
   rt.input().touch(0, TouchPhase::Began, Vec2{100, 100});
   rt.input().touch(0, TouchPhase::Ended, Vec2{100, 300});
   frames(1);
-  EXPECT_FALSE(runner().hasJumpedFromGround);
+  EXPECT_TRUE(runner().hasJumpedFromGround);
 }
 
 TEST_F(Run, ReleasesOutsidePlayingDoNothingAndPausedSwipesStillCommand) {
