@@ -28,8 +28,10 @@ void ShopManager::UpdateUI() {
     return;
   }
   button.setActive(true);
-  Label* price = button.get<Label>();
+  // The price goes on the button's first child label; with none, on its own words.
+  Label* price = nullptr;
   for (size_t i = 0; !price && i < button.children().size(); ++i) price = button.children()[i]->get<Label>();
+  if (!price) price = button.get<Label>();
   if (price) price->setText(std::to_string(e.price));
   buyButton->interactable = profile().getInt(ProfileKeys::Coins) >= e.price;
 }

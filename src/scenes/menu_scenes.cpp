@@ -429,10 +429,12 @@ void buildCharacterScene(World& world, const std::vector<CharacterDefinition>& c
   const UiPlace action{UiRect{{0.5f, 0}, {170, 40}, {240, 56}}, UiRect{{0.5f, 0}, {0, 62}, {260, 60}}};
   carousel.startButton = addIconButton(world, "BaslaButton", "Select", "icon-select", carousel, "Basla", action, &footer).get<Button>();
   carousel.startButton->face = ButtonFace::Primary;
-  // Buy with the price beside its coin: the shop writes the price on the button's first label, a
-  // child of its own (the button has no words of its own), and "Buy" follows it.
+  // Buy with the price beside its coin: the shop writes the price on the button's first child
+  // label, and "Buy" follows it.
   GameObject& buy = world.create("ShopBuyButton", &footer);
   Button& buyButton = buy.add<Button>(action);
+  // Its own words, not drawn, are the reader's name for it.
+  buy.add<Label>("Buy", action).color.a = 0;
   buyButton.bind(shop, "UnlockWithGems");
   buyButton.face = ButtonFace::Primary;
   auto part = [&action](float x, float w) {
