@@ -250,10 +250,6 @@ check('upright, the canvas fills the page at the device\'s pixels', !!uprightMen
       uprightShape.css === '390x844 at 0,0', JSON.stringify(uprightShape));
 await tapButton('PlayButton', upright, uprightCdp);
 const uprightReady = await until('the upright run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start', 20, upright);
-await tap(195, 700, upright, uprightCdp);
-const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 20, upright);
-check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
-
 // Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
 // lighter ground beyond both of its edges (pavement or grass, the fences and lamps on it aside)
 // means the picture holds the whole track, all three lanes, and not just the middle of it.
@@ -284,8 +280,12 @@ async function wholeTrack(on) {
 const track = await wholeTrack(upright);
 check('upright, the run shows the whole track: ground beyond both its edges around the runner',
       track.some((r) => r.left > 0.6 && r.right > 0.6 && r.bed > 0.25), JSON.stringify(track));
-// The runner still in the middle lane for the picture above; the swipe then goes in while the
-// run is young, before the middle lane's first obstacle.
+await tap(195, 700, upright, uprightCdp);
+const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 20, upright);
+check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
+
+// The swipe goes in as the run starts: the run keeps real time, and on a loaded machine each touch
+// event waits for a frame of the renderer.
 await swipe(250, 760, 110, 760, upright, uprightCdp);
 const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0 || s.Game.gameState !== 'Playing',
                                 20, upright);
