@@ -31,9 +31,10 @@ void SwipeControl::update() {
     if (in.padWentDown(pad) && Game::gameState == GameState::Playing) Swiped(direction);
   }
   if (in.pointerWentDown()) {
-    touchStartingPos = in.pointerPosition();
+    touchStartingPos = in.pointerDownPosition();
     decided_ = false;
-    return;
+    // A flick pressed and lifted within one slow frame is a swipe all the same.
+    if (in.pointerHeld() || !in.pointerWentUp()) return;
   }
   if (in.pointerWentUp()) {
     if (!decided_) evaluateRelease();

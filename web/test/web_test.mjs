@@ -253,12 +253,6 @@ const uprightReady = await until('the upright run', (s) => s.scene === 'Game Pla
 await tap(195, 700, upright, uprightCdp);
 const uprightPlaying = await until('playing upright', (s) => s.Game.gameState === 'Playing', 20, upright);
 check('upright, Play and a tap on the lower half start the run', !!uprightReady && !!uprightPlaying);
-// The swipe goes in at once: the run keeps real time, so on a loaded machine a wait here costs the
-// runner its whole warm-up and it meets the first obstacle in the centre lane before the swipe lands.
-await swipe(250, 760, 110, 760, upright, uprightCdp);
-const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0 || s.Game.gameState !== 'Playing',
-                                20, upright);
-check('upright, a swipe on the lower half changes lane', uprightLane?.PlayerScript.currentLane === 0, JSON.stringify((await state(upright)).PlayerScript));
 
 // Rows below the horizon, around the runner: the dark track bed (gravel and sleepers) with the
 // lighter ground beyond both of its edges (pavement or grass, the fences and lamps on it aside)
@@ -290,6 +284,12 @@ async function wholeTrack(on) {
 const track = await wholeTrack(upright);
 check('upright, the run shows the whole track: ground beyond both its edges around the runner',
       track.some((r) => r.left > 0.6 && r.right > 0.6 && r.bed > 0.25), JSON.stringify(track));
+// The runner still in the middle lane for the picture above; the swipe then goes in while the
+// run is young, before the middle lane's first obstacle.
+await swipe(250, 760, 110, 760, upright, uprightCdp);
+const uprightLane = await until('a lane upright', (s) => s.PlayerScript.currentLane === 0 || s.Game.gameState !== 'Playing',
+                                20, upright);
+check('upright, a swipe on the lower half changes lane', uprightLane?.PlayerScript.currentLane === 0, JSON.stringify((await state(upright)).PlayerScript));
 check('upright, the canvas shows a drawn frame', (await drawnColours(upright)) > 50);
 
 const uprightOver = await until('game over upright', (s) => s.Game.gameState === 'Start' && s.store['Best Score'] > 0, 90, upright);
