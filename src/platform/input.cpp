@@ -181,7 +181,6 @@ void Input::newScreen(const Viewport& screen) {
 
 Input::PointerChange Input::movePointer(bool down, Vec2 position) {
   pointerPosition_ = position;
-  if (down) pointerDownPosition_ = position;
   pointerHeld_ = down;
   (down ? pointerWentDown_ : pointerWentUp_) = true;
   return down ? PointerChange::Down : PointerChange::Up;

@@ -162,8 +162,6 @@ class Input {
   bool pointerWentUp() const { return pointerWentUp_; }
   bool pointerHeld() const { return pointerHeld_; }
   Vec2 pointerPosition() const { return pointerPosition_; }
-  // Where the pointer last went down: within a slow frame it may have moved and lifted since.
-  Vec2 pointerDownPosition() const { return pointerDownPosition_; }
   // In the background at some moment of this frame (the window lost focus, the tab was hidden).
   bool inBackground() const { return inBackground_ || backgroundThisFrame_; }
   // The screen turned between sideways and upright in this frame (the screen's first size is no
@@ -228,7 +226,6 @@ class Input {
   bool upright_ = false;
   bool turned_ = false;
   Vec2 pointerPosition_{0, 0};
-  Vec2 pointerDownPosition_{0, 0};
   std::string typed_;
   bool textEntry_ = false;
   InputDevice lastDevice_ = InputDevice::Keyboard;

@@ -31,10 +31,9 @@ void SwipeControl::update() {
     if (in.padWentDown(pad) && Game::gameState == GameState::Playing) Swiped(direction);
   }
   if (in.pointerWentDown()) {
-    touchStartingPos = in.pointerDownPosition();
+    touchStartingPos = in.pointerPosition();
     decided_ = false;
-    // A flick pressed and lifted within one slow frame is a swipe all the same.
-    if (in.pointerHeld() || !in.pointerWentUp()) return;
+    return;
   }
   if (in.pointerWentUp()) {
     if (!decided_) evaluateRelease();
