@@ -662,6 +662,17 @@ TEST_F(Polish, TheHintShowsEachMoveUntilItIsMadeOnce) {
       EXPECT_FALSE(shown(m.line)) << "made once";
       EXPECT_TRUE(shown("MoveHintPanel"));
       EXPECT_EQ(text(m.line), m.words) << "in the keyboard's words";
+      // The moves still to come close up from the top, and the panel holds just their rows.
+      const MoveHint& hint = *rt.find("MoveHint")->get<MoveHint>();
+      int slot = 0;
+      for (const Label* line : hint.lines) {
+        if (!line->gameObject().activeSelf()) continue;
+        EXPECT_EQ(line->rect.upright.offset.y, hint.slots[slot++].upright.offset.y);
+      }
+      EXPECT_EQ(slot, 4 - made);
+      float top = hint.fullPanel.upright.offset.y + hint.fullPanel.upright.size.y / 2;
+      EXPECT_FLOAT_EQ(hint.panel->rect.upright.offset.y + hint.panel->rect.upright.size.y / 2, top) << "its top edge stays";
+      EXPECT_FLOAT_EQ(hint.panel->rect.upright.size.y, 8 + 24.0f * static_cast<float>(4 - made));
     }
   }
   EXPECT_FALSE(shown("MoveHintPanel"));

@@ -144,12 +144,14 @@ export async function tap(page, cdp, x, y) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await page.waitForTimeout(60);
 }
-// The finger's events go out together and in order, as a flick lands within one slow frame: sent
+// The finger goes down, a frame of the game passes, then its moves and lift go out together: sent
 // one by one, a loaded machine's renderer answers each a frame later and the run goes on meanwhile.
+// (A press and its lift within one frame give no swipe.)
 export async function swipe(page, cdp, x0, y0, x1, y1) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x0, y0) });
+  await framesPass(page, 1);
   const moves = [1, 2, 3, 4, 5, 6].map((i) => ({ type: 'touchMove', touchPoints: point(x0 + ((x1 - x0) * i) / 6, y0 + ((y1 - y0) * i) / 6) }));
-  const events = [{ type: 'touchStart', touchPoints: point(x0, y0) }, ...moves, { type: 'touchEnd', touchPoints: [] }];
-  await Promise.all(events.map((e) => cdp.send('Input.dispatchTouchEvent', e)));
+  await Promise.all([...moves, { type: 'touchEnd', touchPoints: [] }].map((e) => cdp.send('Input.dispatchTouchEvent', e)));
 }
 // A finger on the middle of a button, wherever the screen's layout put it; false when it is not shown.
 export async function tapButton(page, cdp, name) {

@@ -26,7 +26,7 @@ constexpr KeyAction kActions[] = {KeyAction::Jump, KeyAction::Roll, KeyAction::L
 }  // namespace
 
 void MoveHint::snapshot(FieldWriter& out) const {
-  out.field("shown", panel->activeSelf());
+  out.field("shown", panel->gameObject().activeSelf());
   out.field("movesMade", GameSettings::current.movesMade);
   InputDevice d = input().lastDevice();
   out.field("device", d == InputDevice::Touch ? "touch" : d == InputDevice::Keyboard ? "keyboard" : "pad");
@@ -74,10 +74,13 @@ void MoveHint::show() {
   const GameSettings& s = GameSettings::current;
   // A daily run's banner stands where the hint would.
   bool shown = s.hintShown() && !runEnded_ && !DailyRun::active();
-  panel->setActive(shown);
+  panel->gameObject().setActive(shown);
   if (!shown) return;
+  int slot = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    lines[i]->gameObject().setActive((s.movesMade & static_cast<int>(kMoves[i])) == 0);
+    bool toCome = (s.movesMade & static_cast<int>(kMoves[i])) == 0;
+    lines[i]->gameObject().setActive(toCome);
+    if (toCome) lines[i]->rect = slots[slot++];
     if (device != static_cast<size_t>(InputDevice::Keyboard)) {
       lines[i]->setText(kWords[device][i]);
       continue;
@@ -87,4 +90,17 @@ void MoveHint::show() {
     std::snprintf(text, sizeof text, kWords[device][i], static_cast<int>(key.size()), key.data());
     lines[i]->setText(text);
   }
+  closeUp(slot);
+}
+
+// Upright one line a row, sideways two; the panel keeps its top edge and holds the rows in use.
+void MoveHint::closeUp(int shownLines) {
+  auto shrink = [](UiRect full, int rows, int fullRows) {
+    float row = (full.size.y - 8) / static_cast<float>(fullRows);
+    UiRect r = full;
+    r.size.y = 8 + row * static_cast<float>(rows);
+    r.offset.y = full.offset.y + (full.size.y - r.size.y) / 2;
+    return r;
+  };
+  panel->rect = UiPlace{shrink(fullPanel.sideways, (shownLines + 1) / 2, 2), shrink(fullPanel.upright, shownLines, 4)};
 }

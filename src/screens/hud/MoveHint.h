@@ -15,9 +15,13 @@ class MoveHint : public Component {
   void snapshot(FieldWriter& out) const override;
   void lateUpdate() override;
 
-  GameObject* panel = nullptr;
+  Image* panel = nullptr;
+  // The panel's place holding all four lines; it shrinks from its bottom to the lines still shown.
+  UiPlace fullPanel;
   // One line per move, in the order jump, roll, left, right.
   std::array<Label*, 4> lines{};
+  // The places the lines still shown take in turn, so the moves to come close up.
+  std::array<UiPlace, 4> slots{};
   // The start prompt's words.
   Label* prompt = nullptr;
 
@@ -25,6 +29,7 @@ class MoveHint : public Component {
   void noticeMoves();
   void endWithTheRun();
   void show();
+  void closeUp(int shownLines);
 
   bool runEnded_ = false;
   bool wasJumping_ = false;

@@ -106,14 +106,16 @@ void addMoveHint(World& world, GameObject& overlays, Label& prompt) {
   // Sideways two moves a row, jump and roll over left and right, under the best score; upright one
   // a row at the right, beside the power-up bars.
   const UiRect sideways{{0.5f, 1}, {0, -82}, {330, 52}}, upright{{1, 1}, {-82, -132}, {152, 104}};
-  hint.panel = &addPicture(world, "MoveHintPanel", "hud-backing", UiPlace{sideways, upright}, overlays).gameObject();
+  hint.fullPanel = UiPlace{sideways, upright};
+  hint.panel = &addPicture(world, "MoveHintPanel", "hud-backing", hint.fullPanel, overlays);
   for (size_t i = 0; i < hint.lines.size(); ++i) {
     UiRect s = sideways, u = upright;
     s.offset += Vec2{i % 2 ? 80.0f : -80.0f, i < 2 ? 12.0f : -12.0f};
     u.offset.y += 36 - 24 * static_cast<float>(i);
     s.size = Vec2{156, 24};
     u.size = Vec2{144, 24};
-    hint.lines[i] = &addLabel(world, ("MoveHintLine" + std::to_string(i + 1)).c_str(), "", {s, u}, hint.panel);
+    hint.slots[i] = UiPlace{s, u};
+    hint.lines[i] = &addLabel(world, ("MoveHintLine" + std::to_string(i + 1)).c_str(), "", hint.slots[i], &hint.panel->gameObject());
     hint.lines[i]->fontSize = 14;
   }
 }
