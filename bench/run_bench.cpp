@@ -122,8 +122,10 @@ void BM_RenderBuild(benchmark::State& state) {
     instances = 0;
     drawCalls = 2 + builder.groups().size();  // the sky, the UI and each group's mesh
     for (MeshId m = 0; m < meshes::kCount; ++m) {
-      instances += builder.instances(m).size();
-      drawCalls += builder.instances(m).empty() ? 0 : 1;
+      for (bool far : {false, true}) {
+        instances += builder.instances(m, far).size();
+        drawCalls += builder.instances(m, far).empty() ? 0 : 1;
+      }
     }
     ++measured;
   }

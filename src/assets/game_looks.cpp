@@ -21,23 +21,25 @@ std::vector<MeshLook> meshLooks() {
   std::vector<MeshLook> looks(meshes::kCount);
   looks[meshes::kBox] = {"box", boxMesh()};
   looks[meshes::kRamp] = {"ramp", rampMesh()};
-  looks[meshes::kCoin] = {"coin", coinMesh()};
+  looks[meshes::kCoin] = {"coin", coinMesh(), false, 0, coinMesh(6)};
   looks[meshes::kDiamond] = {"diamond", diamondMesh()};
   looks[meshes::kFigure] = {"figure", {}, true, meshes::kBox};
   using namespace world;
   const float length = kPlatformLength;
-  looks[meshes::kTrack] = {"track", trackBed(length)};
-  looks[meshes::kGround] = {"ground", groundStrip(length, 110)};
+  const Detail far = Detail::Far;
+  looks[meshes::kTrack] = {"track", trackBed(length), false, 0, trackBed(length, far)};
+  looks[meshes::kGround] = {"ground", groundStrip(length, 110), false, 0, groundStrip(length, 110, far)};
   for (int kit = 0; kit < kBuildingKits; ++kit) {
-    looks[meshes::kBuilding0 + kit] = {"building " + std::to_string(kit), building(kit, 11 + static_cast<uint32_t>(kit))};
+    auto seed = 11 + static_cast<uint32_t>(kit);
+    looks[meshes::kBuilding0 + kit] = {"building " + std::to_string(kit), building(kit, seed), false, 0, building(kit, seed, far)};
   }
-  looks[meshes::kSkyline] = {"skyline", skyline(length, 5)};
-  looks[meshes::kLamp] = {"lamp", streetLamp()};
-  looks[meshes::kFence] = {"fence", fence(20)};
+  looks[meshes::kSkyline] = {"skyline", skyline(length, 5), false, 0, skyline(length, 5, far)};
+  looks[meshes::kLamp] = {"lamp", streetLamp(), false, 0, streetLamp(far)};
+  looks[meshes::kFence] = {"fence", fence(20), false, 0, fence(20, far)};
   looks[meshes::kSignal] = {"signal", signalPost()};
-  looks[meshes::kRedTrain] = {"red train", train(Livery::Red)};
-  looks[meshes::kGreenTrain] = {"green train", train(Livery::Green)};
-  looks[meshes::kSlantTrain] = {"slant train", slantTrain()};
+  looks[meshes::kRedTrain] = {"red train", train(Livery::Red), false, 0, train(Livery::Red, far)};
+  looks[meshes::kGreenTrain] = {"green train", train(Livery::Green), false, 0, train(Livery::Green, far)};
+  looks[meshes::kSlantTrain] = {"slant train", slantTrain(), false, 0, slantTrain(far)};
   looks[meshes::kSmallBarricade] = {"small barricade", smallBarricade()};
   looks[meshes::kLargeBarricade] = {"large barricade", largeBarricade()};
   looks[meshes::kMagnet] = {"magnet", horseshoeMagnet()};

@@ -50,16 +50,17 @@ void MeshKit::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Paint paint) {
   triangle(a, c, d, paint);
 }
 
-void MeshKit::box(Vec3 centre, Vec3 size, Paint paint, int slices) {
+void MeshKit::box(Vec3 centre, Vec3 size, Paint paint, int slices, int faces) {
   Vec3 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
   float step = size.z / static_cast<float>(slices);
   for (int i = 0; i < slices; ++i) {
     float z0 = lo.z + step * static_cast<float>(i), z1 = i + 1 == slices ? hi.z : z0 + step;
-    quad({lo.x, hi.y, z0}, {lo.x, hi.y, z1}, {hi.x, hi.y, z1}, {hi.x, hi.y, z0}, paint);
-    quad({lo.x, lo.y, z0}, {hi.x, lo.y, z0}, {hi.x, lo.y, z1}, {lo.x, lo.y, z1}, paint);
-    quad({hi.x, lo.y, z0}, {hi.x, hi.y, z0}, {hi.x, hi.y, z1}, {hi.x, lo.y, z1}, paint);
-    quad({lo.x, lo.y, z0}, {lo.x, lo.y, z1}, {lo.x, hi.y, z1}, {lo.x, hi.y, z0}, paint);
+    if (faces & kTopFace) quad({lo.x, hi.y, z0}, {lo.x, hi.y, z1}, {hi.x, hi.y, z1}, {hi.x, hi.y, z0}, paint);
+    if (faces & kBottomFace) quad({lo.x, lo.y, z0}, {hi.x, lo.y, z0}, {hi.x, lo.y, z1}, {lo.x, lo.y, z1}, paint);
+    if (faces & kPlusXFace) quad({hi.x, lo.y, z0}, {hi.x, hi.y, z0}, {hi.x, hi.y, z1}, {hi.x, lo.y, z1}, paint);
+    if (faces & kMinusXFace) quad({lo.x, lo.y, z0}, {lo.x, lo.y, z1}, {lo.x, hi.y, z1}, {lo.x, hi.y, z0}, paint);
   }
+  if (!(faces & kEndFaces)) return;
   quad({lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}, paint);
   quad({lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}, paint);
 }
@@ -91,9 +92,10 @@ void MeshKit::gable(Vec3 low, Vec3 high, Paint paint) {
   triangle(l1, r1, t1, paint);
 }
 
-void MeshKit::cylinder(Vec3 from, Vec3 to, float radius, int sides, Paint paint) {
+void MeshKit::cylinder(Vec3 from, Vec3 to, float radius, int sides, Paint paint, bool open) {
   aroundAxis(from, to, radius, sides, [&](Vec3 e0, Vec3 e1) {
     quad(from + e0, from + e1, to + e1, to + e0, paint);
+    if (open) return;
     triangle(from, from + e1, from + e0, paint);
     triangle(to, to + e0, to + e1, paint);
   });

@@ -41,9 +41,8 @@ std::vector<MeshVertex> rampTriangles() {
 }
 
 // A disc facing z, as coins stand facing the runner.
-std::vector<MeshVertex> coinTriangles() {
+std::vector<MeshVertex> coinTriangles(int n) {
   std::vector<MeshVertex> v;
-  const int n = 16;
   const float r = 0.5f, h = 0.5f;
   for (int i = 0; i < n; ++i) {
     float a0 = 6.2831853f * static_cast<float>(i) / n, a1 = 6.2831853f * static_cast<float>(i + 1) / n;
@@ -81,5 +80,5 @@ std::vector<MeshVertex> diamondTriangles() {
 
 MeshData boxMesh() { return weld(boxTriangles()); }
 MeshData rampMesh() { return weld(rampTriangles()); }
-MeshData coinMesh() { return weld(coinTriangles()); }
+MeshData coinMesh(int sides) { return weld(coinTriangles(sides)); }
 MeshData diamondMesh() { return weld(diamondTriangles()); }

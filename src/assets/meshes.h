@@ -5,5 +5,7 @@
 
 MeshData boxMesh();      // a unit cube centred on the origin
 MeshData rampMesh();     // a wedge rising along +z
-MeshData coinMesh();     // a flat disc facing z, as coins stand facing the runner
+// A flat disc facing z, as coins stand facing the runner; a coin far off, a few pixels wide, needs
+// fewer sides.
+MeshData coinMesh(int sides = 16);
 MeshData diamondMesh();  // two pyramids base to base

@@ -22,13 +22,20 @@ constexpr Vec3 kRail{0.74f, 0.75f, 0.78f};
 constexpr Vec3 kPavement{0.60f, 0.58f, 0.55f};
 constexpr Vec3 kKerb{0.78f, 0.77f, 0.74f};
 constexpr float kLanes[] = {-3, 0, 3};
+// Far down the track the sleepers' fronts hide the gravel between them: their shade lit as a top.
+const Vec3 kFarSleepers = kSleeper * 0.52f;
 
-int slicesFor(float length) { return std::max(1, static_cast<int>(std::ceil(length / kBendSlice))); }
+int slicesFor(float length, float slice = kBendSlice) { return std::max(1, static_cast<int>(std::ceil(length / slice))); }
+float bendSlice(Detail detail) { return detail == Detail::Far ? kFarBendSlice : kBendSlice; }
 
 // A box given by its low and high corners, cut along z for the bend when it is long.
-void span(MeshKit& kit, Vec3 low, Vec3 high, Paint paint) {
-  kit.box((low + high) * 0.5f, high - low, paint, slicesFor(high.z - low.z));
+void span(MeshKit& kit, Vec3 low, Vec3 high, Paint paint, int faces = kAllFaces, float slice = kBendSlice) {
+  kit.box((low + high) * 0.5f, high - low, paint, slicesFor(high.z - low.z, slice), faces);
 }
+
+// A building stands beside the track with its front (+x) to it: the camera never sees its back,
+// nor the underside of what stands on the ground or on its roof.
+constexpr int kSeenFromTheTrack = kTopFace | kPlusXFace | kEndFaces;
 
 // A flat pane standing just off a wall that faces +x or -x (side), `size` along z and y.
 void paneX(MeshKit& kit, Vec3 centre, Vec2 size, float side, Paint paint) {
@@ -44,13 +51,24 @@ void paneZ(MeshKit& kit, Vec3 centre, Vec2 size, float side, Paint paint) {
   kit.quad(Vec3{x0, y0, z}, Vec3{x1, y0, z}, Vec3{x1, y1, z}, Vec3{x0, y1, z}, paint);
 }
 
-// A grid of windows on a wall facing +x (side > 0) or -x at `x`, over z from z0 to z1.
-void windowsX(MeshKit& kit, LookRandom& pick, float x, float side, float z0, float z1, float y0, float y1, float litShare) {
+// A grid of windows on a wall facing +x (side > 0) or -x at `x`, over z from z0 to z1. Seen from
+// afar, along the wall, a row of them is a band of their mean colour holding as much glass.
+void windowsX(MeshKit& kit, LookRandom& pick, Detail detail, float x, float side, float z0, float z1, float y0, float y1, float litShare) {
   for (float y = y0; y + 1.6f <= y1; y += 3) {
+    Vec3 sum{0, 0, 0};
+    float first = 0, last = 0;
+    int count = 0;
     for (float z = z0 + 1.2f; z + 1.2f <= z1; z += 2.4f) {
       Paint p = fixedPaint(pick.next() < litShare ? kLitWindow : kGlass);
-      paneX(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
+      if (detail == Detail::Near) paneX(kit, Vec3{x, y + 0.8f, z}, Vec2{1.3f, 1.5f}, side, p);
+      sum += Vec3(p);
+      first = count++ ? first : z;
+      last = z;
     }
+    if (detail == Detail::Near || count == 0) continue;
+    float length = last - first + 1.3f;
+    paneX(kit, Vec3{x, y + 0.8f, (first + last) / 2}, Vec2{length, 1.5f * 1.3f * static_cast<float>(count) / length}, side,
+          fixedPaint(sum / static_cast<float>(count)));
   }
 }
 
@@ -65,61 +83,76 @@ void windowsZ(MeshKit& kit, LookRandom& pick, float z, float side, float x0, flo
 }
 
 // A block of `width` (x) by `depth` (z) and `height` on the foot, with windows on its front and ends.
-void block(MeshKit& kit, LookRandom& pick, float width, float depth, float height, float litShare, float firstFloor = 1.2f) {
-  span(kit, Vec3{-width / 2, kBuildingFoot, -depth / 2}, Vec3{width / 2, height, depth / 2}, kOwnColour);
-  windowsX(kit, pick, width / 2, 1, -depth / 2, depth / 2, firstFloor, height - 0.6f, litShare);
+void block(MeshKit& kit, LookRandom& pick, Detail detail, float width, float depth, float height, float litShare, float firstFloor = 1.2f) {
+  span(kit, Vec3{-width / 2, kBuildingFoot, -depth / 2}, Vec3{width / 2, height, depth / 2}, kOwnColour, kSeenFromTheTrack, bendSlice(detail));
+  windowsX(kit, pick, detail, width / 2, 1, -depth / 2, depth / 2, firstFloor, height - 0.6f, litShare);
   windowsZ(kit, pick, -depth / 2, -1, -width / 2, width / 2, firstFloor, height - 0.6f, litShare);
   windowsZ(kit, pick, depth / 2, 1, -width / 2, width / 2, firstFloor, height - 0.6f, litShare);
 }
 
-void parapet(MeshKit& kit, float width, float depth, float top) {
+void parapet(MeshKit& kit, Detail detail, float width, float depth, float top) {
   Paint trim = ownPaint(0.75f);
-  span(kit, Vec3{-width / 2, top, -depth / 2}, Vec3{-width / 2 + 0.3f, top + 0.6f, depth / 2}, trim);
-  span(kit, Vec3{width / 2 - 0.3f, top, -depth / 2}, Vec3{width / 2, top + 0.6f, depth / 2}, trim);
-  kit.box(Vec3{0, top + 0.3f, -depth / 2 + 0.15f}, Vec3{width, 0.6f, 0.3f}, trim);
-  kit.box(Vec3{0, top + 0.3f, depth / 2 - 0.15f}, Vec3{width, 0.6f, 0.3f}, trim);
+  constexpr int kOnTheRoof = kAllFaces & ~kBottomFace & ~kMinusXFace;
+  float slice = bendSlice(detail);
+  span(kit, Vec3{-width / 2, top, -depth / 2}, Vec3{-width / 2 + 0.3f, top + 0.6f, depth / 2}, trim, kOnTheRoof, slice);
+  span(kit, Vec3{width / 2 - 0.3f, top, -depth / 2}, Vec3{width / 2, top + 0.6f, depth / 2}, trim, kOnTheRoof, slice);
+  kit.box(Vec3{0, top + 0.3f, -depth / 2 + 0.15f}, Vec3{width, 0.6f, 0.3f}, trim, 1, kOnTheRoof);
+  kit.box(Vec3{0, top + 0.3f, depth / 2 - 0.15f}, Vec3{width, 0.6f, 0.3f}, trim, 1, kOnTheRoof);
 }
 
-void flats(MeshKit& kit, LookRandom& pick) {
+// Round things have fewer sides from afar.
+int sidesFor(Detail detail, int sides) { return detail == Detail::Far ? std::max(3, sides / 2) : sides; }
+
+void flats(MeshKit& kit, LookRandom& pick, Detail detail) {
   const float w = 10, d = 16, h = 14;
-  block(kit, pick, w, d, h, 0.35f);
-  parapet(kit, w, d, h);
+  block(kit, pick, detail, w, d, h, 0.35f);
+  parapet(kit, detail, w, d, h);
   // A water tank on legs and a box of the lift's machinery.
   for (float x : {-1.2f, 0.8f}) kit.box(Vec3{x, h + 0.6f, -3}, Vec3{0.2f, 1.2f, 0.2f}, fixedPaint(kDarkSteel));
-  kit.cylinder(Vec3{-0.2f, h + 1.2f, -3}, Vec3{-0.2f, h + 3.0f, -3}, 1.3f, 8, fixedPaint(Vec3{0.50f, 0.36f, 0.26f}));
+  kit.cylinder(Vec3{-0.2f, h + 1.2f, -3}, Vec3{-0.2f, h + 3.0f, -3}, 1.3f, sidesFor(detail, 8), fixedPaint(Vec3{0.50f, 0.36f, 0.26f}));
   kit.box(Vec3{1, h + 0.8f, 4}, Vec3{3, 1.6f, 3}, ownPaint(0.8f));
   // Balconies along the front.
-  for (float y = 4.2f; y < h - 1; y += 3) span(kit, Vec3{w / 2, y - 0.1f, -d / 2 + 1}, Vec3{w / 2 + 0.8f, y + 0.1f, d / 2 - 1}, ownPaint(0.7f));
+  for (float y = 4.2f; y < h - 1; y += 3) {
+    span(kit, Vec3{w / 2, y - 0.1f, -d / 2 + 1}, Vec3{w / 2 + 0.8f, y + 0.1f, d / 2 - 1}, ownPaint(0.7f), kAllFaces & ~kMinusXFace, bendSlice(detail));
+  }
 }
 
-void shop(MeshKit& kit, LookRandom& pick) {
+void shop(MeshKit& kit, LookRandom& pick, Detail detail) {
   const float w = 9, d = 14, h = 8;
-  block(kit, pick, w, d, h, 0.5f, 4.2f);
+  block(kit, pick, detail, w, d, h, 0.5f, 4.2f);
   kit.gable(Vec3{-w / 2 - 0.3f, h, -d / 2 - 0.3f}, Vec3{w / 2 + 0.3f, h + 3, d / 2 + 0.3f}, fixedPaint(Vec3{0.55f, 0.22f, 0.16f}));
   // The shop front: glass, an awning in a seeded colour, a sign above it.
   const Vec3 awnings[] = {{0.85f, 0.2f, 0.2f}, {0.2f, 0.55f, 0.85f}, {0.2f, 0.7f, 0.35f}, {0.95f, 0.7f, 0.15f}};
   Vec3 awning = awnings[pick.below(4)];
-  span(kit, Vec3{w / 2, 0, -d / 2 + 1}, Vec3{w / 2 + 0.08f, 2.6f, d / 2 - 1}, fixedPaint(kGlass));
+  span(kit, Vec3{w / 2, 0, -d / 2 + 1}, Vec3{w / 2 + 0.08f, 2.6f, d / 2 - 1}, fixedPaint(kGlass), kSeenFromTheTrack, bendSlice(detail));
   for (int i = 0; i < 6; ++i) {
     float z0 = -d / 2 + 1 + (d - 2) * static_cast<float>(i) / 6, z1 = -d / 2 + 1 + (d - 2) * static_cast<float>(i + 1) / 6;
     kit.wedge(Vec3{w / 2 + 1.6f, 2.9f, z0}, Vec3{w / 2, 3.5f, z1}, fixedPaint(i % 2 ? awning : kWhite));
   }
-  span(kit, Vec3{w / 2, 3.7f, -d / 4}, Vec3{w / 2 + 0.3f, 4.1f + 0.6f, d / 4}, fixedPaint(awnings[pick.below(4)] * 0.9f));
-  span(kit, Vec3{w / 2 + 0.3f, 3.9f, -d / 4 + 0.6f}, Vec3{w / 2 + 0.34f, 4.5f, d / 4 - 0.6f}, fixedPaint(kWhite));
+  float slice = bendSlice(detail);
+  span(kit, Vec3{w / 2, 3.7f, -d / 4}, Vec3{w / 2 + 0.3f, 4.1f + 0.6f, d / 4}, fixedPaint(awnings[pick.below(4)] * 0.9f), kAllFaces & ~kMinusXFace, slice);
+  span(kit, Vec3{w / 2 + 0.3f, 3.9f, -d / 4 + 0.6f}, Vec3{w / 2 + 0.34f, 4.5f, d / 4 - 0.6f}, fixedPaint(kWhite), kAllFaces & ~kMinusXFace, slice);
 }
 
-void tower(MeshKit& kit, LookRandom& pick) {
+void tower(MeshKit& kit, LookRandom& pick, Detail detail) {
   const float w = 11, d = 16, h = 22;
-  block(kit, pick, w, d, h, 0.3f);
-  span(kit, Vec3{-w / 2 + 1.5f, h, -d / 2 + 2}, Vec3{w / 2 - 1.5f, h + 5, d / 2 - 2}, ownPaint(0.85f));
-  windowsX(kit, pick, w / 2 - 1.5f, 1, -d / 2 + 2, d / 2 - 2, h + 0.6f, h + 5, 0.4f);
-  kit.cylinder(Vec3{0, h + 5, 0}, Vec3{0, h + 10, 0}, 0.15f, 6, fixedPaint(kSteel));
-  kit.sphere(Vec3{0, h + 10.1f, 0}, Vec3{0.35f}, 3, 6, fixedPaint(kSignRed));
+  block(kit, pick, detail, w, d, h, 0.3f);
+  span(kit, Vec3{-w / 2 + 1.5f, h, -d / 2 + 2}, Vec3{w / 2 - 1.5f, h + 5, d / 2 - 2}, ownPaint(0.85f), kSeenFromTheTrack, bendSlice(detail));
+  windowsX(kit, pick, detail, w / 2 - 1.5f, 1, -d / 2 + 2, d / 2 - 2, h + 0.6f, h + 5, 0.4f);
+  kit.cylinder(Vec3{0, h + 5, 0}, Vec3{0, h + 10, 0}, 0.15f, sidesFor(detail, 6), fixedPaint(kSteel), true);
+  if (detail == Detail::Far) {
+    kit.box(Vec3{0, h + 10.1f, 0}, Vec3{0.6f}, fixedPaint(kSignRed), 1, kAllFaces & ~kBottomFace);
+  } else {
+    kit.sphere(Vec3{0, h + 10.1f, 0}, Vec3{0.35f}, 3, 6, fixedPaint(kSignRed));
+  }
 }
 
-void warehouse(MeshKit& kit, LookRandom& pick) {
+// A roll door's ribs, seen from afar, are a shade of the door: the ribs' share of its face.
+constexpr Vec3 kRollDoor{0.58f, 0.60f, 0.62f}, kRollDoorRib{0.42f, 0.44f, 0.47f};
+
+void warehouse(MeshKit& kit, LookRandom& pick, Detail detail) {
   const float w = 12, d = 20, h = 6;
-  span(kit, Vec3{-w / 2, kBuildingFoot, -d / 2}, Vec3{w / 2, h, d / 2}, kOwnColour);
+  span(kit, Vec3{-w / 2, kBuildingFoot, -d / 2}, Vec3{w / 2, h, d / 2}, kOwnColour, kSeenFromTheTrack, bendSlice(detail));
   // A saw-tooth roof: each tooth's glazed face turned to the north.
   for (int i = 0; i < 5; ++i) {
     float z0 = -d / 2 + d * static_cast<float>(i) / 5, z1 = z0 + d / 5;
@@ -128,8 +161,12 @@ void warehouse(MeshKit& kit, LookRandom& pick) {
   }
   // Two roll doors with their ribs, and a sign.
   for (float z : {-4.5f, 4.5f}) {
-    kit.box(Vec3{w / 2 + 0.05f, 2.2f, z}, Vec3{0.1f, 4.4f, 5}, fixedPaint(Vec3{0.58f, 0.60f, 0.62f}));
-    for (float y = 0.5f; y < 4.4f; y += 0.55f) kit.box(Vec3{w / 2 + 0.12f, y, z}, Vec3{0.06f, 0.12f, 5}, fixedPaint(Vec3{0.42f, 0.44f, 0.47f}));
+    if (detail == Detail::Far) {
+      kit.box(Vec3{w / 2 + 0.05f, 2.2f, z}, Vec3{0.1f, 4.4f, 5}, fixedPaint(glm::mix(kRollDoor, kRollDoorRib, 0.12f / 0.55f)), 1, kSeenFromTheTrack);
+      continue;
+    }
+    kit.box(Vec3{w / 2 + 0.05f, 2.2f, z}, Vec3{0.1f, 4.4f, 5}, fixedPaint(kRollDoor));
+    for (float y = 0.5f; y < 4.4f; y += 0.55f) kit.box(Vec3{w / 2 + 0.12f, y, z}, Vec3{0.06f, 0.12f, 5}, fixedPaint(kRollDoorRib));
   }
   kit.box(Vec3{w / 2 + 0.1f, 5.2f, 0}, Vec3{0.15f, 1.1f, 3.2f}, fixedPaint(pick.next() < 0.5f ? kSignRed : kHazardYellow));
 }
@@ -146,10 +183,27 @@ void rails(MeshKit& kit, float x, float length) {
   }
 }
 
-void wheelsAlong(MeshKit& kit, float z0, float z1) {
+// The lanes from afar: the sleepers' faces that show at a low angle, and the rails' tops.
+void farLanes(MeshKit& kit, float length) {
+  for (float lane : kLanes) {
+    for (float z0 = 0; z0 < length; z0 += kFarBendSlice) {
+      float z1 = std::min(length, z0 + kFarBendSlice);
+      kit.quad(Vec3{lane - 1.1f, 0.06f, z0}, Vec3{lane - 1.1f, 0.06f, z1}, Vec3{lane + 1.1f, 0.06f, z1}, Vec3{lane + 1.1f, 0.06f, z0},
+               fixedPaint(kFarSleepers));
+      for (float rail : {-0.7f, 0.7f}) {
+        float x = lane + rail, w = 0.08f, top = 0.14f;
+        kit.quad(Vec3{x - w, top, z0}, Vec3{x - w, top, z1}, Vec3{x + w, top, z1}, Vec3{x + w, top, z0}, fixedPaint(kRail));
+      }
+    }
+  }
+}
+
+// From afar a wheel is a dark disc under the body: fewer sides and no hub.
+void wheelsAlong(MeshKit& kit, float z0, float z1, Detail detail) {
   for (float z : {z0, z1}) {
     for (float x : {-1.05f, 1.05f}) {
-      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, 8, fixedPaint(kDarkSteel));
+      kit.cylinder(Vec3{x - 0.12f, 0.42f, z}, Vec3{x + 0.12f, 0.42f, z}, 0.42f, sidesFor(detail, 8), fixedPaint(kDarkSteel));
+      if (detail == Detail::Far) continue;
       kit.cylinder(Vec3{x + (x > 0 ? 0.12f : -0.16f), 0.42f, z}, Vec3{x + (x > 0 ? 0.16f : -0.12f), 0.42f, z}, 0.2f, 5,
                    fixedPaint(kSteel));
     }
@@ -206,13 +260,19 @@ void barStripes(MeshKit& kit, Vec3 low, Vec3 high, int stripes, Vec3 a, Vec3 b) 
 }
 }  // namespace
 
-MeshData trackBed(float length) {
+MeshData trackBed(float length, Detail detail) {
   MeshKit kit;
-  int slices = slicesFor(length);
-  kit.box(Vec3{0, -0.12f, length / 2}, Vec3{11, 0.24f, length}, fixedPaint(kGravel), slices);
+  float slice = bendSlice(detail);
+  // The bed's sides show above its shoulders; the shoulders' sides meet the bed and the kerbs.
+  kit.box(Vec3{0, -0.12f, length / 2}, Vec3{11, 0.24f, length}, fixedPaint(kGravel), slicesFor(length, slice), kAllFaces & ~kBottomFace);
   // The ballast's shoulders slope down to the ground.
   for (float side : {-1.0f, 1.0f}) {
-    span(kit, Vec3{side > 0 ? 5.5f : -6.3f, kGroundTop, 0}, Vec3{side > 0 ? 6.3f : -5.5f, -0.12f, length}, fixedPaint(kGravel * 0.85f));
+    span(kit, Vec3{side > 0 ? 5.5f : -6.3f, kGroundTop, 0}, Vec3{side > 0 ? 6.3f : -5.5f, -0.12f, length}, fixedPaint(kGravel * 0.85f),
+         kTopFace | kEndFaces, slice);
+  }
+  if (detail == Detail::Far) {
+    farLanes(kit, length);
+    return kit.weld();
   }
   for (float lane : kLanes) {
     // Sleepers are only ever seen from above and from the runner's side: two faces each.
@@ -226,62 +286,73 @@ MeshData trackBed(float length) {
   return kit.weld();
 }
 
-MeshData groundStrip(float length, float halfWidth) {
+MeshData groundStrip(float length, float halfWidth, Detail detail) {
   MeshKit kit;
+  float slice = bendSlice(detail);
   for (float side : {-1.0f, 1.0f}) {
     auto edge = [side](float a, float b) { return side > 0 ? std::pair(a, b) : std::pair(-b, -a); };
+    // The camera stays between the kerbs, above the ground: of each strip it sees the top, and of
+    // the kerb the side to the track too.
+    int toTheTrack = side > 0 ? kMinusXFace : kPlusXFace;
     auto [p0, p1] = edge(6.3f, 11.5f);
-    span(kit, Vec3{p0, kGroundTop, 0}, Vec3{p1, kGroundTop + 0.1f, length}, fixedPaint(kPavement));
+    span(kit, Vec3{p0, kGroundTop, 0}, Vec3{p1, kGroundTop + 0.1f, length}, fixedPaint(kPavement), kTopFace | kEndFaces, slice);
     auto [k0, k1] = edge(6.3f, 6.6f);
-    span(kit, Vec3{k0, kGroundTop, 0}, Vec3{k1, kGroundTop + 0.14f, length}, fixedPaint(kKerb));
+    span(kit, Vec3{k0, kGroundTop, 0}, Vec3{k1, kGroundTop + 0.14f, length}, fixedPaint(kKerb), kTopFace | toTheTrack | kEndFaces, slice);
     auto [g0, g1] = edge(11.5f, halfWidth);
-    span(kit, Vec3{g0, kGroundTop - 0.4f, 0}, Vec3{g1, kGroundTop, length}, kOwnColour);
+    span(kit, Vec3{g0, kGroundTop - 0.4f, 0}, Vec3{g1, kGroundTop, length}, kOwnColour, kTopFace | kEndFaces, slice);
   }
   return kit.weld();
 }
 
-MeshData building(int kit, uint32_t seed) {
+MeshData building(int kit, uint32_t seed, Detail detail) {
   MeshKit m;
   LookRandom pick(seed);
   switch (kit % kBuildingKits) {
-    case 0: flats(m, pick); break;
-    case 1: shop(m, pick); break;
-    case 2: tower(m, pick); break;
-    default: warehouse(m, pick); break;
+    case 0: flats(m, pick, detail); break;
+    case 1: shop(m, pick, detail); break;
+    case 2: tower(m, pick, detail); break;
+    default: warehouse(m, pick, detail); break;
   }
   return m.weld();
 }
 
-MeshData skyline(float length, uint32_t seed) {
+MeshData skyline(float length, uint32_t seed, Detail detail) {
   MeshKit kit;
   LookRandom pick(seed);
+  float slice = bendSlice(detail);
   for (float side : {-1.0f, 1.0f}) {
+    int toTheTrack = side > 0 ? kMinusXFace : kPlusXFace;
     for (float z = 0; z < length;) {
       float width = pick.range(8, 22), height = pick.range(14, 60), x = side * pick.range(55, 90);
       float shade = pick.range(0.8f, 1.05f);
-      span(kit, Vec3{x - 6, kBuildingFoot, z}, Vec3{x + 6, height, std::min(z + width, length)}, ownPaint(shade));
-      if (pick.next() < 0.3f) kit.box(Vec3{x, height + 3, z + width / 2}, Vec3{0.4f, 6, 0.4f}, ownPaint(shade));
+      span(kit, Vec3{x - 6, kBuildingFoot, z}, Vec3{x + 6, height, std::min(z + width, length)}, ownPaint(shade),
+           kTopFace | toTheTrack | kEndFaces, slice);
+      if (pick.next() < 0.3f) kit.box(Vec3{x, height + 3, z + width / 2}, Vec3{0.4f, 6, 0.4f}, ownPaint(shade), 1, kAllFaces & ~kBottomFace);
       z += width + pick.range(0, 6);
     }
   }
   return kit.weld();
 }
 
-MeshData streetLamp() {
+MeshData streetLamp(Detail detail) {
   MeshKit kit;
-  kit.cylinder(Vec3{0, kGroundTop, 0}, Vec3{0, 5.5f, 0}, 0.12f, 6, fixedPaint(kDarkSteel));
-  kit.cylinder(Vec3{0, 5.4f, 0}, Vec3{-1.4f, 5.7f, 0}, 0.08f, 4, fixedPaint(kDarkSteel));
+  kit.cylinder(Vec3{0, kGroundTop, 0}, Vec3{0, 5.5f, 0}, 0.12f, sidesFor(detail, 6), fixedPaint(kDarkSteel), true);
+  kit.cylinder(Vec3{0, 5.4f, 0}, Vec3{-1.4f, 5.7f, 0}, 0.08f, sidesFor(detail, 4), fixedPaint(kDarkSteel), true);
   kit.box(Vec3{-1.5f, 5.55f, 0}, Vec3{0.7f, 0.2f, 0.4f}, fixedPaint(kDarkSteel));
   kit.box(Vec3{-1.5f, 5.42f, 0}, Vec3{0.55f, 0.08f, 0.3f}, fixedPaint(kLampGlow));
   return kit.weld();
 }
 
-MeshData fence(float length) {
+MeshData fence(float length, Detail detail) {
   MeshKit kit;
+  float slice = bendSlice(detail);
   // Posts and rails as flat strips: a fence is seen side on, from the track.
   for (float z = 0; z < length; z += 2.5f) paneX(kit, Vec3{0, kGroundTop + 0.6f, z}, Vec2{0.1f, 1.2f}, 0, fixedPaint(kSteel));
   for (float y : {0.45f, 1.1f}) {
-    for (float z0 = 0; z0 < length; z0 += kBendSlice) paneX(kit, Vec3{0, kGroundTop + y, z0 + kBendSlice / 2}, Vec2{kBendSlice, 0.08f}, 0, fixedPaint(kSteel));
+    for (float z0 = 0; z0 < length; z0 += slice) {
+      float z1 = std::min(length, z0 + slice);
+      paneX(kit, Vec3{0, kGroundTop + y, (z0 + z1) / 2}, Vec2{z1 - z0, 0.08f}, 0, fixedPaint(kSteel));
+    }
   }
   return kit.weld();
 }
@@ -295,13 +366,14 @@ MeshData signalPost() {
   return kit.weld();
 }
 
-MeshData train(Livery livery) {
+MeshData train(Livery livery, Detail detail) {
   MeshKit kit;
-  span(kit, Vec3{-1.3f, 0.75f, 0.3f}, Vec3{1.3f, 3.42f, 19.7f}, kOwnColour);
-  span(kit, Vec3{-1.34f, 3.38f, 0.3f}, Vec3{1.34f, 3.6f, 19.7f}, ownPaint(0.8f));
-  span(kit, Vec3{-1.05f, 0.25f, 0.6f}, Vec3{1.05f, 0.8f, 19.4f}, fixedPaint(kDarkSteel));
-  wheelsAlong(kit, 2.2f, 4.2f);
-  wheelsAlong(kit, 15.8f, 17.8f);
+  float slice = bendSlice(detail);
+  span(kit, Vec3{-1.3f, 0.75f, 0.3f}, Vec3{1.3f, 3.42f, 19.7f}, kOwnColour, kAllFaces, slice);
+  span(kit, Vec3{-1.34f, 3.38f, 0.3f}, Vec3{1.34f, 3.6f, 19.7f}, ownPaint(0.8f), kAllFaces, slice);
+  span(kit, Vec3{-1.05f, 0.25f, 0.6f}, Vec3{1.05f, 0.8f, 19.4f}, fixedPaint(kDarkSteel), kAllFaces, slice);
+  wheelsAlong(kit, 2.2f, 4.2f, detail);
+  wheelsAlong(kit, 15.8f, 17.8f, detail);
   carriage(kit);
   if (livery == Livery::Red) {
     // Two white bands the whole length: the red train's mark in any colour vision.
@@ -325,11 +397,11 @@ MeshData train(Livery livery) {
   return kit.weld();
 }
 
-MeshData slantTrain() {
+MeshData slantTrain(Detail detail) {
   MeshKit kit;
   kit.wedge(Vec3{-1.3f, 0.3f, 0}, Vec3{1.3f, 3.6f, 20}, kOwnColour);
-  span(kit, Vec3{-1.05f, 0.2f, 0.4f}, Vec3{1.05f, 0.5f, 19.6f}, fixedPaint(kDarkSteel));
-  wheelsAlong(kit, 4.0f, 16.0f);
+  span(kit, Vec3{-1.05f, 0.2f, 0.4f}, Vec3{1.05f, 0.5f, 19.6f}, fixedPaint(kDarkSteel), kAllFaces, bendSlice(detail));
+  wheelsAlong(kit, 4.0f, 16.0f, detail);
   // Black chevrons across the slope, lifted just off it, so the ramp reads as one at speed.
   float rise = 3.3f / 20;
   Vec3 up = glm::normalize(Vec3{0, 1, -rise});

@@ -51,6 +51,9 @@ struct MeshLook {
   // Drawn as the parts its animator's pose gives, each an instance of `partMesh`, not as `data`.
   bool posed = false;
   MeshId partMesh = 0;
+  // The same model in fewer triangles, drawn in place of `data` far down the track; empty where
+  // `data` is drawn at every distance.
+  MeshData far = {};
 };
 
 // An animator state, or a trigger fired before any state was played.

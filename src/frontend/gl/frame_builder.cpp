@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "frontend/gl/font_bytes.h"
@@ -132,7 +133,7 @@ struct FrameBuilder::Font {
 };
 
 FrameBuilder::FrameBuilder(const LookTable& looks)
-    : font_(std::make_unique<Font>()), looks_(looks), instances_(looks.meshes.size()) {
+    : font_(std::make_unique<Font>()), looks_(looks), instances_(2 * looks.meshes.size()) {
   sky_.reserve(6);
   ui_.reserve(16384);
   parts_.reserve(64);
@@ -264,7 +265,9 @@ void FrameBuilder::collect(Runtime& rt) {
     if (at.position.z - view_.eye.z > view_.fogRange.y) continue;
     Mat4 model = modelOf(*r, at);
     if (!look->posed) {
-      instances_[static_cast<size_t>(r->mesh)].push_back({model, r->color, static_cast<float>(r->pattern)});
+      bool far = !look->far.indices.empty() && at.position.z - view_.eye.z >= kFarDetail;
+      size_t list = static_cast<size_t>(r->mesh) + (far ? looks_.meshes.size() : 0);
+      instances_[list].push_back({model, r->color, static_cast<float>(r->pattern)});
       continue;
     }
     const Animator* a = r->gameObject().get<Animator>();
@@ -303,14 +306,24 @@ void FrameBuilder::drawGroups(Runtime& rt) {
     GroupMesh& mesh = **found;
     if (mesh.serial != t.group->serial() || mesh.members != t.members || mesh.signature != t.signature) buildGroup(mesh, t, rt);
     Mat4 model = frameOf(blended(t.group->previous, placementOf(t.group->transform(), frame), blend_));
-    const MeshSlice *first = nullptr, *last = nullptr;
-    for (const MeshSlice& slice : mesh.slices) {
-      if (!inView(slice, model)) continue;
-      if (!first) first = &slice;
-      last = &slice;
+    int farFrom = farCell(mesh, model);
+    for (bool far : {false, true}) {
+      const MeshSlice *first = nullptr, *last = nullptr;
+      for (const MeshSlice& slice : mesh.slices) {
+        if (slice.far != far || (slice.cell >= farFrom) != far || !inView(slice, model)) continue;
+        if (!first) first = &slice;
+        last = &slice;
+      }
+      if (first) groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex});
     }
-    if (first) groupDraws_.push_back({&mesh, model, first->firstIndex, last->firstIndex + last->indexCount - first->firstIndex});
   }
+}
+
+// The first of a group's cells that begins kFarDetail or more ahead of the eye.
+int FrameBuilder::farCell(const GroupMesh& mesh, const Mat4& model) const {
+  float from = (model * Vec4(0, 0, mesh.cellsFrom, 1)).z, along = model[2][2];
+  if (along <= 0) return std::numeric_limits<int>::max();
+  return std::max(0, static_cast<int>(std::ceil((view_.eye.z + kFarDetail - from) / (along * kSliceLength))));
 }
 
 namespace {
@@ -325,57 +338,76 @@ MeshSlice sliceOf(const GroupMesh& mesh, uint32_t first, uint32_t count) {
   return slice;
 }
 
-// The triangles (three indices each) sorted, in their order otherwise, into slices of
-// FrameBuilder::kSliceLength along z by where their middles lie; empty slices are left out.
-void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles) {
-  float low = 1e30f, high = -1e30f;
-  for (const MeshVertex& v : mesh.vertices) {
-    low = std::min(low, v.position.z);
-    high = std::max(high, v.position.z);
-  }
-  size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / FrameBuilder::kSliceLength)));
+// The triangles (three indices each) sorted, in their order otherwise, into the mesh's cells of
+// FrameBuilder::kSliceLength along z by where their middles lie, after the indices it holds; empty
+// cells are left out.
+void cutIntoSlices(GroupMesh& mesh, const std::vector<uint32_t>& triangles, size_t count, bool far) {
   auto sliceAt = [&](size_t triangle) {
     float z = 0;
     for (size_t k = 0; k < 3; ++k) z += mesh.vertices[triangles[3 * triangle + k]].position.z;
-    return std::min(count - 1, static_cast<size_t>((z / 3 - low) / FrameBuilder::kSliceLength));
+    return std::min(count - 1, static_cast<size_t>(std::max(0.0f, (z / 3 - mesh.cellsFrom) / FrameBuilder::kSliceLength)));
   };
   std::vector<uint32_t> starts(count + 1, 0);
   for (size_t tri = 0; tri < triangles.size() / 3; ++tri) ++starts[sliceAt(tri) + 1];
   for (size_t k = 0; k < count; ++k) starts[k + 1] += starts[k];
-  mesh.indices.assign(triangles.size(), 0);
+  auto base = static_cast<uint32_t>(mesh.indices.size());
+  mesh.indices.resize(base + triangles.size());
   std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
   for (size_t tri = 0; tri < triangles.size() / 3; ++tri) {
-    uint32_t at = 3 * next[sliceAt(tri)]++;
+    uint32_t at = base + 3 * next[sliceAt(tri)]++;
     for (size_t k = 0; k < 3; ++k) mesh.indices[at + k] = triangles[3 * tri + k];
   }
-  mesh.slices.clear();
   for (size_t k = 0; k < count; ++k) {
-    if (starts[k] != starts[k + 1]) mesh.slices.push_back(sliceOf(mesh, 3 * starts[k], 3 * (starts[k + 1] - starts[k])));
+    if (starts[k] == starts[k + 1]) continue;
+    MeshSlice slice = sliceOf(mesh, base + 3 * starts[k], 3 * (starts[k + 1] - starts[k]));
+    slice.cell = static_cast<int>(k);
+    slice.far = far;
+    mesh.slices.push_back(slice);
   }
+}
+
+// Appends a renderer's model to the group's vertices, and its triangles' indices to `triangles`.
+void addModel(GroupMesh& mesh, const MeshData& data, const Mat4& local, Vec4 color, std::vector<uint32_t>& triangles) {
+  glm::mat3 turn(local);
+  auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (const MeshVertex& v : data.vertices) mesh.vertices.push_back({Vec3(local * Vec4(v.position, 1)), turn * v.normal, bakedPaint(v.paint, color)});
+  for (uint16_t i : data.indices) triangles.push_back(base + i);
 }
 }  // namespace
 
 // The group's renderers, each in its place in the group's frame and its colour, their triangles
-// cut into slices along z.
+// cut into slices along z, once as seen close by and once from afar (the same triangles where a
+// look has no far mesh).
 void FrameBuilder::buildGroup(GroupMesh& mesh, const Tally& t, Runtime& rt) const {
   int frame = rt.time().frameCount;
   Placement at = placementOf(t.group->transform(), frame);
   Mat4 toGroup = glm::scale(Mat4(1), 1.0f / at.scale) * glm::mat4_cast(glm::conjugate(at.rotation)) * glm::translate(Mat4(1), -at.position);
   mesh.vertices.clear();
-  std::vector<uint32_t> triangles;
+  std::vector<uint32_t> near, far;
   for (const MeshRenderer* r : rt.meshRenderers()) {
     if (r->group != t.group || !r->visible || !r->isActiveAndEnabled()) continue;
     const MeshLook* look = looks_.mesh(r->mesh);
     if (!look || !inGroup(*r, *look)) continue;
     Mat4 local = toGroup * modelOf(*r, placementOf(r->transform(), frame));
-    glm::mat3 turn(local);
-    auto base = static_cast<uint32_t>(mesh.vertices.size());
-    for (const MeshVertex& v : look->data.vertices) {
-      mesh.vertices.push_back({Vec3(local * Vec4(v.position, 1)), turn * v.normal, bakedPaint(v.paint, r->color)});
+    size_t from = near.size();
+    addModel(mesh, look->data, local, r->color, near);
+    if (look->far.indices.empty()) {
+      far.insert(far.end(), near.begin() + static_cast<std::ptrdiff_t>(from), near.end());
+    } else {
+      addModel(mesh, look->far, local, r->color, far);
     }
-    for (uint16_t i : look->data.indices) triangles.push_back(base + i);
   }
-  cutIntoSlices(mesh, triangles);
+  float low = 1e30f, high = -1e30f;
+  for (const MeshVertex& v : mesh.vertices) {
+    low = std::min(low, v.position.z);
+    high = std::max(high, v.position.z);
+  }
+  mesh.cellsFrom = low;
+  size_t cells = std::max<size_t>(1, static_cast<size_t>(std::ceil((high - low) / kSliceLength)));
+  mesh.indices.clear();
+  mesh.slices.clear();
+  cutIntoSlices(mesh, near, cells, false);
+  cutIntoSlices(mesh, far, cells, true);
   mesh.serial = t.group->serial();
   mesh.members = t.members;
   mesh.signature = t.signature;

@@ -40,27 +40,33 @@ struct UiVertex {
   Vec4 color;
 };
 
-// A run of a group's mesh along its z: the triangles whose middles lie in it, and their bounds.
+// A run of a group's mesh along its z: the triangles whose middles lie in its cell, and their
+// bounds; drawn near the eye, or from its looks' far meshes.
 struct MeshSlice {
   uint32_t firstIndex = 0, indexCount = 0;
   Vec3 low{0, 0, 0}, high{0, 0, 0};
+  int cell = 0;  // cells are FrameBuilder::kSliceLength long, the first from GroupMesh::cellsFrom
+  bool far = false;
 };
 
 // The still renderers of one MeshGroup as one mesh in the group's frame, each renderer's colour in
-// its vertices' paint, the triangles in slices from near to far along z.
+// its vertices' paint, the triangles in slices from near to far along z: all as seen close by,
+// then all as seen from afar.
 struct GroupMesh {
   uint64_t serial = 0;  // the group's
   int version = 0;      // one more at each build
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<MeshSlice> slices;
+  float cellsFrom = 0;  // the group's z where its first cell begins
   // How many renderers it was built from, and a sum over which: a change of either builds it anew.
   size_t members = 0;
   uint64_t signature = 0;
 };
 
 // A group's mesh as this frame draws it: where it stands, and its slices from the first to the
-// last inside the view, past none beyond the fog.
+// last inside the view, past none beyond the fog; a group has one for its near slices and one for
+// its far ones.
 struct GroupDraw {
   const GroupMesh* mesh;
   Mat4 model;
@@ -89,6 +95,10 @@ class FrameBuilder {
   static constexpr int kAtlasSize = 1024;
   // A group's mesh is cut into slices this long along its z, the least a frame sends or leaves.
   static constexpr float kSliceLength = 20;
+  // A slice whose cell begins this far ahead of the eye, or an object standing this far ahead, is
+  // drawn from its looks' far meshes: inside the fog's first stretch, where what they leave out is
+  // a pixel or two.
+  static constexpr float kFarDetail = 100;
 
   explicit FrameBuilder(const LookTable& looks);
   ~FrameBuilder();
@@ -106,7 +116,11 @@ class FrameBuilder {
 
   const std::vector<UiVertex>& sky() const { return sky_; }
   const SceneView& view() const { return view_; }
-  const std::vector<Instance>& instances(MeshId mesh) const { return instances_[static_cast<size_t>(mesh)]; }
+  // The instances drawn with a mesh's look, or with its far mesh: those standing kFarDetail or more
+  // ahead of the eye, where the look has one.
+  const std::vector<Instance>& instances(MeshId mesh, bool far = false) const {
+    return instances_[static_cast<size_t>(mesh) + (far ? looks_.meshes.size() : 0)];
+  }
   const std::vector<GroupDraw>& groups() const { return groupDraws_; }
   // The mesh of every group still shown, those outside this frame's view included.
   const std::vector<std::unique_ptr<GroupMesh>>& groupMeshes() const { return groupMeshes_; }
@@ -135,6 +149,7 @@ class FrameBuilder {
   void drawGroups(Runtime& rt);
   void buildGroup(GroupMesh& mesh, const Tally& tally, Runtime& rt) const;
   bool inView(const MeshSlice& slice, const Mat4& model) const;
+  int farCell(const GroupMesh& mesh, const Mat4& model) const;
   void pose(const MeshRenderer& r, const MeshLook& look, const Mat4& frame, const PoseInput& in);
   void look(Runtime& rt, int width, int height);
   void buildUi(Runtime& rt, int width, int height, const PointerState& pointer, bool developerOverlay, const FrameReport& report);
@@ -165,7 +180,7 @@ class FrameBuilder {
   std::vector<UiVertex> sky_;
   SceneView view_;
   const LookTable& looks_;
-  std::vector<std::vector<Instance>> instances_;  // by mesh
+  std::vector<std::vector<Instance>> instances_;  // by mesh, then by mesh from afar
   std::vector<Tally> tallies_;
   std::vector<std::unique_ptr<GroupMesh>> groupMeshes_;
   std::vector<GroupDraw> groupDraws_;

@@ -226,45 +226,48 @@ class StreamBuffer {
   int slot_ = 0;
 };
 
-// Instances of every mesh in one stream, each mesh's in a region of its own that keeps its place
+// A kind of drawn instance: a mesh's look (0 to n - 1), or its far mesh (n to 2n - 1).
+const std::vector<Instance>& instancesOf(const FrameBuilder& builder, size_t kind, size_t meshes) {
+  return builder.instances(static_cast<MeshId>(kind % meshes), kind >= meshes);
+}
+
+// Instances of every kind in one stream, each kind's in a region of its own that keeps its place
 // from frame to frame, so that what did not move is not sent again.
 class InstanceRegions {
  public:
-  explicit InstanceRegions(size_t meshes) : starts_(meshes + 1, 0), staging_(meshes * kFirstRoom) {
-    for (size_t m = 0; m <= meshes; ++m) starts_[m] = m * kFirstRoom;
+  explicit InstanceRegions(size_t meshes) : meshes_(meshes), starts_(2 * meshes + 1, 0), staging_(2 * meshes * kFirstRoom) {
+    for (size_t k = 0; k < starts_.size(); ++k) starts_[k] = k * kFirstRoom;
   }
 
-  // Lays the frame's instances out in their regions, making room where a mesh has more than before.
+  // Lays the frame's instances out in their regions, making room where a kind has more than before.
   void lay(const FrameBuilder& builder) {
-    size_t meshes = starts_.size() - 1;
+    size_t kinds = starts_.size() - 1;
     bool moved = false;
-    for (size_t m = 0; m < meshes; ++m) {
-      size_t room = starts_[m + 1] - starts_[m], n = builder.instances(static_cast<MeshId>(m)).size();
-      moved = moved || n > room;
-    }
+    for (size_t k = 0; k < kinds; ++k) moved = moved || instancesOf(builder, k, meshes_).size() > starts_[k + 1] - starts_[k];
     if (moved) {
       std::vector<size_t> before = starts_;
-      for (size_t m = 0; m < meshes; ++m) {
-        size_t room = std::max(before[m + 1] - before[m], builder.instances(static_cast<MeshId>(m)).size());
-        starts_[m + 1] = starts_[m] + (room + kFirstRoom - 1) / kFirstRoom * kFirstRoom;
+      for (size_t k = 0; k < kinds; ++k) {
+        size_t room = std::max(before[k + 1] - before[k], instancesOf(builder, k, meshes_).size());
+        starts_[k + 1] = starts_[k] + (room + kFirstRoom - 1) / kFirstRoom * kFirstRoom;
       }
       staging_.resize(starts_.back());
     }
     used_ = 0;
-    for (size_t m = 0; m < meshes; ++m) {
-      const std::vector<Instance>& batch = builder.instances(static_cast<MeshId>(m));
-      std::copy(batch.begin(), batch.end(), staging_.begin() + static_cast<std::ptrdiff_t>(starts_[m]));
-      if (!batch.empty()) used_ = starts_[m] + batch.size();
+    for (size_t k = 0; k < kinds; ++k) {
+      const std::vector<Instance>& batch = instancesOf(builder, k, meshes_);
+      std::copy(batch.begin(), batch.end(), staging_.begin() + static_cast<std::ptrdiff_t>(starts_[k]));
+      if (!batch.empty()) used_ = starts_[k] + batch.size();
     }
   }
   const Instance* data() const { return staging_.data(); }
   size_t usedBytes() const { return used_ * sizeof(Instance); }
-  size_t start(MeshId mesh) const { return starts_[static_cast<size_t>(mesh)]; }
+  size_t start(size_t kind) const { return starts_[kind]; }
   size_t capacityBytes() const { return staging_.size() * sizeof(Instance); }
 
  private:
-  static constexpr size_t kFirstRoom = 64;  // instances a mesh's region starts with, and grows by
-  std::vector<size_t> starts_;               // where each mesh's region begins; the last is the end
+  static constexpr size_t kFirstRoom = 64;  // instances a kind's region starts with, and grows by
+  size_t meshes_;
+  std::vector<size_t> starts_;  // where each kind's region begins; the last is the end
   std::vector<Instance> staging_;
   size_t used_ = 0;
 };
@@ -299,7 +302,7 @@ struct GlRenderer::Impl {
   // The scene's own framebuffer when it is drawn at less than the screen's size.
   GLuint stretchProgram = 0, stretchVao = 0, sceneTarget = 0, sceneColor = 0, sceneDepth = 0;
   int targetWidth = 0, targetHeight = 0;
-  std::vector<MeshBuffers> meshes;
+  std::vector<MeshBuffers> meshes;  // by kind: each look, then each far mesh
   std::vector<GroupBuffers> groups;
   FrameBuilder builder{looks};
   InstanceRegions regions{looks.meshes.size()};
@@ -454,13 +457,12 @@ struct GlRenderer::Impl {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(sceneProgram);
     for (size_t kind = 0; kind < meshes.size(); ++kind) {
-      MeshId mesh = static_cast<MeshId>(kind);
-      GLsizei count = static_cast<GLsizei>(builder.instances(mesh).size());
+      GLsizei count = static_cast<GLsizei>(instancesOf(builder, kind, looks.meshes.size()).size());
       if (count == 0) continue;
       MeshBuffers& m = meshes[kind];
       glBindVertexArray(m.vao);
       instanceStream->bind();
-      pointInstances(regions.start(mesh));
+      pointInstances(regions.start(kind));
       glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_SHORT, nullptr, count);
       ++stats.drawCalls;
       stats.instances += count;
@@ -577,6 +579,7 @@ bool GlRenderer::init(std::string& error) {
   if (!error.empty() || !g.loadFont(error)) return false;
   g.findUniforms();
   for (const MeshLook& look : g.looks.meshes) g.makeMesh(look.data);
+  for (const MeshLook& look : g.looks.meshes) g.makeMesh(look.far);
   g.makeStreams();
   return true;
 }

@@ -1,6 +1,6 @@
 // The still scenery drawn as one mesh per group: the same triangles the renderers draw one by one,
-// built again only when which of them show changes, and of it nothing past the fog or wholly behind
-// the camera is sent.
+// close by as they are and far down the track as their looks' far meshes, built again only when
+// which of them show changes, and of it nothing past the fog or wholly behind the camera is sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/game_looks.h"
+#include "assets/world_meshes.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/camera.h"
@@ -49,13 +50,16 @@ std::vector<Triangle> grouped(const FrameBuilder& b) {
   return out;
 }
 
-// What the instances of the given meshes draw this frame.
-std::vector<Triangle> instanced(const FrameBuilder& b, const LookTable& looks, const std::vector<MeshId>& meshes) {
+// What the instances of the given meshes draw this frame, all as seen close by or all from afar.
+std::vector<Triangle> instanced(const FrameBuilder& b, const LookTable& looks, const std::vector<MeshId>& meshes, bool far = false) {
   std::vector<Triangle> out;
   for (MeshId m : meshes) {
-    const MeshData& data = looks.meshes[static_cast<size_t>(m)].data;
+    const MeshLook& look = looks.meshes[static_cast<size_t>(m)];
+    const MeshData& data = far && !look.far.indices.empty() ? look.far : look.data;
     std::vector<uint32_t> indices(data.indices.begin(), data.indices.end());
-    for (const Instance& i : b.instances(m)) addTriangles(i.model, i.color, data.vertices, indices.data(), indices.size(), out);
+    for (bool from : {false, true}) {
+      for (const Instance& i : b.instances(m, from)) addTriangles(i.model, i.color, data.vertices, indices.data(), indices.size(), out);
+    }
   }
   return out;
 }
@@ -121,19 +125,51 @@ TEST_F(GroupMeshes, AStretchIsDrawnAsTheTrianglesItsRenderersDrawOneByOne) {
   std::vector<MeshGroup*> groups;
   for (MeshRenderer* r : still) groups.push_back(std::exchange(r->group, nullptr));
   builder.build(rt, 1280, 720, PointerState{});
-  std::vector<Triangle> oneByOne = instanced(builder, gameLooks(), kinds);
+  std::vector<Triangle> oneByOne = instanced(builder, gameLooks(), kinds), fromAfar = instanced(builder, gameLooks(), kinds, true);
   for (size_t i = 0; i < still.size(); ++i) still[i]->group = groups[i];
 
   ASSERT_GT(drawn.size(), 10000u);
   // The one-by-one path leaves out objects whose origin is past the fog, the groups their slices
-  // past it or wholly behind the camera: in between, both draw the same.
-  std::vector<Triangle> near, nearDrawn;
-  float eye = builder.view().eye.z;
-  auto close = [&](const Triangle& t) { return t.middle().z > eye + 5 && t.middle().z < eye + 200; };
-  std::copy_if(oneByOne.begin(), oneByOne.end(), std::back_inserter(near), close);
-  std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(nearDrawn), close);
-  EXPECT_EQ(unmatched(near, nearDrawn), 0u) << "ahead of the camera and well inside the fog, every triangle is drawn";
-  EXPECT_EQ(near.size(), nearDrawn.size()) << "and no other";
+  // past it or wholly behind the camera: in between, both draw the same, close by as the looks are
+  // and, a slice's length past where far detail begins, as their far meshes.
+  float eye = builder.view().eye.z, farFrom = eye + FrameBuilder::kFarDetail + FrameBuilder::kSliceLength;
+  const struct {
+    const char* where;
+    const std::vector<Triangle>& expected;
+    float from, to;
+  } stretches[] = {{"close by", oneByOne, eye + 5, eye + FrameBuilder::kFarDetail}, {"far down the track", fromAfar, farFrom, eye + 200}};
+  for (const auto& s : stretches) {
+    std::vector<Triangle> expected, inStretch;
+    auto within = [&](const Triangle& t) { return t.middle().z > s.from && t.middle().z < s.to; };
+    std::copy_if(s.expected.begin(), s.expected.end(), std::back_inserter(expected), within);
+    std::copy_if(drawn.begin(), drawn.end(), std::back_inserter(inStretch), within);
+    ASSERT_GT(expected.size(), 1000u) << s.where;
+    EXPECT_EQ(unmatched(expected, inStretch), 0u) << s.where << ", every triangle is drawn";
+    EXPECT_EQ(expected.size(), inStretch.size()) << s.where << ", and no other";
+  }
+}
+
+// Far down the track the still scenery keeps its shapes in fewer triangles: the sleepers become a
+// shade of the lane, a row of front windows a band, round things lose sides, long pieces are cut
+// less often for the bend.
+TEST(FarDetail, ScenerySeenFromAfarSendsAtMostHalfItsTriangles) {
+  size_t near = 0, far = 0;
+  for (const MeshLook& look : gameLooks().meshes) {
+    if (look.far.indices.empty()) continue;
+    EXPECT_LT(look.far.indices.size(), look.data.indices.size()) << look.name;
+    near += look.data.indices.size();
+    far += look.far.indices.size();
+  }
+  EXPECT_LE(far * 2, near) << "over the scenery's looks that have a far mesh";
+  size_t buildingsNear = 0, buildingsFar = 0;
+  for (int kit = 0; kit < world::kBuildingKits; ++kit) {
+    const MeshLook& building = gameLooks().meshes[meshes::kBuilding0 + kit];
+    buildingsNear += building.data.indices.size();
+    buildingsFar += building.far.indices.size();
+  }
+  EXPECT_LE(buildingsFar * 5, buildingsNear * 3) << "the buildings from afar: their front windows in bands, fewer slices and sides";
+  const MeshLook& track = gameLooks().meshes[meshes::kTrack];
+  EXPECT_LE(track.far.indices.size() * 4, track.data.indices.size()) << "the track from afar: no sleepers, the rails' tops";
 }
 
 TEST_F(GroupMeshes, NothingPastTheFogNorWhollyBehindTheCameraIsSent) {
@@ -146,14 +182,16 @@ TEST_F(GroupMeshes, NothingPastTheFogNorWhollyBehindTheCameraIsSent) {
   size_t sent = 0, all = 0;
   int pastTheFog = 0, behind = 0;
   for (const auto& mesh : builder.groupMeshes()) {
-    all += mesh->indices.size() / 3;
-    auto draw = std::find_if(builder.groups().begin(), builder.groups().end(), [&](const GroupDraw& d) { return d.mesh == mesh.get(); });
     // Platforms are neither turned nor scaled: a group's frame is where its object stands.
     std::vector<MeshRenderer*> still = stillRenderers();
     auto member = std::find_if(still.begin(), still.end(), [&](MeshRenderer* r) { return r->group->serial() == mesh->serial; });
     ASSERT_NE(member, still.end());
     Mat4 model = glm::translate(Mat4(1), (*member)->group->transform().position());
     for (const MeshSlice& slice : mesh->slices) {
+      // Each stretch is drawn once: as seen close by until its cell begins kFarDetail ahead.
+      float cellBegins = model[3].z + mesh->cellsFrom + FrameBuilder::kSliceLength * static_cast<float>(slice.cell);
+      bool wanted = slice.far == (cellBegins - view.eye.z >= FrameBuilder::kFarDetail);
+      if (!slice.far) all += slice.indexCount / 3;
       float nearest = 1e30f;
       bool wholeBehind = true;
       for (int c = 0; c < 8; ++c) {
@@ -162,13 +200,15 @@ TEST_F(GroupMeshes, NothingPastTheFogNorWhollyBehindTheCameraIsSent) {
         nearest = std::min(nearest, w.z);
         wholeBehind = wholeBehind && w.z <= view.eye.z && glm::dot(w - view.eye, forward) < 0.3f;
       }
-      bool drawn = draw != builder.groups().end() && slice.firstIndex >= draw->firstIndex &&
-                   slice.firstIndex < draw->firstIndex + draw->indexCount;
+      bool drawn = std::any_of(builder.groups().begin(), builder.groups().end(), [&](const GroupDraw& d) {
+        return d.mesh == mesh.get() && slice.firstIndex >= d.firstIndex && slice.firstIndex < d.firstIndex + d.indexCount;
+      });
       if (drawn) {
         sent += slice.indexCount / 3;
+        EXPECT_TRUE(wanted) << "a slice was sent at the wrong detail for its distance";
         EXPECT_LE(nearest - view.eye.z, view.fogRange.y) << "a slice past the fog's end was sent";
         EXPECT_FALSE(wholeBehind) << "a slice wholly behind the camera was sent";
-      } else {
+      } else if (wanted) {
         pastTheFog += nearest - view.eye.z > view.fogRange.y;
         behind += wholeBehind;
         EXPECT_TRUE(nearest - view.eye.z > view.fogRange.y || wholeBehind) << "a slice in view was left out";
@@ -178,9 +218,22 @@ TEST_F(GroupMeshes, NothingPastTheFogNorWhollyBehindTheCameraIsSent) {
   EXPECT_GT(pastTheFog, 0) << "the chain reaches past the fog";
   EXPECT_GT(behind, 0) << "and behind the camera";
   EXPECT_LT(sent, all * 3 / 4);
+  // Of what moves, each object is drawn with its far mesh once it stands kFarDetail ahead.
+  int fromAfar = 0;
   for (MeshId m = 0; m < meshes::kCount; ++m) {
-    for (const Instance& i : builder.instances(m)) EXPECT_LE(i.model[3].z - view.eye.z, view.fogRange.y) << gameLooks().meshes[m].name;
+    const MeshLook& look = gameLooks().meshes[m];
+    for (bool far : {false, true}) {
+      for (const Instance& i : builder.instances(m, far)) {
+        float ahead = i.model[3].z - view.eye.z;
+        EXPECT_LE(ahead, view.fogRange.y) << look.name;
+        if (!look.far.indices.empty()) {
+          EXPECT_EQ(far, ahead >= FrameBuilder::kFarDetail) << look.name << " " << ahead << " ahead";
+        }
+        fromAfar += far;
+      }
+    }
   }
+  EXPECT_GT(fromAfar, 0) << "coins and trains far down the track";
 }
 
 // A group's mesh is built once, drawn where its object stands, built again when one of its
@@ -201,10 +254,15 @@ TEST(GroupMesh, IsBuiltAgainOnlyWhenWhichRenderersShowChanges) {
     boxes.back()->group = &group;
   }
   FrameBuilder builder(gameLooks());
+  // The mesh's version and its triangles as seen close by.
   auto frame = [&] {
     rt.step(1.0 / 60);
     builder.build(rt, 1280, 720, PointerState{});
-    return builder.groupMeshes().empty() ? std::pair{0, size_t{0}} : std::pair{builder.groupMeshes()[0]->version, builder.groupMeshes()[0]->indices.size() / 3};
+    if (builder.groupMeshes().empty()) return std::pair{0, size_t{0}};
+    const GroupMesh& mesh = *builder.groupMeshes()[0];
+    size_t triangles = 0;
+    for (const MeshSlice& s : mesh.slices) triangles += s.far ? 0 : s.indexCount / 3;
+    return std::pair{mesh.version, triangles};
   };
   struct Step {
     const char* what;
