@@ -21,6 +21,7 @@
 #include "scenes/game_content.h"
 #include "scenes/game_scenes.h"
 #include "screens/hud/GamePlayGUI.h"
+#include "screens/menu/ShopReturn.h"
 
 // The process-wide statics as a fresh process has them.
 inline void resetStatics() {
@@ -28,7 +29,7 @@ inline void resetStatics() {
   Game::bestScore = 0;
   Game::assistBestScore = 0;
   resetProfileMirrors();
-  ShopManager::requestedCharacter = -1;
+  ShopReturn::requested = ShopReturn::kNone;
 }
 
 // The fixture's profile: in memory, each save it is sent shown to `onSave`, which may refuse it
@@ -85,8 +86,10 @@ struct GameFixture : ::testing::Test {
     frames(2);
     return score;
   }
-  // An object of this name, shown or not (a closed panel's too), that is not being removed.
+  // An object of this name, shown or not (a closed panel's too), that is not being removed; where
+  // several share the name (the pages of one shop repeat their tabs), the shown one.
   GameObject* any(const std::string& name) {
+    if (GameObject* o = shownObject(name)) return o;
     for (const auto& o : rt.objects()) {
       if (o->name() == name && !o->pendingDestroy()) return o.get();
     }

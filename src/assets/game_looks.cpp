@@ -77,14 +77,15 @@ LookTable build() {
       {"bar-back", Vec4{1, 1, 1, 1}, S::Rounded},                {"bar-fill", Vec4{1, 1, 1, 1}, S::Rounded},
       {"shield-mark", Vec4{1, 1, 1, 1}, S::Round},               {"shield-burst", Vec4{1, 1, 1, 1}, S::Soft},
       {"chest-glow", Vec4{1, 1, 1, 1}, S::Soft},
-      {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},
-      // Under the run's words: dark enough that white on it reads on the brightest sky.
+      {"refusal-plate", Vec4{1, 1, 1, 1}, S::Rounded},          {"badge", Vec4{0.86f, 0.16f, 0.22f, 1}, S::Rounded},
+      {"counter-strip", Vec4{0.05f, 0.06f, 0.14f, 0.9f}, S::Rounded},
       {"chest", Vec4{1, 1, 1, 1}, S::Chest},
+      // Under the run's words: dark enough that white on it reads on the brightest sky.
       {"hud-backing", Vec4{0.03f, 0.04f, 0.1f, 0.78f}, S::Rounded},
   };
   for (SpriteLook& icon : iconLooks()) t.sprites.push_back(std::move(icon));
   t.skies = {
-      {scenes::kMenu, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
+      {scenes::kMenu, kSkyTop, kSkyHorizon, kFog, "menu_music"},  // the run's street behind the menu
       {scenes::kCharacters, kMenuSkyTop, kMenuSkyBottom, kFog, "menu_music"},
       {scenes::kRun, kSkyTop, kSkyHorizon, kFog, ""},  // the run plays its own music
   };

@@ -2,12 +2,14 @@
 #include "economy/Missions.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/profile_keys.h"
 #include "economy/counters.h"
 #include "platform/preference_store.h"
 
 std::string MissionKeys::next() { return std::string(ProfileKeys::MissionsPrefix) + "Next"; }
+std::string MissionKeys::done() { return std::string(ProfileKeys::MissionsPrefix) + "Done"; }
 std::string MissionKeys::slot(int slot) { return std::string(ProfileKeys::MissionsPrefix) + "Slot" + std::to_string(slot + 1); }
 std::string MissionKeys::progress(int slot) {
   return std::string(ProfileKeys::MissionsPrefix) + "Progress" + std::to_string(slot + 1);
@@ -97,6 +99,7 @@ void Missions::checkDone(int slot) {
   store_.setInt(MissionKeys::slot(slot), s.index);
   store_.setInt(MissionKeys::progress(slot), 0);
   store_.setInt(MissionKeys::next(), next_);
+  store_.setInt(MissionKeys::done(), std::clamp(store_.getInt(MissionKeys::done()), 0, INT_MAX - 1) + 1);
 }
 
 void Missions::endRun() {

@@ -15,8 +15,10 @@
 class PreferenceStore;
 
 namespace MissionKeys {
-// "Missions/Next", "Missions/Slot1" .. "Missions/Slot3", "Missions/Progress1" .. "Missions/Progress3".
+// "Missions/Next", "Missions/Slot1" .. "Missions/Slot3", "Missions/Progress1" .. "Missions/Progress3",
+// and "Missions/Done", how many goals the player has finished.
 std::string next();
+std::string done();
 std::string slot(int slot);
 std::string progress(int slot);
 }  // namespace MissionKeys

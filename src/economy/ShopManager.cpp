@@ -8,13 +8,10 @@
 #include "economy/credit.h"
 #include "platform/game_object.h"
 
-int ShopManager::requestedCharacter = -1;
-
 void ShopManager::start() {
   PreferenceStore& store = profile();
   for (ShopElement& e : characters) e.isLocked = storedLocked(store, e);
-  characterIndex = requestedCharacter >= 0 ? requestedCharacter : store.getInt(ProfileKeys::SecilenKarakter);
-  requestedCharacter = -1;
+  characterIndex = store.getInt(ProfileKeys::SecilenKarakter);
   // A stored index outside the list (a removed character, a hand-edited profile) shows character 0.
   if (characterIndex < 0 || characterIndex >= static_cast<int>(characters.size())) characterIndex = 0;
   for (GameObject* model : shopCharacters) model->setActive(false);
@@ -31,10 +28,17 @@ void ShopManager::UpdateUI() {
     return;
   }
   button.setActive(true);
-  Label* price = button.get<Label>();
+  // The price goes on the button's first child label; with none, on its own words.
+  Label* price = nullptr;
   for (size_t i = 0; !price && i < button.children().size(); ++i) price = button.children()[i]->get<Label>();
+  if (!price) price = button.get<Label>();
   if (price) price->setText(std::to_string(e.price));
   buyButton->interactable = profile().getInt(ProfileKeys::Coins) >= e.price;
+}
+
+void ShopManager::follow(int index) {
+  characterIndex = index;
+  UpdateUI();
 }
 
 void ShopManager::browse(int index) {

@@ -10,10 +10,6 @@
 
 class ShopManager : public Component {
  public:
-  // The character the shop shows when it next opens, when the carousel sent the player here for a
-  // locked one; -1 when none is asked for.
-  static int requestedCharacter;
-
   COMPONENT(ShopManager)
   OPERATIONS(ChangeNextCharacter, ChangePreviousCharacter, UnlockWithGems, PlayGame)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, characterIndex); }
@@ -23,6 +19,9 @@ class ShopManager : public Component {
   void UnlockWithGems();
   void PlayGame();
   void UpdateUI();
+  // Shows the character the carousel beside it shows, choosing nothing: on the character screen
+  // the carousel steps and the shop sells the one shown.
+  void follow(int index);
 
   std::vector<ShopElement> characters;
   int characterIndex = 0;

@@ -8,6 +8,18 @@
 #include "platform/runtime.h"
 #include "platform/ui.h"
 
+namespace {
+// A piece of the UI: something drawn that a finger meets.
+bool drawn(const GameObject& o) { return o.get<Image>() || o.get<Button>(); }
+
+bool holds(const GameObject& ancestor, const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent()) {
+    if (p == &ancestor) return true;
+  }
+  return false;
+}
+}  // namespace
+
 Refusal InputDispatch::dispatch(const InputEvent& e) {
   using K = InputEvent::Kind;
   switch (e.kind) {
@@ -116,22 +128,31 @@ Button* InputDispatch::buttonAt(Vec2 at) const { return dynamic_cast<Button*>(el
 
 // ---- presses by name
 
+// Pages of one screen may repeat a name (a tab on each page): the shown one of that name, else the
+// first.
 Button* InputDispatch::findButton(const std::string& name) const {
-  Button* byBinding = nullptr;
+  Button *byName = nullptr, *byBinding = nullptr;
   for (const auto& o : rt_.objects()) {
     Button* b = o->get<Button>();
     if (!b) continue;
-    if (o->name() == name) return b;
+    if (o->name() == name && o->activeInHierarchy()) return b;
+    if (!byName && o->name() == name) byName = b;
     if (!byBinding && b->bound() == name && o->activeInHierarchy()) byBinding = b;
   }
-  return byBinding;
+  return byName ? byName : byBinding;
 }
 
 std::string InputDispatch::coverOf(const Button& button) const {
   if (rt_.ads().onScreen()) return "the ad on screen";
   Component* top = elementAt(rt_.uiElements(), layout_, layout_.place(button.rect).centre());
   if (top == &button) return {};
-  return top ? "\"" + top->gameObject().name() + "\"" : "the edge of the screen";
+  if (!top) return "the edge of the screen";
+  // What covers it is named by the outermost piece of its panel that does not hold the button too.
+  const GameObject* cover = &top->gameObject();
+  for (const GameObject* up = cover->parent(); up && !holds(*up, button.gameObject()); up = up->parent()) {
+    if (drawn(*up)) cover = up;
+  }
+  return "\"" + cover->name() + "\"";
 }
 
 // A hidden or disabled button is pressed all the same: it does nothing, and the trace says so.

@@ -63,6 +63,9 @@ class MeshRenderer final : public Component {
   Vec4 color;
   Vec3 offset;         // centre of the mesh in the object's own axes
   Vec4 accent{1, 1, 1, 1};  // a posed figure's second colour
+  // Every part of a posed figure drawn in its colour times this, its fixed ones (skin, hair)
+  // too: a dark tint draws a silhouette.
+  Vec4 tint{1, 1, 1, 1};
   int pattern = 0;     // a second cue beside colour (stripes, dots), so colours need not be told apart
   bool visible = true;
   Material* sharedMaterial = nullptr;

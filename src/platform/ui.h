@@ -65,6 +65,9 @@ class Label final : public Component {
   // A title's treatment: drawn inside a dark outline this many reference pixels wide, over a
   // deeper drop shadow.
   float outline = 0;
+  // A wordmark's depth: the text stands out of the screen this many reference pixels, its sides
+  // drawn below it in a darker shade of its colour.
+  float depth = 0;
 
  private:
   std::string text_;

@@ -3,7 +3,6 @@
 
 #include "core/Game.h"
 #include "core/names.h"
-#include "economy/ShopManager.h"
 #include "economy/profile_mirrors.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
@@ -13,6 +12,7 @@
 #include "scenes/menu_scenes.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/leaderboard/Leaderboard.h"
+#include "screens/menu/ShopReturn.h"
 #include "screens/settings/Settings.h"
 #include "track/MagnetObject.h"
 #include "track/ObjectPoolingManager.h"
@@ -47,7 +47,7 @@ void resetGameStatics() {
   Game::gameState = GameState::None;
   Game::bestScore = 0;
   resetProfileMirrors();
-  ShopManager::requestedCharacter = -1;
+  ShopReturn::requested = ShopReturn::kNone;
   Leaderboard::reset();
   Leaderboard::server.clear();
 }

@@ -186,6 +186,19 @@ GameObject& makePlatform(World& world, uint32_t seed) {
   return p;
 }
 
+GameObject& makeStreet(World& world, uint32_t seed) {
+  GameObject& p = world.create("Street");
+  MeshGroup& still = p.add<MeshGroup>();
+  look(world, p, meshes::kTrack, kModel, kPainted, Vec3{0, 0, 0}).group = &still;
+  addScenery(world, p, still, seed);
+  // Its sign swings one way, drawing nothing from the game's random numbers: the runs after the
+  // menu meet the track they would have met without it.
+  for (GameObject* part : p.children()) {
+    if (auto* swing = part->get<TranslationScript>()) swing->randomDirection = false;
+  }
+  return p;
+}
+
 Template platformTemplate() {
   return [built = 0u](World& world) mutable -> GameObject& { return makePlatform(world, ++built); };
 }

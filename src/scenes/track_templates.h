@@ -22,6 +22,8 @@ inline constexpr uint32_t kTrainRoofLayer = 2;
 // A platform whose buildings are drawn from `seed`; the chain's template numbers the ones it builds.
 GameObject& makePlatform(World& world, uint32_t seed);
 Template platformTemplate();
+// A platform's look alone, with none of the run's parts: a stretch of the street behind a menu.
+GameObject& makeStreet(World& world, uint32_t seed);
 // The obstacles' shapes, each built from its row of the obstacle table: a train, the slanted train
 // the runner runs up, and a barricade across its lane.
 GameObject& makeTrain(World& world, const Obstacle& self);

@@ -29,3 +29,30 @@ class PanelCover : public Component {
   GameObject* covered = nullptr;
   std::vector<GameObject*> panels;
 };
+
+// One panel at a time: a panel that opens closes the others of the list, whatever opened it (its
+// own button, a tab, a bound operation of another component).
+class OnePanelAtATime : public Component {
+ public:
+  COMPONENT(OnePanelAtATime)
+  void lateUpdate() override {
+    GameObject* opened = nullptr;
+    for (size_t i = 0; i < panels.size(); ++i) {
+      bool open = panels[i]->activeSelf();
+      if (open && !wasOpen_[i]) opened = panels[i];
+    }
+    for (size_t i = 0; i < panels.size(); ++i) {
+      if (opened && panels[i] != opened) panels[i]->setActive(false);
+      wasOpen_[i] = panels[i]->activeSelf();
+    }
+  }
+  void add(GameObject& panel) {
+    panels.push_back(&panel);
+    wasOpen_.push_back(panel.activeSelf());
+  }
+
+  std::vector<GameObject*> panels;
+
+ private:
+  std::vector<bool> wasOpen_;
+};

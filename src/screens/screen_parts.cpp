@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "economy/counters.h"
 #include "platform/world.h"
@@ -71,9 +73,9 @@ UiRect wordsOf(const UiRect& button, IconAt at) {
 }
 }  // namespace
 
-Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place, GameObject* parent) {
+Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place, GameObject* parent, bool shaded) {
   GameObject& root = world.create(name, parent);
-  root.add<Image>("shade", kWholeScreen);
+  if (shaded) root.add<Image>("shade", kWholeScreen);
   addImage(world, (std::string(name) + "Edge").c_str(), "panel-edge", {grown(place.sideways, 3), grown(place.upright, 3)}, &root);
   addImage(world, (std::string(name) + "Face").c_str(), "panel", place, &root);
   addImage(world, (std::string(name) + "Band").c_str(), "panel-band", {bandOf(place.sideways, 4), bandOf(place.upright, 4)}, &root);
@@ -101,13 +103,41 @@ UiPlace inPanel(const Panel& panel, Vec2 sideways, Vec2 upright, Vec2 sidewaysSi
 GameObject& addIconButton(World& world, const char* name, const char* text, const char* icon, Component& target, const char* operation,
                           UiPlace place, GameObject* parent, IconAt at) {
   GameObject& o = addButton(world, name, text, target, operation, place, parent);
+  addIcon(world, o, icon, at);
+  return o;
+}
+
+// What an icon alone says to a screen reader: its words, kept on the button but not drawn.
+const char* spokenName(std::string_view icon) {
+  const std::pair<std::string_view, const char*> names[] = {
+      {"icon-close", "Close"}, {"icon-left", "Previous"}, {"icon-right", "Next"}, {"icon-quit", "Quit"}, {"icon-website", "Website"}};
+  for (auto [name, words] : names) {
+    if (name == icon) return words;
+  }
+  return "";
+}
+
+void addIcon(World& world, GameObject& o, const char* icon, IconAt at) {
   const UiPlace& sized = o.get<Button>()->rect;
-  bool withText = *text != '\0';
   Label& words = *o.get<Label>();
+  bool withText = !words.text().empty();
+  if (!withText) {
+    words.setText(spokenName(icon));
+    words.color.a = 0;
+  }
+  std::string name = o.name();
   if (withText) words.rect = UiPlace{wordsOf(sized.sideways, at), wordsOf(sized.upright, at)};
   if (at == IconAt::Above) words.fontSize = 14;
-  addPicture(world, (std::string(name) + "Icon").c_str(), icon, {iconOf(sized.sideways, withText, at), iconOf(sized.upright, withText, at)}, o);
-  return o;
+  addPicture(world, (name + "Icon").c_str(), icon, {iconOf(sized.sideways, withText, at), iconOf(sized.upright, withText, at)}, o);
+}
+
+Label& addBadge(World& world, const char* name, const char* text, GameObject& button) {
+  auto corner = [](const UiRect& b) { return UiRect{b.anchor, b.offset + b.size * 0.5f - Vec2{23, 9}, {46, 20}}; };
+  const UiPlace& at = button.get<Button>()->rect;
+  Image& plate = addPicture(world, name, "badge", {corner(at.sideways), corner(at.upright)}, button);
+  Label& words = plate.gameObject().add<Label>(text, plate.rect);
+  words.fontSize = 13;
+  return words;
 }
 
 Label& addLabel(World& world, const char* name, const char* text, UiPlace place, GameObject* parent) {
@@ -134,14 +164,14 @@ Image& addPicture(World& world, const char* name, const char* sprite, UiPlace pl
 }
 
 namespace {
-// Along the top edge, right of the corner the page's fullscreen button takes: an icon at `x`, then
-// its total from just beside it, `w` wide.
-UiRect counterIcon(float x) { return UiRect{{0, 1}, {x, -22}, {20, 20}}; }
-UiRect counterText(float x, float w) { return UiRect{{0, 1}, {x + 14 + w / 2, -22}, {w, 30}}; }
+// Along the top edge, right of the corner the page's fullscreen button takes, on a dark strip: each
+// icon with its total just beside it, left-aligned, `w` wide.
+UiRect counterIcon(float x) { return UiRect{{0, 1}, {x, -22}, {22, 22}}; }
+UiRect counterText(float x, float w) { return UiRect{{0, 1}, {x + 16 + w / 2, -22}, {w, 30}}; }
 
-Label& addCounterText(World& world, const char* name, UiPlace place, float across = 0) {
-  Label& l = addLabel(world, name, "", place);
-  l.fontSize = 16;
+Label& addCounterText(World& world, const char* name, UiPlace place, GameObject& parent, float across = 0) {
+  Label& l = addLabel(world, name, "", place, &parent);
+  l.fontSize = 18;
   l.across = across;
   return l;
 }
@@ -149,20 +179,25 @@ Label& addCounterText(World& world, const char* name, UiPlace place, float acros
 
 void addCounters(World& world) {
   GameObject& counters = world.create("Counters");
+  addImage(world, "CounterStrip", "counter-strip", {UiRect{{0, 1}, {226, -22}, {324, 38}}, UiRect{{0, 1}, {206, -22}, {288, 38}}}, &counters);
   // Sideways the best score takes the top-right corner; upright it takes a row of its own.
-  const std::tuple<const char*, float, float> kIcons[] = {{"coin-icon", 76, 74}, {"diamond-icon", 200, 178}, {"orb-icon", 318, 282}};
+  const std::tuple<const char*, float, float> kIcons[] = {{"coin-icon", 80, 78}, {"diamond-icon", 196, 176}, {"orb-icon", 300, 268}};
   for (auto [sprite, x, uprightX] : kIcons) addImage(world, sprite, sprite, {counterIcon(x), counterIcon(uprightX)}, &counters);
-  counters.add<ToplamAltin>().toplamAltinText = &addCounterText(world, "toplamAltinText", {counterText(76, 96), counterText(74, 78)});
-  counters.add<ElmasControl>().elmaslarText = &addCounterText(world, "elmaslarText", {counterText(200, 88), counterText(178, 76)});
-  counters.add<OrbController>().orbText = &addCounterText(world, "orbText", {counterText(318, 76), counterText(282, 58)});
-  Label& best = addCounterText(world, "highScoreText", {UiRect{{1, 1}, {-120, -22}, {220, 30}}, UiRect{{0.5f, 1}, {0, -52}, {240, 26}}}, 0.5f);
+  counters.add<ToplamAltin>().toplamAltinText = &addCounterText(world, "toplamAltinText", {counterText(80, 90), counterText(78, 76)}, counters);
+  counters.add<ElmasControl>().elmaslarText = &addCounterText(world, "elmaslarText", {counterText(196, 80), counterText(176, 70)}, counters);
+  counters.add<OrbController>().orbText = &addCounterText(world, "orbText", {counterText(300, 70), counterText(268, 62)}, counters);
+  const UiPlace bestPlace{UiRect{{1, 1}, {-124, -22}, {220, 38}}, UiRect{{0.5f, 1}, {0, -64}, {236, 32}}};
+  addImage(world, "BestStrip", "counter-strip", bestPlace, &counters);
+  Label& best = addCounterText(world, "highScoreText", bestPlace, counters, 0.5f);
+  best.fontSize = 16;
   counters.add<HighScore>().highScoreText = &best;
 }
 
-void addSaveNotice(World& world) {
+const UiPlace kSaveNoticePlace{UiRect{{0.5f, 0}, {0, 18}, {520, 28}}, UiRect{{0.5f, 0}, {0, 18}, {340, 28}}};
+
+void addSaveNotice(World& world, const UiPlace& place) {
   SaveNotice& notice = world.create("SaveNotice").add<SaveNotice>();
-  Image& plate = addPicture(world, "SaveNoticeText", "refusal-plate",
-                            {UiRect{{0.5f, 0}, {0, 18}, {520, 28}}, UiRect{{0.5f, 0}, {0, 18}, {340, 28}}}, notice.gameObject());
+  Image& plate = addPicture(world, "SaveNoticeText", "refusal-plate", place, notice.gameObject());
   plate.color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
   Label& message = plate.gameObject().add<Label>("", plate.rect);
   message.color = Vec4{1, 0.75f, 0.65f, 1};

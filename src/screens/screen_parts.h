@@ -13,7 +13,7 @@ inline UiRect centred(float x, float y, float w, float h) { return UiRect{{0.5f,
 
 // The place a panel takes unless it asks for another: the middle of the screen below the counters'
 // strip, the same on every screen of the game, so its title and close button stand in one place.
-inline const UiPlace kPanelPlace{centred(0, -18, 680, 300), centred(0, -22, 344, 500)};
+inline const UiPlace kPanelPlace{centred(0, -24, 680, 290), centred(0, -22, 344, 500)};
 // The height of a panel's top band, which holds its title and its close button.
 inline constexpr float kPanelBand = 56;
 
@@ -25,8 +25,9 @@ struct Panel {
   Label& title;
   UiPlace place;
 };
+// Without `shaded`, a frame around what shows through it (the character screen's figure): no shade.
 Panel addPanel(World& world, const char* name, const char* titleName, const char* title, UiPlace place = kPanelPlace,
-               GameObject* parent = nullptr);
+               GameObject* parent = nullptr, bool shaded = true);
 // The close button of a panel, an icon in the top-right corner of its band, bound to `operation`
 // of `target`.
 Button& addCloseButton(World& world, const Panel& panel, const char* name, Component& target, const char* operation);
@@ -38,6 +39,12 @@ UiPlace inPanel(const Panel& panel, Vec2 sideways, Vec2 upright, Vec2 sidewaysSi
 enum class IconAt { Left, Above };
 GameObject& addIconButton(World& world, const char* name, const char* text, const char* icon, Component& target, const char* operation,
                           UiPlace place, GameObject* parent = nullptr, IconAt at = IconAt::Left);
+// The same icon and words' layout on a button already made.
+void addIcon(World& world, GameObject& button, const char* icon, IconAt at = IconAt::Left);
+
+// A small badge on the top-right corner of a button: a number, "New". A child of the button, it
+// lies over it.
+Label& addBadge(World& world, const char* name, const char* text, GameObject& button);
 
 // A button with its label, at least kMinButtonSize each way; bound to `operation` of `target`
 // when one is given.
@@ -54,6 +61,8 @@ GameObject& addImage(World& world, const char* name, const char* sprite, UiPlace
 Image& addPicture(World& world, const char* name, const char* sprite, UiPlace place, GameObject& parent);
 // The gold, diamond and orb totals and the best score, along the top of a screen.
 void addCounters(World& world);
-// The line that says the profile cannot be saved, along the bottom; made last, so it lies over
-// everything, and a finger passes through it.
-void addSaveNotice(World& world);
+// The line that says the profile cannot be saved, along the bottom unless `place` puts it
+// elsewhere (clear of a screen's own bottom row); made last, so it lies over everything, and a
+// finger passes through it.
+extern const UiPlace kSaveNoticePlace;
+void addSaveNotice(World& world, const UiPlace& place = kSaveNoticePlace);

@@ -470,6 +470,7 @@ TEST_F(Orbs, TheMarketSellsForGoldOrDiamondsAndRefusesTooLittle) {
     store.setInt("Elmas", c.diamonds);
     store.setInt("ToplamOrb", 0);
     open("MenuScene");
+    press("ShopButton");
     press("MarketButton");
     press("ToDiamondsButton");
     EXPECT_FALSE(rt.find("MarketPanel"));

@@ -58,9 +58,9 @@ TEST_F(SlowSoak, TheBotPlaysHalfAnHourOfRunsWithNothingGrowing) {
   // A sanitizer build keeps freed memory in quarantine: its resident size tells nothing.
   EXPECT_LT(residentBytes() - afterFirstRun, 1 << 20) << "resident memory after the first run";
 #endif
-  // A run scene holds about 510 objects: the track, its pools, the screens (the settings' pages of
-  // rows among them) and the pooled effects.
-  EXPECT_LE(r.mostObjects, 540u) << "objects at a run's start stay bounded";
+  // A run scene holds about 545 objects: the track, its pools, the screens (the settings' pages of
+  // rows, the panels' shade, edge, face and band among them) and the pooled effects.
+  EXPECT_LE(r.mostObjects, 560u) << "objects at a run's start stay bounded";
   EXPECT_EQ(store.getInt("Best Score"), r.bestScore);
   // Coins of a run reach the profile at its game over; a run still going at the end adds none.
   EXPECT_EQ(store.getInt("Coins"), r.coins);

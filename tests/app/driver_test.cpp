@@ -233,8 +233,9 @@ TEST(Driver, AClickOrATapReachesOnlyWhatAFingerCould) {
     const char* says;
   };
   const Case cases[] = {
-      {"a button under the ad on screen", "frames 40\nclick GoldAdButton\nframes 1\nclick DiamondAdButton\nframes 1\n", 1,
-       "<stdin>:4: button \"DiamondAdButton\" is covered by the ad on screen: no finger can reach it"},
+      {"a button under the ad on screen",
+       "click ShopButton\nframes 1\nclick FreeRewardsButton\nframes 40\nclick GoldAdButton\nframes 1\nclick DiamondAdButton\nframes 1\n", 1,
+       "<stdin>:7: button \"DiamondAdButton\" is covered by the ad on screen: no finger can reach it"},
       {"a button of the pause menu under its settings", settings + "click PauseRestartButton\nframes 1\n", 1,
        "<stdin>:9: button \"PauseRestartButton\" is covered by \"SettingsPanel\": no finger can reach it"},
       {"a button of the result while the chest has its place", chest + "expect buttons.GameOverKarakterButton.active == false\nclick GameOverKarakterButton\nframes 1\n"

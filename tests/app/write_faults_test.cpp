@@ -27,7 +27,7 @@ const Profile kStart = {{"Coins", 20000}, {"Elmas", 10}, {"ToplamOrb", 1}, {"JtP
 // Both upgrades, an orb for gold, orbs for diamonds and a character, with the profile dumped after
 // each step: the states a profile may be found in.
 const char* kSession = R"(dump
-click UpgradesButton
+click ShopButton
 frames 2
 click "JetPack Button"
 frames 2
@@ -35,8 +35,6 @@ dump
 click "Magnet Button"
 frames 2
 dump
-click UpgradeCloseButton
-frames 2
 click MarketButton
 frames 2
 click OrbGoldButton
@@ -47,11 +45,9 @@ frames 2
 click OrbDiamondButton
 frames 2
 dump
-click Market.MarketiGizle
+click KarakterButton
 frames 2
-click ShopButton
-frames 2
-click ShopNextButton
+click IleriButton
 frames 2
 click ShopBuyButton
 frames 2

@@ -140,7 +140,7 @@ TEST(Wording, EnglishShowsTheGameTextsAsTheyAreAndOtherLanguagesTheirOwn) {
       {"en", "Mission done: Jump 25 times  +100 gold", "Mission done: Jump 25 times  +100 gold"},
       {"tr", "High Score : 12345", "En Yüksek Skor : 12.345"},
       {"de", "Play", "Spielen"},
-      {"de", "Locked: 1500", "Gesperrt: 1500"},
+      {"de", "Buy 1500", "Kaufen: 1500"},
       {"de", "Jump 25 times: 7/25", "Spring 25-mal: 7/25"},
       {"de", "Mission done: Jump once  +50 gold", "Aufgabe geschafft: Spring einmal  +50 Gold"},
       {"fr", "High Score : 250000", "Record : 250\u00a0000"},

@@ -8,11 +8,11 @@
 
 namespace {
 struct Menu : GameFixture {
-  // The menu with its upgrade panel open.
+  // The menu with its shop open on the upgrades.
   void openMenu() {
     open("MenuScene");
     frames(1);
-    press("UpgradesButton");
+    press("ShopButton");
   }
   // A label that is not shown reads "(hidden)".
   std::string label(const std::string& name) { return shown(name) ? text(name) : "(hidden)"; }

@@ -85,6 +85,7 @@ TEST_F(MissionRun, GoalsArePaidOnceAndReplacedInTableOrder) {
     EXPECT_EQ(store.getInt("Coins"), gold);
   }
   EXPECT_EQ(store.getInt("Missions/Next"), 4);
+  EXPECT_EQ(store.getInt("Missions/Done"), 4) << "every goal paid counts toward the menu's count";
   // The run's end banks its coins beside the rewards; nothing is paid twice.
   runnerTouches("Train");
   int collected = GamePlayGUI::instance->coinsCollected;

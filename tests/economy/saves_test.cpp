@@ -66,19 +66,26 @@ TEST_F(Saves, EveryChangeOfSeveralKeysIsOneSave) {
       for (const char* b : buttons) s.press(b);
     };
   };
+  auto shop = [](std::vector<const char*> buttons) {
+    return [buttons](Saves& s) {
+      s.store.setInt("Coins", 5000);
+      s.open("KarakterScene");
+      for (const char* b : buttons) s.press(b);
+    };
+  };
   const Case cases[] = {
-      {"an upgrade", menu({"UpgradesButton"}), [](Saves& s) { s.press("JetPack Button"); }, {{"Coins", "JtPckS"}}},
-      {"an orb for gold", menu({"MarketButton"}), [](Saves& s) { s.press("OrbGoldButton"); }, {{"Coins", "ToplamOrb"}}},
-      {"orbs for diamonds", menu({"MarketButton", "ToDiamondsButton"}), [](Saves& s) { s.press("OrbDiamondButton"); },
+      {"an upgrade", menu({"ShopButton"}), [](Saves& s) { s.press("JetPack Button"); }, {{"Coins", "JtPckS"}}},
+      {"an orb for gold", menu({"ShopButton", "MarketButton"}), [](Saves& s) { s.press("OrbGoldButton"); }, {{"Coins", "ToplamOrb"}}},
+      {"orbs for diamonds", menu({"ShopButton", "MarketButton", "ToDiamondsButton"}), [](Saves& s) { s.press("OrbDiamondButton"); },
        {{"Elmas", "ToplamOrb"}}},
-      {"a character", menu({"ShopButton", "ShopNextButton"}), [](Saves& s) { s.press("ShopBuyButton"); },
+      {"a character", shop({"IleriButton"}), [](Saves& s) { s.press("ShopBuyButton"); },
        {{"Coins", "Ayla", "SecilenKarakter"}}},
       {"a mission paid in a run",
        [](Saves& s) {
          s.run({mission(MissionKind::Coins, 1), mission(MissionKind::Rolls, 9), mission(MissionKind::Lanes, 9),
                 mission(MissionKind::Runs, 9)});
        },
-       [](Saves& s) { s.runnerTouches("Coin"); }, {{"Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next"}}},
+       [](Saves& s) { s.runnerTouches("Coin"); }, {{"Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Done"}}},
       // The run's coins are banked on their own, the key of one total; the first run's end also ends
       // the controls hint.
       {"the run's end: the best score, a mission paid and the progress of another",
@@ -88,7 +95,7 @@ TEST_F(Saves, EveryChangeOfSeveralKeysIsOneSave) {
          s.jump();
        },
        [](Saves& s) { s.runnerTouches("Train"); },
-       {{"Best Score", "Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Progress2"}, {"Coins"},
+       {{"Best Score", "Coins", "Missions/Slot1", "Missions/Progress1", "Missions/Next", "Missions/Done", "Missions/Progress2"}, {"Coins"},
         {"Settings/MovesMade"}}},
       {"the daily best and its recording", nullptr,
        [](Saves& s) { DailyRun::Finish(s.store, kFirstDay + 9, 120, "frames 10\n"); },

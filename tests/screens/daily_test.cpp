@@ -211,7 +211,7 @@ TEST_F(Daily, HoweverAReplayEndsItLeavesEveryKeyOfTheProfileAsItWas) {
   keep("");
   open("MenuScene");
   std::string everyFrame = "touch ended 5 5 3\n";
-  for (const char* b : {"UpgradesButton", "JetPack Button", "Magnet Button"}) {
+  for (const char* b : {"JetPack Button", "Magnet Button"}) {
     std::string at = std::to_string(std::lround(centreOf(b).x)) + " " + std::to_string(std::lround(centreOf(b).y));
     everyFrame += "touch began " + at + " 0\ntouch ended " + at + " 0\n";
   }

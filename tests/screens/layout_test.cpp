@@ -1,8 +1,9 @@
 // Every screen of the game on the screen shapes players hold, at densities 1, 2 and 3 and in every
 // language: each shown button at least 48 dp each way and 8 dp from the next, each text at least
 // 12 dp and inside its box, every word a player reads from the string tables, nothing over
-// something else unless it sits on a panel drawn over it, everything inside the safe area and out
-// of the corner the page's own button takes.
+// something else unless it sits on a panel drawn over it (on the strict screens, an opaque panel
+// covering where the two meet), everything inside the safe area and out of the corner the page's
+// own button takes; a refusal's message beside the button it refers to, not over it.
 #include <cctype>
 #include <cstdio>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "screens/Announcer.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/leaderboard/Leaderboard.h"
+#include "screens/menu/ActionFeedback.h"
 #include "server/server_fixture.h"
 
 namespace {
@@ -111,43 +113,72 @@ struct Page final : AppServices {
   void stopSound(const AudioSource&) override {}
 };
 
+// A screen, and whether it keeps the strict rule: a text or button over another only where an
+// opaque panel drawn between them covers where they meet (a shade alone does not).
 struct State {
   const char* name;
   std::function<void(Shots&)> reach;
+  bool strict = false;
 };
 
+void shop(Shots& s, std::vector<const char*> taps) {
+  s.open("MenuScene");
+  s.tap("ShopButton");
+  for (const char* t : taps) s.tap(t);
+}
+
 const State kStates[] = {
-    {"menu", [](Shots& s) { s.open("MenuScene"); }},
+    {"menu", [](Shots& s) { s.open("MenuScene"); }, true},
     {"menu in a page", [](Shots& s) {
        static Page page;
        s.rt.setAppServices(&page);
        s.open("MenuScene");
-     }},
+     }, true},
     {"menu with a website", [](Shots& s) {
        s.content.website = "https://example.org/";
        s.open("MenuScene");
-     }},
-    {"menu, upgrades", [](Shots& s) { s.open("MenuScene"); s.tap("UpgradesButton"); }},
-    {"menu, orb market", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); }},
-    {"menu, orb market for diamonds", [](Shots& s) { s.open("MenuScene"); s.tap("MarketButton"); s.tap("ToDiamondsButton"); }},
-    {"menu, character shop", [](Shots& s) { s.open("MenuScene"); s.tap("ShopButton"); }},
-    {"menu, missions", [](Shots& s) { s.open("MenuScene"); s.tap("MissionsButton"); }},
-    {"menu, ad on screen", [](Shots& s) { s.open("MenuScene"); s.frames(40); s.tap("GoldAdButton"); }},
-    {"menu, ad on screen asking", [](Shots& s) {
+     }, true},
+    {"menu with badges", [](Shots& s) {
+       s.store.setInt("Missions/Done", 1234);
+       DailyRun::Finish(s.store, DailyRun::today, 98765, "frames 1\n");
        s.open("MenuScene");
+     }, true},
+    {"shop, upgrades", [](Shots& s) { shop(s, {}); }, true},
+    {"shop, upgrades at the top level", [](Shots& s) {
+       s.store.setInt("JtPckS", 18);
+       shop(s, {});
+       s.frames(2);
+     }, true},
+    {"shop, orbs", [](Shots& s) { shop(s, {"MarketButton"}); }, true},
+    {"shop, orbs for diamonds", [](Shots& s) { shop(s, {"MarketButton", "ToDiamondsButton"}); }, true},
+    {"shop, free rewards loading", [](Shots& s) { shop(s, {"FreeRewardsButton"}); }, true},
+    {"shop, free rewards loaded", [](Shots& s) { shop(s, {"FreeRewardsButton"}); s.frames(40); }, true},
+    {"shop, characters", [](Shots& s) { s.open("KarakterScene"); }, true},
+    {"shop, a locked character", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); }, true},
+    {"shop, upgrade refused", [](Shots& s) { shop(s, {"JetPack Button"}); }, true},
+    {"shop, highest level refused", [](Shots& s) {
+       s.store.setInt("MgnSv", 18);
+       shop(s, {});
+       s.tap("Magnet Button");
+     }, true},
+    {"shop, orb refused", [](Shots& s) { shop(s, {"MarketButton", "OrbGoldButton"}); }, true},
+    {"shop, orbs for diamonds refused", [](Shots& s) { shop(s, {"MarketButton", "ToDiamondsButton", "OrbDiamondButton"}); }, true},
+    {"shop, a character refused", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); s.tap("ShopBuyButton"); }, true},
+    {"menu, missions", [](Shots& s) { s.open("MenuScene"); s.tap("MissionsButton"); }, true},
+    {"menu, ad on screen", [](Shots& s) { shop(s, {"FreeRewardsButton"}); s.frames(40); s.tap("GoldAdButton"); }},
+    {"menu, ad on screen asking", [](Shots& s) {
+       shop(s, {"FreeRewardsButton"});
        s.frames(40);
        s.tap("GoldAdButton");
        s.rt.ads().askToClose();
      }},
-    {"carousel", [](Shots& s) { s.open("KarakterScene"); }},
-    {"carousel, locked character", [](Shots& s) { s.open("KarakterScene"); s.tap("IleriButton"); }},
     {"run, before the start", [](Shots& s) { s.open("Game Play"); }},
-    {"run, orb offer before the start", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.open("Game Play"); s.tap("OrbButton"); }},
+    {"run, orb offer before the start", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.open("Game Play"); s.tap("OrbButton"); }, true},
     {"run", [](Shots& s) { s.run(); }},
     {"run, paused", [](Shots& s) { s.run(); s.tap("pauseButton"); }},
-    {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }},
+    {"run, orb offer", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); }, true},
     {"run, ad on screen", [](Shots& s) { s.store.setInt("ToplamOrb", 0); s.run(); s.tap("OrbButton"); s.tap("AdButton"); s.frames(40); }},
-    {"menu, settings", [](Shots& s) { s.open("MenuScene"); s.tap("SettingsButton"); }},
+    {"menu, settings", [](Shots& s) { s.open("MenuScene"); s.tap("SettingsButton"); }, true},
     {"run, paused, settings", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("SettingsButton"); }},
     {"run, resume count", [](Shots& s) { s.run(); s.tap("pauseButton"); s.tap("playButton"); }},
     {"run, a power-up and the shield", [](Shots& s) {
@@ -163,22 +194,35 @@ const State kStates[] = {
        s.runnerTouches("Train");
        s.frames(200);
      }},
-    {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }},
-    {"menu, leaderboards off", [](Shots& s) { s.open("MenuScene"); s.tap("LeaderboardButton"); }},
-    {"menu, leaderboard", [](Shots& s) { s.fullBoard(); }},
+    {"menu, progress not saved", [](Shots& s) { s.open("MenuScene"); s.saveFails(); }, true},
+    {"menu with the leaderboard", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+     }, true},
+    {"menu with the leaderboard and a run to watch", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       DailyRun::Finish(s.store, DailyRun::today, 98765, "frames 1\n");
+       s.open("MenuScene");
+     }, true},
+    {"menu, leaderboard offline", [](Shots& s) {
+       s.connect("http://127.0.0.1:9");
+       s.open("MenuScene");
+       s.tap("LeaderboardButton");
+     }, true},
+    {"menu, leaderboard", [](Shots& s) { s.fullBoard(); }, true},
     {"menu, the name asked for", [](Shots& s) {
        s.connect("http://127.0.0.1:9");
        s.open("MenuScene");
        s.tap("DailyButton");
        s.rt.input().type(kWidestName);
        s.frames(1);
-     }},
+     }, true},
     {"menu, settings with the leaderboard's name", [](Shots& s) {
        s.connect("http://127.0.0.1:9");
        s.open("MenuScene");
        s.tap("SettingsButton");
-     }},
-    {"carousel, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }},
+     }, true},
+    {"shop, characters, progress not saved", [](Shots& s) { s.open("KarakterScene"); s.saveFails(); }, true},
     {"run, progress not saved", [](Shots& s) { s.run(); s.saveFails(); }},
     {"game over, progress not saved", [](Shots& s) { s.gameOver(); s.saveFails(); }},
     {"game over, gift chest", [](Shots& s) { s.gameOver(); s.any("HediyePanel")->setActive(true); s.frames(1); }},
@@ -244,6 +288,32 @@ struct Shown {
     }
     return false;
   }
+  // Drawn solid: nothing beneath shows through it.
+  bool opaque(size_t k) const {
+    auto* image = dynamic_cast<const Image*>(all[k]);
+    if (!image) return false;
+    const SpriteLook* look = gameLooks().sprite(image->sprite);
+    return look && look->parts.empty() && look->shape != SpriteShape::Soft && look->color.a * image->color.a >= 0.99f &&
+           image->fill >= 1;
+  }
+  // Drawn after `below` and on or under `top`, an opaque panel covers where the two meet, or one is
+  // part of the other (a label on its button, a badge on it).
+  bool panelBetween(size_t top, size_t below, const ScreenRect& meet) const {
+    if (within(all[top]->gameObject(), all[below]->gameObject()) || within(all[below]->gameObject(), all[top]->gameObject())) {
+      return true;
+    }
+    for (size_t k : order) {
+      if (k <= below || k > top || !opaque(k)) continue;
+      ScreenRect panel = layout.place(rectOf(*all[k]));
+      if (coversScreen(rectOf(*all[k])) || (contains(panel, meet))) return true;
+    }
+    return false;
+  }
+  static bool contains(const ScreenRect& outer, const ScreenRect& inner) {
+    return inner.corner.x >= outer.corner.x - kSlack && inner.corner.y >= outer.corner.y - kSlack &&
+           inner.corner.x + inner.size.x <= outer.corner.x + outer.size.x + kSlack &&
+           inner.corner.y + inner.size.y <= outer.corner.y + outer.size.y + kSlack;
+  }
   bool pressable(size_t i) const {
     auto* b = dynamic_cast<Button*>(all[i]);
     return b && !coversScreen(rectOf(*b));
@@ -255,7 +325,7 @@ struct Shown {
   // The start prompt's words lie over the whole screen, as its press does.
   bool drawnText(size_t i) const {
     auto* l = dynamic_cast<Label*>(all[i]);
-    return l && !l->text().empty() && !l->developerOnly && !coversScreen(rectOf(*l));
+    return l && !l->text().empty() && l->color.a > 0 && !l->developerOnly && !coversScreen(rectOf(*l));
   }
 };
 
@@ -267,7 +337,27 @@ struct Smallest {
 
 std::string named(const Component& e) { return "\"" + e.gameObject().name() + "\""; }
 
-void check(Shots& s, const char* screen, const Viewport& v, const std::string& shape, const FrameBuilder& font, Smallest& least) {
+// Where two rects meet.
+ScreenRect meeting(const ScreenRect& a, const ScreenRect& b) {
+  Vec2 lo = glm::max(a.corner, b.corner), hi = glm::min(a.corner + a.size, b.corner + b.size);
+  return ScreenRect{lo, glm::max(hi - lo, Vec2{0, 0})};
+}
+
+// A refusal's message lies beside the button it refers to, not over it.
+void checkRefusal(Shots& s, const UiLayout& layout, const std::string& where) {
+  for (Component* c : s.rt.components()) {
+    auto* feedback = dynamic_cast<ActionFeedback*>(c);
+    if (!feedback || !feedback->message->gameObject().activeInHierarchy()) continue;
+    const Button* refused = feedback->shaking();
+    ASSERT_NE(refused, nullptr) << where << "a message with no button it refers to";
+    ScreenRect message = layout.place(feedback->message->rect), button = layout.place(refused->rect);
+    EXPECT_FALSE(overlap(message, button)) << where << "the message \"" << feedback->message->text() << "\" lies over " << named(*refused);
+    EXPECT_LE(gapBetween(message, button), 24 * layout.scale()) << where << "the message stands apart from " << named(*refused);
+  }
+}
+
+void check(Shots& s, const char* screen, const Viewport& v, const std::string& shape, const FrameBuilder& font, Smallest& least,
+           bool strict = false) {
   UiLayout layout(v);
   Shown shown(s.rt.uiElements(), layout);
   float dp = v.density;
@@ -295,7 +385,7 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
     if (!coversScreen(rect) && !shown.developers(i)) {
       EXPECT_FALSE(overlap(r, layout.pageCorner())) << where << named(e) << " lies in the page's corner";
     }
-    if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty()) {
+    if (auto* l = dynamic_cast<const Label*>(&e); l && !l->text().empty() && l->color.a > 0) {
       float px = font.textPixels(*l, layout, s.rt.textScale());
       float text = px / dp;
       EXPECT_GE(text, kMinTextDp - kSlack) << where << "the text of " << named(e) << " (" << l->shown() << ")";
@@ -318,9 +408,10 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
       }
     }
     for (size_t j : shown.order) {
-      if (j <= i || shown.sitsOver(j, i)) continue;
+      if (j <= i) continue;
       const Component& other = *shown.all[j];
       ScreenRect o = layout.place(shown.rectOf(other));
+      if (strict ? shown.panelBetween(j, i, meeting(r, o)) : shown.sitsOver(j, i)) continue;
       bool marked = (shown.pressable(i) || shown.drawnText(i)) && (shown.pressable(j) || shown.drawnText(j));
       if (marked) {
         EXPECT_FALSE(overlap(r, o)) << where << named(other) << " lies over " << named(e);
@@ -341,7 +432,7 @@ void check(Shots& s, const char* screen, const Viewport& v, const std::string& s
 // button's), the game's name, the characters' and the players' names and developers' logs.
 void expectEveryWordInTheTables(Shots& s, const char* screen) {
   Wording english(s.content.strings[0], s.content.strings[0]);
-  std::set<std::string> names = {"lanedash", "II", kWidestName, std::string(kWidestName) + "_"};
+  std::set<std::string> names = {"lanedash", "LANEDASH", "II", kWidestName, std::string(kWidestName) + "_"};
   for (const CharacterDefinition& c : s.content.characters) names.insert(c.name);
   for (Component* e : s.rt.uiElements()) {
     auto* l = dynamic_cast<const Label*>(e);
@@ -393,7 +484,8 @@ TEST(Layout, EveryScreenFitsFingersAndEyesOnEveryShapeAndDensity) {
             Viewport v{{shape.width * density, shape.height * density}, density};
             char name[128];
             std::snprintf(name, sizeof name, "%s in %s at text %g%%", state.name, kLanguages[language].code, textScale * 100);
-            check(s, name, v, least[k].first, font, least[k].second);
+            check(s, name, v, least[k].first, font, least[k].second, state.strict);
+            checkRefusal(s, UiLayout(v), least[k].first + ", " + name + ": ");
             ++k;
           }
         }

@@ -1,7 +1,7 @@
 // The game and the daily leaderboard, in process against a real lanedash-server on loopback: a
 // daily best sent with its recording and ranked by the server's own replay; a server that is down
 // until it comes up, slow, busy or answering nonsense, which only ever changes the board's line;
-// no server, no request; and the name asked once before the first daily run.
+// no server, no request and no board; and the name asked once before the first daily run.
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -174,7 +174,7 @@ TEST_F(Online, ASlowBusyOrGarbledServerOnlyChangesTheBoardsLine) {
   }
 }
 
-TEST_F(Online, WithoutAServerNothingIsSentAndTheBoardSaysLeaderboardsAreOff) {
+TEST_F(Online, WithoutAServerNothingIsSentAndTheMenuHasNoBoard) {
   open("MenuScene");
   tap("DailyButton");
   frames(2);
@@ -183,9 +183,8 @@ TEST_F(Online, WithoutAServerNothingIsSentAndTheBoardSaysLeaderboardsAreOff) {
   playDaily();
   frames(2);
   EXPECT_FALSE(rt.find("LeaderboardPanel")) << "the board does not open by itself";
-  tap("LeaderboardButton");
+  EXPECT_FALSE(any("LeaderboardButton")) << "no star for a board there is none of";
   EXPECT_FALSE(rt.http().connected());
-  EXPECT_EQ(status(), "Leaderboards are off");
   EXPECT_FALSE(rt.find("SettingsNameButton")) << "the settings have no name's row";
 }
 

@@ -15,7 +15,10 @@
 #include "game_fixture.h"
 #include "platform/audio_source.h"
 #include "player/PlayerPowerManager.h"
+#include "platform/camera.h"
+#include "platform/renderer.h"
 #include "screens/Announcer.h"
+#include "screens/daily/DailyRun.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/hud/MoveHint.h"
 #include "screens/menu/ActionFeedback.h"
@@ -201,12 +204,11 @@ TEST_F(Polish, ARefusedActionSaysWhyShakesAndLooksDisabledBeforehand) {
     const char* says;
   };
   const Case cases[] = {
-      {"an upgrade with too little gold", "MenuScene", {"UpgradesButton"}, {{"Coins", 499}}, "JetPack Button", kNotEnoughGold},
-      {"an upgrade at the top level", "MenuScene", {"UpgradesButton"}, {{"Coins", 9000}, {"MgnSv", 18}}, "Magnet Button", kHighestLevel},
-      {"an orb for gold", "MenuScene", {"MarketButton"}, {{"Coins", 499}}, "OrbGoldButton", kNotEnoughGold},
-      {"orbs for diamonds", "MenuScene", {"MarketButton", "ToDiamondsButton"}, {{"Elmas", 2}}, "OrbDiamondButton", kNotEnoughDiamonds},
-      {"a character", "MenuScene", {"ShopButton", "ShopNextButton"}, {{"Coins", 10}}, "ShopBuyButton", kNotEnoughGold},
-      {"a locked character's start", "KarakterScene", {"IleriButton"}, {}, "BaslaButton", "Locked: buy it in the shop"},
+      {"an upgrade with too little gold", "MenuScene", {"ShopButton"}, {{"Coins", 499}}, "JetPack Button", kNotEnoughGold},
+      {"an upgrade at the top level", "MenuScene", {"ShopButton"}, {{"Coins", 9000}, {"MgnSv", 18}}, "Magnet Button", kHighestLevel},
+      {"an orb for gold", "MenuScene", {"ShopButton", "MarketButton"}, {{"Coins", 499}}, "OrbGoldButton", kNotEnoughGold},
+      {"orbs for diamonds", "MenuScene", {"ShopButton", "MarketButton", "ToDiamondsButton"}, {{"Elmas", 2}}, "OrbDiamondButton", kNotEnoughDiamonds},
+      {"a character", "KarakterScene", {"IleriButton"}, {{"Coins", 10}}, "ShopBuyButton", kNotEnoughGold},
   };
   for (bool reduced : {false, true}) {
     for (const Case& c : cases) {
@@ -245,7 +247,7 @@ TEST_F(Polish, AButtonThatCanActLooksEnabledAndSaysNothing) {
   store.setInt("Coins", 500);
   ToplamAltin::UpdateCoins();
   open("MenuScene");
-  tap("UpgradesButton");
+  tap("ShopButton");
   Button& upgrade = *any("JetPack Button")->get<Button>();
   EXPECT_FALSE(upgrade.looksDisabled);
   tap("JetPack Button");
@@ -421,6 +423,10 @@ TEST_F(Polish, TheScreenReaderHearsEachButtonTheRingMovesTo) {
   VolumeProbe reader;
   rt.setAppServices(&reader);
   open("MenuScene");
+  // The shop's tabs, a row the ring walks both ways alike.
+  press("ShopButton");
+  frames(1);
+  reader.said.clear();
   rt.input().pressKey(Key::Down);
   frames(1);
   ASSERT_NE(rt.inputDispatch().focused(), nullptr);
@@ -523,10 +529,13 @@ TEST_F(Polish, APressThatActsSoundsTheTap) {
   VolumeProbe device;
   rt.setAppServices(&device);
   open("MenuScene");
+  tap("ShopButton");
+  tap("FreeRewardsButton");
+  device.presses = 0;
   ASSERT_FALSE(any("GoldAdButton")->get<Button>()->interactable) << "no ad is loaded yet";
   tap("GoldAdButton");
   EXPECT_EQ(device.presses, 0);
-  tap("SettingsButton");
+  tap("UpgradesButton");
   EXPECT_EQ(device.presses, 1);
   EXPECT_NE(gameLooks().sound(gameLooks().pressClip), nullptr);
   rt.setAppServices(nullptr);
@@ -772,7 +781,7 @@ TEST_F(Polish, TheUpgradeRowShowsItsPriceOrMaxAndSixPips) {
     SCOPED_TRACE(c.level);
     store.setInt("JtPckS", c.level);
     open("MenuScene");
-    tap("UpgradesButton");
+    tap("ShopButton");
     frames(2);
     EXPECT_EQ(shown("JetPack Max"), *c.price == 0);
     if (*c.price) {
@@ -786,6 +795,7 @@ TEST_F(Polish, TheUpgradeRowShowsItsPriceOrMaxAndSixPips) {
 
 TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
   open("MenuScene");
+  tap("ShopButton");
   tap("MarketButton");
   auto placeOf = [&](const char* name) { return any(name)->get<Button>()->rect.sideways.offset; };
   const std::pair<const char*, const char*> same[] = {
@@ -800,26 +810,64 @@ TEST_F(Polish, TheMarketsButtonsKeepTheirPlacesAcrossItsPages) {
   }
 }
 
-TEST_F(Polish, TheShopBadgesItsCharacterAndTheCarouselOpensOnTheSelectedOne) {
+// Every panel of the menu and the pause closes from one place, in both arrangements.
+TEST_F(Polish, EveryPanelClosesFromOnePlace) {
+  std::vector<UiPlace> places;
+  open("MenuScene");
+  for (const char* close : {"UpgradeCloseButton", "MarketCloseButton", "FreeRewardsCloseButton", "MissionsCloseButton", "SettingsCloseButton",
+                            "LeaderboardCloseButton"}) {
+    places.push_back(any(close)->get<Button>()->rect);
+  }
+  open("Game Play");
+  places.push_back(any("SettingsCloseButton")->get<Button>()->rect);
+  for (const UiPlace& p : places) {
+    for (bool upright : {false, true}) {
+      EXPECT_EQ(p.on(upright).offset, places[0].on(upright).offset);
+      EXPECT_EQ(p.on(upright).anchor, places[0].on(upright).anchor);
+    }
+  }
+}
+
+TEST_F(Polish, TheCarouselOpensOnTheSelectedOneAndTheMenusBadgesCount) {
   store.setInt("SecilenKarakter", 2);
   store.setInt(content.characters[2].name, 0);
   open("KarakterScene");
   EXPECT_EQ(text("KarakterAd"), content.characters[2].name);
+  int today = DailyRun::today;
+  DailyRun::today = 20000;
   open("MenuScene");
-  tap("ShopButton");
-  frames(1);
-  EXPECT_EQ(text("ShopBadge"), "Owned");
-  tap("ShopPreviousButton");
-  EXPECT_EQ(text("ShopBadge"), "Locked");
+  EXPECT_EQ(text("DailyBadge"), "New") << "today's daily run not played yet";
+  EXPECT_EQ(text("MissionsBadge"), "0");
+  store.setInt("Missions/Done", 4);
+  DailyRun::Finish(store, DailyRun::today - 1, 99, "frames 1\n");
+  open("MenuScene");
+  EXPECT_EQ(text("DailyBadge"), "New") << "a best of another day";
+  DailyRun::Finish(store, DailyRun::today, 321, "frames 1\n");
+  open("MenuScene");
+  EXPECT_EQ(text("DailyBadge"), "321");
+  EXPECT_EQ(text("MissionsBadge"), "4");
+  DailyRun::today = today;
 }
 
-// The menu's figure stands beside the sideways columns; upright the one column leaves it no room.
-TEST_F(Polish, TheMenusFigureShowsOnlySideways) {
+// The menu's street and the chosen character show in both arrangements, the camera drifting about
+// them; with reduced motion it stands still.
+TEST_F(Polish, TheMenusFigureStandsOnTheStreetUnderADriftingCamera) {
   open("MenuScene");
-  const std::pair<Viewport, bool> shapes[] = {{Viewport{{390, 844}, 1}, false}, {Viewport{{1280, 720}, 1}, true}, {Viewport{{768, 1024}, 2}, false}};
-  for (const auto& [screen, shown] : shapes) {
+  for (const Viewport& screen : {Viewport{{390, 844}, 1}, Viewport{{1280, 720}, 1}, Viewport{{768, 1024}, 2}}) {
     rt.input().setViewport(screen);
     frames(1);
-    EXPECT_EQ(any("MenuStage")->activeSelf(), shown) << screen.pixels.x << "x" << screen.pixels.y;
+    EXPECT_TRUE(shown("StageFigure")) << screen.pixels.x << "x" << screen.pixels.y;
+    EXPECT_GT(rt.find("Street")->get<MeshRenderer>()->size.x, 0);
   }
+  for (bool reduced : {false, true}) {
+    GameSettings::current.reducedMotion = reduced;
+    open("MenuScene");
+    frames(1);
+    Vec3 before = rt.mainCamera()->transform().position();
+    frames(120);
+    Vec3 after = rt.mainCamera()->transform().position();
+    EXPECT_EQ(glm::distance(before, after) > 0.01f, !reduced) << (reduced ? "reduced motion" : "drifts");
+    EXPECT_LT(glm::distance(before, after), 2) << "slowly";
+  }
+  GameSettings::current = GameSettings{};
 }

@@ -14,6 +14,7 @@
 #include "screens/characters/KarakterSecim.h"
 #include "screens/hud/GamePlayGUI.h"
 #include "screens/menu/link_content.h"
+#include "platform/renderer.h"
 #include "screens/pause/Pause.h"
 
 namespace {
@@ -142,10 +143,8 @@ TEST(LinkContent, TheWebsiteIsNullOrAWebAddress) {
   EXPECT_TRUE(parseLinks("links.json", builtInLinksJson(), website, error)) << error;
 }
 
-// The Website button opens the address the content gives; with none, there is no button, and the
-// menu closes up: sideways the left column starts beside Play with no empty row, upright Shop
-// takes the width of the column's other buttons.
-TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
+// The Website button opens the address the content gives; with none, there is no button.
+TEST_F(Screens, TheWebsiteButtonIsTheContents) {
   for (const char* website : {"", "https://example.org/lanedash"}) {
     SCOPED_TRACE(website);
     content.website = website;
@@ -157,22 +156,6 @@ TEST_F(Screens, TheWebsiteButtonIsTheContentsAndTheMenuClosesUpWithoutIt) {
       press("LinkButton");
       EXPECT_NE(traceSinceLastRead().find(std::string("\"event\":\"open\",\"url\":\"") + website + "\""), std::string::npos);
     }
-    const UiPlace& play = any("PlayButton")->get<Button>()->rect;
-    std::vector<float> left;
-    for (Component* e : rt.uiElements()) {
-      auto* b = dynamic_cast<Button*>(e);
-      if (b && b->isActiveAndEnabled() && b->rect.sideways.anchor == Vec2{0, 0.5f}) left.push_back(b->rect.sideways.offset.y);
-    }
-    // The column's rows, one a row however many buttons share it (Daily and the leaderboard's).
-    std::sort(left.rbegin(), left.rend());
-    left.erase(std::unique(left.begin(), left.end()), left.end());
-    ASSERT_EQ(left.size(), link ? 3u : 2u);
-    EXPECT_EQ(left[0], play.sideways.offset.y) << "the column's top row is Play's";
-    for (size_t i = 1; i < left.size(); ++i) EXPECT_EQ(left[i - 1] - left[i], 56) << "row " << i;
-    auto upright = [this](const char* name) { return any(name)->get<Button>()->rect.upright; };
-    UiRect market = upright("MarketButton"), first = upright("ShopButton"), last = link ? upright("LinkButton") : first;
-    EXPECT_EQ(first.offset.x - first.size.x / 2, market.offset.x - market.size.x / 2) << "the bottom row's left edge";
-    EXPECT_EQ(last.offset.x + last.size.x / 2, market.offset.x + market.size.x / 2) << "the bottom row's right edge";
   }
 }
 
@@ -198,7 +181,6 @@ TEST_F(Screens, EveryCharacterListIsBuiltFromTheOneContentList) {
   open("KarakterScene");
   KarakterSecim& carousel = component<KarakterSecim>();
   ASSERT_EQ(carousel.Karakterler.size(), content.characters.size());
-  open("MenuScene");
   ShopManager& shop = component<ShopManager>();
   ASSERT_EQ(shop.characters.size(), content.characters.size());
   for (size_t i = 0; i < content.characters.size(); ++i) {
@@ -247,9 +229,10 @@ TEST_F(Screens, TheCarouselStepsByButtonsAndBySwipesLongerThan125Pixels) {
   EXPECT_EQ(rt.sceneName(), "MenuScene");
 }
 
-// The carousel reads the shop's locks: a character never bought shows its lock and price, its Start
-// stores nothing and stays, and the shop button opens the menu's shop on that character.
-TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) {
+// The carousel reads the shop's locks: a character never bought stands as a dark silhouette, its
+// Select gives way to the shop's Buy with its price and stores nothing; one the player owns stands
+// in its colours and Select keeps it.
+TEST_F(Screens, TheCarouselShowsLockedCharactersAsSilhouettesWithBuyInsteadOfSelect) {
   ASSERT_GE(content.characters.size(), 3u);
   const std::string bought = content.characters[2].name;
   for (size_t i = 0; i < content.characters.size(); ++i) {
@@ -261,11 +244,13 @@ TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) 
     KarakterSecim& carousel = component<KarakterSecim>();
     while (carousel.aktifKarakterIndex != static_cast<int>(i)) press("IleriButton");
     bool locked = c.price != 0 && c.name != bought;
-    EXPECT_EQ(any("KilitPanel")->activeSelf(), locked);
-    EXPECT_EQ(any("KarakterShopButton")->activeSelf(), locked);
-    Button& start = *any("BaslaButton")->get<Button>();
-    EXPECT_EQ(start.interactable, !locked);
-    EXPECT_EQ(any("BaslaButton")->get<Label>()->text(), locked ? "Locked: " + std::to_string(c.price) : "Start");
+    const MeshRenderer& figure = *carousel.Karakterler[i]->get<MeshRenderer>();
+    EXPECT_EQ(figure.tint.r < 0.2f, locked) << "a silhouette exactly while locked";
+    EXPECT_EQ(any("BaslaButton")->activeSelf(), !locked);
+    EXPECT_EQ(any("ShopBuyButton")->activeSelf(), locked);
+    if (locked) {
+      EXPECT_EQ(any("ShopBuyPrice")->get<Label>()->text(), std::to_string(c.price));
+    }
     traceSinceLastRead();
     carousel.Basla();
     frames(1);
@@ -274,19 +259,9 @@ TEST_F(Screens, TheCarouselShowsLockedCharactersAndOffersTheShopInsteadOfStart) 
       EXPECT_EQ(store.getInt("SecilenKarakter"), static_cast<int>(i));
       continue;
     }
-    EXPECT_EQ(rt.sceneName(), "KarakterScene") << "Start refuses a locked character";
+    EXPECT_EQ(rt.sceneName(), "KarakterScene") << "Select refuses a locked character";
     EXPECT_FALSE(store.hasKey("SecilenKarakter"));
     EXPECT_EQ(traceSinceLastRead().find("\"event\":\"store\""), std::string::npos) << "nothing written";
-    press("KarakterShopButton");
-    frames(2);
-    ASSERT_EQ(rt.sceneName(), "MenuScene");
-    ASSERT_TRUE(any("ShopPanel")->activeSelf()) << "the menu opens on its shop";
-    EXPECT_EQ(component<ShopManager>().characterIndex, static_cast<int>(i));
-    EXPECT_TRUE(any("ShopBuyButton")->activeSelf());
-    EXPECT_EQ(any("ShopBuyButton")->get<Label>()->text(), std::to_string(c.price));
-    EXPECT_FALSE(store.hasKey("SecilenKarakter"));
-    open("MenuScene");
-    EXPECT_FALSE(any("ShopPanel")->activeSelf()) << "the request is used once";
   }
 }
 
@@ -312,9 +287,7 @@ TEST_F(Screens, AStoredCharacterThatIsLockedOrUnknownRunsCharacterZeroAndWritesN
     ASSERT_NE(PlayerScript::instance.get(), nullptr);
     EXPECT_EQ(spawnedBy<GenelAyarlar>(), c.spawned);
     EXPECT_EQ(spawnedBy<GameOverKarakterKontrol>(), c.spawned);
-    open("MenuScene");
-    press("ShopButton");
-    frames(1);
+    open("KarakterScene");
     EXPECT_EQ(component<ShopManager>().characterIndex, c.shopShows);
     EXPECT_EQ(store.getInt("SecilenKarakter"), c.stored);
     EXPECT_EQ(traceSinceLastRead().find("\"key\":\"SecilenKarakter\""), std::string::npos);
@@ -325,27 +298,24 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   ASSERT_GE(content.characters.size(), 2u);
   int price = content.characters[1].price;
   store.setInt("Coins", price - 1);
-  open("MenuScene");
-  press("ShopButton");
-  frames(1);
+  open("KarakterScene");
   ShopManager& shop = component<ShopManager>();
   EXPECT_FALSE(shop.characters[0].isLocked);
   EXPECT_TRUE(shop.characters[1].isLocked);
   EXPECT_FALSE(any("ShopBuyButton")->activeSelf()) << "character 0 is free";
-  press("ShopNextButton");
-  EXPECT_EQ(any("ShopKarakterAd")->get<Label>()->text(), content.characters[1].name);
+  press("IleriButton");
+  EXPECT_EQ(any("KarakterAd")->get<Label>()->text(), content.characters[1].name);
+  EXPECT_EQ(shop.characterIndex, 1) << "the shop follows the carousel";
   ASSERT_TRUE(any("ShopBuyButton")->activeSelf());
-  EXPECT_EQ(any("ShopBuyButton")->get<Label>()->text(), std::to_string(price));
+  EXPECT_EQ(any("ShopBuyPrice")->get<Label>()->text(), std::to_string(price));
   EXPECT_FALSE(shop.buyButton->interactable) << "one gold short";
   shop.UnlockWithGems();
   EXPECT_EQ(store.getInt("Coins"), price - 1);
   EXPECT_EQ(store.getInt("SecilenKarakter"), 0) << "browsing onto a locked character selects nothing";
 
   store.setInt("Coins", price);
-  open("MenuScene");
-  press("ShopButton");
-  frames(1);
-  press("ShopNextButton");
+  open("KarakterScene");
+  press("IleriButton");
   EXPECT_TRUE(component<ShopManager>().buyButton->interactable);
   press("ShopBuyButton");
   EXPECT_EQ(store.getInt("Coins"), 0);
@@ -353,32 +323,72 @@ TEST_F(Screens, TheShopSellsLockedCharactersForGoldAndRemembersThem) {
   EXPECT_EQ(store.getInt("SecilenKarakter"), 1);
   EXPECT_FALSE(any("ShopBuyButton")->activeSelf());
   frames(1);
+  EXPECT_TRUE(any("BaslaButton")->activeSelf()) << "the bought character has Select";
   EXPECT_EQ(any("toplamAltinText")->get<Label>()->text(), " 0");
 
-  open("MenuScene");
-  press("ShopButton");
-  frames(1);
+  open("KarakterScene");
   EXPECT_FALSE(component<ShopManager>().characters[1].isLocked) << "stays unlocked";
   EXPECT_EQ(component<ShopManager>().characterIndex, 1);
 }
 
 // An open panel hides the menu's own buttons (so none shows through it or takes its clicks); its
-// close button brings them back. The counters stay.
+// close button brings them back. The counters stay. One panel is open at a time: a tab of the shop
+// opens its page in place of the one before.
 TEST_F(Screens, AnOpenMenuPanelHidesTheMenusButtonsUntilItCloses) {
   const std::pair<const char*, const char*> panels[] = {
-      {"UpgradesButton", "UpgradeCloseButton"}, {"MarketButton", "MarketCloseButton"}, {"ShopButton", nullptr}};
+      {"ShopButton", "UpgradeCloseButton"}, {"MissionsButton", "MissionsCloseButton"}, {"SettingsButton", "SettingsCloseButton"}};
   for (const auto& [openButton, closeButton] : panels) {
     open("MenuScene");
     press(openButton);
     frames(1);
     EXPECT_FALSE(any("PlayButton")->activeInHierarchy()) << openButton;
-    EXPECT_FALSE(any("GoldAdButton")->activeInHierarchy()) << openButton;
+    EXPECT_FALSE(any("MissionsButton")->activeInHierarchy()) << openButton;
     EXPECT_TRUE(any("toplamAltinText")->activeInHierarchy()) << openButton;
-    if (!closeButton) continue;  // the shop's Done loads the menu anew
     rt.find(closeButton)->get<Button>()->press();
     frames(1);
     EXPECT_TRUE(any("PlayButton")->activeInHierarchy()) << closeButton;
   }
+  open("MenuScene");
+  press("ShopButton");
+  frames(1);
+  const char* pages[] = {"UpgradePanel", "MarketPanel", "IkinciMarketPanel", "FreeRewardsPanel"};
+  auto shown = [&] {
+    std::string open;
+    for (const char* page : pages) open += any(page)->activeSelf() ? std::string(page) + " " : "";
+    return open;
+  };
+  EXPECT_EQ(shown(), "UpgradePanel ");
+  const std::pair<const char*, const char*> steps[] = {{"MarketButton", "MarketPanel "},
+                                                       {"ToDiamondsButton", "IkinciMarketPanel "},
+                                                       {"FreeRewardsButton", "FreeRewardsPanel "},
+                                                       {"UpgradesButton", "UpgradePanel "}};
+  for (auto [tab, page] : steps) {
+    press(tab);
+    frames(1);
+    EXPECT_EQ(shown(), page) << tab;
+  }
+}
+
+// The character page's other tabs lead back to the menu with their page of the shop open, once.
+TEST_F(Screens, TheCharacterPagesTabsOpenTheMenusShopOnTheirPage) {
+  const std::pair<const char*, const char*> tabs[] = {
+      {"UpgradesButton", "UpgradePanel"}, {"MarketButton", "MarketPanel"}, {"FreeRewardsButton", "FreeRewardsPanel"}};
+  for (const auto& [tab, page] : tabs) {
+    open("KarakterScene");
+    press(tab);
+    frames(2);
+    ASSERT_EQ(rt.sceneName(), "MenuScene") << tab;
+    EXPECT_TRUE(any(page)->activeSelf()) << tab;
+    EXPECT_FALSE(any("PlayButton")->activeInHierarchy()) << tab;
+    open("MenuScene");
+    EXPECT_FALSE(any(page)->activeSelf()) << "the request is used once";
+  }
+  open("MenuScene");
+  press("ShopButton");
+  frames(1);
+  press("KarakterButton");
+  frames(1);
+  EXPECT_EQ(rt.sceneName(), "KarakterScene") << "the character tab is the character scene";
 }
 
 TEST_F(Screens, GameOverBanksTheRunsCoinsAndRevealsThePanelAfterThreeSeconds) {
@@ -422,7 +432,6 @@ TEST_F(Screens, NoSceneIsEnteredFrozen) {
   };
   const Case cases[] = {
       {"MenuScene", "PlayButton", "Game Play"},
-      {"MenuScene", "KarakterButton", "KarakterScene"},
       {"KarakterScene", "MenuButton", "MenuScene"},
       {"KarakterScene", "BaslaButton", "MenuScene"},
       {"Game Play", "menuButton", "MenuScene"},
@@ -524,7 +533,10 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
       } else {
         s.open(scene);
       }
-      for (const char* b : taps) s.press(b);
+      for (const char* b : taps) {
+        s.press(b);
+        s.frames(1);
+      }
     };
   };
   auto closed = [](const char* panel) { return [=](Session& s) { EXPECT_FALSE(s.shown(panel)); }; };
@@ -567,18 +579,21 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          s.open("MenuScene");
        },
        false, [](Session& s) { s.rt.setAppServices(nullptr); }},
-      {"the upgrade panel", at("MenuScene", {"UpgradesButton"}), false, closed("UpgradePanel")},
-      {"the orb market's second panel", at("MenuScene", {"MarketButton", "ToDiamondsButton"}), false,
+      {"the shop's upgrades", at("MenuScene", {"ShopButton"}), false, closed("UpgradePanel")},
+      {"the orb market's second panel", at("MenuScene", {"ShopButton", "MarketButton", "ToDiamondsButton"}), false,
        closed("IkinciMarketPanel")},
-      {"the character shop", at("MenuScene", {"ShopButton"}), false,
+      {"the missions", at("MenuScene", {"MissionsButton"}), false, closed("MissionsPanel")},
+      {"the shop's character page", at("KarakterScene", {}), false,
        [](Session& s) {
          s.frames(1);
          EXPECT_EQ(s.rt.sceneName(), "MenuScene");
-         EXPECT_FALSE(s.shown("ShopPanel"));
+         EXPECT_FALSE(s.shown("UpgradePanel"));
        }},
       {"a menu ad on screen",
        [](Session& s) {
          s.open("MenuScene");
+         s.press("ShopButton");
+         s.press("FreeRewardsButton");
          s.frames(40);
          s.press("GoldAdButton");
          s.frames(1);
@@ -589,7 +604,6 @@ TEST(BackKey, EscapeClosesWhatIsOpenPausesARunAndElseQuits) {
          EXPECT_TRUE(s.rt.ads().onScreen()->asking) << "whether to lose the reward";
          EXPECT_EQ(s.store.getInt("Coins"), 0);
        }},
-      {"the character scene", at("KarakterScene", {}), true, nullptr},
       {"the run before its start", at("Game Play", {}), true, nullptr},
       {"the orb offer before the run", at("Game Play", {"OrbButton"}, true), false, running(false)},
       {"a run", at("run", {}), false, running(true)},

@@ -1,6 +1,7 @@
 // The run in greyscale, as a player who tells colours apart poorly or sees little sees it: every
 // obstacle kind, the coins and the runner differ in brightness from the track bed around them;
-// and every text of the HUD and the pause panel reads against what the window draws behind it.
+// and every text of the HUD, the pause panel and a replay's banner reads against what the window
+// draws behind it.
 // The window draws the run; the same script played in this process says where each thing stands,
 // and the frame builder's camera and bend say where that is on the screen.
 #include <gtest/gtest.h>
@@ -16,12 +17,16 @@
 #include <string>
 
 #include "child_process.h"
+#include "app/daily_recording.h"
 #include "app/headless_driver.h"
+#include "app/options.h"
 #include "app/script.h"
 #include "assets/game_looks.h"
+#include "core/daily_date.h"
 #include "frontend/gl/frame_builder.h"
 #include "game_fixture.h"
 #include "platform/ui_layout.h"
+#include "screens/daily/DailyRun.h"
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
@@ -211,9 +216,25 @@ std::vector<ShownText> shownTexts(Runtime& rt) {
   return out;
 }
 
+// Each text reaches 4.5:1 against what the shot shows behind it.
+void expectReadable(const char* what, const std::string& path, const std::vector<ShownText>& texts) {
+  Shot shot(path);
+  ASSERT_EQ(shot.width, kWidth) << what;
+  ASSERT_FALSE(texts.empty()) << what;
+  for (const ShownText& t : texts) {
+    float back = shot.behind(t.at), ratio = contrast(t.lum, back);
+    EXPECT_GE(ratio, 4.5f) << what << ": \"" << t.name << "\" (" << t.text << ") at " << ratio << ":1";
+    std::printf("%-26s %-26s %5.1f:1\n", what, t.name.c_str(), ratio);
+  }
+}
+
+constexpr int kReplayDay = 20810;  // 2026-12-23
+
 struct SlowHudContrast : GameFixture {
   SlowHudContrast() : GameFixture(std::string(LANEDASH_TESTS_DIR) + "/fixtures/blocks_open.json") {}
 };
+// On the shipped blocks, where a run left alone soon ends.
+struct SlowReplayContrast : GameFixture {};
 }  // namespace
 
 // The HUD's texts and the pause panel's reach 4.5:1 against what is behind them: before the start
@@ -275,15 +296,52 @@ TEST_F(SlowHudContrast, EveryHudAndPanelTextReadsAgainstTheSkyTheCityAndTheFligh
               return true;
             }),
             0);
-  for (const Moment& m : moments) {
-    Shot shot(dir + std::to_string(m.frame) + ".png");
-    ASSERT_EQ(shot.width, kWidth) << m.what;
-    ASSERT_FALSE(texts[m.frame].empty()) << m.what;
-    for (const ShownText& t : texts[m.frame]) {
-      float back = shot.behind(t.at), ratio = contrast(t.lum, back);
-      EXPECT_GE(ratio, 4.5f) << m.what << ": \"" << t.name << "\" (" << t.text << ") at " << ratio << ":1";
-      std::printf("%-26s %-26s %5.1f:1\n", m.what, t.name.c_str(), ratio);
-    }
-  }
+  for (const Moment& m : moments) expectReadable(m.what, dir + std::to_string(m.frame) + ".png", texts[m.frame]);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
+}
+
+// A replay of the kept daily best, watched from the menu: its banner (and the HUD under it) reads
+// on the sky it stands in.
+TEST_F(SlowReplayContrast, TheBannerReadsOnTheSky) {
+  constexpr int kFps = 20;
+  ScriptRunRecorder recorder{[] {
+    Options o;
+    o.fps = kFps;
+    return o;
+  }()};
+  DailyRun::recorder = &recorder;
+  DailyRun::today = kReplayDay;
+  // A daily run left to crash, back to the menu, then its replay.
+  const std::string session =
+      "# scene: MenuScene\nframes 2\nclick DailyButton\nframes 2\nclick GameStart.OyunuBaslat\nseconds 40\nclick GameOverMenuButton\n"
+      "frames 5\nclick WatchDailyButton\nframes 60\n";
+  Script script;
+  std::string error;
+  ASSERT_TRUE(parseScript("replay.txt", session, script, error)) << error;
+  rt.random().reseed(1);
+  rt.openScene("MenuScene");
+  int frame = 0, shotAt = 0;
+  std::vector<ShownText> texts;
+  ASSERT_EQ(runScript(rt, script, kFps, [&] {
+              rt.step(1.0 / kFps);
+              ++frame;
+              if (!shotAt && DailyRun::replaying()) shotAt = frame + 30;
+              if (frame == shotAt + 1) texts = shownTexts(rt);
+              return true;
+            }),
+            0);
+  rt.openScene("MenuScene");  // the replay ends with its scene
+  DailyRun::recorder = nullptr;
+  ASSERT_GT(shotAt, 0) << "the replay never started";
+  ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [](const ShownText& t) { return t.name == "DailyBanner"; }));
+
+  std::string dir = ::testing::TempDir() + "lanedash_replay_contrast_" + std::to_string(getpid()) + "/";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "replay.txt") << session;
+  std::string cmd = underXvfb(dir) + LANEDASH_BINARY + " --window-size 1280x720 --fps " + std::to_string(kFps) + " --date " +
+                    dateText(kReplayDay) + " --script " + dir + "replay.txt --profile " + dir + "p.db --screenshot-at " +
+                    std::to_string(shotAt) + ":" + dir + "replay.png > " + dir + "window.log 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  expectReadable("the replay", dir + "replay.png", texts);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);
 }

@@ -48,12 +48,13 @@ struct Pair {
 };
 const Pair kPairs[] = {
     {"disabled", "MenuScene", {"JetPack Button", "JetPack Button"},
-     {"store Coins 0\nframes 2\nclick UpgradesButton\nframes 30\n", "store Coins 99999\nframes 2\nclick UpgradesButton\nframes 30\n"}},
+     {"store Coins 0\nframes 2\nclick ShopButton\nframes 30\n", "store Coins 99999\nframes 2\nclick ShopButton\nframes 30\n"}},
     {"selected", "MenuScene", {"ToGoldTab", "ToGoldButton"},
-     {"frames 2\nclick MarketButton\nframes 30\n", "frames 2\nclick MarketButton\nframes 1\nclick ToDiamondsButton\nframes 30\n"}},
+     {"frames 2\nclick ShopButton\nframes 1\nclick MarketButton\nframes 30\n",
+      "frames 2\nclick ShopButton\nframes 1\nclick MarketButton\nframes 1\nclick ToDiamondsButton\nframes 30\n"}},
     {"switched on", "MenuScene", {"MuteButton", "MuteButton"},
      {"frames 2\nclick SettingsButton\nframes 30\n", "store Settings/Mute 1\nframes 2\nclick SettingsButton\nframes 30\n"}},
-    {"locked or owned", "KarakterScene", {"BaslaButton", "BaslaButton"}, {"frames 2\nclick IleriButton\nframes 30\n", "frames 30\n"}},
+    {"locked or owned", "KarakterScene", {"ShopBuyButton", "BaslaButton"}, {"frames 2\nclick IleriButton\nframes 30\n", "frames 30\n"}},
 };
 
 float linear(unsigned char c) {

@@ -94,7 +94,7 @@ TEST(SlowWindow, AScriptedSessionDrawsEveryScreen) {
   EXPECT_GT(run.share(gravel, 0.3f, 0.7f, 0.7f, 1), 0.2) << "the track bed under the runner";
   EXPECT_GT(over.share(darkPanel, 0.3f, 0.3f, 0.7f, 0.7f), 0.3) << "the game-over panel";
   EXPECT_GT(over.share(white, 0.3f, 0.2f, 0.7f, 0.8f), 0.01) << "its text";
-  EXPECT_GT(chars.share(anyBody, 0.4f, 0.3f, 0.6f, 0.8f), 0.02) << "a character in the carousel";
+  EXPECT_GT(chars.share(anyBody, 0.42f, 0.45f, 0.58f, 0.78f), 0.02) << "a character in the carousel, below the shop's tabs";
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dir);  // the shots stay when something failed
 }
 
@@ -120,14 +120,14 @@ TEST(SlowWindow, ItsLoopStepsTheGameAsHeadlessDoes) {
 TEST(SlowWindow, ARecordedSessionReplaysHeadlessWithTheSameTrace) {
   std::string dir = freshDir("record");
   std::string tests = LANEDASH_TESTS_DIR, bin = LANEDASH_BINARY, profile = dir + "profile.db";
-  std::ofstream(dir + "gold.txt") << "frames 40\nclick GoldAdButton\nframes 1\nad finish\nframes 1\n";
+  std::ofstream(dir + "gold.txt") << "click ShopButton\nframes 1\nclick FreeRewardsButton\nframes 40\nclick GoldAdButton\nframes 1\nad finish\nframes 1\n";
   std::string cmd = bin + " --headless --profile " + profile + " --script " + dir + "gold.txt && " + underXvfb(dir) + bin +
                     " --script " + tests + "/window/recorded_session.txt --profile " + profile + " --record " + dir +
                     "session.txt --trace " + dir + "live.jsonl > " + dir + "window.log 2>&1 && " + bin +
                     " --headless --script " + dir + "session.txt --trace " + dir + "replay.jsonl";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::string recording = readAll(dir + "session.txt");
-  for (const char* line : {"# seed: 1\n", "# scene: MenuScene\n", "store Coins 500\n", "touch began 640 400 0\n", "key Space\n",
+  for (const char* line : {"# seed: 1\n", "# scene: MenuScene\n", "store Coins 500\n", "touch began 340 384 0\n", "key Space\n",
                            "touch moved 540 300 0\n", "pad Right\n", "key Escape\n", "pad Start\n"}) {
     EXPECT_NE(recording.find(line), std::string::npos) << line << " in\n" << recording;
   }

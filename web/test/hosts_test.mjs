@@ -46,11 +46,22 @@ const hosts = [
     reportsStart: true, language: null, shown: 'fr' },
 ];
 
-// The menu's gold ad loaded: its button enabled with its own text, and still so a few frames on (in
-// a menu's first frame, before its handler has asked for an ad, it looks the same).
-const goldReady = (s) => s.scene === 'MenuScene' && s.buttons.GoldAdButton && s.buttons.GoldAdButton.enabled &&
-  s.labels.GoldAdButton === 'Ad: +500 gold';
-async function goldAdReady(page, seconds = 30) {
+// The shop's Free page open on the menu, where the gold ad's button is.
+async function openFree(page, cdp) {
+  const s = await shared.until(page, 'the menu', (t) => t.scene === 'MenuScene' && t.frame > 10);
+  if (!s || (s.buttons.GoldAdButton && s.buttons.GoldAdButton.active)) return;
+  await shared.tapButton(page, cdp, 'ShopButton');
+  await shared.framesPass(page, 2);
+  await shared.tapButton(page, cdp, 'FreeRewardsButton');
+  await shared.framesPass(page, 2);
+}
+
+// The menu's gold ad loaded: its button shown and enabled with its own text, and still so a few
+// frames on (in a menu's first frame, before its handler has asked for an ad, it looks the same).
+const goldReady = (s) => s.scene === 'MenuScene' && s.buttons.GoldAdButton && s.buttons.GoldAdButton.active &&
+  s.buttons.GoldAdButton.enabled && s.labels.GoldAdButton === 'Free gold';
+async function goldAdReady(page, cdp, seconds = 30) {
+  await openFree(page, cdp);
   return await shared.until(page, 'the gold ad ready', goldReady, seconds) && await shared.framesPass(page, 3) &&
          shared.until(page, 'the gold ad ready', goldReady, seconds);
 }
@@ -117,10 +128,13 @@ async function portal(host) {
         await page.evaluate((l) => window.lanedashHost.language === l, host.language) &&
         lines.some((l) => l.includes(`hosted by ${name}, language ${host.language || 'not told'}`)), lines.join(' | '));
 
+  await openFree(page, cdp);
   await tapButton('GoldAdButton');
   const told = await noticeSays('once you have played a run');
   check(`${name}: no ad before the first run, and the player is told`, told && (await count('rewarded')) === 0, await notice());
 
+  await tapButton('FreeRewardsCloseButton');
+  await shared.framesPass(page, 2);
   await tapButton('PlayButton');
   await until('the run scene', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
   await shared.tap(page, cdp, 640, 500);
@@ -142,30 +156,30 @@ async function portal(host) {
 
   await tapButton('GameOverMenuButton');
   watch.step = `${name}: the menu after the run`;
-  await goldAdReady(page);
+  await goldAdReady(page, cdp);
   const coins = (await shared.state(page)).store.Coins || 0;
   await tapButton('GoldAdButton');
   const started = await playing(true);
   const stood = started && await frameStands();
   const silent = await master();
   const during = (await shared.state(page)).store.Coins || 0;
-  await tapButton('PlayButton');  // under the portal's ad: the game must not hear it
+  await tapButton('FreeRewardsCloseButton');  // under the portal's ad: the game must not hear it
   await playing(false);
   const credited = await until('the reward', (s) => (s.store.Coins || 0) === coins + 500, 20);
   check(`${name}: a rewarded ad holds the game (paused, silent, deaf) and credits only once viewed`,
-        started && stood && silent === 0 && during === coins && !!credited && credited.scene === 'MenuScene' && (await master()) > 0,
+        started && stood && silent === 0 && during === coins && !!credited && credited.buttons.GoldAdButton.active && (await master()) > 0,
         `started ${started}, frame stood ${stood}, master ${silent}, coins ${coins} -> ${during} -> ${credited && credited.store.Coins}`);
 
   const failures = [['nofill', 'No ad could be shown'], ['error', 'No ad could be shown']];
   if (host.reportsStart) failures.push(['delay', 'did not start']);
   for (const [mode, says] of failures) {
-    await goldAdReady(page);
+    await goldAdReady(page, cdp);
     const before = (await shared.state(page)).store.Coins || 0;
     await page.evaluate((m) => { window.standIn.next = m; }, mode);
     await tapButton('GoldAdButton');
     const said = await noticeSays(says);
     watch.step = `${name}: the gold ad working again`;
-    const working = await goldAdReady(page, 20);
+    const working = await goldAdReady(page, cdp, 20);
     // A slow ad that starts after all still holds the game while it plays; it gives nothing.
     if (mode === 'delay') {
       await playing(true);
@@ -178,6 +192,8 @@ async function portal(host) {
           `"${await notice()}", coins ${before} -> ${after}`);
   }
 
+  await tapButton('FreeRewardsCloseButton');
+  await shared.framesPass(page, 2);
   await tapButton('PlayButton');
   await until('the second run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
   await shared.tap(page, cdp, 640, 500);
@@ -302,7 +318,7 @@ await storedLanguage(hosts[0]);
   const context = await browser.newContext({ viewport });
   await context.route((u) => u.href.startsWith(hosts[2].script), (route) => route.abort('blockedbyclient'));
   const { page, cdp, lines } = await open(context, '?host=poki');
-  const menu = await goldAdReady(page);
+  const menu = await goldAdReady(page, cdp);
   await shared.tapButton(page, cdp, 'GoldAdButton');
   const house = await shared.until(page, 'the house ad', (s) => s.ad !== null, 20);
   const said = lines.filter((l) => l.includes('did not load'));

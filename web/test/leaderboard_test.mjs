@@ -106,11 +106,11 @@ for (const [what, query, warned] of [['without ?server=', '', false],
   game.page.on('console', (m) => { if (m.text().includes('?server=')) lines.push(m.text()); });
   await game.until('the menu', (s) => s.scene === 'MenuScene' && s.frame > 10);
   await dailyRun(game);
-  await game.until('the menu again', (s) => s.scene === 'MenuScene');
-  await game.tapButton('LeaderboardButton');
-  const off = await game.until('the board', (s) => s.LeaderboardPanel.shown);
-  check(`${what} the board says "Leaderboards are off" and no request leaves the page's own files`,
-        !!off && off.LeaderboardPanel.status === 'Leaderboards are off' && outside.length === 0, `${off && off.LeaderboardPanel.status}; ${outside}`);
+  const menu = await game.until('the menu again', (s) => s.scene === 'MenuScene' && s.frame > 10);
+  await game.page.waitForTimeout(500);
+  check(`${what} the menu has no leaderboard button, and no request leaves the page's own files`,
+        !!menu && !menu.buttons.LeaderboardButton && !menu.LeaderboardPanel.shown && outside.length === 0,
+        `${menu && JSON.stringify(menu.buttons.LeaderboardButton)}; ${outside}`);
   check(`${what} the page says so in ${warned ? 'one console line' : 'no console line'}`, lines.length === (warned ? 1 : 0), lines.join('; '));
   check(`no page errors ${what}`, game.errors.length === 0, game.errors.join('; '));
   await context.close();

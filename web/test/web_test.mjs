@@ -310,9 +310,10 @@ await upright.setViewportSize({ width: 844, height: 390 });
 await framesPass(4, upright);
 const sidewaysShape = await canvasShape();
 const playSideways = await upright.evaluate(() => window.lanedash.button('PlayButton'));
+// Sideways Play stands on the left half, the figure on the street on the right.
 check('turned sideways, the canvas follows and the menu takes its sideways arrangement', sidewaysShape.backing === '2532x1170' &&
       sidewaysShape.css === '844x390 at 0,0' && !!playUpright && !!playSideways && playSideways.width < playUpright.width + 1 &&
-      Math.abs(playSideways.x + playSideways.width / 2 - 422) < 1 && playSideways.y < playUpright.y,
+      playSideways.x + playSideways.width / 2 < 422 - 100 && playSideways.y < playUpright.y,
       `${JSON.stringify(sidewaysShape)}, Play upright ${JSON.stringify(playUpright)}, sideways ${JSON.stringify(playSideways)}`);
 await phone.close();
 
@@ -537,13 +538,13 @@ watch.step = 'the replay';
   await until('the page for the replay', (s) => s.scene === 'MenuScene' && s.frame > 10, 20, replayPage);
   // Where the menu's fingers land, in framebuffer pixels with y up (the page's 1280x720 CSS pixels).
   const boxes = {};
-  boxes.UpgradesButton = await replayPage.evaluate(() => window.lanedash.button('UpgradesButton'));
-  await tapButton('UpgradesButton', replayPage, replayCdp);
+  boxes.ShopButton = await replayPage.evaluate(() => window.lanedash.button('ShopButton'));
+  await tapButton('ShopButton', replayPage, replayCdp);
   await until('the upgrade panel', (s) => s.buttons['JetPack Button'] && s.buttons['JetPack Button'].active, 20, replayPage);
   for (const name of ['JetPack Button', 'Magnet Button']) boxes[name] = await replayPage.evaluate((n) => window.lanedash.button(n), name);
   const finger = (b) => `${Math.round(b.x + b.width / 2)} ${Math.round(720 - b.y - b.height / 2)}`;
   let everyFrame = '';
-  for (const name of ['UpgradesButton', 'JetPack Button']) everyFrame += `touch began ${finger(boxes[name])} 0\ntouch ended ${finger(boxes[name])} 0\n`;
+  for (const name of ['JetPack Button', 'Magnet Button']) everyFrame += `touch began ${finger(boxes[name])} 0\ntouch ended ${finger(boxes[name])} 0\n`;
   everyFrame += 'click SettingsButton\nclick MuteButton\nframes 1\n';
   // Of the rules this game plays, as its own recordings say (the ?debug page's, above).
   const version = /^# version: (\d+)$/m.exec(recorded)[1];

@@ -24,7 +24,8 @@ constexpr float kBakedFontPixels = 40;
 constexpr float kLineHeight = 1.2f;  // of a text's size, line to line
 constexpr int kAtlasPackedRows = 1016;  // the rows below hold a white block for solid quads
 constexpr Vec4 kButton{0.16f, 0.47f, 0.88f, 1};
-constexpr Vec4 kPrimary{0.98f, 0.56f, 0.10f, 1};
+// A deep orange: white on it reads at 5.3:1, and at 4.7:1 on its lighter hovered face.
+constexpr Vec4 kPrimary{0.74f, 0.26f, 0.02f, 1};
 constexpr Vec4 kQuiet{0.11f, 0.13f, 0.28f, 1};
 constexpr Vec4 kSwitchedOn{0.18f, 0.66f, 0.34f, 0.95f};
 // Darker than every face it stands for, so a disabled button reads as one in grey too.
@@ -440,7 +441,7 @@ void FrameBuilder::pose(const MeshRenderer& r, const MeshLook& look, const Mat4&
   if (!pose) return;
   pose(in, parts_);
   for (const PosedPart& part : parts_) {
-    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color, 0});
+    instances_[static_cast<size_t>(look.partMesh)].push_back({frame * part.transform, part.color * r.tint, 0});
   }
 }
 
@@ -705,14 +706,21 @@ float FrameBuilder::textPixels(const Label& l, const UiLayout& layout, float tex
 }
 
 // A label with a drop shadow, or with an outline round it where it asks for one.
+// A label with no colour (an icon's words for a screen reader) is not drawn.
 void FrameBuilder::label(const Label& l, const UiLayout& layout) {
   const std::string& shown = l.shown();
-  if (shown.empty()) return;
+  if (shown.empty() || l.color.a <= 0) return;
   ScreenRect r = layout.place(l.rect);
   float px = textPixels(l, layout, textScale_);
   if (l.outline > 0) {
     float w = l.outline * layout.scale();
     Vec4 edge{0.12f, 0.06f, 0.22f, l.color.a};
+    Vec4 side{l.color.r * 0.55f, l.color.g * 0.4f, l.color.b * 0.3f, l.color.a};
+    float deep = l.depth * layout.scale();
+    for (float d = deep; d > 0; d -= std::max(1.0f, 0.5f * layout.scale())) {
+      for (Vec2 o : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}}) text(shown, r.corner + Vec2{0, -d} + o * w, r.size, px, edge, l.across);
+      text(shown, r.corner + Vec2{0, -d}, r.size, px, side, l.across);
+    }
     text(shown, r.corner + Vec2{w, -2.5f * w}, r.size, px, Vec4{0, 0, 0, 0.45f * l.color.a}, l.across);
     for (Vec2 d : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}, Vec2{-0.7f, -0.7f}, Vec2{0.7f, -0.7f}, Vec2{-0.7f, 0.7f}, Vec2{0.7f, 0.7f}}) {
       text(shown, r.corner + d * w, r.size, px, edge, l.across);

@@ -8,11 +8,15 @@
 #include "economy/ShopManager.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/renderer.h"
 #include "platform/preference_store.h"
+
+namespace {
+constexpr Vec4 kSilhouette{0.06f, 0.06f, 0.1f, 1};
+}  // namespace
 
 void KarakterSecim::start() {
   setTimeScale(1);
-  startText_ = startButton->gameObject().get<Label>()->text();
   show(aktifKarakterIndex);
 }
 
@@ -21,6 +25,7 @@ void KarakterSecim::show(int index) {
   GameObject& model = *Karakterler[static_cast<size_t>(index)];
   model.setActive(true);
   KarakterAd->setText(model.get<KarakterBilgileri>()->karakterAdi);
+  if (shop) shop->follow(index);
   showLock();
 }
 
@@ -31,11 +36,8 @@ bool KarakterSecim::shownLocked() const {
 
 void KarakterSecim::showLock() {
   bool locked = shownLocked();
-  lockPanel->setActive(locked);
-  shopButton->setActive(locked);
-  startButton->interactable = !locked;
-  Label& text = *startButton->gameObject().get<Label>();
-  text.setText(locked ? "Locked: " + std::to_string(characters[static_cast<size_t>(aktifKarakterIndex)].price) : startText_);
+  startButton->gameObject().setActive(!locked);
+  if (MeshRenderer* r = Karakterler[static_cast<size_t>(aktifKarakterIndex)]->get<MeshRenderer>()) r->tint = locked ? kSilhouette : Vec4{1, 1, 1, 1};
 }
 
 // Only the first touch counts; the frame a finger lifts is not measured.
@@ -84,10 +86,5 @@ void KarakterSecim::Reset() {
 void KarakterSecim::Basla() {
   if (shownLocked()) return;
   profile().setInt(ProfileKeys::SecilenKarakter, aktifKarakterIndex);
-  loadScene(scenes::kMenu);
-}
-
-void KarakterSecim::OpenShop() {
-  ShopManager::requestedCharacter = aktifKarakterIndex;
   loadScene(scenes::kMenu);
 }

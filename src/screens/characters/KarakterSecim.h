@@ -1,7 +1,7 @@
 // The character carousel: one model shown at a time; a horizontal drag of more than 125 pixels
 // steps to the next (finger moving left) or previous character; the start button stores the choice.
-// A locked character shows its lock and price; Start refuses it, and a Shop button leads to the
-// menu's shop, where characters are bought.
+// It is the shop's character page: a locked character stands as a dark silhouette, its Select gives
+// way to the shop's Buy with its price, and the shop follows the shown character.
 #pragma once
 
 #include <string>
@@ -11,21 +11,23 @@
 #include "economy/ShopElement.h"
 #include "platform/ui.h"
 
+class ShopManager;
+
 class KarakterSecim : public Component {
  public:
   static constexpr float kSwipeLength = 125;
 
   COMPONENT(KarakterSecim)
-  OPERATIONS(ileri, geri, Reset, Basla, OpenShop)
+  OPERATIONS(ileri, geri, Reset, Basla)
   void snapshot(FieldWriter& out) const override { WRITE_FIELD(out, aktifKarakterIndex); }
   void start() override;
   void update() override;
+  // After a purchase too: the bought character stands in its colours, with Select.
+  void lateUpdate() override { showLock(); }
   void ileri();
   void geri();
   void Reset();
   void Basla();
-  // Loads the menu with its shop open on the shown character.
-  void OpenShop();
 
   std::vector<GameObject*> Karakterler;
   Label* AltinText = nullptr;
@@ -33,16 +35,13 @@ class KarakterSecim : public Component {
   int aktifKarakterIndex = 0;
   // The shop's list of the same characters, for their locked state and price.
   std::vector<ShopElement> characters;
-  GameObject* lockPanel = nullptr;  // the lock, shown over a locked character
-  Button* startButton = nullptr;    // reads the price and refuses a locked character
-  GameObject* shopButton = nullptr; // shown instead for a locked character
+  Button* startButton = nullptr;  // Select: hidden for a locked character
+  ShopManager* shop = nullptr;    // sells the shown character; may be null
 
  private:
   void show(int index);
   bool shownLocked() const;
   void showLock();
-
-  std::string startText_;
 
   bool tap = false;
   bool swipeLeft = false;

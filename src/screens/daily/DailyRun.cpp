@@ -237,9 +237,15 @@ void DailyRunScript::hashFields(FieldWriter& out) const {
 
 // ---- the menu
 
+// With no daily run kept there is nothing to watch: no button, rather than a grey one that cannot
+// say why.
+bool DailyMenu::watchShown(const PreferenceStore& store) { return store.getInt(DailyKeys::ReplayBytes) != 0; }
+
 void DailyMenu::start() {
   refusal_ = DailyRun::unplayable(runtime().store());
-  watchButton->interactable = runtime().store().getInt(DailyKeys::ReplayBytes) != 0 && !refusal_.says;
+  bool kept = watchShown(runtime().store());
+  watchButton->gameObject().setActive(kept);
+  watchButton->interactable = kept && !refusal_.says;
   if (refusal_.says) runtime().log().debug("the kept daily run cannot be played back: " + refusal_.why);
   if (DailyRun::failureNews() && feedback) feedback->tell(*watchButton);
 }

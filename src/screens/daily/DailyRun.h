@@ -168,6 +168,8 @@ class DailyMenu : public Component {
   void WatchBest();
   // Why Watch best cannot play now, null when it can (or when no run is kept).
   const char* refusal() const { return refusal_.says; }
+  // Watch best shows: a daily run is kept.
+  static bool watchShown(const PreferenceStore& store);
 
   Button* watchButton = nullptr;
   ActionFeedback* feedback = nullptr;

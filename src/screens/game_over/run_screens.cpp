@@ -34,6 +34,7 @@ constexpr const char* kInterstitialUnit = "lanedash-run-interstitial";
 const UiPlace kOrbButtonPlace{UiRect{{1, 0}, {-60, 104}, {100, 64}}, UiRect{{1, 0}, {-56, 104}, {92, 64}}};
 const UiPlace kOrbCountPlace{UiRect{{1, 0}, {-60, 82}, {100, 20}}, UiRect{{1, 0}, {-56, 82}, {92, 20}}};
 const UiPlace kCentrePanel{centred(0, 0, 560, 280), centred(0, 0, 344, 400)};
+const UiPlace kOrbOffer{centred(0, 0, 480, 250), centred(0, 0, 344, 300)};
 
 // The three ad logs of the run, side by side in the developer overlay; upright, two above one.
 Label& adLog(World& world, const char* name, float x, UiRect upright) {
@@ -49,8 +50,9 @@ Pause& addPause(World& world, GamePlayGUI& gui) {
   return pause;
 }
 
-// The orb button with the orb count on it, and the offer panel shown when no orb is left; returns
-// the panel's close button.
+// The orb button with the orb count on it, and the offer panel shown when no orb is left: the
+// shared panel, the ad's button, and its one way out, the close button in the band's corner, which
+// it returns.
 Button& addOrb(World& world) {
   GameObject& holder = world.create("Orb");
   Orb& orb = holder.add<Orb>();
@@ -64,21 +66,23 @@ Button& addOrb(World& world) {
 
   GameObject& offerHolder = world.create("ShowAdForOrb");
   ShowAdForOrb& offer = offerHolder.add<ShowAdForOrb>();
-  GameObject& panel = addImage(world, "AdsPanel", "panel", UiPlace{centred(0, 0, 560, 240), centred(0, 0, 344, 300)});
-  offer.AdsPanel = &panel;
+  Panel panel = addPanel(world, "AdsPanel", "AdsPanelTitle", "No orbs left", kOrbOffer);
+  offer.AdsPanel = &panel.root;
   offer.showAd = [] { odullureklamOrb::instance->OdulluReklamgoster(); };
   offer.applyFreeze = &Pause::applyFreeze;
-  addLabel(world, "AdsPanelText", "No orbs left. Watch an ad for one?", {centred(0, 60, 520, 32), centred(0, 96, 324, 32)}, &panel);
-  GameObject& watch = addButton(world, "AdButton", "Watch", offer, "ShowAdsOrb", {centred(-100, -40, 160, 56), centred(0, 14, 220, 56)}, &panel);
-  GameObject& close = addButton(world, "CloseAdsPanelButton", "No thanks", offer, "CloseTheAdsPanel",
-                                {centred(100, -40, 160, 56), centred(0, -60, 220, 56)}, &panel);
-  panel.setActive(false);
+  addPicture(world, "AdsPanelOrb", "orb-icon", inPanel(panel, {0, 40}, {0, 54}, {44, 44}, {48, 48}), panel.root);
+  addLabel(world, "AdsPanelText", "Watch an ad for one?", inPanel(panel, {0, 0}, {0, 0}, {440, 30}, {310, 30}), &panel.root);
+  GameObject& watch = addIconButton(world, "AdButton", "Watch", "icon-watch", offer, "ShowAdsOrb", inPanel(panel, {0, -56}, {0, -70}, {220, 56}, {240, 60}),
+                                    &panel.root);
+  watch.get<Button>()->face = ButtonFace::Primary;
+  Button& close = addCloseButton(world, panel, "CloseAdsPanelButton", offer, "CloseTheAdsPanel");
+  panel.root.setActive(false);
 
   odullureklamOrb& ad = offerHolder.add<odullureklamOrb>();
   ad.AndroidOdulluReklamKimligi = kOrbAdUnit;
   ad.logkaydim = &adLog(world, "orbAdLog", 0.17f, UiRect{{0.25f, 0.5f}, {0, 150}, {172, 290}});
   ad.buttons = {watch.get<Button>()};
-  return *close.get<Button>();
+  return close;
 }
 
 // The chest, drawn whole by the front end: its body, and its lid on the back hinge above it.
@@ -226,8 +230,9 @@ GameObject& addGameOver(World& world, OdulluReklamRandom& gift, const std::vecto
   addButton(world, "GameOverMenuButton", "Menu", popup, "ChangeToMainMenu", {centred(-215, -138, 130, 56), centred(-78, -184, 148, 52)}, &panel);
   addButton(world, "GameOverKarakterButton", "Characters", popup, "ChangeToKarakterMenu",
             {centred(-72, -138, 130, 56), centred(78, -184, 148, 52)}, &panel);
-  addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
-                {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
+  GameObject& again = addIconButton(world, "RestartButton", "Run again", "icon-play", popup, "RestartGame",
+                                    {centred(215, -138, 130, 56), centred(0, -250, 300, 60)}, &panel);
+  again.get<Button>()->face = ButtonFace::Primary;
   addMissionTracker(world, missions, powerUps, panel);
   Label& newBest = addLabel(world, "GameOverNewBest", "New best!", {centred(210, 144, 140, 28), centred(0, 172, 200, 26)}, &panel);
   newBest.fontSize = 22;

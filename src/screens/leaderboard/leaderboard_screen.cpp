@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/world.h"
-#include "screens/PanelToggle.h"
 #include "screens/leaderboard/LeaderboardPanel.h"
 #include "screens/leaderboard/NameEntry.h"
 #include "screens/screen_parts.h"
@@ -53,42 +52,44 @@ Label& addHeading(World& world, GameObject& panel, const char* name, const char*
   return left;
 }
 
-void addBoard(World& world, LeaderboardPanel& board, PanelCover& cover, std::vector<Button*>& closers) {
-  GameObject& panel = addImage(world, "LeaderboardPanel", "panel", UiPlace{centred(0, -10, 600, 300), centred(0, -20, 344, 520)});
-  board.panel = &panel;
-  addLabel(world, "LeaderboardTitle", "Today's daily run", {centred(0, 118, 300, 28), centred(0, 216, 300, 30)}, &panel).fontSize = 22;
-  board.status = &addLabel(world, "LeaderboardStatus", "", {centred(0, 84, 560, 36), centred(0, 180, 330, 38)}, &panel);
+// In the shared panel's place, its title in the band and its close button in the band's corner.
+GameObject& addBoard(World& world, LeaderboardPanel& board, std::vector<Button*>& closers) {
+  Panel panel = addPanel(world, "LeaderboardPanel", "LeaderboardTitle", "Today's daily run");
+  board.panel = &panel.root;
+  board.status = &addLabel(world, "LeaderboardStatus", "", {centred(0, 49, 560, 28), centred(0, 150, 330, 38)}, &panel.root);
   board.status->fontSize = 14;
   // Sideways the top's column from x -296 and the rows around from 8; upright both from -144.
-  addHeading(world, panel, "LeaderboardTop", "Today's best", Vec2{-296, 52}, Vec2{-144, 150});
+  addHeading(world, panel.root, "LeaderboardTop", "Today's best", Vec2{-296, 25}, Vec2{-144, 120});
   for (int i = 0; i < LeaderboardPanel::kTopRows; ++i) {
     board.top[static_cast<size_t>(i)] =
-        addRow(world, panel, "LeaderboardTop" + std::to_string(i), Vec2{-296, 34}, Vec2{-144, 131}, static_cast<float>(i));
+        addRow(world, panel.root, "LeaderboardTop" + std::to_string(i), Vec2{-296, 7}, Vec2{-144, 101}, static_cast<float>(i));
   }
-  board.aroundTitle = &addHeading(world, panel, "LeaderboardAround", "Around you", Vec2{8, 52}, Vec2{-144, -62});
+  board.aroundTitle = &addHeading(world, panel.root, "LeaderboardAround", "Around you", Vec2{8, 25}, Vec2{-144, -92});
   board.aroundTitle->gameObject().setActive(false);
   for (int i = 0; i < LeaderboardPanel::kAroundRows; ++i) {
     board.around[static_cast<size_t>(i)] =
-        addRow(world, panel, "LeaderboardAround" + std::to_string(i), Vec2{8, 34}, Vec2{-144, -82}, static_cast<float>(i));
+        addRow(world, panel.root, "LeaderboardAround" + std::to_string(i), Vec2{8, 7}, Vec2{-144, -112}, static_cast<float>(i));
   }
-  GameObject& close = addButton(world, "LeaderboardCloseButton", "Close", board, "Close", {centred(150, -110, 120, 48), centred(0, -236, 200, 48)}, &panel);
-  closers.push_back(close.get<Button>());
-  panel.setActive(false);
-  cover.panels.push_back(&panel);
+  closers.push_back(&addCloseButton(world, panel, "LeaderboardCloseButton", board, "Close"));
+  panel.root.setActive(false);
+  return panel.root;
 }
 
-void addNames(World& world, NameEntry& names, PanelCover& cover, std::vector<Button*>& closers) {
-  GameObject& panel = addImage(world, "NamePanel", "panel", UiPlace{centred(0, -10, 500, 240), centred(0, 0, 344, 320)});
-  names.panel = &panel;
-  addLabel(world, "NameTitle", "Your name on the leaderboard", {centred(0, 80, 460, 30), centred(0, 120, 320, 30)}, &panel).fontSize = 20;
-  names.field = addButton(world, "NameField", "_", names, "Type", {centred(0, 30, 300, 48), centred(0, 64, 300, 48)}, &panel).get<Label>();
-  names.hint = &addLabel(world, "NameHint", "", {centred(0, -14, 460, 22), centred(0, 14, 330, 36)}, &panel);
+// A question, as the ad's is: its two answers side by side, "Not now" the back key's.
+GameObject& addNames(World& world, NameEntry& names, std::vector<Button*>& closers) {
+  Panel panel = addPanel(world, "NamePanel", "NameTitle", "Your name", {centred(0, -24, 500, 260), centred(0, -22, 344, 340)});
+  names.panel = &panel.root;
+  addLabel(world, "NameAbout", "Your name on the leaderboard", inPanel(panel, {0, 70}, {0, 110}, {460, 24}, {320, 40}), &panel.root)
+      .fontSize = 16;
+  names.field = addButton(world, "NameField", "_", names, "Type", inPanel(panel, {0, 24}, {0, 50}, {300, 48}, {300, 48}), &panel.root).get<Label>();
+  names.hint = &addLabel(world, "NameHint", "", inPanel(panel, {0, -18}, {0, 0}, {460, 22}, {330, 36}), &panel.root);
   names.hint->fontSize = 14;
-  addButton(world, "NameKeepButton", "OK", names, "Keep", {centred(-80, -76, 140, 52), centred(-80, -60, 140, 52)}, &panel);
-  GameObject& later = addButton(world, "NameLaterButton", "Not now", names, "Cancel", {centred(80, -76, 140, 52), centred(80, -60, 140, 52)}, &panel);
+  addButton(world, "NameKeepButton", "OK", names, "Keep", inPanel(panel, {-80, -66}, {-80, -70}, {140, 52}, {140, 52}), &panel.root);
+  GameObject& later =
+      addButton(world, "NameLaterButton", "Not now", names, "Cancel", inPanel(panel, {80, -66}, {80, -70}, {140, 52}, {140, 52}), &panel.root);
   closers.push_back(later.get<Button>());
-  panel.setActive(false);
-  cover.panels.push_back(&panel);
+  panel.root.setActive(false);
+  return panel.root;
 }
 }  // namespace
 
@@ -96,7 +97,6 @@ LeaderboardScreens addLeaderboardHolders(World& world) {
   return {&world.create("Leaderboard").add<LeaderboardPanel>(), &world.create("Names").add<NameEntry>()};
 }
 
-void addLeaderboardPanels(World& world, const LeaderboardScreens& screens, PanelCover& cover, std::vector<Button*>& closers) {
-  addBoard(world, *screens.board, cover, closers);
-  addNames(world, *screens.names, cover, closers);
+std::vector<GameObject*> addLeaderboardPanels(World& world, const LeaderboardScreens& screens, std::vector<Button*>& closers) {
+  return {&addBoard(world, *screens.board, closers), &addNames(world, *screens.names, closers)};
 }

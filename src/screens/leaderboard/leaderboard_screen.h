@@ -8,7 +8,6 @@ class Button;
 class GameObject;
 class LeaderboardPanel;
 class NameEntry;
-class PanelCover;
 class World;
 
 struct LeaderboardScreens {
@@ -18,6 +17,5 @@ struct LeaderboardScreens {
 
 // The components alone, for the buttons made before the panels to bind to.
 LeaderboardScreens addLeaderboardHolders(World& world);
-// The panels, made after the menu's others so that they lie over them; their close buttons join
-// `closers` (the back key's) and the panels `cover`'s.
-void addLeaderboardPanels(World& world, const LeaderboardScreens& screens, PanelCover& cover, std::vector<Button*>& closers);
+// The board's panel and the name's, hidden; their close buttons join `closers` (the back key's).
+std::vector<GameObject*> addLeaderboardPanels(World& world, const LeaderboardScreens& screens, std::vector<Button*>& closers);

@@ -2,7 +2,6 @@
 #include "screens/menu/ActionFeedback.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/portable_math.h"
@@ -15,17 +14,13 @@ constexpr float kMessageGap = 6;  // layout units between a button's top and the
 constexpr Vec2 kMessageSize{220, 26};
 constexpr double kShakeRate = 40;  // radians a second
 
-void shift(UiPlace& place, Vec2 by) {
-  place.sideways.offset += by;
-  place.upright.offset += by;
-}
-
-// Moves a button, its words and its icons by `by`, in both arrangements.
-void shift(GameObject& object, Vec2 by) {
-  if (auto* b = object.get<Button>()) shift(b->rect, by);
-  if (auto* l = object.get<Label>()) shift(l->rect, by);
+// The places of a button, its words and its icons, which a shake moves together.
+void placesOf(GameObject& object, std::vector<UiPlace*>& out) {
+  out.clear();
+  if (auto* b = object.get<Button>()) out.push_back(&b->rect);
+  if (auto* l = object.get<Label>()) out.push_back(&l->rect);
   for (GameObject* child : object.children()) {
-    if (auto* icon = child->get<Image>(); icon && icon->passThrough) shift(icon->rect, by);
+    if (auto* icon = child->get<Image>(); icon && icon->passThrough) out.push_back(&icon->rect);
   }
 }
 
@@ -73,6 +68,9 @@ void ActionFeedback::tell(Button& button) {
   refused_ = &button;
   if (GameSettings::current.reducedMotion) return;
   shaken_ = &button;
+  placesOf(button.gameObject(), moved_);
+  rests_.clear();
+  for (UiPlace* place : moved_) rests_.push_back(*place);
   shakeLeft_ = kShakeSeconds;
 }
 
@@ -90,19 +88,20 @@ void ActionFeedback::update() {
     stopShake();
     return;
   }
-  // A sine that dies away over the shake, in 64ths of a unit: floats add and take those away
-  // exactly, so the button ends where it rests.
+  // A sine that dies away over the shake; each step sets the button from where it rests, so it
+  // ends exactly there.
   float t = static_cast<float>(kShakeSeconds - shakeLeft_);
   float fade = static_cast<float>(shakeLeft_ / kShakeSeconds);
-  Vec2 by{std::round(64 * kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate))) / 64, 0};
-  shift(shaken_->gameObject(), by - shift_);
-  shift_ = by;
+  moveBy(Vec2{kShakeWidth * fade * portable::sin(t * static_cast<float>(kShakeRate)), 0});
 }
 
 void ActionFeedback::stopShake() {
-  if (shaken_) shift(shaken_->gameObject(), -shift_);
+  if (shaken_) moveBy(Vec2{0, 0});
   shaken_ = nullptr;
-  shift_ = Vec2{0, 0};
+}
+
+void ActionFeedback::moveBy(Vec2 by) {
+  for (size_t i = 0; i < moved_.size(); ++i) moved_[i]->moveFrom(rests_[i], by);
 }
 
 void ActionFeedback::lateUpdate() {

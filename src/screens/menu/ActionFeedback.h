@@ -42,11 +42,14 @@ class ActionFeedback : public Component, public PressWatcher {
     RefusalTest test;
   };
   void stopShake();
+  void moveBy(Vec2 by);
 
   std::vector<Guard> guards_;
   Button* shaken_ = nullptr;
   const Button* refused_ = nullptr;  // the button the message is about
-  Vec2 shift_{0, 0};  // how far the shaken button stands from where it rests
+  // The places of the shaken button's parts, and where each rests.
+  std::vector<UiPlace*> moved_;
+  std::vector<UiPlace> rests_;
   double shakeLeft_ = 0;
   double messageLeft_ = 0;
 };

@@ -1,13 +1,14 @@
 // The menu's first frame.
 #include "screens/menu/MenuOpening.h"
 
-#include "economy/ShopManager.h"
 #include "platform/game_object.h"
 #include "screens/leaderboard/Leaderboard.h"
 #include "screens/leaderboard/LeaderboardPanel.h"
 
 void MenuOpening::start() {
   setTimeScale(1);
-  if (ShopManager::requestedCharacter >= 0) shopPanel->setActive(true);
+  int page = ShopReturn::requested;
+  ShopReturn::requested = ShopReturn::kNone;
+  if (page >= 0 && page < ShopReturn::kPages) shopPages[static_cast<size_t>(page)]->setActive(true);
   if (Leaderboard::takeShowRequest() && leaderboard) leaderboard->Open();
 }

@@ -1,9 +1,12 @@
 // How the menu opens: at normal time, however the scene before left the time scale (a run left
-// frozen behind its orb offer), with its character shop shown when the carousel sent the player
-// there for a locked character, and with the leaderboard shown after a daily run.
+// frozen behind its orb offer), with the page of its shop open that the character screen's tabs
+// asked for, and with the leaderboard shown after a daily run.
 #pragma once
 
+#include <array>
+
 #include "platform/component.h"
+#include "screens/menu/ShopReturn.h"
 
 class GameObject;
 class LeaderboardPanel;
@@ -13,7 +16,7 @@ class MenuOpening : public Component {
   COMPONENT(MenuOpening)
   void start() override;
 
-  GameObject* shopPanel = nullptr;
+  std::array<GameObject*, ShopReturn::kPages> shopPages{};
   // Shown when the menu opens after a daily run, with leaderboards on.
   LeaderboardPanel* leaderboard = nullptr;
 };

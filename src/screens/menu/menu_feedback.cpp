@@ -7,14 +7,11 @@
 #include "economy/ShopManager.h"
 #include "economy/counters.h"
 #include "platform/world.h"
-#include "screens/characters/KarakterSecim.h"
 #include "screens/daily/DailyRun.h"
 #include "screens/menu/ActionFeedback.h"
 #include "screens/screen_parts.h"
 
 namespace {
-constexpr const char* kLocked = "Locked: buy it in the shop";
-
 // The object of that name, shown or not.
 GameObject& named(World& world, std::string_view name) {
   for (const auto& o : world.objects()) {
@@ -28,7 +25,7 @@ ActionFeedback& addFeedback(World& world) {
   ActionFeedback& feedback = world.create("ActionFeedback").add<ActionFeedback>();
   // A dark plate behind the words, so they read over whatever lies under them.
   GameObject& plate = addImage(world, "RefusalText", "refusal-plate", UiRect{});
-  plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 0.9f};
+  plate.get<Image>()->color = Vec4{0.25f, 0.04f, 0.04f, 1};
   plate.get<Image>()->passThrough = true;
   Label& message = plate.add<Label>();
   message.color = Vec4{1, 0.75f, 0.65f, 1};
@@ -58,15 +55,13 @@ void addMenuFeedback(World& world) {
   DailyMenu& daily = *named(world, "DailyMenu").get<DailyMenu>();
   guard("WatchDailyButton", [&daily] { return daily.refusal(); });
   daily.feedback = &feedback;
-  ShopManager& shop = *named(world, "ShopPanel").get<ShopManager>();
-  guard("ShopBuyButton", [&shop, &world] {
-    const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];
-    return e.isLocked && world.store().getInt(ProfileKeys::Coins) < e.price ? kNotEnoughGold : nullptr;
-  });
 }
 
 void addCarouselFeedback(World& world) {
   ActionFeedback& feedback = addFeedback(world);
-  KarakterSecim& carousel = *named(world, "CharacterMenu").get<KarakterSecim>();
-  feedback.guard(*carousel.startButton, [&carousel] { return carousel.startButton->interactable ? nullptr : kLocked; });
+  ShopManager& shop = *named(world, "CharacterMenu").get<ShopManager>();
+  feedback.guard(*shop.buyButton, [&shop, &world] {
+    const ShopElement& e = shop.characters[static_cast<size_t>(shop.characterIndex)];
+    return e.isLocked && world.store().getInt(ProfileKeys::Coins) < e.price ? kNotEnoughGold : nullptr;
+  });
 }

@@ -22,6 +22,7 @@ Button& addPauseMenu(World& world, Pause& pause) {
   GameOverPopupScript& popup = *world.find("GameOverPopup")->get<GameOverPopupScript>();
   const Vec2 small{170, 56}, wide{260, 56};
   pause.playButton = &addIconButton(world, "playButton", "Resume", "icon-play", menu, "Resume", at({0, 60}, {0, 130}, {260, 64}, {260, 64}));
+  pause.playButton->get<Button>()->face = ButtonFace::Primary;
   pause.playButton->setActive(false);
   addButton(world, "PauseRestartButton", "Restart", popup, "RestartGame", at({-190, -30}, {0, 50}, small, wide), &choices.root);
   addButton(world, "PauseMenuButton", "Menu", popup, "ChangeToMainMenu", at({190, -30}, {0, -90}, small, wide), &choices.root);
