@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its test need: Debian's emscripten, chromium, fonttools (the
-# font subset), brotli and zopfli (the precompressed files), and the npm packages in web/test (the
-# closure compiler, and playwright-core for the test); does nothing when all are present.
+# font subset), brotli and zopfli (the precompressed files; its zopflipng packs the icons), and the
+# npm packages in web/test (the closure compiler, and playwright-core for the test); does nothing
+# when all are present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -145,7 +145,12 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   writeFileSync(join(dir, 'index.html'), page);
   writeFileSync(join(dir, 'content-security-policy.txt'), policyHeader(page) + '\n');
   writeFileSync(join(dir, 'lanedash.webmanifest'), manifest());
-  for (const size of icons) writeFileSync(join(dir, `icon-${size}.png`), iconPng(size));
+  // The icons are fetched with the first visit: zopflipng packs them a sixth smaller than zlib does.
+  await Promise.all(icons.map((size) => {
+    const path = join(dir, `icon-${size}.png`);
+    writeFileSync(path, iconPng(size));
+    return run('zopflipng', ['-y', path, path]);
+  }));
   writeWorker(source, dir);
   const compressed = [...buildFiles.filter((file) => !file.endsWith('.png')), 'sw.js'];
   await Promise.all(compressed.map((file) => compress(dir, file)));

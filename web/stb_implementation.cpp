@@ -1,5 +1,4 @@
-// The browser build compiles stb itself; the desktop links Debian's libstb, which holds these.
+// The browser build compiles the font reader of stb itself; the desktop links Debian's libstb,
+// which holds it.
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb_image_write.h>

@@ -418,8 +418,8 @@ TEST_F(Polish, EverySettingIsReachableByKeyboardPadAndTouchAndSaysItsValue) {
 }
 
 // The screen reader hears the words of each button the ring moves to (an icon's name where the
-// button has no words), and the run's start, its pause and its end with the score.
-TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
+// button has no words).
+TEST_F(Polish, TheScreenReaderHearsEachButtonTheRingMovesTo) {
   VolumeProbe reader;
   rt.setAppServices(&reader);
   open("MenuScene");
@@ -439,26 +439,12 @@ TEST_F(Polish, TheScreenReaderHearsTheFocusAndTheRunsChanges) {
   rt.input().pressKey(Key::Left);
   frames(1);
   EXPECT_EQ(reader.said, (std::vector<std::string>{first, second, first})) << "back on the first, told again";
-
-  reader.said.clear();
-  startRun();
-  tap("pauseButton");
-  tap("playButton");
-  frames(200);
-  runnerTouches("Train");
-  frames(2);
-  int score = GamePlayGUI::instance->score;
-  std::vector<std::string> run(reader.said.begin(), reader.said.end());
-  std::erase_if(run, [](const std::string& w) { return !w.starts_with("Run started") && !w.starts_with("Paused") && !w.starts_with("Game over"); });
-  // The ring, shown since the menu's keys, takes Resume the frame after the pause: "Paused" is said
-  // again before it.
-  EXPECT_EQ(run, (std::vector<std::string>{"Run started", "Paused", "Paused. Resume", "Game over. Score " + std::to_string(score)}));
   rt.setAppServices(nullptr);
 }
 
-// The reader speaks the player's language: the focused button's words and the run's news from the
-// string tables, an assist run's end saying so as its panel does; the snapshot keeps the game's own
-// words.
+// The reader hears the run's start, its pause (then the button the ring takes) and its end with the
+// score, in the player's language: the words from the string tables, an assist run's end saying so
+// as its panel does; the snapshot keeps the game's own words.
 TEST_F(Polish, TheScreenReaderSpeaksThePlayersLanguage) {
   VolumeProbe reader;
   rt.setAppServices(&reader);
@@ -485,6 +471,8 @@ TEST_F(Polish, TheScreenReaderSpeaksThePlayersLanguage) {
       frames(2);
       std::string over = words(assist ? "reader.game_over_assisted" : "reader.game_over");
       over.replace(over.find("{score}"), 7, std::to_string(GamePlayGUI::instance->score));
+      // The ring, shown since the menu's keys, takes Resume the frame after the pause: the pause is
+      // said again before it.
       const std::string paused = words("pause.title");
       EXPECT_EQ(reader.said, (std::vector<std::string>{words("menu.play"), words("reader.run_started"), paused,
                                                        paused + ". " + words("pause.resume"), over}));

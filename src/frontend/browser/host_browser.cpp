@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -231,6 +232,11 @@ bool vibrates() { return canVibrate() != 0; }
 void vibrate(int milliseconds) { vibrateFor(milliseconds); }
 
 void announce(std::string_view words) { announceWords(std::string(words).c_str()); }
+
+bool writePng(const std::string& path, int, int, const unsigned char*) {
+  std::fprintf(stderr, "lanedash: a page keeps no screenshot (%s)\n", path.c_str());
+  return false;
+}
 
 void openUrl(std::string_view url) { openInNewTab(std::string(url).c_str()); }
 

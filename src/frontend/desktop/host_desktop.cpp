@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <stb_image_write.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -142,6 +143,13 @@ bool vibrates() { return false; }
 void vibrate(int) {}
 
 void announce(std::string_view) {}
+
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba) {
+  stbi_flip_vertically_on_write(1);
+  if (stbi_write_png(path.c_str(), width, height, 4, rgba, width * 4)) return true;
+  std::fprintf(stderr, "lanedash: cannot write the screenshot %s\n", path.c_str());
+  return false;
+}
 
 // The address goes to xdg-open as one argument; no shell ever sees it.
 void openUrl(std::string_view url) {

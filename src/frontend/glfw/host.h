@@ -66,6 +66,9 @@ bool vibrates();
 void vibrate(int milliseconds);
 // Words for a screen reader, where the platform has one the game can reach (the page's live region).
 void announce(std::string_view words);
+// Writes `rgba` (rows from the bottom up) as a PNG file; false, with a line on standard error,
+// where it cannot (a page keeps no files).
+bool writePng(const std::string& path, int width, int height, const unsigned char* rgba);
 void openUrl(std::string_view url);
 // Before the sound device opens: keeps the sound libraries' own diagnostics off standard error.
 void quietSoundLibraries();

@@ -3,7 +3,6 @@
 
 #define GLFW_INCLUDE_ES3
 #include <GLFW/glfw3.h>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <array>
@@ -85,10 +84,7 @@ bool saveScreenshot(const std::string& path, int width, int height) {
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  stbi_flip_vertically_on_write(1);
-  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) return true;
-  std::fprintf(stderr, "lanedash: cannot write the screenshot %s\n", path.c_str());
-  return false;
+  return host::writePng(path, width, height, pixels.data());
 }
 }  // namespace
 
