@@ -351,7 +351,9 @@ void buildMenuScene(World& world, const std::vector<CharacterDefinition>& charac
   GameObject& missionsButton =
       addIconButton(world, "MissionsButton", "Missions", "icon-missions", missionsToggle, "Open", secondary(2), &controls, IconAt::Above);
   quiet(missionsButton);
-  addBadge(world, "MissionsBadge", std::to_string(std::max(0, world.store().getInt(MissionKeys::done()))).c_str(), missionsButton);
+  int done = std::max(0, world.store().getInt(MissionKeys::done()));
+  // A count of nothing is no news: the badge shows once a goal is done.
+  addBadge(world, "MissionsBadge", std::to_string(done).c_str(), missionsButton).gameObject().setActive(done > 0);
   GameObject& upgradePage = addUpgradePage(world, tabs, upgrades, closers);
   addMarketPages(world, market, tabs, closers);
   GameObject& freePage = addFreePage(world, tabs, free, closers);

@@ -837,7 +837,7 @@ TEST_F(Polish, TheCarouselOpensOnTheSelectedOneAndTheMenusBadgesCount) {
   DailyRun::today = 20000;
   open("MenuScene");
   EXPECT_EQ(text("DailyBadge"), "New") << "today's daily run not played yet";
-  EXPECT_EQ(text("MissionsBadge"), "0");
+  EXPECT_FALSE(shown("MissionsBadge")) << "no goal done yet";
   store.setInt("Missions/Done", 4);
   DailyRun::Finish(store, DailyRun::today - 1, 99, "frames 1\n");
   open("MenuScene");
@@ -845,6 +845,7 @@ TEST_F(Polish, TheCarouselOpensOnTheSelectedOneAndTheMenusBadgesCount) {
   DailyRun::Finish(store, DailyRun::today, 321, "frames 1\n");
   open("MenuScene");
   EXPECT_EQ(text("DailyBadge"), "321");
+  EXPECT_TRUE(shown("MissionsBadge"));
   EXPECT_EQ(text("MissionsBadge"), "4");
   DailyRun::today = today;
 }
