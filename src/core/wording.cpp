@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/component.h"
+#include "platform/input_text.h"
 #include "platform/preference_store.h"
 #include "platform/runtime.h"
 
@@ -58,6 +59,7 @@ const std::string* StringTable::find(std::string_view key) const {
 bool parseStringTable(const std::string& file, const std::string& text, StringTable& out, std::string& error) {
   out.file = file;
   out.texts.clear();
+  if (!nestingWithinBound(file, text, error)) return false;
   Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded()) {
     error = file + ": not valid JSON";

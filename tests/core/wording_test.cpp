@@ -77,11 +77,12 @@ TEST(StringTables, NoTwoEnglishKeysShareATextAndNoOtherLanguageLeavesOneInEnglis
 TEST(StringTables, ABadTableIsRefusedNamingItsFileAndKey) {
   StringTable english = table("content/strings/en.json", R"({"menu.play": "Play", "market.buy": "Buy {price}"})");
   struct Case {
-    const char* json;
+    std::string json;
     const char* error;
   };
   const Case cases[] = {
       {"{\"menu.play\": \"Oyna\",", "content/strings/tr.json: not valid JSON"},
+      {std::string(100000, '[') + std::string(100000, ']'), "content/strings/tr.json:1: brackets nested deeper than 64 levels"},
       {"[\"Oyna\"]", "content/strings/tr.json: a string table is an object of texts by key"},
       {R"({"menu.play": 3, "market.buy": "{price} al"})", "content/strings/tr.json: key \"menu.play\" must be a text"},
       {R"({"menu.play": "Oyna"})", "content/strings/tr.json: key \"market.buy\" is missing"},
@@ -96,7 +97,7 @@ TEST(StringTables, ABadTableIsRefusedNamingItsFileAndKey) {
     StringTable t;
     std::string error;
     bool ok = parseStringTable("content/strings/tr.json", c.json, t, error) && checkAgainst(english, t, error);
-    EXPECT_FALSE(ok) << c.json;
+    EXPECT_FALSE(ok) << c.error;
     EXPECT_EQ(error, c.error);
   }
 }
