@@ -75,10 +75,11 @@ async function dodge(game) {
     await game.page.waitForTimeout(30);
   }
 }
-// A daily run from the menu, played by `play` (by default no key at all, so the runner meets the
-// first obstacle of the middle lane whatever the day's track); back to the menu. Its score.
-async function dailyRun(game, play = async () => {}) {
-  await game.tapButton('DailyButton');
+// A daily run from the menu (entered by the button `into`), played by `play` (by default no key at
+// all, so the runner meets the first obstacle of the middle lane whatever the day's track); back to
+// the menu. Its score.
+async function dailyRun(game, play = async () => {}, into = 'DailyButton') {
+  await game.tapButton(into);
   const ready = await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start' && s.DailyRunScript.active);
   if (!ready) return -1;
   await game.tapButton('tapToStart');
@@ -135,14 +136,7 @@ await game.page.keyboard.type(' K');
 const typed = await game.until('the name typed', (s) => s.NameEntry.text === 'Ayla K', 5);
 check('the keyboard types into it, a character no name holds is left out and Backspace takes one back', !!typed,
       JSON.stringify((await game.state()).NameEntry));
-await game.tapButton('NameKeepButton');
-await game.until('the daily run', (s) => s.scene === 'Game Play' && s.Game.gameState === 'Start');
-await game.tapButton('tapToStart');
-await game.until('playing', (s) => s.Game.gameState === 'Playing', 5);
-const over = await game.until('game over', (s) => s.Game.gameState === 'GameOver', 120);
-const firstScore = over ? over.GamePlayGUI.score : -1;
-await game.until('the result', (s) => s.Game.gameState === 'Start', 20);
-await game.tapButton('GameOverMenuButton');
+const firstScore = await dailyRun(game, undefined, 'NameKeepButton');
 const ranked = await game.until('ranked', (s) => s.scene === 'MenuScene' && s.LeaderboardPanel.shown && s.LeaderboardPanel.state === 'shown' &&
                                                   s.LeaderboardPanel.rank === 1, 30);
 check(`after the daily run the menu opens on the board: "Ayla K" first with ${firstScore}, verified`,
